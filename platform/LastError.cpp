@@ -1,0 +1,3 @@
+#include "LastError.h"
+
+QString strLastError;
