@@ -40,7 +40,11 @@ GraphEllipse::GraphEllipse(QWidget* parent)
     connect(m_picture, &PictureBox::LostFocus, this, &GraphEllipse::GraphLostFocus);
 }
 
-GraphEllipse::~GraphEllipse() = default;
+// Closing the window moves the focus off the picture box while this object is already
+// gone; its signals must not reach this object any more.
+GraphEllipse::~GraphEllipse() {
+    m_picture->disconnect(this);
+}
 
 template <typename T> void GraphEllipse::store(T& field, const T& value, const char* name) {
     field = value;
