@@ -15,17 +15,20 @@ QRectF toDevice(const QRectF& cm, double dotsPerCm) {
             cm.height() * dotsPerCm};
 }
 
-// The picture's own drawing scaled into the target rectangle, cut at its edges.
+// The picture's own drawing scaled into the target rectangle, cut at its edges. Playing a
+// picture also scales it by the ratio of the device's resolution to the picture's; the
+// scale undoes that, so that only the target counts.
 void paintPicture(QPainter& painter, const QPicture& picture, const QRectF& target) {
-    const QRectF bounds = picture.boundingRect();
-    if (bounds.isEmpty())
+    const QRect bounds = picture.boundingRect();
+    if (bounds.isEmpty() || target.isEmpty())
         return;
+    const QPaintDevice& device = *painter.device();
     painter.save();
     painter.setClipRect(target, Qt::IntersectClip);
     painter.translate(target.topLeft());
-    painter.scale(target.width() / bounds.width(), target.height() / bounds.height());
-    painter.translate(-bounds.topLeft());
-    painter.drawPicture(0, 0, picture);
+    painter.scale(target.width() / bounds.width() * picture.logicalDpiX() / device.logicalDpiX(),
+                  target.height() / bounds.height() * picture.logicalDpiY() / device.logicalDpiY());
+    painter.drawPicture(-bounds.topLeft(), picture);
     painter.restore();
 }
 

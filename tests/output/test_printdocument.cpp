@@ -14,6 +14,13 @@ QImage filledImage(QSize size, QColor color) {
     return image;
 }
 
+// Blue with a red bottom-right quarter, to see that the whole picture lands in its box.
+QImage quarteredImage() {
+    QImage image = filledImage(QSize(40, 40), Qt::blue);
+    QPainter(&image).fillRect(20, 20, 20, 20, Qt::red);
+    return image;
+}
+
 // The colour of the preview picture at a point given in centimetres.
 QColor previewColorAt(const PrintDocument& document, QPointF cm) {
     const QImage picture = document.previewPicture();
@@ -78,7 +85,7 @@ private slots:
         document.beginPreview();
         document.drawRectangle(2, 5, 25, 18.5);
         document.newPage();
-        document.setPicture(filledImage(QSize(40, 40), Qt::blue));
+        document.setPicture(quarteredImage());
         document.drawPicture(3, 6, 9, 12, false);
         document.setCurrentX(12);
         document.setCurrentY(19);
@@ -95,7 +102,10 @@ private slots:
         QCOMPARE(previewColorAt(document, {2, 10}).lightness() < 128, true);
         QCOMPARE(previewColorAt(document, {7, 12}), QColor(Qt::white));
         document.setPreviewPage(2);
-        QCOMPARE(previewColorAt(document, {7, 12}), QColor(Qt::blue));
+        QCOMPARE(previewColorAt(document, {5, 9}), QColor(Qt::blue));
+        QCOMPARE(previewColorAt(document, {11.5, 17.5}), QColor(Qt::red));
+        QCOMPARE(previewColorAt(document, {8, 12.5}), QColor(Qt::red));
+        QCOMPARE(previewColorAt(document, {7, 12.5}), QColor(Qt::blue));
         QCOMPARE(previewColorAt(document, {12.5, 12}), QColor(Qt::white));
     }
 
