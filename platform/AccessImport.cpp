@@ -276,8 +276,10 @@ private:
             sqlite3_bind_double(insert, index, jetSingle(bytes));
             break;
         case MDB_DOUBLE:
-        case MDB_DATETIME:
             sqlite3_bind_double(insert, index, jetDouble(bytes));
+            break;
+        case MDB_DATETIME:
+            bindText(insert, index, dateText(col, bytes));
             break;
         case MDB_NUMERIC:
             bindText(insert, index, jetDecimalText(bytes, scale(col)));
@@ -306,6 +308,14 @@ private:
     [[noreturn]] void damagedValue(const MdbColumn* col) const {
         damaged(QStringLiteral("a value of column \"%1\" in table \"%2\" cannot be read")
                     .arg(QString::fromUtf8(col->name), m_tableName));
+    }
+
+    // Dates as the data layer reads them from SQLite: ISO 8601 text.
+    QByteArray dateText(const MdbColumn* col, const uchar* bytes) const {
+        const QByteArray text = jetDateText(bytes);
+        if (text.isEmpty())
+            damagedValue(col);
+        return text;
     }
 
     // Text, memo and replication-id values as UTF-8 through the library's own conversion,
