@@ -322,7 +322,7 @@ private slots:
             importAccessDatabase(path, raw);
             QFAIL("A truncated copy was imported");
         } catch (const NumberedError& error) {
-            QVERIFY2(error.description().contains("\"" + QDir::toNativeSeparators(path) + "\""),
+            QVERIFY2(error.description().contains("'" + path + "'"),
                      qPrintable(error.description()));
         }
         sqlite3_stmt* count = nullptr;
