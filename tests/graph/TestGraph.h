@@ -9,6 +9,7 @@ private slots:
     void fitsScalesToThePicture();
     void autoScales();
     void findsFirstWidestAndDeepest();
+    void copiesOnlyTheCallerFields();
     void refusesRecordCountsOutOfRange_data();
     void refusesRecordCountsOutOfRange();
     void refusesRangesWithoutScale_data();
@@ -46,8 +47,11 @@ private slots:
     void roundsDrawWidths_data();
     void roundsDrawWidths();
     void drawsVerdanaWithTheEmbeddedFace();
+    void drawsPrimitivesToThePixel();
+    void paintsRecordingsIntoAnyRectangle();
     void paintsThePlainGraph();
     void paintsTheGradientGraph();
+    void clipsEllipsesToTheFrame();
     void recordsTheDrawingAsVectors();
     void resizesProportionally_data();
     void resizesProportionally();
