@@ -2,6 +2,7 @@
 #include "AdoRecordset.h"
 #include "FixtureDatabase.h"
 #include "NumberedError.h"
+#include "Raised.h"
 #include "Twips.h"
 #include "basIndProfile.h"
 #include "clsDataLayer.h"
@@ -18,15 +19,6 @@ const QString Rows =
                    "INSERT INTO FlowRateData VALUES (1, 2), (2, 4), (3, 8);"
                    "CREATE TABLE Odd (Name TEXT, SoilTypeNo INTEGER, Note TEXT);"
                    "INSERT INTO Odd VALUES (NULL, 1, 'x');");
-
-template <typename Call> int raisedNumber(Call call) {
-    try {
-        call();
-    } catch (const NumberedError& error) {
-        return error.number();
-    }
-    return 0;
-}
 
 QStringList itemsOf(const QComboBox* combo) {
     QStringList items;

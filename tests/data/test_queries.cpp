@@ -3,6 +3,7 @@
 #include "FixtureDatabase.h"
 #include "LastError.h"
 #include "NumberedError.h"
+#include "Raised.h"
 #include "SimulationWindow.h"
 #include "basIndProfile.h"
 #include "clsBusinessLayer.h"
@@ -35,15 +36,6 @@ INSERT INTO [BuriedData-c3] (SoilType, FlowRate, Time, r, zplus, zminus)
 )sql");
 
 const QString EmptyRs = QStringLiteral("sfMoveFirstAdd\t-46\tEmpty RS\n");
-
-template <typename Call> NumberedError raised(Call call) {
-    try {
-        call();
-    } catch (const NumberedError& error) {
-        return error;
-    }
-    return NumberedError(0, QString());
-}
 
 QStringList labelsOf(const GraphEllipse* graph) {
     QStringList labels;
