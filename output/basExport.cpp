@@ -25,6 +25,10 @@ void configureSaveDialog(QFileDialog& dialog) {
     dialog.setDefaultSuffix(QString());
 }
 
+QString unreadable(const QString& title, const QString& reason) {
+    return QStringLiteral("The simulation data of \"%1\" could not be read: %2").arg(title, reason);
+}
+
 // The window's block: the case from its graph control, the rows from its query layer.
 // "" on success, otherwise what went wrong, naming the window.
 QString readBlock(QWidget* window, SimulationBlock& block) {
@@ -42,8 +46,9 @@ QString readBlock(QWidget* window, SimulationBlock& block) {
     try {
         strLastError = query->ReturnDataForPrint(window, block.rows);
     } catch (const NumberedError& error) {
-        return QStringLiteral("The simulation data of \"%1\" could not be read: %2")
-            .arg(block.title, error.description());
+        return unreadable(block.title, error.description());
+    } catch (const std::exception& error) {
+        return unreadable(block.title, QString::fromLocal8Bit(error.what()));
     }
     if (block.rows.isEmpty() && !strLastError.isEmpty())
         return QStringLiteral("\"%1\" has no simulation data to write: %2")

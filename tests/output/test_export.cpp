@@ -3,6 +3,7 @@
 #include "ModalCloser.h"
 #include "ProgramFolder.h"
 #include "ReadOnlyFolder.h"
+#include "WindowList.h"
 #include "basExport.h"
 #include "clsBusinessLayer.h"
 
@@ -18,7 +19,6 @@
 #include <QSqlQuery>
 #include <QtTest>
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -68,7 +68,7 @@ struct Case {
 };
 
 // Simulation windows with the controls the query layer reads and a described graph.
-class ExportWindows {
+class ExportWindows : public WindowList {
 public:
     QWidget* add(const Case& c) {
         auto window = std::make_unique<QWidget>();
@@ -90,15 +90,7 @@ public:
         graph->setEmitterDepth(0.25f);
         auto* query = new clsBusinessLayer(window.get());
         query->setObjectName("mclsBL");
-        m_windows.push_back(std::move(window));
-        return m_windows.back().get();
-    }
-
-    QList<QWidget*> list() const {
-        QList<QWidget*> result;
-        for (const auto& window : m_windows)
-            result.append(window.get());
-        return result;
+        return keep(std::move(window));
     }
 
 private:
@@ -114,8 +106,6 @@ private:
         combo->addItems(items);
         combo->setCurrentIndex(index);
     }
-
-    std::vector<std::unique_ptr<QWidget>> m_windows;
 };
 
 // The save dialog's state as it was shown.
