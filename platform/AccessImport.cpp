@@ -1,9 +1,9 @@
 #include "AccessImport.h"
 
+#include "DatabaseFormat.h"
 #include "JetValue.h"
 #include "NumberedError.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QtEndian>
 #include <algorithm>
@@ -97,27 +97,30 @@ public:
 
 private:
     [[noreturn]] void fail(const QString& what) const {
-        throw NumberedError(kUnreadableDatabase, QStringLiteral("The Access database \"%1\" %2.")
-                                                     .arg(QDir::toNativeSeparators(m_path), what));
+        throw NumberedError(kUnreadableDatabase,
+                            QStringLiteral("The Access database '%1' %2.").arg(m_path, what));
     }
     [[noreturn]] void damaged(const QString& what) const {
         fail(QStringLiteral("is damaged: ") + what);
     }
     [[noreturn]] void sqliteFailed() const {
         throw NumberedError(sqlite3_errcode(m_target),
-                            QStringLiteral("Copying the Access database \"%1\" failed: %2")
-                                .arg(QDir::toNativeSeparators(m_path),
-                                     QString::fromUtf8(sqlite3_errmsg(m_target))));
+                            QStringLiteral("Copying the Access database '%1' failed: %2")
+                                .arg(m_path, QString::fromUtf8(sqlite3_errmsg(m_target))));
     }
 
     void open() {
         const QFileInfo file(m_path);
         if (!file.isFile())
             fail(QStringLiteral("does not exist"));
+        if (databaseFormat(m_path) != DatabaseFormat::Access)
+            throw NumberedError(
+                kUnreadableDatabase,
+                QStringLiteral("The file '%1' is not an Access database.").arg(m_path));
         m_fileSize = file.size();
         m_mdb.reset(mdb_open(QFile::encodeName(m_path).constData(), MDB_NOFLAGS));
         if (!m_mdb)
-            fail(QStringLiteral("cannot be opened: it is damaged or not an Access database"));
+            damaged(QStringLiteral("its header cannot be read"));
         if (m_fileSize % m_mdb->fmt->pg_size != 0)
             damaged(QStringLiteral("it ends in the middle of a page"));
     }
@@ -276,8 +279,10 @@ private:
             sqlite3_bind_double(insert, index, jetSingle(bytes));
             break;
         case MDB_DOUBLE:
-        case MDB_DATETIME:
             sqlite3_bind_double(insert, index, jetDouble(bytes));
+            break;
+        case MDB_DATETIME:
+            bindText(insert, index, dateText(col, bytes));
             break;
         case MDB_NUMERIC:
             bindText(insert, index, jetDecimalText(bytes, scale(col)));
@@ -306,6 +311,14 @@ private:
     [[noreturn]] void damagedValue(const MdbColumn* col) const {
         damaged(QStringLiteral("a value of column \"%1\" in table \"%2\" cannot be read")
                     .arg(QString::fromUtf8(col->name), m_tableName));
+    }
+
+    // Dates as the data layer reads them from SQLite: ISO 8601 text.
+    QByteArray dateText(const MdbColumn* col, const uchar* bytes) const {
+        const QByteArray text = jetDateText(bytes);
+        if (text.isEmpty())
+            damagedValue(col);
+        return text;
     }
 
     // Text, memo and replication-id values as UTF-8 through the library's own conversion,
