@@ -80,8 +80,8 @@ public:
         auto* soil = new QLabel(QStringLiteral("Sandy Loam"), window.get());
         soil->setObjectName("lblSoilDes");
         soil->setProperty("Tag", c.soilTag);
-        list(*window, "cmbFlow", {"2", "4"}, c.flowIndex);
-        list(*window, "cmbTime", {"1", "2", "3"}, 0);
+        comboBox(*window, "cmbFlow", {"2", "4"}, c.flowIndex);
+        comboBox(*window, "cmbTime", {"1", "2", "3"}, 0);
         auto* graph = new GraphEllipse(window.get());
         graph->setObjectName("GraphEllipse1");
         graph->setSoilType("Sandy Loam");
@@ -100,7 +100,8 @@ private:
         button->setAutoExclusive(false);
         button->setChecked(checked);
     }
-    static void list(QWidget& window, const QString& name, const QStringList& items, int index) {
+    static void comboBox(QWidget& window, const QString& name, const QStringList& items,
+                         int index) {
         auto* combo = new QComboBox(&window);
         combo->setObjectName(name);
         combo->addItems(items);
@@ -286,7 +287,7 @@ private slots:
         QTest::newRow("no rows") << "3"
                                  << "\"Ombrix Simulation 2\" has no simulation data";
         QTest::newRow("null value") << "2"
-                                    << "\"Ombrix Simulation 2\"";
+                                    << "\"Ombrix Simulation 2\" has an empty value";
     }
     void failuresAreReportedAndWriteNothing() {
         QFETCH(QString, soilTag);
