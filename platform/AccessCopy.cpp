@@ -8,10 +8,6 @@
 #include <cstring>
 #include <sqlite3.h>
 
-void AccessCopyCloser::operator()(sqlite3* handle) const {
-    sqlite3_close_v2(handle);
-}
-
 namespace {
 
 // The imported tables of the last Access file opened, as an SQLite database image, and the
@@ -28,28 +24,26 @@ struct ImportedFile {
     }
 };
 
-[[noreturn]] void raise(sqlite3* handle, const QString& path) {
-    throw NumberedError(sqlite3_errcode(handle),
-                        QStringLiteral("Opening the copy of the Access database '%1' failed: %2")
-                            .arg(path, QString::fromUtf8(sqlite3_errmsg(handle))));
+QString context(const QString& path) {
+    return QStringLiteral("copy of the Access database '%1'").arg(path);
 }
 
-AccessCopyHandle openInMemory(const QString& path) {
+SqliteHandle openInMemory(const QString& path) {
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE, nullptr);
-    AccessCopyHandle handle(raw);
+    SqliteHandle handle(raw);
     if (rc != SQLITE_OK)
-        raise(raw, path);
+        raiseSqliteError(raw, rc, context(path));
     return handle;
 }
 
 QByteArray importedImage(const QString& path) {
-    const AccessCopyHandle database = openInMemory(path);
+    const SqliteHandle database = openInMemory(path);
     importAccessDatabase(path, database.get());
     sqlite3_int64 size = 0;
     unsigned char* image = sqlite3_serialize(database.get(), "main", &size, 0);
     if (image == nullptr)
-        raise(database.get(), path);
+        raiseSqliteError(database.get(), SQLITE_NOMEM, context(path));
     const QByteArray copy(reinterpret_cast<const char*>(image), qsizetype(size));
     sqlite3_free(image);
     return copy;
@@ -66,9 +60,9 @@ const QByteArray& currentImage(const QString& path) {
 
 } // namespace
 
-AccessCopyHandle openAccessCopy(const QString& path) {
+SqliteHandle openAccessCopy(const QString& path) {
     const QByteArray& image = currentImage(path);
-    AccessCopyHandle connection = openInMemory(path);
+    SqliteHandle connection = openInMemory(path);
     // The connection gets a copy of the image of its own, freed when it closes.
     auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(sqlite3_uint64(image.size())));
     if (bytes == nullptr)
@@ -76,9 +70,10 @@ AccessCopyHandle openAccessCopy(const QString& path) {
             SQLITE_NOMEM,
             QStringLiteral("Out of memory for the copy of the Access database '%1'.").arg(path));
     std::memcpy(bytes, image.constData(), size_t(image.size()));
-    if (sqlite3_deserialize(connection.get(), "main", bytes, image.size(), image.size(),
-                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY) !=
-        SQLITE_OK)
-        raise(connection.get(), path);
+    const int rc =
+        sqlite3_deserialize(connection.get(), "main", bytes, image.size(), image.size(),
+                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY);
+    if (rc != SQLITE_OK)
+        raiseSqliteError(connection.get(), rc, context(path));
     return connection;
 }

@@ -1,17 +1,11 @@
 #pragma once
 
+#include "DatabaseFile.h"
+
 #include <QString>
-#include <memory>
-
-struct sqlite3;
-
-struct AccessCopyCloser {
-    void operator()(sqlite3* handle) const;
-};
-using AccessCopyHandle = std::unique_ptr<sqlite3, AccessCopyCloser>;
 
 // A new read-only SQLite connection of its own on the tables of the Access database at path.
 // The file is imported once: the imported tables are kept, and shared by later connections,
 // for as long as the file's size and modification time stay the same. Throws NumberedError
 // naming the file when it cannot be imported (see importAccessDatabase).
-AccessCopyHandle openAccessCopy(const QString& path);
+SqliteHandle openAccessCopy(const QString& path);

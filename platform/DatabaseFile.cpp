@@ -1,5 +1,7 @@
 #include "DatabaseFile.h"
 
+#include "AccessCopy.h"
+#include "DatabaseFormat.h"
 #include "NumberedError.h"
 
 #include <QFileInfo>
@@ -24,8 +26,19 @@ void requireDatabase(sqlite3* handle, const QString& path) {
     if (rc != SQLITE_OK)
         raiseSqliteError(handle, rc, QStringLiteral("file '%1'").arg(path));
 }
+
+SqliteHandle openSqliteFile(const QString& path) {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    SqliteHandle handle(raw);
+    if (rc != SQLITE_OK)
+        raiseSqliteError(raw, rc, QStringLiteral("opening '%1'").arg(path));
+    requireDatabase(raw, path);
+    return handle;
+}
 } // namespace
 
+// An SQLite file is opened as it stands; an Access file is read through an imported copy.
 SqliteHandle openDatabaseFile(const QString& path) {
     const QFileInfo info(path);
     if (!info.isFile())
@@ -34,11 +47,16 @@ SqliteHandle openDatabaseFile(const QString& path) {
     if (info.size() == 0)
         throw NumberedError(SQLITE_NOTADB,
                             QStringLiteral("The file '%1' is empty, not a database.").arg(path));
-    sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
-    SqliteHandle handle(raw);
-    if (rc != SQLITE_OK)
-        raiseSqliteError(raw, rc, QStringLiteral("opening '%1'").arg(path));
-    requireDatabase(raw, path);
-    return handle;
+    switch (databaseFormat(path)) {
+    case DatabaseFormat::SQLite:
+        return openSqliteFile(path);
+    case DatabaseFormat::Access:
+        return openAccessCopy(path);
+    case DatabaseFormat::Other:
+        break;
+    }
+    throw NumberedError(SQLITE_NOTADB,
+                        QStringLiteral("The file '%1' is not a database: it is neither an SQLite "
+                                       "nor an Access database file.")
+                            .arg(path));
 }

@@ -1,4 +1,7 @@
 #include "AccessCopy.h"
+#include "AdoConnection.h"
+#include "AdoRecordset.h"
+#include "AdoTypes.h"
 #include "DatabaseFormat.h"
 #include "FileBytes.h"
 #include "NumberedError.h"
@@ -34,6 +37,19 @@ void setModified(const QString& path, const QDateTime& moment) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadWrite));
     QVERIFY(file.setFileTime(moment, QFileDevice::FileModificationTime));
+}
+
+// The rows of a query through the data-access layer on the trickle.mdb of a folder.
+std::unique_ptr<AdoRecordset> query(const QString& folder, const QString& sql) {
+    auto connection = std::make_shared<AdoConnection>();
+    connection->setConnectionString(
+        QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source= ") + folder +
+        QStringLiteral("\\trickle.mdb"));
+    connection->Open();
+    auto recordset = std::make_unique<AdoRecordset>();
+    recordset->Open(sql, connection, AdoRecordset::adOpenDynamic, AdoRecordset::adLockOptimistic,
+                    AdoRecordset::adCmdText);
+    return recordset;
 }
 
 } // namespace
@@ -79,8 +95,8 @@ private slots:
         if (!QFileInfo(kFixtures).isDir())
             QSKIP("The Access sample databases are not there: " OMBRIX_SHARED_DIR
                   "/fixtures/access");
-        AccessCopyHandle first = openAccessCopy(sample());
-        const AccessCopyHandle second = openAccessCopy(sample());
+        SqliteHandle first = openAccessCopy(sample());
+        const SqliteHandle second = openAccessCopy(sample());
         QVERIFY(first.get() != second.get());
         first.reset();
         QCOMPARE(tableNames(second.get()), (QStringList{"Table1", "Table2", "Table3", "Table4"}));
@@ -106,6 +122,69 @@ private slots:
 
         setModified(path, modified.addSecs(10));
         QCOMPARE(tableNames(openAccessCopy(path).get()).first(), "Data-c");
+    }
+
+    // An Access trickle.mdb in the program folder, read through the connection and record set
+    // like the bundled SQLite one: the same type codes (currency 6), sizes and values.
+    void readThroughTheDataAccessLayer() {
+        if (!QFileInfo(kFixtures).isDir())
+            QSKIP("The Access sample databases are not there: " OMBRIX_SHARED_DIR
+                  "/fixtures/access");
+        QTemporaryDir folder;
+        QVERIFY(QFile::copy(sample(), folder.filePath("trickle.mdb")));
+        const auto rows = query(folder.path(), "Select * from [Table1] Where C = 2 Order by D");
+        const QList<QPair<int, qint32>> types{
+            {AdoType::VarWChar, 50}, {AdoType::VarWChar, 100}, {AdoType::UnsignedTinyInt, 1},
+            {AdoType::SmallInt, 2},  {AdoType::Integer, 4},    {AdoType::Double, 8},
+            {AdoType::Date, 8},      {AdoType::Currency, 8},   {AdoType::Boolean, 2}};
+        QCOMPARE(rows->fieldCount(), types.size());
+        for (int c = 0; c < rows->fieldCount(); ++c) {
+            QCOMPARE(rows->Fields(c).Type(), types.at(c).first);
+            QCOMPARE(rows->Fields(c).DefinedSize(), types.at(c).second);
+        }
+        QCOMPARE(rows->RecordCount(), 1);
+        rows->MoveFirst();
+        QCOMPARE(rows->value("A"), QVariant(QString("abcdefg")));
+        QCOMPARE(rows->value("E"), QVariant(333333333));
+        QCOMPARE(rows->value("F"), QVariant(444.555));
+        QCOMPARE(rows->value("G").toDateTime(), QDateTime(QDate(1974, 9, 21), QTime(0, 0)));
+        QCOMPARE(rows->value("H"), QVariant(3.5));
+        QCOMPARE(rows->value("I"), QVariant(true));
+    }
+
+    void openDatabaseFileByFormat_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("described");
+        QTest::newRow("Access") << "V2000-numeric.mdb" << 0 << QString();
+        QTest::newRow("damaged Access") << "truncated" << SQLITE_NOTADB << "is damaged";
+        QTest::newRow("neither") << "text" << SQLITE_NOTADB
+                                 << "neither an SQLite nor an Access database";
+    }
+    void openDatabaseFileByFormat() {
+        QFETCH(QString, file);
+        QFETCH(int, number);
+        QFETCH(QString, described);
+        if (!QFileInfo(kFixtures).isDir())
+            QSKIP("The Access sample databases are not there: " OMBRIX_SHARED_DIR
+                  "/fixtures/access");
+        const QString path = m_scratch.filePath("trickle.mdb");
+        QFile::remove(path);
+        if (file == "truncated")
+            writeAll(path, readAll(sample()).left(10 * 4096));
+        else if (file == "text")
+            writeAll(path, QByteArray("SoilType,FlowRate,Time\n").repeated(100));
+        else
+            QVERIFY(QFile::copy(kFixtures + '/' + file, path));
+        try {
+            const SqliteHandle database = openDatabaseFile(path);
+            QCOMPARE(number, 0);
+            QCOMPARE(tableNames(database.get()), QStringList{"test"});
+        } catch (const NumberedError& error) {
+            QCOMPARE(error.number(), number);
+            QVERIFY2(error.description().contains(described) && error.description().contains(path),
+                     qPrintable(error.description()));
+        }
     }
 
     void damagedVersionRefusedUntilRepaired() {
