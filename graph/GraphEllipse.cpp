@@ -40,10 +40,10 @@ GraphEllipse::GraphEllipse(QWidget* parent)
     connect(m_picture, &PictureBox::LostFocus, this, &GraphEllipse::GraphLostFocus);
 }
 
-// Closing the window moves the focus off the picture box while this object is already
-// gone; its signals must not reach this object any more.
+// The picture box outlives this part of the control while QWidget deletes its children; its
+// last signals (a focus change while it goes) must not reach the control any more.
 GraphEllipse::~GraphEllipse() {
-    m_picture->disconnect(this);
+    disconnect(m_picture, nullptr, this, nullptr);
 }
 
 template <typename T> void GraphEllipse::store(T& field, const T& value, const char* name) {

@@ -121,6 +121,15 @@ class TestGraphOptions : public QObject {
         return image.pixelColor(image.width() / 2, image.height() / 2);
     }
 
+    // Rows of the swatch's middle column that are not background.
+    int swatchLineThickness() const {
+        const QImage image = get<PictureBox>("picColorSelect")->raster();
+        int rows = 0;
+        for (int y = 0; y < image.height(); ++y)
+            rows += image.pixelColor(image.width() / 2, y) != QColor(Qt::white);
+        return rows;
+    }
+
     void click(const QString& name) { QTest::mouseClick(get<QWidget>(name), Qt::LeftButton); }
 
     // Clicks "Accept" and returns what its message box showed, if one did.
@@ -164,6 +173,7 @@ private slots:
         writeSettings({});
         open();
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Graph Options"));
+        QVERIFY(!dialog->windowIcon().isNull());
         auto* tabs = get<QTabBar>("tabOptions");
         QCOMPARE(tabs->count(), 2);
         QCOMPARE(tabs->tabText(0), QStringLiteral("General  Options"));
@@ -311,6 +321,27 @@ private slots:
         click("cmdBack");
         QCOMPARE(timeStepCaption(), QStringLiteral("Time Step 1"));
         QCOMPARE(swatchColor(), colourOf(1));
+    }
+
+    // The swatch pen takes the stored width, rounded halves to even, when the dialog opens.
+    void swatchPenWidth_data() {
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<int>("thickness");
+        QTest::newRow("3") << "3" << 3;
+        QTest::newRow("2.5") << "2.5" << 2;
+        QTest::newRow("3.5") << "3.5" << 4;
+        QTest::newRow("0.2") << "0.2" << 1;
+    }
+    void swatchPenWidth() {
+        QFETCH(QString, width);
+        QFETCH(int, thickness);
+        writeSettings({{"Width", width}, {"Color1", "255"}, {"Color2", "65280"}});
+        open();
+        QCOMPARE(swatchLineThickness(), thickness);
+        replaceText("txtWidth", "5");
+        click("cmdForward");
+        QCOMPARE(swatchColor(), QColor(Qt::green));
+        QCOMPARE(swatchLineThickness(), thickness); // editing the field changes no pen
     }
 
     void chosenColourWrittenOnAcceptOnly_data() {
