@@ -70,9 +70,6 @@ int fixedSize(int type) {
         return 16;
     case MDB_NUMERIC:
         return 17;
-    case MDB_MEMO:
-    case MDB_OLE:
-        return MDB_MEMO_OVERHEAD;
     default:
         return 0;
     }
@@ -322,9 +319,10 @@ private:
     }
 
     // Text, memo and replication-id values as UTF-8 through the library's own conversion,
-    // which writes at most the handle's bind size: a memo gets room for its whole length.
+    // which writes at most the handle's bind size: a memo gets room for its whole length. A
+    // memo shorter than its 12-byte header is empty.
     QByteArray libraryText(const MdbColumn* col, const MdbField& field) {
-        if (col->col_type == MDB_MEMO) {
+        if (col->col_type == MDB_MEMO && field.siz >= MDB_MEMO_OVERHEAD) {
             const qint64 length =
                 qFromLittleEndian<quint32>(m_mdb->pg_buf + field.start) & 0x3fffffff;
             if (length > m_fileSize)
@@ -341,6 +339,8 @@ private:
     // An OLE object, one stored piece at a time; a chain of pieces longer than the file
     // itself can only be a damaged one.
     QByteArray oleBytes(MdbColumn* col, const MdbField& field) {
+        if (field.siz < MDB_MEMO_OVERHEAD)
+            return {};
         std::vector<char> piece(std::max<size_t>(MDB_BIND_SIZE, size_t(m_mdb->fmt->pg_size)));
         char header[MDB_MEMO_OVERHEAD];
         std::memcpy(header, m_mdb->pg_buf + field.start, MDB_MEMO_OVERHEAD);
