@@ -43,7 +43,9 @@ bool isNumberKind(int typeId) {
 
 template <typename Whole> Whole wholeValue(const QVariant& value, const QString& what) {
     const double rounded = roundHalfEven(doubleValue(value, what));
-    if (rounded < std::numeric_limits<Whole>::min() || rounded > std::numeric_limits<Whole>::max())
+    // Written so that a text reading as NaN overflows too.
+    if (!(rounded >= std::numeric_limits<Whole>::min() &&
+          rounded <= std::numeric_limits<Whole>::max()))
         raise(AdoErrors::Overflow, QStringLiteral("Overflow"), what);
     return static_cast<Whole>(rounded);
 }
