@@ -48,6 +48,10 @@ private slots:
     void roundsDrawWidths();
     void drawsVerdanaWithTheEmbeddedFace();
     void drawsPrimitivesToThePixel();
+    void fillsSolidBoxesLikeTheirOutlines_data();
+    void fillsSolidBoxesLikeTheirOutlines();
+    void batchesStrokesWithoutChangingThem();
+    void measuresTextInEachFont();
     void paintsRecordingsIntoAnyRectangle();
     void paintsThePlainGraph();
     void paintsTheGradientGraph();
