@@ -28,7 +28,8 @@ int main(int argc, char* argv[]) {
     renderer.render(&painter);
     painter.end();
     QImageWriter writer(args[2]);
-    writer.setQuality(92);
+    if (opaque)
+        writer.setQuality(92);
     if (!writer.write(image)) {
         err << "ombrix-svgrender: cannot write " << args[2] << ": " << writer.errorString() << "\n";
         return 1;
