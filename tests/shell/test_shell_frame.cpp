@@ -6,7 +6,6 @@
 #include "frmMain.h"
 
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -18,6 +17,10 @@
 class TestShellFrame : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() {
+        // Closing a frame here must not end the test program.
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
     void init() {
         m_folder = std::make_unique<TestProgramFolder>();
         writeSimulationDatabase(m_folder->filePath("trickle.mdb"));
@@ -31,7 +34,7 @@ private slots:
     void startsWithTwoWindowsSideBySideAndTheFirstActive() {
         QElapsedTimer clock;
         clock.start();
-        start();
+        QVERIFY(start());
         QVERIFY(clock.elapsed() >= 500);
         QCOMPARE(m_frame->windowTitle(), QString("Ombrix"));
         QCOMPARE(captions(), (QStringList{"Ombrix Simulation 1", "Ombrix Simulation 2"}));
@@ -40,15 +43,16 @@ private slots:
         const QRect first = subWindow(0)->geometry();
         const QRect second = subWindow(1)->geometry();
         const QRect client = m_frame->mdiArea()->viewport()->rect();
+        // Each window gets half the client width (but never less than its design width).
         QCOMPARE(first.topLeft(), QPoint(0, 0));
-        QCOMPARE(second.top(), 0);
-        QCOMPARE(second.left(), first.right() + 1);
-        QCOMPARE(second.right(), client.right());
+        QCOMPARE(second.topLeft(), QPoint(client.width() / 2, 0));
+        QVERIFY(first.width() >= client.width() / 2);
         QCOMPARE(first.height(), client.height());
+        QCOMPARE(second.height(), client.height());
     }
 
     void numbersAreNotReusedAfterClosing() {
-        start();
+        QVERIFY(start());
         subWindow(1)->close();
         QCOMPARE(captions(), QStringList{"Ombrix Simulation 1"});
         QTest::keyClick(m_frame.get(), Qt::Key_N, Qt::ControlModifier);
@@ -58,7 +62,7 @@ private slots:
     }
 
     void keepsTheEnablingRules() {
-        start();
+        QVERIFY(start());
         QTest::keyClick(m_frame.get(), Qt::Key_N, Qt::ControlModifier);
         m_frame->toolbarButton("graph")->trigger();
         QCOMPARE(colSimWindows.Count(), 4);
@@ -83,16 +87,18 @@ private slots:
     }
 
     void exitEndsTheProgramAtOnceWithoutUnloadingWindows() {
-        start();
-        QEventLoop loop;
+        QVERIFY(start());
         QTimer::singleShot(0, this, [this] { QTest::keyClick(m_frame.get(), Qt::Key_X, Qt::ControlModifier); });
-        QTimer::singleShot(3000, &loop, [&loop] { loop.exit(99); });
-        QCOMPARE(loop.exec(), 0);
+        QTimer fallback; // ends the loop should the command not
+        fallback.setSingleShot(true);
+        connect(&fallback, &QTimer::timeout, this, [] { QCoreApplication::exit(99); });
+        fallback.start(3000);
+        QCOMPARE(QCoreApplication::exec(), 0);
         QCOMPARE(colSimWindows.Count(), 2);
     }
 
     void windowsMenuListsTheWindowsByCaptionAndActivatesTheChosenOne() {
-        start();
+        QVERIFY(start());
         QMenu* menu = m_frame->windowsMenu();
         emit menu->aboutToShow();
         QStringList entries;
@@ -110,7 +116,7 @@ private slots:
     }
 
     void toolbarHasItsButtonsInGroups() {
-        start();
+        QVERIFY(start());
         QStringList keys;
         for (QAction* button : m_frame->toolbar()->actions())
             keys.append(button->isSeparator() ? QString("|") : button->data().toString());
@@ -130,7 +136,7 @@ private slots:
     }
 
     void menusHaveTheirCaptionsAndShortcuts() {
-        start();
+        QVERIFY(start());
         const QList<QStringList> items = {{"mnuNew", "&New", "Ctrl+N"}, {"mnuPrintData", "Print &Data to File", ""},
                                           {"mnuPreview", "Print Pre&View", ""}, {"mnuPrint", "&Print", ""},
                                           {"mnuExit", "&Exit", "Ctrl+X"}, {"mnuGraph", "Graph", ""},
@@ -147,18 +153,23 @@ private slots:
     }
 
     void cascadeAndTileArrangeTheWindows() {
-        start();
+        QVERIFY(start());
         m_frame->cascadeWindows();
-        QVERIFY(subWindow(1)->pos().x() > subWindow(0)->pos().x());
-        QVERIFY(subWindow(1)->pos().y() > subWindow(0)->pos().y());
+        // The active window (the first) comes last, in front, one step lower and further right.
+        const QPoint step = subWindow(0)->pos() - subWindow(1)->pos();
+        QCOMPARE(subWindow(1)->pos(), QPoint(0, 0));
+        QVERIFY(step.x() > 0);
+        QCOMPARE(step.y(), step.x());
+        QCOMPARE(subWindow(0)->size(), subWindow(1)->size());
+        QCOMPARE(m_frame->mdiArea()->subWindowList(QMdiArea::StackingOrder).last(), subWindow(0));
         m_frame->menuItem("mnuTile")->trigger();
         QCOMPARE(subWindow(0)->pos(), QPoint(0, 0));
         QCOMPARE(subWindow(1)->pos().y(), 0);
-        QCOMPARE(subWindow(1)->pos().x(), subWindow(0)->width());
+        QCOMPARE(subWindow(1)->pos().x(), m_frame->mdiArea()->viewport()->width() / 2);
     }
 
     void frameSnapsBackToItsMinimumSize() {
-        start();
+        QVERIFY(start());
         m_frame->resize(200, 300);
         QCOMPARE(m_frame->frameGeometry().size(), QSize(433, 533));
         m_frame->resize(700, 600);
@@ -166,7 +177,7 @@ private slots:
     }
 
     void closingTheFrameWithFourWindowsUnloadsThemInOrder() {
-        start();
+        QVERIFY(start());
         QTest::keyClick(m_frame.get(), Qt::Key_N, Qt::ControlModifier);
         QTest::keyClick(m_frame.get(), Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(colSimWindows.Count(), 4);
@@ -177,7 +188,7 @@ private slots:
     }
 
     void releasingTheFrameUnloadsTheWindowsStillRegistered() {
-        start();
+        QVERIFY(start());
         m_frame.reset();
         QCOMPARE(colSimWindows.Count(), 0);
     }
@@ -185,7 +196,7 @@ private slots:
     void helpContentsOpensTheViewerAtItsContents() {
         QVERIFY(QDir().mkpath(m_folder->filePath("help")));
         QVERIFY(QFile::link(OMBRIX_PROGRAM_DIR "/help/ombrix.chm", m_folder->filePath("help/ombrix.chm")));
-        start();
+        QVERIFY(start());
         MessageRecorder recorder;
         m_frame->menuItem("mnuContents")->trigger();
         QWidget* viewer = nullptr;
@@ -228,11 +239,10 @@ private slots:
     }
 
 private:
-    void start() {
+    bool start() {
         whenModalShows([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
-        StartUp startUp = Main();
-        QVERIFY(startUp.frame);
-        m_frame = std::move(startUp.frame);
+        m_frame = Main().frame;
+        return m_frame != nullptr;
     }
     QMdiSubWindow* subWindow(int index) const {
         return m_frame->mdiArea()->subWindowList(QMdiArea::CreationOrder).at(index);
