@@ -43,7 +43,8 @@ public:
     virtual void Circle(float x, float y, float radius) = 0;
     // An unfilled arc counter-clockwise from start to end (radians, 0 = positive x,
     // pi/2 = up); aspect = vertical radius / horizontal radius, and radius is the horizontal
-    // radius when aspect < 1, the vertical one otherwise.
+    // radius when aspect < 1, the vertical one otherwise. On an ellipse the angles are
+    // parametric; they agree with the polar angles on the axes (multiples of pi/2).
     virtual void Circle(float x, float y, float radius, float start, float end, float aspect) = 0;
 
     // Draws the text with its top-left corner at (CurrentX, CurrentY), then moves the text

@@ -37,10 +37,9 @@ double penMargin(const DrawingSurface& state) {
     return state.DrawWidth() / 2.0 + 1.0;
 }
 
-// The inner part of a solid box that its fill paints opaquely.
+// What a box paints over opaquely: its whole area when it is filled solid.
 QRectF solidCover(const DrawingSurface& state, const QRectF& rect) {
-    const bool solid = state.FillStyle() == 0 && state.FillColor() == state.ForeColor();
-    return solid ? rect.normalized() : QRectF();
+    return state.FillStyle() == 0 ? rect.normalized() : QRectF();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include <chm_lib.h>
 
@@ -147,6 +148,15 @@ std::optional<QByteArray> ChmFile::read(const QString& path) const {
     if (stored == storedPaths.cend())
         return std::nullopt;
     return readStored(*stored);
+}
+
+std::optional<QString> ChmFile::readText(const QString& path) const {
+    const std::optional<QByteArray> data = read(path);
+    if (!data)
+        return std::nullopt;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(*data);
+    return utf8.hasError() ? QString::fromLatin1(*data) : text;
 }
 
 std::optional<QByteArray> ChmFile::readStored(const QByteArray& storedPath) const {

@@ -28,6 +28,8 @@ public:
     // without the leading slash); nothing when it is absent or cannot be read.
     std::optional<QByteArray> read(const QString& path) const;
     bool contains(const QString& path) const;
+    // A page or style sheet as text: UTF-8 or, failing that, a single-byte Western code page.
+    std::optional<QString> readText(const QString& path) const;
 
     // Facts from the system record, as paths with a leading slash (empty when not named).
     QString contentsFile() const { return contents; }

@@ -2,18 +2,9 @@
 
 #include "ChmFile.h"
 
-#include <QStringDecoder>
-
 namespace {
 
 const QString helpScheme = QStringLiteral("chm");
-
-// Help pages are UTF-8 or, in older files, a single-byte Western code page.
-QString decodePage(const QByteArray& data) {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8.decode(data);
-    return utf8.hasError() ? QString::fromLatin1(data) : text;
-}
 
 } // namespace
 
@@ -36,12 +27,14 @@ bool HelpBrowser::isHelpUrl(const QUrl& url) {
 QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
     if (!isHelpUrl(name))
         return QVariant();
-    const std::optional<QByteArray> data = file.read(name.path());
-    if (!data)
+    if (type == QTextDocument::HtmlResource || type == QTextDocument::StyleSheetResource) {
+        const std::optional<QString> text = file.readText(name.path());
+        if (text)
+            return *text;
         return type == QTextDocument::HtmlResource ? QVariant(missingPage(name)) : QVariant();
-    if (type == QTextDocument::HtmlResource || type == QTextDocument::StyleSheetResource)
-        return decodePage(*data);
-    return *data;
+    }
+    const std::optional<QByteArray> data = file.read(name.path());
+    return data ? QVariant(*data) : QVariant();
 }
 
 void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type) {

@@ -23,8 +23,8 @@ constexpr int pageRole = Qt::UserRole;
 QList<HelpTopic> readSitemap(const ChmFile& file, const QString& path) {
     if (path.isEmpty())
         return {};
-    const std::optional<QByteArray> data = file.read(path);
-    return data ? parseHelpSitemap(QString::fromLatin1(*data)) : QList<HelpTopic>();
+    const std::optional<QString> text = file.readText(path);
+    return text ? parseHelpSitemap(*text) : QList<HelpTopic>();
 }
 
 // Schemes a web browser or mail program can take; anything else is only shown.
@@ -119,10 +119,7 @@ void HelpViewer::fillIndex() {
     indexFilter->setPlaceholderText(tr("Type a keyword"));
     index = new QListWidget;
     index->setObjectName(QStringLiteral("helpIndex"));
-    for (const HelpTopic& keyword : keywords) {
-        auto* item = new QListWidgetItem(keyword.name, index);
-        item->setData(pageRole, keyword.local);
-    }
+    addKeywords(keywords, QString());
     auto* layout = new QVBoxLayout(indexPage);
     layout->addWidget(indexFilter);
     layout->addWidget(index);
@@ -134,11 +131,20 @@ void HelpViewer::fillIndex() {
     connect(index, &QListWidget::itemClicked, this, &HelpViewer::openIndexItem);
 }
 
+// Sub-keywords follow their keyword, indented, so that the list stays flat and sorted.
+void HelpViewer::addKeywords(const QList<HelpTopic>& keywords, const QString& indent) {
+    for (const HelpTopic& keyword : keywords) {
+        auto* item = new QListWidgetItem(indent + keyword.name, index);
+        item->setData(pageRole, keyword.local);
+        addKeywords(keyword.children, indent + QStringLiteral("    "));
+    }
+}
+
 void HelpViewer::filterIndex(const QString& text) {
     QListWidgetItem* first = nullptr;
     for (int i = 0; i < index->count(); ++i) {
         QListWidgetItem* item = index->item(i);
-        const bool shown = item->text().startsWith(text.trimmed(), Qt::CaseInsensitive);
+        const bool shown = item->text().trimmed().startsWith(text.trimmed(), Qt::CaseInsensitive);
         item->setHidden(!shown);
         if (shown && first == nullptr)
             first = item;
@@ -159,8 +165,9 @@ void HelpViewer::showIndex() {
 }
 
 void HelpViewer::showPage(const QString& path) {
-    if (!path.isEmpty())
-        page->setSource(HelpBrowser::pageUrl(path));
+    const QUrl url = HelpBrowser::pageUrl(path);
+    if (!path.isEmpty() && url != page->source())
+        page->setSource(url);
 }
 
 QString HelpViewer::startPage() const {

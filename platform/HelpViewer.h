@@ -38,6 +38,7 @@ private:
     void buildLayout();
     void fillContents();
     void fillIndex();
+    void addKeywords(const QList<HelpTopic>& keywords, const QString& indent);
     void addTopics(const QList<HelpTopic>& topics, QTreeWidgetItem* parent);
     void openTreeItem(QTreeWidgetItem* item);
     void openIndexItem(QListWidgetItem* item);

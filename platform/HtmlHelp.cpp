@@ -13,11 +13,19 @@ bool sameFile(const QString& a, const QString& b) {
     return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
 }
 
+// The viewers open for an owner; without an owner, the viewers that have none.
+QList<HelpViewer*> viewersOf(QWidget* owner) {
+    if (owner)
+        return owner->findChildren<HelpViewer*>(QString(), Qt::FindDirectChildrenOnly);
+    QList<HelpViewer*> viewers;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* viewer = qobject_cast<HelpViewer*>(widget); viewer && !viewer->parent())
+            viewers.append(viewer);
+    return viewers;
+}
+
 HelpViewer* openViewer(QWidget* owner, const QString& chmFile) {
-    const QList<HelpViewer*> viewers =
-        owner ? owner->findChildren<HelpViewer*>(QString(), Qt::FindDirectChildrenOnly)
-              : QList<HelpViewer*>();
-    for (HelpViewer* viewer : viewers)
+    for (HelpViewer* viewer : viewersOf(owner))
         if (sameFile(viewer->file().fileName(), chmFile))
             return viewer;
     return nullptr;

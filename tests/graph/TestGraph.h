@@ -9,6 +9,7 @@ private slots:
     void fitsScalesToThePicture();
     void autoScales();
     void findsFirstWidestAndDeepest();
+    void copiesOnlyTheCallerFields();
     void refusesRecordCountsOutOfRange_data();
     void refusesRecordCountsOutOfRange();
     void refusesRangesWithoutScale_data();
@@ -46,6 +47,8 @@ private slots:
     void roundsDrawWidths_data();
     void roundsDrawWidths();
     void drawsVerdanaWithTheEmbeddedFace();
+    void drawsPrimitivesToThePixel();
+    void paintsRecordingsIntoAnyRectangle();
     void paintsThePlainGraph();
     void paintsTheGradientGraph();
     void recordsTheDrawingAsVectors();

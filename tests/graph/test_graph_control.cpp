@@ -6,6 +6,7 @@
 #include "PrinterSurface.h"
 #include "PropertyBag.h"
 #include "RgbValue.h"
+#include "SurfacePicture.h"
 #include "TestGraph.h"
 
 #include <QLineEdit>
@@ -250,6 +251,75 @@ void TestGraphControl::drawsVerdanaWithTheEmbeddedFace() {
     picture.setFontSize(16);
     QVERIFY(picture.TextWidth("0.3") > 1.8f * width);
     QVERIFY(picture.TextHeight("x") > 0);
+}
+
+void TestGraphControl::drawsPrimitivesToThePixel() {
+    PictureBox picture;
+    picture.resize(200, 200);
+    picture.Cls();
+    const QColor black(Qt::black);
+    picture.setFillStyle(0);
+    picture.Line(10, 10, 20, 20, true); // a 1-pixel outline covers both corners
+    QImage raster = picture.raster();
+    QCOMPARE(raster.pixelColor(10, 10), black);
+    QCOMPARE(raster.pixelColor(20, 20), black);
+    QCOMPARE(raster.pixelColor(21, 15), QColor(Qt::white));
+    QCOMPARE(raster.pixelColor(15, 9), QColor(Qt::white));
+    picture.Line(30, 40, 50, 40); // a line lights both end points
+    raster = picture.raster();
+    QCOMPARE(raster.pixelColor(30, 40), black);
+    QCOMPARE(raster.pixelColor(50, 40), black);
+    QCOMPARE(raster.pixelColor(51, 40), QColor(Qt::white));
+
+    // The lower half of an ellipse 80 across and 40 high: lit at its bottom, open above.
+    picture.setForeColor(rgbValue(255, 0, 0));
+    picture.setDrawWidth(3);
+    picture.Circle(100, 100, 40, 3.14159265f, 6.2831853f, 0.5f);
+    raster = picture.raster();
+    QVERIFY(colourNear(raster, 100, 120, Qt::red));
+    QVERIFY(colourNear(raster, 61, 100, Qt::red));
+    QVERIFY(colourNear(raster, 139, 100, Qt::red));
+    QVERIFY(!colourNear(raster, 100, 80, Qt::red, 5));
+
+    // Text hangs below CurrentY; afterwards the position is at the start of the next line.
+    picture.setForeColor(0);
+    picture.setCurrentX(20);
+    picture.setCurrentY(150);
+    picture.Print("Hx");
+    QCOMPARE(picture.CurrentX(), 0.0f);
+    QCOMPARE(picture.CurrentY(), 150 + picture.TextHeight("Hx"));
+    raster = picture.raster();
+    bool inked = false;
+    for (int y = 140; y < 150; ++y)
+        QVERIFY(raster.pixelColor(22, y) == QColor(Qt::white));
+    for (int y = 150; y < 150 + picture.TextHeight("Hx"); ++y)
+        inked = inked || raster.pixelColor(22, y).lightness() < 128;
+    QVERIFY(inked);
+}
+
+void TestGraphControl::paintsRecordingsIntoAnyRectangle() {
+    auto graph = shownGraph(300, 450);
+    QCOMPARE(graph->AddEllipse(record("1 Hour", 0.3f, 0.45f, rgbValue(255, 0, 0))), QString());
+    QCOMPARE(graph->DrawGraph(), QString());
+    const QSize size = pictureOf(*graph)->size();
+    // A page at 300 dots per inch, the graph three times its size with a margin.
+    QImage page(size * 3 + QSize(100, 100), QImage::Format_RGB32);
+    page.setDotsPerMeterX(11811);
+    page.setDotsPerMeterY(11811);
+    page.fill(Qt::blue);
+    QPainter painter(&page);
+    const QRectF target(QPointF(50, 50), QSizeF(size * 3));
+    drawSurfacePicture(painter, graph->Image(), target);
+    painter.end();
+    QCOMPARE(page.pixelColor(49, 49), QColor(Qt::blue));
+    QCOMPARE(page.pixelColor(52, 52), QColor(Qt::white));
+    const int right = static_cast<int>(target.right());
+    const int bottom = static_cast<int>(target.bottom());
+    QCOMPARE(page.pixelColor(right - 2, bottom - 2), QColor(Qt::white));
+    QCOMPARE(page.pixelColor(right + 2, bottom + 2), QColor(Qt::blue));
+    // The ground line, three pixels thick, at 0.3 of the target's height.
+    QVERIFY(colourNear(page, static_cast<int>(target.center().x()),
+                       target.top() + 0.3 * target.height(), Qt::black));
 }
 
 void TestGraphControl::paintsThePlainGraph() {

@@ -113,6 +113,27 @@ void TestGraphDrawing::findsFirstWidestAndDeepest() {
     QCOMPARE(set.deepest()->label, QString("a"));
 }
 
+void TestGraphDrawing::copiesOnlyTheCallerFields() {
+    EllipseSet set;
+    clsData data = record("1 Hour", 0.3f, 0.45f, 0.1f, rgbValue(1, 2, 3));
+    data.Radius2 = 0.2f;
+    data.Scaledr = 5.0f;
+    data.ScaledZplus = 6.0f;
+    data.ScaledZminus = 7.0f;
+    QVERIFY(set.add(data));
+    data.Radius1 = 9.0f;
+    const clsData& held = set.records().first();
+    QCOMPARE(held.Radius1, 0.3f);
+    QCOMPARE(held.Radius2, 0.2f);
+    QCOMPARE(held.zplus, 0.45f);
+    QCOMPARE(held.zminus, 0.1f);
+    QCOMPARE(held.label, QString("1 Hour"));
+    QCOMPARE(held.Color, rgbValue(1, 2, 3));
+    QCOMPARE(held.Scaledr, 0.0f);
+    QCOMPARE(held.ScaledZplus, 0.0f);
+    QCOMPARE(held.ScaledZminus, 0.0f);
+}
+
 void TestGraphDrawing::refusesRecordCountsOutOfRange_data() {
     QTest::addColumn<int>("records");
     QTest::newRow("none") << 0;

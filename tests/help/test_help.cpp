@@ -200,6 +200,19 @@ private slots:
         QVERIFY(!HtmlHelp(owner.get(), helpFile, 77));
     }
 
+    void withoutOwnerOneViewerServes() {
+        QVERIFY(HtmlHelp(nullptr, helpFile, helpDisplayIndex));
+        QVERIFY(HtmlHelp(nullptr, helpFile, helpDisplayToc));
+        QList<HelpViewer*> viewers;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* viewer = qobject_cast<HelpViewer*>(widget))
+                viewers.append(viewer);
+        QCOMPARE(viewers.size(), 1);
+        QVERIFY(viewers[0]->contentsTree()->isVisible());
+        QVERIFY(viewers[0]->close());
+        QTRY_VERIFY(QApplication::topLevelWidgets().indexOf(viewers[0]) < 0);
+    }
+
     void missingFileGivesAClearMessage() {
         expectRefusal(QStringLiteral("/nonexistent/help/ombrix.chm"), "could not be found");
     }
