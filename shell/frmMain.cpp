@@ -323,13 +323,12 @@ void frmMain::resizeEvent(QResizeEvent* event) {
 // Keeps the window at least at its design size and scales the controls to the new size.
 void frmMain::applyResize() {
     QWidget* outer = outerWindow();
-    const float minWidth = static_cast<float>(twipsToPixels(DesignWidth));
-    const float minHeight = static_cast<float>(twipsToPixels(DesignHeight));
-    if (outer->isMaximized() && (outer->width() <= minWidth || outer->height() <= minHeight))
+    const QSize minimum(twipsToPixels(DesignWidth), twipsToPixels(DesignHeight));
+    if (outer->isMaximized() &&
+        (outer->width() <= minimum.width() || outer->height() <= minimum.height()))
         return;
-    if (outer->width() < minWidth || outer->height() < minHeight) // raises a nested resize
-        outer->resize(std::max(outer->width(), static_cast<int>(minWidth)),
-                      std::max(outer->height(), static_cast<int>(minHeight)));
+    if (outer->width() < minimum.width() || outer->height() < minimum.height())
+        outer->resize(outer->size().expandedTo(minimum)); // raises a nested resize
     const auto W = static_cast<float>(pixelsToTwips(outer->width()));
     const auto H = static_cast<float>(pixelsToTwips(outer->height()));
     const float scale = H / W >= designRatio ? W / DesignWidth : H / DesignHeight;

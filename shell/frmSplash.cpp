@@ -12,12 +12,11 @@
 
 namespace {
 const char* const BuiltInDisclaimer =
-    "This program is still being developed and comes without warranty of any kind, express "
-    "or implied.\n"
-    "Its makers accept no liability for any damage whatsoever that results from its use.\n"
-    "The program has not been fully tested,\n"
-    "so treat every result it gives with caution.\n"
-    "Please report errors and problems to the makers.";
+    "Ombrix is still under development and has no warranty, express or implied.\n"
+    "Its makers are not liable for any damage whatsoever arising from its use.\n"
+    "It has not been fully tested,\n"
+    "so treat all of its results with caution.\n"
+    "Please report errors and problems to its makers.";
 }
 
 frmSplash::frmSplash(QWidget* parent)
