@@ -68,14 +68,13 @@ template <typename T> void readNumber(const QLineEdit* field, T& setting) {
 
 frmGraphOptions::frmGraphOptions(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Graph Options"));
-    tabOptions = control<QTabBar>(this, "tabOptions", QString());
-    tabOptions->addTab(QStringLiteral("General  Options"));
-    tabOptions->setTabData(0, QStringLiteral("general"));
-    tabOptions->setTabToolTip(0, QStringLiteral("Graphing General Options"));
-    tabOptions->addTab(QStringLiteral("Axis Options"));
-    tabOptions->setTabData(1, QStringLiteral("xaxis"));
-    tabOptions->setTabToolTip(1, QStringLiteral("Axis Options"));
-    tabOptions->setDrawBase(false);
+    createControls();
+    connectEvents();
+    load();
+}
+
+void frmGraphOptions::createControls() {
+    createTabStrip();
     auto* pages = new QFrame(this);
     pages->setFrameShape(QFrame::StyledPanel);
     auto* pageLayout = new QGridLayout(pages);
@@ -86,19 +85,33 @@ frmGraphOptions::frmGraphOptions(QWidget* parent) : QDialog(parent) {
     cmdOK->setDefault(true);
     cmdCancel = control<QPushButton>(this, "cmdCancel", QString());
     cmdCancel->setText(QStringLiteral("Cancel"));
-    auto* statusLine = new QFrame(this);
-    statusLine->setFrameShape(QFrame::HLine);
-    statusLine->setFrameShadow(QFrame::Sunken);
     StatusBar1 = control<QStatusBar>(this, "StatusBar1", QString());
     StatusBar1->setSizeGripEnabled(false);
     CommonDialog1 = new QColorDialog(this);
     CommonDialog1->setObjectName(QStringLiteral("CommonDialog1"));
     CommonDialog1->setOption(QColorDialog::DontUseNativeDialog);
+    arrangeControls(pages);
+}
 
+void frmGraphOptions::createTabStrip() {
+    tabOptions = control<QTabBar>(this, "tabOptions", QString());
+    tabOptions->setDrawBase(false);
+    tabOptions->addTab(QStringLiteral("General  Options"));
+    tabOptions->setTabData(0, QStringLiteral("general"));
+    tabOptions->setTabToolTip(0, QStringLiteral("Graphing General Options"));
+    tabOptions->addTab(QStringLiteral("Axis Options"));
+    tabOptions->setTabData(1, QStringLiteral("xaxis"));
+    tabOptions->setTabToolTip(1, QStringLiteral("Axis Options"));
+}
+
+void frmGraphOptions::arrangeControls(QWidget* pages) {
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdOK);
     buttons->addWidget(cmdCancel);
+    auto* statusLine = new QFrame(this);
+    statusLine->setFrameShape(QFrame::HLine);
+    statusLine->setFrameShadow(QFrame::Sunken);
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setSpacing(0);
@@ -115,16 +128,20 @@ frmGraphOptions::frmGraphOptions(QWidget* parent) : QDialog(parent) {
         chkAutoScaleX, txtMaxX,       txtXDecPlaces, cmdOK,         cmdCancel};
     for (size_t i = 1; i < std::size(tabStops); ++i)
         QWidget::setTabOrder(tabStops[i - 1], tabStops[i]);
+}
 
+void frmGraphOptions::connectEvents() {
     connect(tabOptions, &QTabBar::currentChanged, this, &frmGraphOptions::tabOptions_Click);
     connect(cmdBack, &QPushButton::clicked, this, &frmGraphOptions::cmdBack_Click);
     connect(cmdForward, &QPushButton::clicked, this, &frmGraphOptions::cmdForward_Click);
     connect(picColorSelect, &PictureBox::DblClick, this, &frmGraphOptions::picColorSelect_DblClick);
     connect(cmdOK, &QPushButton::clicked, this, &frmGraphOptions::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
 
-    // Opening, in order: pictures and pages, the settings, focus tracking, the validators,
-    // and last the settings shown through the validators' keystroke filter.
+// Opening, in order: pictures and pages, the settings, focus tracking, the validators, and
+// last the settings shown through the validators' keystroke filter.
+void frmGraphOptions::load() {
     setWindowIcon(resourceIcon(114));
     placePages();
     cmdForward->setIcon(resourceIcon(118));
@@ -149,18 +166,28 @@ void frmGraphOptions::done(int result) {
 QWidget* frmGraphOptions::createGeneralPage() {
     fraTab[0] = new QFrame(this);
     fraTab[0]->setObjectName(QStringLiteral("fraTab0"));
-    auto* general = new QGroupBox(fraTab[0]);
-    txtWidth = numberField(general, "txtWidth",
+    auto* page = new QHBoxLayout(fraTab[0]);
+    page->addWidget(createLineGroup());
+    page->addLayout(createTimeOptions());
+    return fraTab[0];
+}
+
+QWidget* frmGraphOptions::createLineGroup() {
+    auto* group = new QGroupBox(fraTab[0]);
+    txtWidth = numberField(group, "txtWidth",
                            QStringLiteral("Select Line Width in Points between 1 and 5"));
-    txtEDepth = numberField(general, "txtEDepth",
-                            QStringLiteral("Select Emitter Depth between 0.1 - 1.5 m"));
+    txtEDepth =
+        numberField(group, "txtEDepth", QStringLiteral("Select Emitter Depth between 0.1 - 1.5 m"));
     auto* fields = new QGridLayout;
     addRow(fields, QStringLiteral("Line Width"), txtWidth);
     addRow(fields, QStringLiteral("Emitter Depth"), txtEDepth);
-    auto* generalLayout = new QVBoxLayout(general);
-    generalLayout->addLayout(fields);
-    generalLayout->addWidget(createColorChooser());
+    auto* layout = new QVBoxLayout(group);
+    layout->addLayout(fields);
+    layout->addWidget(createColorChooser(group));
+    return group;
+}
 
+QLayout* frmGraphOptions::createTimeOptions() {
     radLog = control<QRadioButton>(fraTab[0], "radLog",
                                    QStringLiteral("Check for Logarithmic Timescale simulation"));
     radLog->setText(QStringLiteral("Logarithimic Time Scale"));
@@ -175,22 +202,17 @@ QWidget* frmGraphOptions::createGeneralPage() {
     cmbMaxSim->setEditable(true);
     cmbMaxSim->setInsertPolicy(QComboBox::NoInsert);
     cmbMaxSim->setFixedWidth(NumberFieldWidth);
-    auto* stepsLayout = new QGridLayout(steps);
-    addRow(stepsLayout, QStringLiteral("No. Time Steps"), cmbMaxSim);
-
+    addRow(new QGridLayout(steps), QStringLiteral("No. Time Steps"), cmbMaxSim);
     auto* options = new QVBoxLayout;
     options->addWidget(radLog);
     options->addWidget(chkBackGround);
     options->addWidget(steps);
     options->addStretch();
-    auto* page = new QHBoxLayout(fraTab[0]);
-    page->addWidget(general);
-    page->addLayout(options);
-    return fraTab[0];
+    return options;
 }
 
-QWidget* frmGraphOptions::createColorChooser() {
-    auto* chooser = new QWidget(txtWidth->parentWidget());
+QWidget* frmGraphOptions::createColorChooser(QWidget* group) {
+    auto* chooser = new QWidget(group);
     auto* caption = new QLabel(QStringLiteral("Select Time Step Color"), chooser);
     cmdBack = control<QPushButton>(chooser, "cmdBack",
                                    QStringLiteral("Click to Go to Previouse Time Step"));

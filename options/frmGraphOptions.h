@@ -15,6 +15,7 @@ class QColorDialog;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -34,8 +35,15 @@ public:
     void done(int result) override;
 
 private:
+    void createControls();
+    void createTabStrip();
+    void arrangeControls(QWidget* pages);
+    void connectEvents();
+    void load();
     QWidget* createGeneralPage();
-    QWidget* createColorChooser();
+    QWidget* createLineGroup();
+    QLayout* createTimeOptions();
+    QWidget* createColorChooser(QWidget* group);
     QWidget* createAxisPage();
     QWidget* createAxisGroup(const QString& title, QCheckBox*& autoScale, QLineEdit*& maximum,
                              QLineEdit*& decimals, QChar axis);
