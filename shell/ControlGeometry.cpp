@@ -8,7 +8,9 @@
 #include <QWidget>
 
 namespace {
-int scaled(int pixels, double ratio) { return static_cast<int>(roundHalfEven(pixels * ratio)); }
+int scaled(int pixels, double ratio) {
+    return static_cast<int>(roundHalfEven(pixels * ratio));
+}
 } // namespace
 
 void setTwipsGeometry(QWidget* control, double left, double top, double width, double height) {
@@ -18,9 +20,12 @@ void setTwipsGeometry(QWidget* control, double left, double top, double width, d
 
 void scaleGeometry(QWidget* control, double widthRatio, double heightRatio, ScaledParts parts) {
     QRect rect = control->geometry();
-    const int width = parts == ScaledParts::Position ? rect.width() : scaled(rect.width(), widthRatio);
-    const int height = parts == ScaledParts::All ? scaled(rect.height(), heightRatio) : rect.height();
-    control->setGeometry(scaled(rect.x(), widthRatio), scaled(rect.y(), heightRatio), width, height);
+    const int width =
+        parts == ScaledParts::Position ? rect.width() : scaled(rect.width(), widthRatio);
+    const int height =
+        parts == ScaledParts::All ? scaled(rect.height(), heightRatio) : rect.height();
+    control->setGeometry(scaled(rect.x(), widthRatio), scaled(rect.y(), heightRatio), width,
+                         height);
     control->update();
 }
 

@@ -1,6 +1,8 @@
 #include "ImageList.h"
 
-void ImageList::Add(const QString& key, const QIcon& picture) { m_images.append({key, picture}); }
+void ImageList::Add(const QString& key, const QIcon& picture) {
+    m_images.append({key, picture});
+}
 
 QIcon ImageList::Item(const QString& key) const {
     for (const auto& image : m_images)

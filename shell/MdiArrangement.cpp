@@ -38,9 +38,9 @@ void cascadeSubWindows(QMdiArea* area) {
     if (windows.removeOne(active))
         windows.append(active);
     const QRect client = area->viewport()->rect();
-    const int step = area->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, windows.first()) +
-                     area->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr,
-                                                windows.first());
+    const int step =
+        area->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, windows.first()) +
+        area->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, windows.first());
     const auto count = static_cast<int>(windows.size());
     const QSize size(client.width() - step * (count - 1), client.height() - step * (count - 1));
     for (int i = 0; i < count; ++i) {

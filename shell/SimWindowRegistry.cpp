@@ -11,14 +11,18 @@ void SimWindowRegistry::Remove(const QString& key) {
         m_entries.removeAt(index);
 }
 
-bool SimWindowRegistry::Contains(const QString& key) const { return indexOf(key) >= 0; }
+bool SimWindowRegistry::Contains(const QString& key) const {
+    return indexOf(key) >= 0;
+}
 
 QWidget* SimWindowRegistry::Item(const QString& key) const {
     const int index = indexOf(key);
     return index >= 0 ? m_entries.at(index).window.data() : nullptr;
 }
 
-int SimWindowRegistry::Count() const { return static_cast<int>(m_entries.size()); }
+int SimWindowRegistry::Count() const {
+    return static_cast<int>(m_entries.size());
+}
 
 QList<QWidget*> SimWindowRegistry::windows() const {
     QList<QWidget*> result;

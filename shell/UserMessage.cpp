@@ -17,4 +17,6 @@ void showUserMessage(QWidget* owner, const QString& text) {
     QMessageBox::information(owner, QStringLiteral("Ombrix"), text, QMessageBox::Ok);
 }
 
-void setUserMessageSink(UserMessageSink sink) { messageSink() = std::move(sink); }
+void setUserMessageSink(UserMessageSink sink) {
+    messageSink() = std::move(sink);
+}

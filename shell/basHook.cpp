@@ -25,9 +25,13 @@ void InstallPointerWatch() {
     lngMouseHook = ++lastHookHandle;
 }
 
-void RemovePointerWatch() { delete installedWatcher.data(); }
+void RemovePointerWatch() {
+    delete installedWatcher.data();
+}
 
-bool PointerWatchInstalled() { return !installedWatcher.isNull(); }
+bool PointerWatchInstalled() {
+    return !installedWatcher.isNull();
+}
 
 void PointerWatchProc(const QWidget* target, const QEvent* event) {
     if (event->isSinglePointEvent()) {

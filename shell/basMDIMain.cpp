@@ -90,7 +90,8 @@ QString NewSimulationWindow(frmMDIMain* frmParent, QString& key) {
     window->frmParent = frmParent;
     frmParent->addSimulationWindow(window);
     ++intSimWindowCount;
-    window->setWindowTitle(QStringLiteral("Ombrix Simulation ") + QString::number(intSimWindowCount));
+    window->setWindowTitle(QStringLiteral("Ombrix Simulation ") +
+                           QString::number(intSimWindowCount));
     window->Load();
     window->setProperty("Tag", QString::number(intSimWindowCount));
     colSimWindows.Add(window, window->windowTitle());

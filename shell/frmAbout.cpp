@@ -29,11 +29,13 @@ frmAbout::frmAbout(QWidget* parent)
                 .arg(OMBRIX_VERSION_PATCH),
             240, 2400, 3885, 225);
     addText(QStringLiteral("lblDescription"),
-            readOptionalTextFile(QStringLiteral("\\About.txt")).value_or(QStringLiteral("App Description")),
+            readOptionalTextFile(QStringLiteral("\\About.txt"))
+                .value_or(QStringLiteral("App Description")),
             240, 2880, 4485, 1530);
     addEtchedRule();
     addText(QStringLiteral("lblDisclaimer"),
-            readOptionalTextFile(QStringLiteral("\\disclaimer.txt")).value_or(QStringLiteral("Warning: ...")),
+            readOptionalTextFile(QStringLiteral("\\disclaimer.txt"))
+                .value_or(QStringLiteral("Warning: ...")),
             120, 4680, 3870, 1035);
 
     auto* cmdOK = new QPushButton(QStringLiteral("OK"), this);

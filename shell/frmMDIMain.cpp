@@ -4,14 +4,17 @@
 #include "ImageList.h"
 #include "LastError.h"
 #include "MdiArrangement.h"
+#include "PrintDocument.h"
 #include "ProgramFolder.h"
 #include "ResourceTable.h"
 #include "Twips.h"
 #include "basGlobals.h"
 #include "basMDIMain.h"
+#include "basPrint.h"
 #include "frmAbout.h"
 #include "frmGraphOptions.h"
 #include "frmMain.h"
+#include "frmPrintPreview.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -39,7 +42,8 @@ const char* const WindowCommandButtons[] = {"print", "printpreview", "simulate",
 const char* const WindowCommandItems[] = {"mnuPreview", "mnuPrint", "mnuPrintData"};
 } // namespace
 
-frmMDIMain::frmMDIMain(QWidget* parent) : QMainWindow(parent) {
+frmMDIMain::frmMDIMain(QWidget* parent)
+    : QMainWindow(parent), PrintPRO1(std::make_unique<PrintDocument>()) {
     setObjectName(QStringLiteral("frmMDIMain"));
     m_mdiArea = new QMdiArea(this);
     m_mdiArea->setObjectName(QStringLiteral("mdiClient"));
@@ -74,8 +78,9 @@ void frmMDIMain::createMenus() {
     mnuNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     connect(mnuNew, &QAction::triggered, this, &frmMDIMain::newWindowCommand);
     addSeparator(mnuFile, QStringLiteral("mnuSep1"));
-    connect(addMenuItem(mnuFile, QStringLiteral("mnuPrintData"), QStringLiteral("Print &Data to File")),
-            &QAction::triggered, this, &frmMDIMain::exportDataCommand);
+    connect(
+        addMenuItem(mnuFile, QStringLiteral("mnuPrintData"), QStringLiteral("Print &Data to File")),
+        &QAction::triggered, this, &frmMDIMain::exportDataCommand);
     connect(addMenuItem(mnuFile, QStringLiteral("mnuPreview"), QStringLiteral("Print Pre&View")),
             &QAction::triggered, this, &frmMDIMain::printPreviewCommand);
     connect(addMenuItem(mnuFile, QStringLiteral("mnuPrint"), QStringLiteral("&Print")),
@@ -158,7 +163,9 @@ void frmMDIMain::createStatusBar() {
 }
 
 // The logo band is 950 twips wide: the 60-pixel logo and its border.
-void frmMDIMain::adjustLogoBand() { m_logoBand->setFixedWidth(twipsToPixels(LogoBandWidth)); }
+void frmMDIMain::adjustLogoBand() {
+    m_logoBand->setFixedWidth(twipsToPixels(LogoBandWidth));
+}
 
 QAction* frmMDIMain::toolbarButton(const QString& key) const {
     for (QAction* button : tlbMain->actions())
@@ -167,7 +174,9 @@ QAction* frmMDIMain::toolbarButton(const QString& key) const {
     return nullptr;
 }
 
-QAction* frmMDIMain::menuItem(const QString& name) const { return findChild<QAction*>(name); }
+QAction* frmMDIMain::menuItem(const QString& name) const {
+    return findChild<QAction*>(name);
+}
 
 frmMain* frmMDIMain::activeSimulationWindow() const {
     QMdiSubWindow* current = m_mdiArea->currentSubWindow();
@@ -213,9 +222,13 @@ void frmMDIMain::tlbMain_ButtonClick(const QString& key) {
         selectSoilTypeCommand();
 }
 
-void frmMDIMain::tileWindows() { tileSubWindowsVertically(m_mdiArea); }
+void frmMDIMain::tileWindows() {
+    tileSubWindowsVertically(m_mdiArea);
+}
 
-void frmMDIMain::cascadeWindows() { cascadeSubWindows(m_mdiArea); }
+void frmMDIMain::cascadeWindows() {
+    cascadeSubWindows(m_mdiArea);
+}
 
 // The "Windows" menu lists the open simulation windows by caption below its own items.
 void frmMDIMain::listWindows() {
@@ -260,7 +273,8 @@ void frmMDIMain::closeEvent(QCloseEvent* event) {
 
 void frmMDIMain::unloadRemainingWindows() {
     for (QWidget* window : colSimWindows.windows())
-        if (auto* simulation = qobject_cast<frmMain*>(window); simulation && simulation->frmParent == this)
+        if (auto* simulation = qobject_cast<frmMain*>(window);
+            simulation && simulation->frmParent == this)
             simulation->Unload();
 }
 
@@ -273,9 +287,14 @@ void frmMDIMain::newWindowCommand() {
 
 void frmMDIMain::exportDataCommand() {}
 
-void frmMDIMain::printPreviewCommand() {}
+void frmMDIMain::printPreviewCommand() {
+    frmPrintPreview preview(colSimWindows.windows(), this);
+    preview.exec();
+}
 
-void frmMDIMain::printCommand() {}
+void frmMDIMain::printCommand() {
+    PrintGraphs(*PrintPRO1, colSimWindows.windows());
+}
 
 // Ends the program at once: the windows are not asked and run no unload steps.
 void frmMDIMain::exitCommand() {

@@ -2,8 +2,10 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <memory>
 
 class ImageList;
+class PrintDocument;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -79,5 +81,6 @@ private:
     QList<QAction*> m_windowList;
     ImageList* ImageList1 = nullptr;
     ImageList* ImageList2 = nullptr;
+    std::unique_ptr<PrintDocument> PrintPRO1; // the print control given to printing
     bool m_exiting = false;
 };

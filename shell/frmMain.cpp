@@ -92,10 +92,11 @@ void frmMain::createSelectionFrames() {
     lblSoilDes->setToolTip(QStringLiteral("Double Click to Select Soil Type"));
     lblSoilDes->installEventFilter(this);
 
-    QGroupBox* frame1 = addFrame(this, QStringLiteral("Frame1"), QStringLiteral("Select Flow and Time"));
+    QGroupBox* frame1 =
+        addFrame(this, QStringLiteral("Frame1"), QStringLiteral("Select Flow and Time"));
     setTwipsGeometry(frame1, 120, 1200, 2775, 1095);
-    setTwipsGeometry(addLabel(frame1, QStringLiteral("lblFlow"), QStringLiteral("Flow (l/hr)")), 600,
-                     240, 975, 255);
+    setTwipsGeometry(addLabel(frame1, QStringLiteral("lblFlow"), QStringLiteral("Flow (l/hr)")),
+                     600, 240, 975, 255);
     cmbFlow = addList(frame1, QStringLiteral("cmbFlow"), QStringLiteral("Flow.FlowRate"),
                       QStringLiteral("Select Flow Rate in litres/hour"));
     setTwipsGeometry(cmbFlow, 1680, 240, 855, 315);
@@ -107,16 +108,19 @@ void frmMain::createSelectionFrames() {
 }
 
 void frmMain::createPlacementFrames() {
-    QGroupBox* emitter = addFrame(this, QStringLiteral("fraEmitter"), QStringLiteral("Select Emitter Type"));
+    QGroupBox* emitter =
+        addFrame(this, QStringLiteral("fraEmitter"), QStringLiteral("Select Emitter Type"));
     setTwipsGeometry(emitter, 120, 2400, 2775, 1095);
     QRadioButton* surface = addOption(emitter, QStringLiteral("chkSurface"));
     setTwipsGeometry(surface, 2280, 240, 255, 255);
     surface->setChecked(true);
-    setTwipsGeometry(addLabel(emitter, QStringLiteral("lblEmit"), QStringLiteral("Surface Emitter")),
-                     720, 240, 1455, 375);
+    setTwipsGeometry(
+        addLabel(emitter, QStringLiteral("lblEmit"), QStringLiteral("Surface Emitter")), 720, 240,
+        1455, 375);
     setTwipsGeometry(addOption(emitter, QStringLiteral("chkBuried")), 2280, 600, 255, 255);
-    setTwipsGeometry(addLabel(emitter, QStringLiteral("lblBuried"), QStringLiteral("Buried Emitter")),
-                     720, 600, 1455, 255);
+    setTwipsGeometry(
+        addLabel(emitter, QStringLiteral("lblBuried"), QStringLiteral("Buried Emitter")), 720, 600,
+        1455, 255);
 
     QGroupBox* water = addFrame(this, QStringLiteral("fraWaterContents"),
                                 QStringLiteral("Initial Water Conditions"));
@@ -252,7 +256,9 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // The watcher is this window's while the graph it watches is this window's graph.
-bool frmMain::ownsPointerWatch() const { return lngWatchedGraph == GraphEllipse1->hWnd(); }
+bool frmMain::ownsPointerWatch() const {
+    return lngWatchedGraph == GraphEllipse1->hWnd();
+}
 
 void frmMain::GraphEllipse1_MouseMove(qint16, qint16, float x, float y) {
     if (!isWatching) {
@@ -282,7 +288,9 @@ void frmMain::tmrMain_Timer() {
     isWatching = false;
 }
 
-QString frmMain::statusText() const { return sbrMain->currentMessage(); }
+QString frmMain::statusText() const {
+    return sbrMain->currentMessage();
+}
 
 void frmMain::Unload() {
     if (m_unloaded)

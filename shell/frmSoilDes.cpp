@@ -21,7 +21,9 @@ constexpr double MinWidth = 6825.0;  // twips; also the design width
 constexpr double MinHeight = 4200.0; // twips; also the design height
 constexpr int SavedColumns = 5;
 
-qint16 twipsOf(int pixels) { return static_cast<qint16>(roundHalfEven(pixelsToTwips(pixels))); }
+qint16 twipsOf(int pixels) {
+    return static_cast<qint16>(roundHalfEven(pixelsToTwips(pixels)));
+}
 } // namespace
 
 frmSoilDes::frmSoilDes(QWidget* parent)
@@ -38,7 +40,8 @@ frmSoilDes::frmSoilDes(QWidget* parent)
     auto* frame1 = new QGroupBox(this);
     frame1->setObjectName(QStringLiteral("Frame1"));
     setTwipsGeometry(frame1, 120, 2760, 6495, 975);
-    auto* label1 = new QLabel(QStringLiteral("Select SoilType by clicking on appropriate row."), frame1);
+    auto* label1 =
+        new QLabel(QStringLiteral("Select SoilType by clicking on appropriate row."), frame1);
     label1->setObjectName(QStringLiteral("Label1"));
     label1->setWordWrap(true);
     label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -70,8 +73,8 @@ void frmSoilDes::Load() {
     const QList<double> fractions = columnFractions();
     applyResize();
     for (int column = 0; column < fractions.size(); ++column)
-        lvSoil->setColumnWidth(column,
-                               static_cast<int>(roundHalfEven(fractions[column] * lvSoil->width())));
+        lvSoil->setColumnWidth(
+            column, static_cast<int>(roundHalfEven(fractions[column] * lvSoil->width())));
     if (QTreeWidgetItem* row = lvSoil->topLevelItem(intSelectedIndex - 1)) {
         lvSoil->setCurrentItem(row);
         lvSoil->scrollToItem(row);

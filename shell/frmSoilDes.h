@@ -18,8 +18,8 @@ class frmSoilDes : public QDialog {
 public:
     explicit frmSoilDes(QWidget* parent = nullptr);
 
-    QString strSelectedSoil;   // out: the chosen soil's name
-    qint16 intSelectedIndex = 0;  // in: the 1-based row to preselect; out: the row chosen
+    QString strSelectedSoil;     // out: the chosen soil's name
+    qint16 intSelectedIndex = 0; // in: the 1-based row to preselect; out: the row chosen
 
     // Runs once the caller has set intSelectedIndex and the caption: applies the saved
     // layout, fills the list and preselects the row. Failures of the data layer propagate.

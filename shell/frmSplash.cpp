@@ -32,7 +32,8 @@ frmSplash::frmSplash(QWidget* parent)
 
     addPicture(this, QStringLiteral("imgOmbrix"), nameArtwork(), 120, 0, 3570, 1740);
     auto* label1 = new QLabel(
-        QStringLiteral("A software tool to display approximate wetting patterns from drippers"), this);
+        QStringLiteral("A software tool to display approximate wetting patterns from drippers"),
+        this);
     label1->setObjectName(QStringLiteral("Label1"));
     label1->setAlignment(Qt::AlignCenter);
     label1->setWordWrap(true);
@@ -48,8 +49,8 @@ frmSplash::frmSplash(QWidget* parent)
     txtDisclaimer = new QPlainTextEdit(this);
     txtDisclaimer->setObjectName(QStringLiteral("txtDisclaimer"));
     txtDisclaimer->setReadOnly(true);
-    txtDisclaimer->setPlainText(
-        readOptionalTextFile(QStringLiteral("\\Splash.txt")).value_or(QString::fromLatin1(BuiltInDisclaimer)));
+    txtDisclaimer->setPlainText(readOptionalTextFile(QStringLiteral("\\Splash.txt"))
+                                    .value_or(QString::fromLatin1(BuiltInDisclaimer)));
     QPalette base = txtDisclaimer->palette();
     base.setColor(QPalette::Base, Qt::white);
     txtDisclaimer->setPalette(base);
@@ -72,4 +73,6 @@ frmSplash::frmSplash(QWidget* parent)
     cmdAgree->setFocus();
 }
 
-QString frmSplash::disclaimerText() const { return txtDisclaimer->toPlainText(); }
+QString frmSplash::disclaimerText() const {
+    return txtDisclaimer->toPlainText();
+}

@@ -15,7 +15,9 @@ TestProgramFolder::TestProgramFolder() : m_previous(programFolder()) {
     setProgramFolder(m_folder.path());
 }
 
-TestProgramFolder::~TestProgramFolder() { setProgramFolder(m_previous); }
+TestProgramFolder::~TestProgramFolder() {
+    setProgramFolder(m_previous);
+}
 
 QString TestProgramFolder::filePath(const QString& name) const {
     return QDir(m_folder.path()).filePath(name);
@@ -31,7 +33,9 @@ MessageRecorder::MessageRecorder() {
     setUserMessageSink([this](QWidget*, const QString& text) { m_messages.append(text); });
 }
 
-MessageRecorder::~MessageRecorder() { setUserMessageSink(nullptr); }
+MessageRecorder::~MessageRecorder() {
+    setUserMessageSink(nullptr);
+}
 
 void whenModalShows(std::function<void(QWidget*)> action) {
     auto* poll = new QTimer(qApp);

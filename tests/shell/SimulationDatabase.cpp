@@ -18,7 +18,8 @@ void run(sqlite3* db, const std::string& sql) {
 
 void writeDataTable(sqlite3* db, const std::string& name, bool buried, double wetness) {
     run(db, "CREATE TABLE [" + name + "] (ID INTEGER, SoilType INTEGER, FlowRate INTEGER, " +
-                "Time INTEGER, " + (buried ? "r SINGLE, zplus SINGLE, zminus SINGLE)" : "z SINGLE, r SINGLE)"));
+                "Time INTEGER, " +
+                (buried ? "r SINGLE, zplus SINGLE, zminus SINGLE)" : "z SINGLE, r SINGLE)"));
     int id = 0;
     for (int soil = 1; soil <= simulationSoilNames().size(); ++soil)
         for (int flow = 1; flow <= Flows; ++flow)
@@ -26,10 +27,13 @@ void writeDataTable(sqlite3* db, const std::string& name, bool buried, double we
                 const double spread = wetness * std::sqrt(hour * flow) / (4.0 + soil);
                 const std::string r = std::to_string(spread);
                 const std::string z = std::to_string(spread * 1.3);
-                const std::string prefix = "INSERT INTO [" + name + "] VALUES (" + std::to_string(++id) + "," +
-                                           std::to_string(soil) + "," + std::to_string(flow) + "," +
-                                           std::to_string(hour) + ",";
-                run(db, prefix + (buried ? r + "," + z + "," + std::to_string(spread * 0.6) : z + "," + r) + ")");
+                const std::string prefix = "INSERT INTO [" + name + "] VALUES (" +
+                                           std::to_string(++id) + "," + std::to_string(soil) + "," +
+                                           std::to_string(flow) + "," + std::to_string(hour) + ",";
+                run(db,
+                    prefix +
+                        (buried ? r + "," + z + "," + std::to_string(spread * 0.6) : z + "," + r) +
+                        ")");
             }
 }
 } // namespace
@@ -52,10 +56,12 @@ void writeSimulationDatabase(const QString& path) {
                     std::to_string(10 * (soil + 1)) + ",'Class " + std::to_string(soil + 1) + "')");
     run(db, "CREATE TABLE FlowRateData (FlowRateNo INTEGER, FlowRate SINGLE)");
     for (int flow = 1; flow <= Flows; ++flow)
-        run(db, "INSERT INTO FlowRateData VALUES (" + std::to_string(flow) + "," + std::to_string(2 << flow) + ")");
+        run(db, "INSERT INTO FlowRateData VALUES (" + std::to_string(flow) + "," +
+                    std::to_string(2 << flow) + ")");
     run(db, "CREATE TABLE TimeData (ID INTEGER, Time INTEGER)");
     for (int hour = 1; hour <= Hours; ++hour)
-        run(db, "INSERT INTO TimeData VALUES (" + std::to_string(hour) + "," + std::to_string(hour) + ")");
+        run(db, "INSERT INTO TimeData VALUES (" + std::to_string(hour) + "," +
+                    std::to_string(hour) + ")");
     const struct {
         const char* suffix;
         double wetness;

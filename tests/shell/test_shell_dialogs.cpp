@@ -30,7 +30,8 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("button");
         QTest::addColumn<int>("result");
-        QTest::newRow("Enter accepts") << int(Qt::Key_Return) << QString() << int(QDialog::Accepted);
+        QTest::newRow("Enter accepts")
+            << int(Qt::Key_Return) << QString() << int(QDialog::Accepted);
         QTest::newRow("Esc declines") << int(Qt::Key_Escape) << QString() << int(QDialog::Rejected);
         QTest::newRow("OK accepts") << 0 << "cmdAgree" << int(QDialog::Accepted);
         QTest::newRow("Cancel declines") << 0 << "cmdDisagree" << int(QDialog::Rejected);
@@ -54,10 +55,11 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("text");
         QTest::newRow("ascii") << QByteArray("plain") << QString("plain");
-        QTest::newRow("utf-8") << QByteArray("Caf\xc3\xa9 \xe2\x89\xa5 2") << QString::fromUtf8("Café ≥ 2");
+        QTest::newRow("utf-8") << QByteArray("Caf\xc3\xa9 \xe2\x89\xa5 2")
+                               << QString::fromUtf8("Café ≥ 2");
         QTest::newRow("utf-8 with mark") << QByteArray("\xef\xbb\xbfsoil") << QString("soil");
-        QTest::newRow("windows-1252") << QByteArray("Caf\xe9 \x80 \x93x\x94")
-                                      << QString::fromUtf8("Café € “x”");
+        QTest::newRow("windows-1252")
+            << QByteArray("Caf\xe9 \x80 \x93x\x94") << QString::fromUtf8("Café € “x”");
     }
     void decodesTextFiles() {
         QFETCH(QByteArray, bytes);
@@ -83,11 +85,13 @@ private slots:
                                << QByteArray("Results are approximate \xe2\x80\x94 check them.")
                                << QString("Wetting patterns\nunder drippers.")
                                << QString::fromUtf8("Results are approximate — check them.");
-        QTest::newRow("windows-1252") << QByteArray("Sol \xe0 texture fine") << QByteArray("\x93" "Beta\x94")
-                                      << QString::fromUtf8("Sol à texture fine")
-                                      << QString::fromUtf8("“Beta”");
-        QTest::newRow("empty description") << QByteArray() << QByteArray("x") << QString()
-                                           << QString("x");
+        QTest::newRow("windows-1252")
+            << QByteArray("Sol \xe0 texture fine")
+            << QByteArray("\x93"
+                          "Beta\x94")
+            << QString::fromUtf8("Sol à texture fine") << QString::fromUtf8("“Beta”");
+        QTest::newRow("empty description")
+            << QByteArray() << QByteArray("x") << QString() << QString("x");
     }
     void aboutBoxTakesItsTextsFromFiles() {
         QFETCH(QByteArray, about);
@@ -122,7 +126,8 @@ private slots:
         frmAbout about;
         about.show();
         about.findChild<QPushButton*>("cmdSysInfo")->click();
-        QCOMPARE(recorder.messages(), QList<QString>{"System Information Is Unavailable At This Time"});
+        QCOMPARE(recorder.messages(),
+                 QList<QString>{"System Information Is Unavailable At This Time"});
         QVERIFY(about.isVisible());
     }
 

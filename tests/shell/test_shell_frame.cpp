@@ -38,7 +38,8 @@ private slots:
         QVERIFY(clock.elapsed() >= 500);
         QCOMPARE(m_frame->windowTitle(), QString("Ombrix"));
         QCOMPARE(captions(), (QStringList{"Ombrix Simulation 1", "Ombrix Simulation 2"}));
-        QCOMPARE(colSimWindows.Item("Ombrix Simulation 2")->property("Tag").toString(), QString("2"));
+        QCOMPARE(colSimWindows.Item("Ombrix Simulation 2")->property("Tag").toString(),
+                 QString("2"));
         QCOMPARE(m_frame->activeSimulationWindow(), colSimWindows.Item("Ombrix Simulation 1"));
         const QRect first = subWindow(0)->geometry();
         const QRect second = subWindow(1)->geometry();
@@ -57,7 +58,8 @@ private slots:
         QCOMPARE(captions(), QStringList{"Ombrix Simulation 1"});
         QTest::keyClick(m_frame.get(), Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(captions(), (QStringList{"Ombrix Simulation 1", "Ombrix Simulation 3"}));
-        QCOMPARE(colSimWindows.Item("Ombrix Simulation 3")->property("Tag").toString(), QString("3"));
+        QCOMPARE(colSimWindows.Item("Ombrix Simulation 3")->property("Tag").toString(),
+                 QString("3"));
         QVERIFY(subWindow(1)->isVisible());
     }
 
@@ -88,7 +90,8 @@ private slots:
 
     void exitEndsTheProgramAtOnceWithoutUnloadingWindows() {
         QVERIFY(start());
-        QTimer::singleShot(0, this, [this] { QTest::keyClick(m_frame.get(), Qt::Key_X, Qt::ControlModifier); });
+        QTimer::singleShot(
+            0, this, [this] { QTest::keyClick(m_frame.get(), Qt::Key_X, Qt::ControlModifier); });
         QTimer fallback; // ends the loop should the command not
         fallback.setSingleShot(true);
         connect(&fallback, &QTimer::timeout, this, [] { QCoreApplication::exit(99); });
@@ -123,9 +126,12 @@ private slots:
         QCOMPARE(keys, (QStringList{"|", "exit", "|", "print", "printpreview", "|", "graph", "|",
                                     "simulate", "soiltype"}));
         const QList<QPair<QString, QString>> tips = {
-            {"exit", "Exit Ombrix Simulator"}, {"print", "Print Simulation"},
-            {"printpreview", "Print PreView of Simulation"}, {"graph", "Create Graph of Simulation"},
-            {"simulate", "Update Simulation"}, {"soiltype", "Select Soil Type"}};
+            {"exit", "Exit Ombrix Simulator"},
+            {"print", "Print Simulation"},
+            {"printpreview", "Print PreView of Simulation"},
+            {"graph", "Create Graph of Simulation"},
+            {"simulate", "Update Simulation"},
+            {"soiltype", "Select Soil Type"}};
         for (const auto& [key, tip] : tips) {
             QAction* button = m_frame->toolbarButton(key);
             QCOMPARE(button->toolTip(), tip);
@@ -137,11 +143,16 @@ private slots:
 
     void menusHaveTheirCaptionsAndShortcuts() {
         QVERIFY(start());
-        const QList<QStringList> items = {{"mnuNew", "&New", "Ctrl+N"}, {"mnuPrintData", "Print &Data to File", ""},
-                                          {"mnuPreview", "Print Pre&View", ""}, {"mnuPrint", "&Print", ""},
-                                          {"mnuExit", "&Exit", "Ctrl+X"}, {"mnuGraph", "Graph", ""},
-                                          {"mnuTile", "Tile", ""}, {"mnuCascade", "Cascade", ""},
-                                          {"mnuContents", "Contents", ""}, {"mnuAbout", "About", ""}};
+        const QList<QStringList> items = {{"mnuNew", "&New", "Ctrl+N"},
+                                          {"mnuPrintData", "Print &Data to File", ""},
+                                          {"mnuPreview", "Print Pre&View", ""},
+                                          {"mnuPrint", "&Print", ""},
+                                          {"mnuExit", "&Exit", "Ctrl+X"},
+                                          {"mnuGraph", "Graph", ""},
+                                          {"mnuTile", "Tile", ""},
+                                          {"mnuCascade", "Cascade", ""},
+                                          {"mnuContents", "Contents", ""},
+                                          {"mnuAbout", "About", ""}};
         for (const QStringList& item : items) {
             QAction* action = m_frame->menuItem(item[0]);
             QVERIFY2(action, qPrintable(item[0]));
@@ -195,7 +206,8 @@ private slots:
 
     void helpContentsOpensTheViewerAtItsContents() {
         QVERIFY(QDir().mkpath(m_folder->filePath("help")));
-        QVERIFY(QFile::link(OMBRIX_PROGRAM_DIR "/help/ombrix.chm", m_folder->filePath("help/ombrix.chm")));
+        QVERIFY(QFile::link(OMBRIX_PROGRAM_DIR "/help/ombrix.chm",
+                            m_folder->filePath("help/ombrix.chm")));
         QVERIFY(start());
         MessageRecorder recorder;
         m_frame->menuItem("mnuContents")->trigger();
@@ -234,7 +246,8 @@ private slots:
         QVERIFY(!startUp.frame);
         QCOMPARE(startUp.exitCode, 1);
         QCOMPARE(recorder.messages().size(), 1);
-        QVERIFY2(recorder.messages().first().contains("trickle.mdb"), qPrintable(recorder.messages().first()));
+        QVERIFY2(recorder.messages().first().contains("trickle.mdb"),
+                 qPrintable(recorder.messages().first()));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -254,7 +267,8 @@ private:
         return result;
     }
     bool newWindowCommandsEnabled() const {
-        return m_frame->toolbarButton("graph")->isEnabled() && m_frame->menuItem("mnuNew")->isEnabled();
+        return m_frame->toolbarButton("graph")->isEnabled() &&
+               m_frame->menuItem("mnuNew")->isEnabled();
     }
     bool windowCommandsEnabled(bool enabled) const {
         for (const char* key : {"print", "printpreview", "simulate", "soiltype"})
