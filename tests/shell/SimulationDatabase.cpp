@@ -19,7 +19,7 @@ void run(sqlite3* db, const std::string& sql) {
 void writeDataTable(sqlite3* db, const std::string& name, bool buried, double wetness) {
     run(db, "CREATE TABLE [" + name + "] (ID INTEGER, SoilType INTEGER, FlowRate INTEGER, " +
                 "Time INTEGER, " +
-                (buried ? "r SINGLE, zplus SINGLE, zminus SINGLE)" : "z SINGLE, r SINGLE)"));
+                (buried ? "r REAL, zplus REAL, zminus REAL)" : "z REAL, r REAL)"));
     int id = 0;
     for (int soil = 1; soil <= simulationSoilNames().size(); ++soil)
         for (int flow = 1; flow <= Flows; ++flow)
@@ -47,14 +47,14 @@ void writeSimulationDatabase(const QString& path) {
     if (sqlite3_open(path.toUtf8().constData(), &db) != SQLITE_OK)
         qFatal("test database: cannot create %s", qPrintable(path));
     run(db, "BEGIN");
-    run(db, "CREATE TABLE SoilTypeData (SoilTypeNo INTEGER, Name VARCHAR(50), Texture VARCHAR(50), "
-            "[Clay (%)] SINGLE, [Soil Classification] VARCHAR(50))");
+    run(db, "CREATE TABLE SoilTypeData (SoilTypeNo INTEGER, Name TEXT(50), Texture TEXT(50), "
+            "[Clay (%)] REAL, [Soil Classification] TEXT(50))");
     const QStringList names = simulationSoilNames();
     for (int soil = 0; soil < names.size(); ++soil)
         run(db, "INSERT INTO SoilTypeData VALUES (" + std::to_string(soil + 1) + ",'" +
                     names[soil].toStdString() + "','Texture " + std::to_string(soil + 1) + "'," +
                     std::to_string(10 * (soil + 1)) + ",'Class " + std::to_string(soil + 1) + "')");
-    run(db, "CREATE TABLE FlowRateData (FlowRateNo INTEGER, FlowRate SINGLE)");
+    run(db, "CREATE TABLE FlowRateData (FlowRateNo INTEGER, FlowRate REAL)");
     for (int flow = 1; flow <= Flows; ++flow)
         run(db, "INSERT INTO FlowRateData VALUES (" + std::to_string(flow) + "," +
                     std::to_string(2 << flow) + ")");
