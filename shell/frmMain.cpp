@@ -44,10 +44,9 @@ void setControlFont(QWidget* control, const QString& family, double pointSize) {
     control->setFont(font);
 }
 
-// A coordinate of the readout: two decimals, and no minus sign on a value that shows as zero.
+// A coordinate of the readout, as "0.00" formats it.
 QString readoutNumber(float value) {
-    QString text = QString::number(static_cast<double>(value), 'f', 2);
-    return text == QStringLiteral("-0.00") ? text.mid(1) : text;
+    return QString::number(static_cast<double>(value), 'f', 2);
 }
 } // namespace
 

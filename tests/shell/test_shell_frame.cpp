@@ -205,6 +205,7 @@ private slots:
     }
 
     void helpContentsOpensTheViewerAtItsContents() {
+        QVERIFY(QFile::exists(OMBRIX_PROGRAM_DIR "/help/ombrix.chm"));
         QVERIFY(QDir().mkpath(m_folder->filePath("help")));
         QVERIFY(QFile::link(OMBRIX_PROGRAM_DIR "/help/ombrix.chm",
                             m_folder->filePath("help/ombrix.chm")));

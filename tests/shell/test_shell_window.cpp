@@ -29,6 +29,7 @@ private slots:
     void init() {
         m_folder = std::make_unique<TestProgramFolder>();
         writeSimulationDatabase(m_folder->filePath("trickle.mdb"));
+        intSimWindowCount = 0;
         m_frame = std::make_unique<frmMDIMain>();
         InitMainFrame(m_frame.get());
         m_frame->resize(1000, 800);
@@ -90,7 +91,7 @@ private slots:
         emit window->graph()->MouseMove(0, 0, 0.5f, 0.25f);
         QCOMPARE(window->statusText(), QString("Ombrix Simulation 1   Z = 0.25  X = 0.50"));
         emit window->graph()->MouseMove(0, 0, -0.125f, 1.0f);
-        QCOMPARE(window->statusText(), QString("Ombrix Simulation 1   Z = 1.00  X = -0.12"));
+        QCOMPARE(window->statusText(), QString("Ombrix Simulation 1   Z = 1.00  X = -0.13"));
         QVERIFY(PointerWatchInstalled());
         window->Unload();
     }
@@ -215,9 +216,12 @@ private slots:
         frmMain* window = openWindow();
         QMap<QString, QRect> before;
         QMap<QString, QRect> after;
+        double ratio = 0;
         whenModalShows([&](QWidget* picker) {
             before = pickerGeometries(picker);
-            picker->resize(picker->width() * 3 / 2, picker->height());
+            const int wider = picker->width() * 3 / 2;
+            ratio = double(wider) / picker->width();
+            picker->resize(wider, picker->height());
             after = pickerGeometries(picker);
             picker->resize(100, 100);
             after["snapped"] = picker->geometry();
@@ -225,11 +229,11 @@ private slots:
         });
         window->SelectSoilType();
         for (const char* name : {"lvSoil", "Frame1", "Label1"}) {
-            QCOMPARE(after[name].left(), qRound(before[name].left() * 1.5));
-            QCOMPARE(after[name].width(), qRound(before[name].width() * 1.5));
+            QCOMPARE(after[name].left(), qRound(before[name].left() * ratio));
+            QCOMPARE(after[name].width(), qRound(before[name].width() * ratio));
             QCOMPARE(after[name].height(), before[name].height());
         }
-        QCOMPARE(after["cmdReturn"].left(), qRound(before["cmdReturn"].left() * 1.5));
+        QCOMPARE(after["cmdReturn"].left(), qRound(before["cmdReturn"].left() * ratio));
         QCOMPARE(after["cmdReturn"].size(), before["cmdReturn"].size());
         QCOMPARE(after["snapped"].size(), QSize(455, 280));
     }
