@@ -40,7 +40,11 @@ GraphEllipse::GraphEllipse(QWidget* parent)
     connect(m_picture, &PictureBox::LostFocus, this, &GraphEllipse::GraphLostFocus);
 }
 
-GraphEllipse::~GraphEllipse() = default;
+// The picture box outlives this part of the control while QWidget deletes its children; its
+// last signals (a focus change while it goes) must not reach the control any more.
+GraphEllipse::~GraphEllipse() {
+    disconnect(m_picture, nullptr, this, nullptr);
+}
 
 template <typename T> void GraphEllipse::store(T& field, const T& value, const char* name) {
     field = value;

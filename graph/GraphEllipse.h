@@ -55,6 +55,8 @@ public:
     QPicture Image() const;
     qint32 hWnd() const;
     qint16 EllipseCount() const;
+    // Copies of the records in the order they were added (for readers such as tests).
+    QList<clsData> Ellipses() const { return m_state.ellipses.records(); }
 
     QString AddEllipse(const clsData& record);
     QString RemoveAllEllipses();

@@ -1,9 +1,9 @@
 #include "AccessImport.h"
 
+#include "DatabaseFormat.h"
 #include "JetValue.h"
 #include "NumberedError.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QtEndian>
 #include <algorithm>
@@ -70,9 +70,6 @@ int fixedSize(int type) {
         return 16;
     case MDB_NUMERIC:
         return 17;
-    case MDB_MEMO:
-    case MDB_OLE:
-        return MDB_MEMO_OVERHEAD;
     default:
         return 0;
     }
@@ -97,27 +94,30 @@ public:
 
 private:
     [[noreturn]] void fail(const QString& what) const {
-        throw NumberedError(kUnreadableDatabase, QStringLiteral("The Access database \"%1\" %2.")
-                                                     .arg(QDir::toNativeSeparators(m_path), what));
+        throw NumberedError(kUnreadableDatabase,
+                            QStringLiteral("The Access database '%1' %2.").arg(m_path, what));
     }
     [[noreturn]] void damaged(const QString& what) const {
         fail(QStringLiteral("is damaged: ") + what);
     }
     [[noreturn]] void sqliteFailed() const {
         throw NumberedError(sqlite3_errcode(m_target),
-                            QStringLiteral("Copying the Access database \"%1\" failed: %2")
-                                .arg(QDir::toNativeSeparators(m_path),
-                                     QString::fromUtf8(sqlite3_errmsg(m_target))));
+                            QStringLiteral("Copying the Access database '%1' failed: %2")
+                                .arg(m_path, QString::fromUtf8(sqlite3_errmsg(m_target))));
     }
 
     void open() {
         const QFileInfo file(m_path);
         if (!file.isFile())
             fail(QStringLiteral("does not exist"));
+        if (databaseFormat(m_path) != DatabaseFormat::Access)
+            throw NumberedError(
+                kUnreadableDatabase,
+                QStringLiteral("The file '%1' is not an Access database.").arg(m_path));
         m_fileSize = file.size();
         m_mdb.reset(mdb_open(QFile::encodeName(m_path).constData(), MDB_NOFLAGS));
         if (!m_mdb)
-            fail(QStringLiteral("cannot be opened: it is damaged or not an Access database"));
+            damaged(QStringLiteral("its header cannot be read"));
         if (m_fileSize % m_mdb->fmt->pg_size != 0)
             damaged(QStringLiteral("it ends in the middle of a page"));
     }
@@ -276,8 +276,10 @@ private:
             sqlite3_bind_double(insert, index, jetSingle(bytes));
             break;
         case MDB_DOUBLE:
-        case MDB_DATETIME:
             sqlite3_bind_double(insert, index, jetDouble(bytes));
+            break;
+        case MDB_DATETIME:
+            bindText(insert, index, dateText(col, bytes));
             break;
         case MDB_NUMERIC:
             bindText(insert, index, jetDecimalText(bytes, scale(col)));
@@ -308,10 +310,19 @@ private:
                     .arg(QString::fromUtf8(col->name), m_tableName));
     }
 
+    // Dates as the data layer reads them from SQLite: ISO 8601 text.
+    QByteArray dateText(const MdbColumn* col, const uchar* bytes) const {
+        const QByteArray text = jetDateText(bytes);
+        if (text.isEmpty())
+            damagedValue(col);
+        return text;
+    }
+
     // Text, memo and replication-id values as UTF-8 through the library's own conversion,
-    // which writes at most the handle's bind size: a memo gets room for its whole length.
+    // which writes at most the handle's bind size: a memo gets room for its whole length. A
+    // memo shorter than its 12-byte header is empty.
     QByteArray libraryText(const MdbColumn* col, const MdbField& field) {
-        if (col->col_type == MDB_MEMO) {
+        if (col->col_type == MDB_MEMO && field.siz >= MDB_MEMO_OVERHEAD) {
             const qint64 length =
                 qFromLittleEndian<quint32>(m_mdb->pg_buf + field.start) & 0x3fffffff;
             if (length > m_fileSize)
@@ -328,6 +339,8 @@ private:
     // An OLE object, one stored piece at a time; a chain of pieces longer than the file
     // itself can only be a damaged one.
     QByteArray oleBytes(MdbColumn* col, const MdbField& field) {
+        if (field.siz < MDB_MEMO_OVERHEAD)
+            return {};
         std::vector<char> piece(std::max<size_t>(MDB_BIND_SIZE, size_t(m_mdb->fmt->pg_size)));
         char header[MDB_MEMO_OVERHEAD];
         std::memcpy(header, m_mdb->pg_buf + field.start, MDB_MEMO_OVERHEAD);

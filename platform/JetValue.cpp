@@ -1,7 +1,9 @@
 #include "JetValue.h"
 
+#include <QDateTime>
 #include <QtEndian>
 #include <charconv>
+#include <cmath>
 
 double jetSingle(const uchar* bytes) {
     const float stored = qFromLittleEndian<float>(bytes);
@@ -14,6 +16,23 @@ double jetSingle(const uchar* bytes) {
 
 double jetDouble(const uchar* bytes) {
     return qFromLittleEndian<double>(bytes);
+}
+
+QByteArray jetDateText(const uchar* bytes) {
+    constexpr qint64 secondsPerDay = 86400;
+    const double days = jetDouble(bytes);
+    // Days from 30 December 1899 back to 1 January 100 and on to 31 December 9999.
+    if (!(days >= -657434.0 && days < 2958466.0))
+        return {};
+    qint64 wholeDays = qint64(days);
+    qint64 seconds = std::llround(std::abs(days - double(wholeDays)) * double(secondsPerDay));
+    if (seconds == secondsPerDay) {
+        ++wholeDays;
+        seconds = 0;
+    }
+    const QDateTime moment(QDate(1899, 12, 30).addDays(wholeDays),
+                           QTime(0, 0).addSecs(int(seconds)));
+    return moment.toString(Qt::ISODate).toLatin1();
 }
 
 double jetCurrency(const uchar* bytes) {

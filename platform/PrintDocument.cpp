@@ -1,7 +1,10 @@
 #include "PrintDocument.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QStandardPaths>
 #include <limits>
 
 namespace {
@@ -98,6 +101,7 @@ void PrintDocument::setFontSize(double points) {
 
 bool PrintDocument::showPrintDialog(QWidget* parent) {
     applyPageLayout();
+    proposeOutputFile();
     QPrintDialog dialog(&m_printer, parent);
     if (dialog.exec() != QDialog::Accepted) {
         m_lastError = Cancelled;
@@ -260,6 +264,19 @@ QPrinter& PrintDocument::printer() {
 
 QSizeF PrintDocument::pageSizeCm() const {
     return m_printer.pageLayout().fullRect(QPageLayout::Millimeter).size() / 10.0;
+}
+
+// Printing to a PDF file (the only choice on a machine without printers) proposes a file
+// named after the document in the user's documents folder.
+void PrintDocument::proposeOutputFile() {
+    if (m_printer.outputFormat() != QPrinter::PdfFormat || !m_printer.outputFileName().isEmpty())
+        return;
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    const QString name =
+        m_printer.docName().isEmpty() ? QStringLiteral("Document") : m_printer.docName();
+    m_printer.setOutputFileName(QDir(folder).filePath(name + QStringLiteral(".pdf")));
 }
 
 bool PrintDocument::canDraw() {

@@ -44,7 +44,8 @@ public:
     // Text size in points for the texts printed after it.
     void setFontSize(double points);
 
-    // Shows the printer dialog; false, with lastError Cancelled, when it is cancelled.
+    // Shows the printer dialog; false, with lastError Cancelled, when it is cancelled. Without
+    // a printer it offers a PDF file named after the document in the documents folder.
     bool showPrintDialog(QWidget* parent);
 
     // A printed document: endDocument sends the pages to the printer.
@@ -81,6 +82,7 @@ public:
     QSizeF pageSizeCm() const;
 
 private:
+    void proposeOutputFile();
     bool canDraw();
     void begin(bool preview);
     void applyPageLayout();

@@ -51,6 +51,7 @@ private slots:
     void paintsRecordingsIntoAnyRectangle();
     void paintsThePlainGraph();
     void paintsTheGradientGraph();
+    void clipsEllipsesToTheFrame();
     void recordsTheDrawingAsVectors();
     void resizesProportionally_data();
     void resizesProportionally();

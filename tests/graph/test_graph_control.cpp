@@ -364,6 +364,38 @@ void TestGraphControl::paintsTheGradientGraph() {
     QCOMPARE(at(sh - 1), QColor(255, 160, 58));
 }
 
+void TestGraphControl::clipsEllipsesToTheFrame() {
+    auto graph = shownGraph(400, 600);
+    graph->setEmitterDepth(0.25f);
+    graph->setLineWidth(3.0f);
+    clsData wide = record("1 Hour", 0.8f, 1.8f, rgbValue(255, 0, 0));
+    wide.zminus = 0.5f; // reaches above the ground surface
+    QCOMPARE(graph->AddEllipse(wide), QString());
+    QCOMPARE(graph->DrawGraph(), QString());
+    const QImage raster = pictureOf(*graph)->raster();
+    const auto redIn = [&](const QRect& area) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (similar(raster.pixelColor(x, y), Qt::red))
+                    return true;
+            }
+        }
+        return false;
+    };
+    const int w = raster.width();
+    const int h = raster.height();
+    const int frameRight = static_cast<int>(0.917 * w);
+    const int ground = static_cast<int>(0.3 * h);
+    const int bottom = static_cast<int>(0.875 * h);
+    QVERIFY(redIn(QRect(0, ground + 2, frameRight - 2, bottom - ground - 4))); // inside
+    // The upper half would reach 0.075 x SH above the ground line, under the legend.
+    QVERIFY(!redIn(QRect(static_cast<int>(0.3 * w), static_cast<int>(0.2 * h),
+                         static_cast<int>(0.4 * w), ground - 1 - static_cast<int>(0.2 * h))));
+    QVERIFY(!redIn(QRect(frameRight + 2, ground, w - frameRight - 2, h - ground))); // right
+    QVERIFY(!redIn(QRect(0, bottom + 2, w, h - bottom - 2)));                       // below
+    QVERIFY(!redIn(QRect(0, ground, static_cast<int>(0.042 * w), h - ground)));     // left
+}
+
 void TestGraphControl::recordsTheDrawingAsVectors() {
     auto graph = shownGraph(400, 600);
     graph->setDrawBackground(true);

@@ -1,17 +1,17 @@
 #pragma once
 
 #include "GraphEllipse.h"
+#include "WindowList.h"
 #include "clsData.h"
 
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <memory>
-#include <vector>
 
 // Stand-ins for open simulation windows: a titled window with its buried-emitter option and
 // a drawn graph control, found by the names the output routines look for.
-class SimulationWindows {
+class SimulationWindows : public WindowList {
 public:
     QWidget* add(const QString& title, bool buried = false) {
         auto window = std::make_unique<QWidget>();
@@ -26,16 +26,8 @@ public:
         layout->addWidget(graph);
         window->resize(320, 460);
         window->show();
-        drawCase(*graph, static_cast<int>(m_windows.size()) + 1);
-        m_windows.push_back(std::move(window));
-        return m_windows.back().get();
-    }
-
-    QList<QWidget*> list() const {
-        QList<QWidget*> result;
-        for (const auto& window : m_windows)
-            result.append(window.get());
-        return result;
+        drawCase(*graph, count() + 1);
+        return keep(std::move(window));
     }
 
     static GraphEllipse* graphOf(const QWidget* window) {
@@ -58,6 +50,4 @@ private:
         }
         graph.DrawGraph();
     }
-
-    std::vector<std::unique_ptr<QWidget>> m_windows;
 };

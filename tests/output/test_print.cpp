@@ -233,10 +233,10 @@ private slots:
         PrintDocument control;
         control.printer().setOutputFileName(m_dir.filePath("missing/graphs.pdf"));
         QString text;
-        whenModal([&](QDialog* dialog) {
+        whenModal<QPrintDialog>([&](QPrintDialog* dialog) {
             dialog->accept();
-            whenModal([&](QDialog* box) {
-                text = qobject_cast<QMessageBox*>(box)->text();
+            whenModal<QMessageBox>([&](QMessageBox* box) {
+                text = box->text();
                 box->accept();
             });
         });

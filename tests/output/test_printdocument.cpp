@@ -138,13 +138,24 @@ private slots:
     void cancellingThePrinterDialog() {
         PrintDocument document;
         bool sawDialog = false;
-        whenModal([&](QDialog* dialog) {
-            sawDialog = qobject_cast<QPrintDialog*>(dialog) != nullptr;
+        whenModal<QPrintDialog>([&](QPrintDialog* dialog) {
+            sawDialog = true;
             dialog->reject();
         });
         QVERIFY(!document.showPrintDialog(nullptr));
         QVERIFY(sawDialog);
         QCOMPARE(document.lastError(), qint16(PrintDocument::Cancelled));
+    }
+
+    void proposesAPdfFileNamedAfterTheDocument() {
+        PrintDocument document;
+        if (document.printer().outputFormat() != QPrinter::PdfFormat)
+            QSKIP("this machine has printers");
+        document.setDocumentName("Graphs");
+        whenModal<QPrintDialog>([](QPrintDialog* dialog) { dialog->accept(); });
+        QVERIFY(document.showPrintDialog(nullptr));
+        QCOMPARE(QFileInfo(document.printer().outputFileName()).fileName(), QString("Graphs.pdf"));
+        QCOMPARE(document.lastError(), qint16(PrintDocument::NoError));
     }
 };
 

@@ -2,7 +2,6 @@
 #include "FileBytes.h"
 #include "NumberedError.h"
 
-#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -118,10 +117,6 @@ private:
     std::unique_ptr<sqlite3, Closer> m_db;
 };
 
-QString dayCount(QDate date) {
-    return shortestNumber(double(QDate(1899, 12, 30).daysTo(date)));
-}
-
 } // namespace
 
 class TestAccessImport : public QObject {
@@ -183,9 +178,9 @@ private slots:
         const ImportedDatabase db(fixture("V2000-test.mdb"));
         const QList<QStringList> expected{
             {"text abcdefg", "text hijklmnop", "number 2", "number 222", "number 333333333",
-             "number 444.555", dayCount(QDate(1974, 9, 21)), "number 3.5", "number 1"},
+             "number 444.555", "text 1974-09-21T00:00:00", "number 3.5", "number 1"},
             {"text a", "text b", "number 0", "number 0", "number 0", "number 0",
-             dayCount(QDate(1981, 12, 12)), "number 0", "number 0"}};
+             "text 1981-12-12T00:00:00", "number 0", "number 0"}};
         QCOMPARE(db.rows("SELECT * FROM Table1"), expected);
         QCOMPARE(db.column("SELECT typeof(F) || ' ' || typeof(H) FROM Table1 WHERE C = 2"),
                  QStringList{"text real real"});
@@ -327,7 +322,7 @@ private slots:
             importAccessDatabase(path, raw);
             QFAIL("A truncated copy was imported");
         } catch (const NumberedError& error) {
-            QVERIFY2(error.description().contains("\"" + QDir::toNativeSeparators(path) + "\""),
+            QVERIFY2(error.description().contains("'" + path + "'"),
                      qPrintable(error.description()));
         }
         sqlite3_stmt* count = nullptr;

@@ -50,6 +50,28 @@ private slots:
         QCOMPARE(float(value), stored);
     }
 
+    void dateText_data() {
+        QTest::addColumn<double>("days");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("day zero") << 0.0 << QByteArray("1899-12-30T00:00:00");
+        QTest::newRow("noon") << 27293.5 << QByteArray("1974-09-21T12:00:00");
+        QTest::newRow("before day zero: days back, time forward")
+            << -1.25 << QByteArray("1899-12-29T06:00:00");
+        QTest::newRow("rounded to the next day")
+            << 2.9999999999 << QByteArray("1900-01-02T00:00:00");
+        QTest::newRow("first day") << -657434.0 << QByteArray("0100-01-01T00:00:00");
+        QTest::newRow("last second") << 2958465.99998843 << QByteArray("9999-12-31T23:59:59");
+        QTest::newRow("beyond the last day") << 2958466.0 << QByteArray();
+        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << QByteArray();
+    }
+    void dateText() {
+        QFETCH(double, days);
+        QFETCH(QByteArray, expected);
+        uchar bytes[8];
+        qToLittleEndian(days, bytes);
+        QCOMPARE(jetDateText(bytes), expected);
+    }
+
     void currency_data() {
         QTest::addColumn<qint64>("stored");
         QTest::addColumn<double>("expected");
