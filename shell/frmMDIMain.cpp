@@ -9,6 +9,7 @@
 #include "ResourceTable.h"
 #include "Twips.h"
 #include "basGlobals.h"
+#include "basExport.h"
 #include "basMDIMain.h"
 #include "basPrint.h"
 #include "frmAbout.h"
@@ -285,7 +286,7 @@ void frmMDIMain::newWindowCommand() {
         showSimulationWindow(window);
 }
 
-void frmMDIMain::exportDataCommand() {}
+void frmMDIMain::exportDataCommand() { ExportSimulationData(colSimWindows.windows(), this); }
 
 void frmMDIMain::printPreviewCommand() {
     frmPrintPreview preview(colSimWindows.windows(), this);

@@ -15,7 +15,7 @@ private slots:
         frmSplash splash;
         const QStringList lines = splash.disclaimerText().split('\n');
         QCOMPARE(lines.size(), 5);
-        QVERIFY(splash.disclaimerText().contains("without warranty"));
+        QVERIFY(splash.disclaimerText().contains("no warranty"));
         QVERIFY(splash.disclaimerText().contains("caution"));
     }
 
