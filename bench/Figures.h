@@ -1,0 +1,28 @@
+#pragma once
+
+// The names of the measured figures, shared by their benchmarks and the final table, and the
+// functions that register each group of benchmarks.
+namespace Figure {
+inline constexpr const char* BareQuery = "Floor/BareQuery";
+inline constexpr const char* BareQueryOpen = "Floor/BareQueryOnOpenConnection";
+inline constexpr const char* DrawPlain = "Graph/DrawGraph/plain";
+inline constexpr const char* DrawColoured = "Graph/DrawGraph/coloured";
+inline constexpr const char* SettingsLoad = "Settings/LoadGraphSettings";
+inline constexpr const char* Minimal = "Floor/MinimalProgram";
+inline constexpr const char* RoundTripSurfacePlain = "RoundTrip/surface/plain";
+inline constexpr const char* RoundTripSurfaceColoured = "RoundTrip/surface/coloured";
+inline constexpr const char* RoundTripBuriedPlain = "RoundTrip/buried/plain";
+inline constexpr const char* RoundTripBuriedColoured = "RoundTrip/buried/coloured";
+inline constexpr const char* ConnectionAndQuery = "Parts/ConnectionAndQuery";
+inline constexpr const char* DatabasePart = "Parts/DatabasePart";
+inline constexpr const char* ScaledRoundTrip = "Scale/RoundTrip100x";
+inline constexpr const char* ScaledBareQuery = "Scale/BareQuery100x";
+} // namespace Figure
+
+// Counters of the process figures: peak resident memory in KiB at a probe point.
+namespace Counter {
+inline constexpr const char* PeakKiB = "peak_KiB";
+} // namespace Counter
+
+void registerFloorBenchmarks();
+void registerRoundTripBenchmarks();

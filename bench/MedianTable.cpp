@@ -1,0 +1,211 @@
+#include "MedianTable.h"
+
+#include "Figures.h"
+#include "MedianReporter.h"
+
+#include <cstdio>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace {
+
+// One side of a comparison: a figure's median time or one of its counters, less another
+// figure's median time when the measure is what one part adds to another.
+struct Measure {
+    const char* figure = nullptr;
+    const char* counter = nullptr;
+    const char* less = nullptr;
+};
+
+enum class GoalKind { None, Below, RatioAtMost };
+
+struct Row {
+    const char* label;
+    Measure value;
+    Measure floor;           // no figure: the constant floor below, or no floor at all
+    double floorSeconds = 0; // a fixed floor in seconds
+    const char* floorLabel = "";
+    GoalKind goal = GoalKind::None;
+    double limit = 0; // seconds for Below, a ratio for RatioAtMost
+};
+
+constexpr double Frame = 1.0 / 60.0;
+
+const Row Rows[] = {
+    {"ShowGraph, surface, plain", {Figure::RoundTripSurfacePlain}, {}, Frame, "one frame"},
+    {"ShowGraph, surface, coloured",
+     {Figure::RoundTripSurfaceColoured},
+     {},
+     Frame,
+     "one frame",
+     GoalKind::Below,
+     1e-3},
+    {"ShowGraph, buried, plain", {Figure::RoundTripBuriedPlain}, {}, Frame, "one frame"},
+    {"ShowGraph, buried, coloured",
+     {Figure::RoundTripBuriedColoured},
+     {},
+     Frame,
+     "one frame",
+     GoalKind::Below,
+     1e-3},
+    {"  connection and query", {Figure::ConnectionAndQuery}, {Figure::BareQuery}, 0, "bare query"},
+    {"  dataset copy (database part less the above)",
+     {Figure::DatabasePart, nullptr, Figure::ConnectionAndQuery}},
+    {"  database part: connection, query, copy",
+     {Figure::DatabasePart},
+     {Figure::BareQuery},
+     0,
+     "bare query",
+     GoalKind::RatioAtMost,
+     3},
+    {"  settings load", {Figure::SettingsLoad}, {}, Frame, "one frame"},
+    {"  DrawGraph alone, plain", {Figure::DrawPlain}, {}, Frame, "one frame"},
+    {"  DrawGraph alone, coloured", {Figure::DrawColoured}, {}, Frame, "one frame"},
+    {"bare query: open, query, close (sqlite3)", {Figure::BareQuery}},
+    {"bare query on an open connection",
+     {Figure::BareQueryOpen},
+     {Figure::BareQuery},
+     0,
+     "bare query"},
+    {"ShowGraph, 100x database (surface, coloured)",
+     {Figure::ScaledRoundTrip},
+     {Figure::RoundTripSurfaceColoured},
+     0,
+     "bundled database",
+     GoalKind::RatioAtMost,
+     1.2},
+    {"bare query, 100x database",
+     {Figure::ScaledBareQuery},
+     {Figure::BareQuery},
+     0,
+     "bundled database"},
+    {"minimal program: start to first paint", {Figure::Minimal}},
+    {"minimal program: peak memory", {Figure::Minimal, Counter::PeakKiB}},
+};
+
+std::string formatSeconds(double seconds) {
+    char text[32];
+    if (seconds < 1e-3)
+        std::snprintf(text, sizeof text, "%.1f us", seconds * 1e6);
+    else if (seconds < 1)
+        std::snprintf(text, sizeof text, "%.3f ms", seconds * 1e3);
+    else
+        std::snprintf(text, sizeof text, "%.3f s", seconds);
+    return text;
+}
+
+std::string formatMeasure(const Measure& measure, double value) {
+    if (!measure.counter)
+        return formatSeconds(value);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f MiB", value / 1024);
+    return text;
+}
+
+std::string formatRatio(double ratio) {
+    char text[32];
+    std::snprintf(text, sizeof text, ratio < 0.1 ? "%.3f" : "%.2f", ratio);
+    return text;
+}
+
+// The measure's value, or nothing with the reason in why.
+std::optional<double> valueOf(const MedianReporter& medians, const Measure& measure,
+                              std::string& why) {
+    const Median* median = medians.find(measure.figure);
+    if (!median) {
+        why = "not run";
+        return std::nullopt;
+    }
+    if (!median->error.empty()) {
+        why = "failed: " + median->error;
+        return std::nullopt;
+    }
+    if (measure.less) {
+        const std::optional<double> less = valueOf(medians, {measure.less}, why);
+        if (!less)
+            return std::nullopt;
+        return median->seconds - *less;
+    }
+    if (!measure.counter)
+        return median->seconds;
+    const auto counter = median->counters.find(measure.counter);
+    if (counter == median->counters.end()) {
+        why = "no " + std::string(measure.counter);
+        return std::nullopt;
+    }
+    return counter->second;
+}
+
+std::string goalText(const Row& row) {
+    switch (row.goal) {
+    case GoalKind::Below:
+        return "< " + formatSeconds(row.limit);
+    case GoalKind::RatioAtMost:
+        return "ratio <= " + formatRatio(row.limit);
+    case GoalKind::None:
+        break;
+    }
+    return "";
+}
+
+std::string verdict(const Row& row, double value, std::optional<double> ratio) {
+    switch (row.goal) {
+    case GoalKind::Below:
+        return value < row.limit ? "met" : "MISSED";
+    case GoalKind::RatioAtMost:
+        if (!ratio)
+            return "?";
+        return *ratio <= row.limit ? "met" : "MISSED";
+    case GoalKind::None:
+        break;
+    }
+    return "";
+}
+
+struct Cells {
+    std::string label, median, floor, ratio, goal, result;
+};
+
+Cells cellsOf(const MedianReporter& medians, const Row& row) {
+    Cells cells{row.label, "", row.floorLabel, "", goalText(row), ""};
+    std::string why;
+    const std::optional<double> value = valueOf(medians, row.value, why);
+    if (!value) {
+        cells.median = why;
+        return cells;
+    }
+    cells.median = formatMeasure(row.value, *value);
+    std::optional<double> floor;
+    if (row.floor.figure)
+        floor = valueOf(medians, row.floor, why);
+    else if (row.floorSeconds > 0)
+        floor = row.floorSeconds;
+    std::optional<double> ratio;
+    if (floor && *floor > 0) {
+        ratio = *value / *floor;
+        cells.ratio = formatRatio(*ratio);
+    }
+    cells.result = verdict(row, *value, ratio);
+    return cells;
+}
+
+void printLine(std::ostream& out, const Cells& cells) {
+    char line[256];
+    std::snprintf(line, sizeof line, "| %-46s | %12s | %-22s | %7s | %-14s | %-6s |\n",
+                  cells.label.c_str(), cells.median.c_str(), cells.floor.c_str(),
+                  cells.ratio.c_str(), cells.goal.c_str(), cells.result.c_str());
+    out << line;
+}
+
+} // namespace
+
+void printMedianTable(const MedianReporter& medians, int cores, std::ostream& out) {
+    out << "Medians of each figure's repetitions, ratios from the same run; " << cores
+        << " cores.\n";
+    printLine(out, {"figure", "median", "compared with", "ratio", "goal", "result"});
+    printLine(out, {std::string(46, '-'), std::string(12, '-'), std::string(22, '-'),
+                    std::string(7, '-'), std::string(14, '-'), std::string(6, '-')});
+    for (const Row& row : Rows)
+        printLine(out, cellsOf(medians, row));
+}

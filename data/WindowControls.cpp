@@ -1,0 +1,37 @@
+#include "WindowControls.h"
+
+#include "NumberedError.h"
+
+#include <QAbstractButton>
+#include <QVariant>
+
+namespace {
+constexpr int ObjectRequired = 424;
+}
+
+QList<QObject*> WindowControls::controlsOf(const QWidget* window) {
+    return window->findChildren<QObject*>();
+}
+
+bool WindowControls::isSelected(const QWidget* window, const QString& name) {
+    const QAbstractButton* button = window->findChild<QAbstractButton*>(name);
+    return button && button->isChecked();
+}
+
+QString WindowControls::dataField(const QObject* control) {
+    return control->property("DataField").toString();
+}
+
+QString WindowControls::tag(const QObject* control) {
+    return control->property("Tag").toString();
+}
+
+void WindowControls::setTag(QObject* control, const QString& tag) {
+    control->setProperty("Tag", tag);
+}
+
+void WindowControls::raiseMissing(const QString& name) {
+    throw NumberedError(
+        ObjectRequired,
+        QStringLiteral("Object required: the window has no control '%1'").arg(name));
+}

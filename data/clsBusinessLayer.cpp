@@ -1,0 +1,118 @@
+#include "clsBusinessLayer.h"
+
+#include "AdoRecordset.h"
+#include "VariantConvert.h"
+#include "WindowControls.h"
+#include "basSafeRoutines.h"
+#include "clsDataLayer.h"
+#include "clsUserConLayer.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+namespace {
+const QString Simulation = QStringLiteral("Simulation");
+
+QString caseCondition(const QWidget* window) {
+    const QLabel* soilLabel = WindowControls::require<QLabel>(window, QStringLiteral("lblSoilDes"));
+    const qint16 soil = integerValue(WindowControls::tag(soilLabel),
+                                     QStringLiteral("the soil number in the tag of lblSoilDes"));
+    const int flow =
+        WindowControls::require<QComboBox>(window, QStringLiteral("cmbFlow"))->currentIndex() + 1;
+    return QStringLiteral(" Where SoilType = ") + sfSqlValue(soil) +
+           QStringLiteral(" and FlowRate = ") + sfSqlValue(flow);
+}
+} // namespace
+
+clsBusinessLayer::clsBusinessLayer(QObject* parent) : QObject(parent) {}
+
+clsBusinessLayer::~clsBusinessLayer() = default;
+
+clsDataLayer& clsBusinessLayer::DataLayer() {
+    if (!m_dataLayer)
+        m_dataLayer = std::make_unique<clsDataLayer>();
+    return *m_dataLayer;
+}
+
+clsUserConLayer& clsBusinessLayer::UserConLayer() {
+    if (!m_userConLayer)
+        m_userConLayer = std::make_unique<clsUserConLayer>();
+    return *m_userConLayer;
+}
+
+QString clsBusinessLayer::SimulationTable(const QWidget* window) {
+    const bool buried = WindowControls::isSelected(window, QStringLiteral("chkBuried"));
+    QString suffix;
+    if (WindowControls::isSelected(window, QStringLiteral("chkDry")))
+        suffix = QString();
+    else if (WindowControls::isSelected(window, QStringLiteral("chkMoist")))
+        suffix = QStringLiteral("6");
+    else if (WindowControls::isSelected(window, QStringLiteral("chkWet")))
+        suffix = QStringLiteral("3");
+    return (buried ? QStringLiteral("[BuriedData-c") : QStringLiteral("[SurfaceData-c")) + suffix +
+           QLatin1Char(']');
+}
+
+QString clsBusinessLayer::SimulationSql(const QWidget* window) {
+    const int time =
+        WindowControls::require<QComboBox>(window, QStringLiteral("cmbTime"))->currentIndex() + 1;
+    return QStringLiteral("Select * from ") + SimulationTable(window) + caseCondition(window) +
+           QStringLiteral(" and Time <= ") + sfSqlValue(time) + QStringLiteral(" Order by Time");
+}
+
+QString clsBusinessLayer::ExportSql(const QWidget* window) {
+    return QStringLiteral("Select * from ") + SimulationTable(window) + caseCondition(window) +
+           QStringLiteral(" Order by Time");
+}
+
+QString clsBusinessLayer::ShowComboSoil(QWidget* window) {
+    const QString name = QStringLiteral("Soil");
+    QString status = DataLayer().sfDatasetLoad(name, QString::fromLatin1(SoilSql));
+    if (status.isEmpty())
+        status = sfMoveFirstAdd(DataLayer().colDatasets.Item(name));
+    if (status.isEmpty())
+        status = UserConLayer().sfRowDataSetShow(name, DataLayer().colDatasets, window);
+    return status;
+}
+
+QString clsBusinessLayer::ShowComboFlow(QWidget* window) {
+    return showList(window, QStringLiteral("Flow"), QString::fromLatin1(FlowSql));
+}
+
+QString clsBusinessLayer::ShowComboTime(QWidget* window) {
+    return showList(window, QStringLiteral("Time"), QString::fromLatin1(TimeSql));
+}
+
+QString clsBusinessLayer::showList(QWidget* window, const QString& name, const QString& sql) {
+    QString status = DataLayer().sfDatasetLoad(name, sql);
+    if (status.isEmpty())
+        status = UserConLayer().sfColDataSetShow(name, DataLayer().colDatasets, window);
+    return status;
+}
+
+QString clsBusinessLayer::ShowGraph(QWidget* window) {
+    DataLayer().sfDatasetDelete(Simulation);
+    QString status = DataLayer().sfDatasetLoad(Simulation, SimulationSql(window));
+    if (status.isEmpty())
+        status = UserConLayer().UpdateGraph(Simulation, DataLayer().colDatasets, window);
+    return status;
+}
+
+QString clsBusinessLayer::ShowSoilLV(QWidget* window) {
+    const QString name = QStringLiteral("Soil");
+    QString status = DataLayer().sfDatasetLoad(name, QString::fromLatin1(SoilListSql));
+    if (status.isEmpty())
+        status = UserConLayer().sfLVDataSetShow(name, DataLayer().colDatasets, window);
+    return status;
+}
+
+QString clsBusinessLayer::ReturnDataForPrint(QWidget* window, QVector<QVector<QVariant>>& rows) {
+    DataLayer().sfDatasetDelete(Simulation);
+    QString status = DataLayer().sfDatasetLoad(Simulation, ExportSql(window));
+    AdoRecordset& dataset = DataLayer().colDatasets.Item(Simulation);
+    if (status.isEmpty())
+        status = sfMoveFirstAdd(dataset);
+    if (status.isEmpty())
+        rows = dataset.GetRows();
+    return status;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+#include <memory>
+
+class QWidget;
+class clsDataLayer;
+class clsUserConLayer;
+
+// The query layer of one window: builds the SQL text of each request, loads its rows as a
+// named dataset into the window's own store and hands them to the binding layer, which puts
+// them into the window's controls or graph. Each operation returns "" or the first status
+// text a step returned; database failures raise a NumberedError.
+class clsBusinessLayer : public QObject {
+    Q_OBJECT
+public:
+    static constexpr const char* SoilSql = "Select * from SoilTypeData Order by SoilTypeNo";
+    static constexpr const char* FlowSql = "Select * from FlowRateData Order by FlowRateNo";
+    static constexpr const char* TimeSql = "Select * from TimeData Order by ID";
+    static constexpr const char* SoilListSql =
+        "Select Name,Texture,[Clay (%)],[Soil Classification] from SoilTypeData Order by "
+        "SoilTypeNo";
+
+    explicit clsBusinessLayer(QObject* parent = nullptr);
+    ~clsBusinessLayer() override;
+
+    QString ShowComboSoil(QWidget* window);
+    QString ShowComboFlow(QWidget* window);
+    QString ShowComboTime(QWidget* window);
+    QString ShowGraph(QWidget* window);
+    QString ShowSoilLV(QWidget* window);
+    // Every time step of the window's case, indexed [column][row]; rows is left untouched when
+    // the status is not "".
+    QString ReturnDataForPrint(QWidget* window, QVector<QVector<QVariant>>& rows);
+
+    // The data table for the window's emitter placement and water content, in brackets.
+    static QString SimulationTable(const QWidget* window);
+    // The rows of the window's case up to its maximum time, and all of them.
+    static QString SimulationSql(const QWidget* window);
+    static QString ExportSql(const QWidget* window);
+
+    // The window's datasets.
+    clsDataLayer& DataLayer();
+
+private:
+    clsUserConLayer& UserConLayer();
+    // Loads a choice list's dataset and fills the window's bound list controls from it.
+    QString showList(QWidget* window, const QString& name, const QString& sql);
+
+    std::unique_ptr<clsDataLayer> m_dataLayer;
+    std::unique_ptr<clsUserConLayer> m_userConLayer;
+};

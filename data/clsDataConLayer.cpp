@@ -1,0 +1,21 @@
+#include "clsDataConLayer.h"
+
+#include "AdoConnection.h"
+#include "AdoRecordset.h"
+#include "ProgramFolder.h"
+
+QString clsDataConLayer::ConnectionText() {
+    return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;") + QStringLiteral("Data Source= ") +
+           programFolder() + QStringLiteral("\\trickle.mdb");
+}
+
+QString clsDataConLayer::sfDatasetLoad(const QString& sql, std::unique_ptr<AdoRecordset>& result) {
+    auto connection = std::make_shared<AdoConnection>();
+    connection->setConnectionString(ConnectionText());
+    connection->Open(QString(), QString(), -1);
+    auto recordset = std::make_unique<AdoRecordset>();
+    recordset->Open(sql, connection, AdoRecordset::adOpenDynamic, AdoRecordset::adLockOptimistic,
+                    AdoRecordset::adCmdText);
+    result = std::move(recordset);
+    return {};
+}

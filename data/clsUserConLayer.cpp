@@ -1,0 +1,356 @@
+#include "clsUserConLayer.h"
+
+#include "AdoRecordset.h"
+#include "AdoTypes.h"
+#include "ControlKind.h"
+#include "DatasetCollection.h"
+#include "GraphEllipse.h"
+#include "LastError.h"
+#include "NumberedError.h"
+#include "Rounding.h"
+#include "Twips.h"
+#include "VariantConvert.h"
+#include "WindowControls.h"
+#include "basIndProfile.h"
+#include "basSafeRoutines.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QTreeWidget>
+#include <QVector>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr int SubscriptOutOfRange = 9;
+constexpr int KeyNotUnique = 35602;
+constexpr qint16 MostTimeSteps = 8; // eight colours, and the graph draws eight records at most
+
+bool isBindable(const QString& kind) {
+    return kind == QLatin1String("TextBox") || kind == QLatin1String("Label") ||
+           kind == QLatin1String("ListBox") || kind == QLatin1String("ComboBox");
+}
+
+// The part before (dataset) or after (column) the first "." of a trimmed binding text.
+QString bindingPart(const QString& binding, bool datasetPart) {
+    const QString text = binding.trimmed();
+    const qsizetype dot = text.indexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return {};
+    return datasetPart ? text.left(dot) : text.mid(dot + 1);
+}
+
+QString boundPart(const QObject* control, const QString& binding, bool datasetPart) {
+    if (!isBindable(controlKindName(control)))
+        return {};
+    return bindingPart(binding, datasetPart);
+}
+
+// The same split of the tag of a list box or combo box.
+QString tagPart(const QObject* control, bool datasetPart) {
+    const QString kind = controlKindName(control);
+    if (kind != QLatin1String("ListBox") && kind != QLatin1String("ComboBox"))
+        return {};
+    return bindingPart(WindowControls::tag(control), datasetPart);
+}
+
+QString cellText(const QVariant& value, const QString& column) {
+    return textValue(value, QStringLiteral("column '%1'").arg(column));
+}
+
+QString currencyText(const QVariant& value, const QString& column) {
+    return QLocale().toCurrencyString(
+        doubleValue(value, QStringLiteral("column '%1'").arg(column)));
+}
+
+void addItem(QObject* list, const QString& text) {
+    if (auto* listBox = qobject_cast<QListWidget*>(list))
+        listBox->addItem(text);
+    else if (auto* comboBox = qobject_cast<QComboBox*>(list))
+        comboBox->addItem(text);
+}
+
+void removeAllItems(QObject* list) {
+    if (auto* listBox = qobject_cast<QListWidget*>(list)) {
+        for (int n = listBox->count(); n > 0; --n)
+            delete listBox->takeItem(0);
+    } else if (auto* comboBox = qobject_cast<QComboBox*>(list)) {
+        for (int n = comboBox->count(); n > 0; --n)
+            comboBox->removeItem(0);
+    }
+}
+
+// List-view headers and rows carry keys, which must not repeat.
+constexpr int KeyRole = Qt::UserRole;
+
+[[noreturn]] void raiseDuplicateKey(const QString& key) {
+    throw NumberedError(KeyNotUnique,
+                        QStringLiteral("Key is not unique in collection: '%1'").arg(key));
+}
+
+void addColumnHeader(QTreeWidget* listView, const QString& key) {
+    QStringList keys = listView->property("ColumnHeaderKeys").toStringList();
+    if (keys.contains(key))
+        raiseDuplicateKey(key);
+    keys.append(key);
+    listView->setProperty("ColumnHeaderKeys", keys);
+    listView->setColumnCount(static_cast<int>(keys.size()));
+    listView->headerItem()->setText(static_cast<int>(keys.size() - 1), key);
+}
+
+QTreeWidgetItem* addListItem(QTreeWidget* listView, const QString& key) {
+    for (int i = 0; i < listView->topLevelItemCount(); ++i) {
+        if (listView->topLevelItem(i)->data(0, KeyRole).toString() == key)
+            raiseDuplicateKey(key);
+    }
+    auto* item = new QTreeWidgetItem(listView, QStringList{key});
+    item->setData(0, KeyRole, key);
+    return item;
+}
+
+float columnWidth(const LVSoilSettings& settings, int column) {
+    if (column < 0 || column >= static_cast<int>(settings.C.size()))
+        throw NumberedError(SubscriptOutOfRange,
+                            QStringLiteral("Subscript out of range: the soil list has no width "
+                                           "setting for column %1")
+                                .arg(column + 1));
+    return settings.C.at(static_cast<size_t>(column));
+}
+
+// The time steps of a graph: candidate k is 10 ^ (k * step), rounded halves to even; a step
+// is never earlier than its position in hours.
+QVector<double> timeSteps(double maximumTime, qint16 maxSim) {
+    const float step = static_cast<float>(std::log10(maximumTime) / maxSim);
+    QVector<double> steps;
+    for (int i = 1; i <= maxSim && i <= maximumTime; ++i) {
+        const double candidate = roundHalfEven(std::pow(10.0, i * static_cast<double>(step)));
+        steps.append(candidate > i ? candidate : i);
+    }
+    return steps;
+}
+
+float columnSingle(const AdoRecordset& dataset, const QString& column) {
+    return singleValue(dataset.value(column),
+                       QStringLiteral("column '%1' of '%2'").arg(column, dataset.Source()));
+}
+
+// The record of the dataset's current row; the emitter depth the graph takes from it.
+clsData ellipseRecord(const AdoRecordset& dataset, bool buried) {
+    clsData record;
+    record.zplus = columnSingle(dataset, buried ? QStringLiteral("zplus") : QStringLiteral("z"));
+    record.zminus = buried ? columnSingle(dataset, QStringLiteral("zminus")) : 0.0f;
+    record.Radius1 = columnSingle(dataset, QStringLiteral("r"));
+    record.Radius2 = columnSingle(dataset, QStringLiteral("r"));
+    record.label = cellText(dataset.value(QStringLiteral("Time")), QStringLiteral("Time")) +
+                   QStringLiteral(" Hour");
+    return record;
+}
+
+QString waterContent(const QWidget* window, const QString& previous) {
+    if (WindowControls::isSelected(window, QStringLiteral("chkDry")))
+        return QStringLiteral("Dry");
+    if (WindowControls::isSelected(window, QStringLiteral("chkMoist")))
+        return QStringLiteral("Moist");
+    if (WindowControls::isSelected(window, QStringLiteral("chkWet")))
+        return QStringLiteral("Wet");
+    return previous;
+}
+
+void applySettings(GraphEllipse& graph, const GraphSettings& settings, qint16 maxSim,
+                   const QWidget* window) {
+    graph.setAutoScaleX(settings.AutoScaleX != 0);
+    graph.setAutoScaleY(settings.AutoScaleY != 0);
+    graph.setDrawBackground(settings.BackOn != 0);
+    graph.setMaxX(settings.MaxX);
+    graph.setMaxY(settings.MaxY);
+    graph.setMaxSim(maxSim);
+    graph.setLineWidth(settings.Width);
+    graph.setXDecPlaces(settings.XDecPlaces);
+    graph.setYDecPlaces(settings.YDecPlaces);
+    graph.setFlowRate(
+        WindowControls::require<QComboBox>(window, QStringLiteral("cmbFlow"))->currentText());
+    graph.setSoilType(
+        WindowControls::require<QLabel>(window, QStringLiteral("lblSoilDes"))->text());
+    graph.setWaterContent(waterContent(window, graph.WaterContent()));
+}
+} // namespace
+
+QString clsUserConLayer::sfGetFieldForControl(const QObject* control, QString& field) {
+    field = boundPart(control, WindowControls::dataField(control), false);
+    return {};
+}
+
+QString clsUserConLayer::sfGetDatasetForControl(const QObject* control, QString& dataset) {
+    dataset = boundPart(control, WindowControls::dataField(control), true);
+    return {};
+}
+
+QString clsUserConLayer::sfGetTagFieldForControl(const QObject* control, QString& field) {
+    field = tagPart(control, false);
+    return {};
+}
+
+QString clsUserConLayer::sfGetTagDatasetForControl(const QObject* control, QString& dataset) {
+    dataset = tagPart(control, true);
+    return {};
+}
+
+bool clsUserConLayer::datasetShows(const QString& name, DatasetCollection& datasets) {
+    bool exists = false;
+    for (int i = 0; i < datasets.Count(); ++i)
+        exists = exists || datasets.Item(i).Source() == name;
+    const AdoRecordset& dataset = datasets.Item(name);
+    return exists && dataset.State() != 0 && dataset.RecordCount() != 0;
+}
+
+QString clsUserConLayer::sfColDataSetShow(const QString& name, DatasetCollection& datasets,
+                                          QWidget* window) {
+    return showBound(name, datasets, window, &clsUserConLayer::fillList);
+}
+
+QString clsUserConLayer::showBound(const QString& name, DatasetCollection& datasets,
+                                   QWidget* window, BoundStep step) {
+    if (!datasetShows(name, datasets)) {
+        strLastError = sfClearDisplay(window, name);
+        return {};
+    }
+    AdoRecordset& dataset = datasets.Item(name);
+    for (QObject* control : WindowControls::controlsOf(window)) {
+        QString field;
+        QString datasetName;
+        strLastError = sfGetFieldForControl(control, field);
+        strLastError = sfGetDatasetForControl(control, datasetName);
+        if (datasetName == name && !field.isEmpty())
+            (this->*step)(control, dataset, field);
+    }
+    return {};
+}
+
+void clsUserConLayer::fillList(QObject* control, AdoRecordset& dataset, const QString& field) {
+    const AdoField column = dataset.Fields(field);
+    auto* comboBox = qobject_cast<QComboBox*>(control);
+    if (auto* listBox = qobject_cast<QListWidget*>(control))
+        listBox->clear();
+    else if (!comboBox || dataset.RecordCount() == 0)
+        return;
+    strLastError = sfMoveFirstAdd(dataset);
+    while (!dataset.isEOF()) {
+        addItem(control, cellText(column.Value(), column.Name()));
+        strLastError = sfMoveNextAdd(dataset);
+    }
+    if (comboBox) {
+        comboBox->setCurrentIndex(0);
+        strLastError = sfMoveFirstAdd(dataset);
+    }
+}
+
+QString clsUserConLayer::sfRowDataSetShow(const QString& name, DatasetCollection& datasets,
+                                          QWidget* window) {
+    return showBound(name, datasets, window, &clsUserConLayer::showRow);
+}
+
+void clsUserConLayer::showRow(QObject* control, AdoRecordset& dataset, const QString& field) {
+    auto* textBox = qobject_cast<QLineEdit*>(control);
+    auto* label = qobject_cast<QLabel*>(control);
+    if (!textBox && !label)
+        return;
+    const AdoField column = dataset.Fields(field);
+    const bool currency = column.Type() == AdoType::Currency;
+    const QString text = currency ? currencyText(column.Value(), column.Name())
+                                  : cellText(column.Value(), column.Name());
+    const int caret = textBox ? textBox->cursorPosition() : 0;
+    if (textBox)
+        textBox->setText(text);
+    else
+        label->setText(text);
+    if (!currency)
+        WindowControls::setTag(control, cellText(dataset.value(QStringLiteral("SoilTypeNo")),
+                                                 QStringLiteral("SoilTypeNo")));
+    if (textBox)
+        textBox->setCursorPosition(caret);
+}
+
+QString clsUserConLayer::sfClearDisplay(const QWidget* window, const QString& name) {
+    for (QObject* control : WindowControls::controlsOf(window)) {
+        QString datasetName;
+        strLastError = sfGetDatasetForControl(control, datasetName);
+        if (datasetName != name)
+            continue;
+        if (auto* textBox = qobject_cast<QLineEdit*>(control))
+            textBox->setText(QString());
+        else if (auto* label = qobject_cast<QLabel*>(control))
+            label->setText(QString());
+        else
+            removeAllItems(control);
+    }
+    return {};
+}
+
+QString clsUserConLayer::sfLVDataSetShow(const QString& name, DatasetCollection& datasets,
+                                         QWidget* window) {
+    LVSoilSettings settings;
+    strLastError = LoadLVSoilSettings(settings);
+    window->resize(twipsToPixels(settings.Width), window->height());
+    window->resize(window->width(), twipsToPixels(settings.Height));
+    AdoRecordset& dataset = datasets.Item(name);
+    for (QObject* control : WindowControls::controlsOf(window)) {
+        if (controlKindName(control) != QLatin1String("ListView"))
+            continue;
+        auto* listView = qobject_cast<QTreeWidget*>(control);
+        strLastError = sfMoveFirstAdd(dataset);
+        listView->setRootIsDecorated(false);
+        listView->header()->setVisible(true);
+        for (int c = 0; c < dataset.fieldCount(); ++c)
+            addColumnHeader(listView, dataset.Fields(c).Name());
+        for (int c = 0; c < dataset.fieldCount(); ++c)
+            listView->header()->resizeSection(
+                c, static_cast<int>(roundHalfEven(columnWidth(settings, c) * listView->width())));
+        fillListView(listView, dataset);
+    }
+    return {};
+}
+
+void clsUserConLayer::fillListView(QObject* control, AdoRecordset& dataset) {
+    auto* listView = qobject_cast<QTreeWidget*>(control);
+    while (!dataset.isEOF()) {
+        const AdoField first = dataset.Fields(0);
+        QTreeWidgetItem* item = addListItem(listView, cellText(first.Value(), first.Name()));
+        for (int c = 1; c < dataset.fieldCount(); ++c) {
+            const AdoField column = dataset.Fields(c);
+            item->setText(c, cellText(column.Value(), column.Name()));
+        }
+        strLastError = sfMoveNextAdd(dataset);
+    }
+}
+
+QString clsUserConLayer::UpdateGraph(const QString& name, DatasetCollection& datasets,
+                                     QWidget* window) {
+    auto* graph = WindowControls::require<GraphEllipse>(window, QStringLiteral("GraphEllipse1"));
+    graph->RemoveAllEllipses();
+    AdoRecordset& dataset = datasets.Item(name);
+    const QString status = sfMoveFirstAdd(dataset);
+    if (!status.isEmpty())
+        return status;
+    GraphSettings settings;
+    strLastError = LoadGraphSettings(settings);
+    const qint16 maxSim = std::clamp<qint16>(settings.MaxSim, 1, MostTimeSteps);
+    const double maximumTime = doubleValue(
+        WindowControls::require<QComboBox>(window, QStringLiteral("cmbTime"))->currentText(),
+        QStringLiteral("the time list cmbTime"));
+    const bool buried = WindowControls::isSelected(window, QStringLiteral("chkBuried"));
+    const QVector<double> steps = timeSteps(maximumTime, maxSim);
+    for (int i = 1; i <= steps.size(); ++i) {
+        dataset.setFilter(QStringLiteral("Time =") + sfSqlValue(steps.at(i - 1)));
+        clsData record = ellipseRecord(dataset, buried);
+        graph->setEmitterDepth(buried ? settings.EmitterDepth : 0.0f);
+        record.Color = settings.Color.at(static_cast<size_t>(i));
+        graph->AddEllipse(record);
+    }
+    applySettings(*graph, settings, maxSim, window);
+    graph->DrawGraph();
+    return status;
+}

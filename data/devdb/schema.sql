@@ -1,0 +1,20 @@
+-- The tables of the simulation database trickle.mdb. Text columns are declared TEXT so that
+-- their values are kept as written.
+CREATE TABLE SoilTypeData (
+    SoilTypeNo INTEGER PRIMARY KEY,
+    Name TEXT(50) NOT NULL UNIQUE,
+    Texture TEXT(50),
+    [Clay (%)] REAL,
+    [Soil Classification] TEXT(50)
+);
+CREATE TABLE FlowRateData (FlowRateNo INTEGER PRIMARY KEY, FlowRate REAL NOT NULL);
+CREATE TABLE TimeData (ID INTEGER PRIMARY KEY, Time INTEGER NOT NULL);
+
+-- The six data tables: three leading columns, then the time and the wetting-front sizes in
+-- metres (radius, depth below the surface or extents below and above a buried emitter).
+CREATE TABLE [SurfaceData-c]  (ID INTEGER PRIMARY KEY, SoilType INTEGER, FlowRate INTEGER, Time INTEGER, z REAL, r REAL);
+CREATE TABLE [SurfaceData-c6] (ID INTEGER PRIMARY KEY, SoilType INTEGER, FlowRate INTEGER, Time INTEGER, z REAL, r REAL);
+CREATE TABLE [SurfaceData-c3] (ID INTEGER PRIMARY KEY, SoilType INTEGER, FlowRate INTEGER, Time INTEGER, z REAL, r REAL);
+CREATE TABLE [BuriedData-c]   (ID INTEGER PRIMARY KEY, SoilType INTEGER, FlowRate INTEGER, Time INTEGER, r REAL, zplus REAL, zminus REAL);
+CREATE TABLE [BuriedData-c6]  (ID INTEGER PRIMARY KEY, SoilType INTEGER, FlowRate INTEGER, Time INTEGER, r REAL, zplus REAL, zminus REAL);
+CREATE TABLE [BuriedData-c3]  (ID INTEGER PRIMARY KEY, SoilType INTEGER, FlowRate INTEGER, Time INTEGER, r REAL, zplus REAL, zminus REAL);

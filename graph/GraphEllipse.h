@@ -1,0 +1,98 @@
+#pragma once
+
+#include "GraphState.h"
+
+#include <QImage>
+#include <QRectF>
+#include <QWidget>
+
+class DrawingSurface;
+class PictureBox;
+class PropertyBag;
+class QPicture;
+
+// The wetting-pattern graph control: holds the ellipse records and the graph properties and
+// draws the cross-section on its picture box Picture1. Properties report each write with
+// PropertyChanged; SoilType and FlowRate may only be written in run mode (error 387
+// otherwise). A newly constructed control is in run mode.
+class GraphEllipse : public QWidget {
+    Q_OBJECT
+public:
+    explicit GraphEllipse(QWidget* parent = nullptr);
+    ~GraphEllipse() override;
+
+    bool DrawBackground() const { return m_state.properties.DrawBackground; }
+    void setDrawBackground(bool New_DrawBackground);
+    float EmitterDepth() const { return m_state.properties.EmitterDepth; }
+    void setEmitterDepth(float New_EmitterDepth);
+    bool AutoScaleX() const { return m_state.properties.AutoScaleX; }
+    void setAutoScaleX(bool New_AutoScaleX);
+    bool AutoScaleY() const { return m_state.properties.AutoScaleY; }
+    void setAutoScaleY(bool New_AutoScaleY);
+    float MaxX() const { return m_state.properties.MaxX; }
+    void setMaxX(float New_MaxX);
+    float MaxY() const { return m_state.properties.MaxY; }
+    void setMaxY(float New_MaxY);
+    qint16 XDecPlaces() const { return m_state.properties.XDecPlaces; }
+    void setXDecPlaces(qint16 New_XDecPlaces);
+    qint16 YDecPlaces() const { return m_state.properties.YDecPlaces; }
+    void setYDecPlaces(qint16 New_YDecPlaces);
+    qint16 MaxSim() const { return m_state.properties.MaxSim; }
+    void setMaxSim(qint16 New_MaxSim);
+    float LineWidth() const { return m_state.properties.LineWidth; }
+    void setLineWidth(float New_LineWidth);
+    QString TimeScale() const { return m_state.properties.TimeScale; }
+    void setTimeScale(const QString& New_TimeScale);
+    QString SoilType() const { return m_state.properties.SoilType; }
+    void setSoilType(const QString& New_SoilType); // throws NumberedError 387 in design mode
+    QString FlowRate() const { return m_state.properties.FlowRate; }
+    void setFlowRate(const QString& New_FlowRate); // throws NumberedError 387 in design mode
+    QString WaterContent() const { return m_state.properties.WaterContent; }
+    void setWaterContent(const QString& New_WaterContent);
+    QImage Picture() const;
+    void setPicture(const QImage& New_Picture);
+
+    QPicture Image() const;
+    qint32 hWnd() const;
+    qint16 EllipseCount() const;
+    // Copies of the records in the order they were added (for readers such as tests).
+    QList<clsData> Ellipses() const { return m_state.ellipses.records(); }
+
+    QString AddEllipse(const clsData& record);
+    QString RemoveAllEllipses();
+    void Cls();
+    void Refresh();
+    QString DrawGraph();
+    QString DrawLegend(DrawingSurface& target);
+
+    // The host's side: the run-mode flag and the property store.
+    bool UserMode() const { return m_userMode; }
+    void setUserMode(bool runMode) { m_userMode = runMode; }
+    void InitProperties();
+    void ReadProperties(const PropertyBag& bag);
+    void WriteProperties(PropertyBag& bag) const;
+
+signals:
+    void MouseMove(qint16 Button, qint16 Shift, float x, float y);
+    void Click();
+    void DblClick();
+    void GraphLostFocus();
+    // A property was written; the host saves it with the others.
+    void PropertyChanged(const QString& name);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    template <typename T> void store(T& field, const T& value, const char* name);
+    void requireRunMode() const;
+    void placePicture();
+    void onPictureMouseMove(qint16 button, qint16 shift, float px, float py);
+
+    GraphState m_state;
+    PictureBox* m_picture; // owned as a child widget
+    QRectF m_pictureTwips; // Picture1's Left, Top, Width and Height in twips
+    float m_lastWidth;     // outer size in twips at the previous resize
+    float m_lastHeight;
+    bool m_userMode = true;
+};

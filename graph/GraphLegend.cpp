@@ -1,0 +1,65 @@
+#include "GraphLegend.h"
+
+#include "DrawingSurface.h"
+#include "GraphState.h"
+#include "RgbValue.h"
+#include "StepTarget.h"
+
+namespace {
+
+constexpr qint32 Black = rgbValue(0, 0, 0);
+constexpr qint32 Blue = rgbValue(0, 0, 128);
+
+float at(double value) {
+    return static_cast<float>(value);
+}
+
+void printAt(DrawingSurface& target, const QString& text, double x, double y) {
+    target.setCurrentX(at(x));
+    target.setCurrentY(at(y));
+    target.Print(text);
+}
+
+} // namespace
+
+GraphLegend::GraphLegend(const GraphState& state, const DrawingSurface& picture)
+    : m_state(state), m_picture(picture) {}
+
+QString GraphLegend::DrawLegend(DrawingSurface& target) const {
+    if (QString refusal = refuseTarget(target, AcceptedKinds::PictureBoxOrPrinter, "DrawLegend");
+        !refusal.isEmpty())
+        return refusal;
+    target.setDrawWidth(4);
+    const double sw = m_picture.ScaleWidth();
+    const double sh = m_picture.ScaleHeight();
+    qint16 row = 0;
+    float column = 0.0f;
+    for (const clsData& record : m_state.ellipses.records()) {
+        const float y = at((row * 0.05 + 0.15) * sh);
+        target.setForeColor(record.Color);
+        target.Line(at((column + 0.167) * sw), y, at((column + 0.167 + 0.042) * sw), y);
+        target.setForeColor(Black);
+        target.setCurrentX(at((column + 0.25) * sw));
+        target.setCurrentY(at(0.15 * sh - target.TextHeight(record.label) / 2.0 + row * 0.05 * sh));
+        target.Print(record.label);
+        ++row;
+        if ((row * 0.05 + 0.083) * sh > 0.192 * sh) {
+            column = at(column + 0.375);
+            row = 0;
+        }
+    }
+    const GraphProperties& properties = m_state.properties;
+    target.setFontItalic(false);
+    target.setFontBold(true);
+    target.setForeColor(Blue);
+    printAt(target, properties.SoilType, 0.02 * sw, 0.01 * sh);
+    target.setFontBold(false);
+    printAt(target, QStringLiteral("( ") + properties.FlowRate + QStringLiteral(" L/Hr )"),
+            0.1 * sw, 0.07 * sh);
+    target.setFontBold(true);
+    target.setFontItalic(true);
+    printAt(target, properties.WaterContent, 0.75 * sw, 0.07 * sh);
+    target.setFontBold(false);
+    target.setFontItalic(false);
+    return QString();
+}

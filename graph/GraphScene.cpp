@@ -1,0 +1,107 @@
+#include "GraphScene.h"
+
+#include "DrawingSurface.h"
+#include "GraphState.h"
+#include "RgbValue.h"
+#include "StepTarget.h"
+
+namespace {
+
+constexpr qint32 White = rgbValue(255, 255, 255);
+constexpr qint32 Black = rgbValue(0, 0, 0);
+
+// Sky band k (0 at the ground line, 19 at the top).
+qint32 skyBand(qint16 k) {
+    return rgbValue(204 - 5 * k, 255, 255);
+}
+// Soil band k (0 at the ground line, 19 at the bottom).
+qint32 soilBand(qint16 k) {
+    return rgbValue(255, 255 - 5 * k, 153 - 5 * k);
+}
+
+void fillBox(DrawingSurface& target, qint32 color, float x1, float y1, float x2, float y2) {
+    target.setForeColor(color);
+    target.setFillColor(color);
+    target.Line(x1, y1, x2, y2, true);
+}
+
+float at(double value) {
+    return static_cast<float>(value);
+}
+
+} // namespace
+
+GraphScene::GraphScene(const GraphState& state, const DrawingSurface& picture)
+    : m_state(state), m_picture(picture) {}
+
+QString GraphScene::DrawGround(DrawingSurface& target, float x1, float x2) const {
+    if (QString refusal = refuseTarget(target, AcceptedKinds::PictureBoxOnly, "DrawGround");
+        !refusal.isEmpty())
+        return refusal;
+    target.setFillStyle(0);
+    const float sh = m_picture.ScaleHeight();
+    const float ground = at(0.3 * sh);
+    if (!m_state.properties.DrawBackground) {
+        fillBox(target, White, x1, ground, x2, sh);
+        return QString();
+    }
+    const float h = at(0.575 * sh / 17);
+    for (qint16 k = 0; k <= 16; ++k) {
+        fillBox(target, soilBand(k), x1, at(float(k) * double(h) + 0.3 * sh), x2,
+                at(float(k + 1) * double(h) + 0.3 * sh));
+    }
+    return QString();
+}
+
+QString GraphScene::CoverSpillOver(DrawingSurface& target) const {
+    if (QString refusal = refuseTarget(target, AcceptedKinds::PictureBoxOnly, "CoverSpillOver");
+        !refusal.isEmpty())
+        return refusal;
+    target.setFillStyle(0);
+    const float sw = m_picture.ScaleWidth();
+    const float sh = m_picture.ScaleHeight();
+    if (!m_state.properties.DrawBackground) {
+        fillBox(target, White, 0, at(0.875 * sh), sw, sh);
+        return QString();
+    }
+    const float h = at(0.125 * sh / 3);
+    for (qint16 k = 17; k <= 19; ++k) {
+        fillBox(target, soilBand(k), 0, at(float(k - 17) * double(h) + 0.875 * sh), sw,
+                at(float(k - 16) * double(h) + 0.875 * sh));
+    }
+    return QString();
+}
+
+QString GraphScene::DrawSky(DrawingSurface& target) const {
+    if (QString refusal = refuseTarget(target, AcceptedKinds::PictureBoxOrPrinter, "DrawSky");
+        !refusal.isEmpty())
+        return refusal;
+    target.setFillStyle(0);
+    const float sw = m_picture.ScaleWidth();
+    const float sh = m_picture.ScaleHeight();
+    const float ground = at(0.3 * sh);
+    if (!m_state.properties.DrawBackground) {
+        fillBox(target, White, 0, 0, sw, ground);
+    } else {
+        const float h = at(0.3 * sh / 20);
+        for (qint16 k = 0; k <= 19; ++k)
+            fillBox(target, skyBand(k), 0, at(float(19 - k) * double(h)), sw,
+                    at(float(20 - k) * double(h)));
+    }
+    target.setForeColor(Black);
+    target.Line(0, ground, sw, ground);
+    return QString();
+}
+
+QString GraphScene::DrawEmitter(DrawingSurface& target) const {
+    if (QString refusal = refuseTarget(target, AcceptedKinds::PictureBoxOrPrinter, "DrawEmitter");
+        !refusal.isEmpty())
+        return refusal;
+    target.setForeColor(Black);
+    target.setFillColor(Black);
+    const float sw = m_picture.ScaleWidth();
+    const float sh = m_picture.ScaleHeight();
+    const double depth = double(m_state.properties.EmitterDepth) * m_state.yScale;
+    target.Circle(sw / 2, at(0.3 * sh + depth), at(0.0083 * sw));
+    return QString();
+}

@@ -1,0 +1,420 @@
+#include "frmGraphOptions.h"
+
+#include "CTextBox.h"
+#include "ControlsCollection.h"
+#include "LastError.h"
+#include "NumberText.h"
+#include "PictureBox.h"
+#include "ResourceTable.h"
+#include "RgbValue.h"
+#include "basValueText.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int LastTimeStep = 5; // the chooser covers time steps 1 to 6
+constexpr int NumberFieldWidth = 64;
+
+// A named child widget of the given kind with its tooltip.
+template <typename W> W* control(QWidget* parent, const QString& name, const QString& toolTip) {
+    auto* widget = new W(parent);
+    widget->setObjectName(name);
+    widget->setToolTip(toolTip);
+    return widget;
+}
+
+QLineEdit* numberField(QWidget* parent, const QString& name, const QString& toolTip) {
+    auto* field = control<QLineEdit>(parent, name, toolTip);
+    field->setFixedWidth(NumberFieldWidth);
+    return field;
+}
+
+// Puts a caption and its field on one row of a grid.
+void addRow(QGridLayout* grid, const QString& caption, QWidget* field) {
+    auto* label = new QLabel(caption, field->parentWidget());
+    label->setBuddy(field);
+    const int row = grid->rowCount();
+    grid->addWidget(label, row, 0);
+    grid->addWidget(field, row, 1, Qt::AlignLeft);
+}
+
+qint16 checkValue(const QCheckBox* box) {
+    return box->isChecked() ? 1 : 0;
+}
+
+// Reads a number field into a setting; a field left empty (its stored value could not be
+// shown) keeps the setting as it was.
+template <typename T> void readNumber(const QLineEdit* field, T& setting) {
+    if (const auto number = parseNumber(field->text()))
+        setting = static_cast<T>(*number);
+}
+
+} // namespace
+
+frmGraphOptions::frmGraphOptions(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Graph Options"));
+    createControls();
+    connectEvents();
+    load();
+}
+
+void frmGraphOptions::createControls() {
+    createTabStrip();
+    auto* pages = new QFrame(this);
+    pages->setFrameShape(QFrame::StyledPanel);
+    auto* pageLayout = new QGridLayout(pages);
+    pageLayout->addWidget(createGeneralPage(), 0, 0);
+    pageLayout->addWidget(createAxisPage(), 0, 0);
+    cmdOK = control<QPushButton>(this, "cmdOK", QString());
+    cmdOK->setText(QStringLiteral("Accept"));
+    cmdOK->setDefault(true);
+    cmdCancel = control<QPushButton>(this, "cmdCancel", QString());
+    cmdCancel->setText(QStringLiteral("Cancel"));
+    StatusBar1 = control<QStatusBar>(this, "StatusBar1", QString());
+    StatusBar1->setSizeGripEnabled(false);
+    CommonDialog1 = new QColorDialog(this);
+    CommonDialog1->setObjectName(QStringLiteral("CommonDialog1"));
+    CommonDialog1->setOption(QColorDialog::DontUseNativeDialog);
+    arrangeControls(pages);
+}
+
+void frmGraphOptions::createTabStrip() {
+    tabOptions = control<QTabBar>(this, "tabOptions", QString());
+    tabOptions->setDrawBase(false);
+    tabOptions->addTab(QStringLiteral("General  Options"));
+    tabOptions->setTabData(0, QStringLiteral("general"));
+    tabOptions->setTabToolTip(0, QStringLiteral("Graphing General Options"));
+    tabOptions->addTab(QStringLiteral("Axis Options"));
+    tabOptions->setTabData(1, QStringLiteral("xaxis"));
+    tabOptions->setTabToolTip(1, QStringLiteral("Axis Options"));
+}
+
+void frmGraphOptions::arrangeControls(QWidget* pages) {
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdCancel);
+    auto* statusLine = new QFrame(this);
+    statusLine->setFrameShape(QFrame::HLine);
+    statusLine->setFrameShadow(QFrame::Sunken);
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setSpacing(0);
+    layout->addWidget(tabOptions);
+    layout->addWidget(pages);
+    layout->addSpacing(8);
+    layout->addLayout(buttons);
+    layout->addSpacing(6);
+    layout->addWidget(statusLine);
+    layout->addWidget(StatusBar1);
+    QWidget* const tabStops[] = {
+        tabOptions,    txtWidth,      txtEDepth,     cmdBack,       picColorSelect, cmdForward,
+        radLog,        chkBackGround, cmbMaxSim,     ChkAutoScaleY, txtMaxY,        txtYDecPlaces,
+        chkAutoScaleX, txtMaxX,       txtXDecPlaces, cmdOK,         cmdCancel};
+    for (size_t i = 1; i < std::size(tabStops); ++i)
+        QWidget::setTabOrder(tabStops[i - 1], tabStops[i]);
+}
+
+void frmGraphOptions::connectEvents() {
+    connect(tabOptions, &QTabBar::currentChanged, this, &frmGraphOptions::tabOptions_Click);
+    connect(cmdBack, &QPushButton::clicked, this, &frmGraphOptions::cmdBack_Click);
+    connect(cmdForward, &QPushButton::clicked, this, &frmGraphOptions::cmdForward_Click);
+    connect(picColorSelect, &PictureBox::DblClick, this, &frmGraphOptions::picColorSelect_DblClick);
+    connect(cmdOK, &QPushButton::clicked, this, &frmGraphOptions::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+// Opening, in order: pictures and pages, the settings, focus tracking, the validators, and
+// last the settings shown through the validators' keystroke filter.
+void frmGraphOptions::load() {
+    setWindowIcon(resourceIcon(114));
+    placePages();
+    cmdForward->setIcon(resourceIcon(118));
+    cmdBack->setIcon(resourceIcon(117));
+    strLastError = LoadGraphSettings(m_settings);
+    m_controls = new ControlsCollection(this);
+    connect(m_controls, &ControlsCollection::GotFocus, this, &frmGraphOptions::Controls_GotFocus);
+    connect(m_controls, &ControlsCollection::LostFocus, this, &frmGraphOptions::Controls_LostFocus);
+    connect(m_controls, &ControlsCollection::Validate, this, &frmGraphOptions::Controls_Validate);
+    m_controls->Init(this, true);
+    createValidators();
+    showSettings();
+}
+
+frmGraphOptions::~frmGraphOptions() = default;
+
+void frmGraphOptions::done(int result) {
+    m_controls->Destroy();
+    QDialog::done(result);
+}
+
+QWidget* frmGraphOptions::createGeneralPage() {
+    fraTab[0] = new QFrame(this);
+    fraTab[0]->setObjectName(QStringLiteral("fraTab0"));
+    auto* page = new QHBoxLayout(fraTab[0]);
+    page->addWidget(createLineGroup());
+    page->addLayout(createTimeOptions());
+    return fraTab[0];
+}
+
+QWidget* frmGraphOptions::createLineGroup() {
+    auto* group = new QGroupBox(fraTab[0]);
+    txtWidth = numberField(group, "txtWidth",
+                           QStringLiteral("Select Line Width in Points between 1 and 5"));
+    txtEDepth =
+        numberField(group, "txtEDepth", QStringLiteral("Select Emitter Depth between 0.1 - 1.5 m"));
+    auto* fields = new QGridLayout;
+    addRow(fields, QStringLiteral("Line Width"), txtWidth);
+    addRow(fields, QStringLiteral("Emitter Depth"), txtEDepth);
+    auto* layout = new QVBoxLayout(group);
+    layout->addLayout(fields);
+    layout->addWidget(createColorChooser(group));
+    return group;
+}
+
+QLayout* frmGraphOptions::createTimeOptions() {
+    radLog = control<QRadioButton>(fraTab[0], "radLog",
+                                   QStringLiteral("Check for Logarithmic Timescale simulation"));
+    radLog->setText(QStringLiteral("Logarithimic Time Scale"));
+    radLog->setAutoExclusive(false); // an on/off option that switches either way
+    chkBackGround =
+        control<QCheckBox>(fraTab[0], "chkBackGround",
+                           QStringLiteral("Check if you want the Graph Background to be colored"));
+    chkBackGround->setText(QStringLiteral("Color Background"));
+    auto* steps = new QGroupBox(fraTab[0]);
+    cmbMaxSim =
+        control<QComboBox>(steps, "cmbMaxSim", QStringLiteral("Insert No. of Time Steps 1 - 6"));
+    cmbMaxSim->setEditable(true);
+    cmbMaxSim->setInsertPolicy(QComboBox::NoInsert);
+    cmbMaxSim->setFixedWidth(NumberFieldWidth);
+    addRow(new QGridLayout(steps), QStringLiteral("No. Time Steps"), cmbMaxSim);
+    auto* options = new QVBoxLayout;
+    options->addWidget(radLog);
+    options->addWidget(chkBackGround);
+    options->addWidget(steps);
+    options->addStretch();
+    return options;
+}
+
+QWidget* frmGraphOptions::createColorChooser(QWidget* group) {
+    auto* chooser = new QWidget(group);
+    auto* caption = new QLabel(QStringLiteral("Select Time Step Color"), chooser);
+    cmdBack = control<QPushButton>(chooser, "cmdBack",
+                                   QStringLiteral("Click to Go to Previouse Time Step"));
+    picColorSelect = control<PictureBox>(chooser, "picColorSelect",
+                                         QStringLiteral("Double Click to Select Color"));
+    picColorSelect->setFixedSize(96, 24);
+    cmdForward = control<QPushButton>(chooser, "cmdForward",
+                                      QStringLiteral("Click to Go to Next Time Step color"));
+    for (QPushButton* button : {cmdBack, cmdForward}) {
+        button->setAutoDefault(false);
+        button->setFixedSize(28, 26);
+    }
+    lblGraph = control<QLabel>(chooser, "lblGraph", QString());
+    lblGraph->setAlignment(Qt::AlignCenter);
+    auto* row = new QHBoxLayout;
+    row->addWidget(cmdBack);
+    row->addWidget(picColorSelect);
+    row->addWidget(cmdForward);
+    auto* layout = new QVBoxLayout(chooser);
+    layout->setContentsMargins(0, 6, 0, 0);
+    layout->addWidget(caption);
+    layout->addLayout(row);
+    layout->addWidget(lblGraph);
+    return chooser;
+}
+
+QWidget* frmGraphOptions::createAxisPage() {
+    fraTab[1] = new QFrame(this);
+    fraTab[1]->setObjectName(QStringLiteral("fraTab1"));
+    auto* page = new QHBoxLayout(fraTab[1]);
+    page->addWidget(createAxisGroup(QStringLiteral("Y Axis"), ChkAutoScaleY, txtMaxY, txtYDecPlaces,
+                                    QLatin1Char('Y')));
+    page->addWidget(createAxisGroup(QStringLiteral("X Axis"), chkAutoScaleX, txtMaxX, txtXDecPlaces,
+                                    QLatin1Char('X')));
+    return fraTab[1];
+}
+
+QWidget* frmGraphOptions::createAxisGroup(const QString& title, QCheckBox*& autoScale,
+                                          QLineEdit*& maximum, QLineEdit*& decimals, QChar axis) {
+    auto* group = new QGroupBox(title, fraTab[1]);
+    const QString name(axis);
+    const QString checkName = axis == QLatin1Char('X') ? QStringLiteral("chkAutoScaleX")
+                                                       : QStringLiteral("ChkAutoScaleY");
+    autoScale = control<QCheckBox>(group, checkName,
+                                   QStringLiteral("Check to Autoscale the  %1 Axis").arg(name));
+    autoScale->setText(QStringLiteral("Auto Scale %1 Axis").arg(name));
+    maximum = numberField(group, QStringLiteral("txtMax") + name,
+                          QStringLiteral("Enter the Maximum %1 value between .2 - 2").arg(name));
+    decimals =
+        numberField(group, QStringLiteral("txt%1DecPlaces").arg(name),
+                    QStringLiteral("Enter the %1 axis no of Decimal Places betwee 0-2").arg(name));
+    auto* fields = new QGridLayout;
+    addRow(fields, QStringLiteral("Max. %1 Axis").arg(name), maximum);
+    addRow(fields, QStringLiteral("No. Dec Places"), decimals);
+    auto* layout = new QVBoxLayout(group);
+    layout->addWidget(autoScale);
+    layout->addLayout(fields);
+    layout->addStretch();
+    return group;
+}
+
+void frmGraphOptions::placePages() {
+    // Both page frames share the tab strip's client area, which keeps the size of the larger
+    // one; only the current one shows.
+    for (QFrame* page : fraTab) {
+        QSizePolicy policy = page->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        page->setSizePolicy(policy);
+        page->hide();
+    }
+    m_currentPage = 1;
+    fraTab[0]->show();
+}
+
+void frmGraphOptions::createValidators() {
+    struct Rule {
+        QLineEdit* field;
+        qint32 type;
+        QVariant min, max;
+    };
+    const Rule rules[] = {
+        {txtWidth, ValueTypes::Integer, 1, 5}, {txtEDepth, ValueTypes::Single, 0.1, 1.5},
+        {txtMaxX, ValueTypes::Single, 0.2, 2}, {txtXDecPlaces, ValueTypes::Integer, 0, 2},
+        {txtMaxY, ValueTypes::Single, 0.2, 2}, {txtYDecPlaces, ValueTypes::Integer, 0, 2},
+    };
+    for (const Rule& rule : rules) {
+        auto* validator = new CTextBox(this);
+        validator->Init(rule.field, rule.type, rule.min, rule.max, false);
+        m_validators.insert(rule.field->objectName(), validator);
+    }
+}
+
+void frmGraphOptions::showSettings() {
+    chkBackGround->setChecked(m_settings.BackOn != 0);
+    radLog->setChecked(m_settings.TimeScale == QLatin1String("LOG"));
+    for (int steps = 1; steps <= 6; ++steps)
+        cmbMaxSim->addItem(QString::number(steps));
+    // A stored number of steps the list does not hold selects no entry.
+    const bool listed = m_settings.MaxSim >= 1 && m_settings.MaxSim <= 6;
+    cmbMaxSim->setCurrentIndex(listed ? m_settings.MaxSim - 1 : -1);
+    txtEDepth->setText(floatText(m_settings.EmitterDepth));
+    txtWidth->setText(floatText(m_settings.Width));
+    lblGraph->setText(QStringLiteral("Time Step 1"));
+    picColorSelect->setForeColor(m_settings.Color[1]);
+    picColorSelect->setDrawWidth(m_settings.Width);
+    drawSwatchLine();
+    txtXDecPlaces->setText(QString::number(m_settings.XDecPlaces));
+    txtYDecPlaces->setText(QString::number(m_settings.YDecPlaces));
+    txtMaxX->setText(floatText(m_settings.MaxX));
+    txtMaxY->setText(floatText(m_settings.MaxY));
+    chkAutoScaleX->setChecked(m_settings.AutoScaleX != 0);
+    ChkAutoScaleY->setChecked(m_settings.AutoScaleY != 0);
+}
+
+void frmGraphOptions::readControls() {
+    readNumber(txtEDepth, m_settings.EmitterDepth);
+    readNumber(txtWidth, m_settings.Width);
+    m_settings.BackOn = checkValue(chkBackGround);
+    m_settings.TimeScale = radLog->isChecked() ? QStringLiteral("LOG") : QStringLiteral("LIN");
+    // The entry the box shows; text naming no entry keeps the stored number of steps.
+    const int entry = cmbMaxSim->findText(cmbMaxSim->currentText(), Qt::MatchExactly);
+    if (entry >= 0)
+        m_settings.MaxSim = static_cast<qint16>(entry + 1);
+    m_settings.AutoScaleX = checkValue(chkAutoScaleX);
+    m_settings.AutoScaleY = checkValue(ChkAutoScaleY);
+    readNumber(txtMaxX, m_settings.MaxX);
+    readNumber(txtMaxY, m_settings.MaxY);
+    readNumber(txtXDecPlaces, m_settings.XDecPlaces);
+    readNumber(txtYDecPlaces, m_settings.YDecPlaces);
+}
+
+void frmGraphOptions::drawSwatchLine() {
+    picColorSelect->Cls();
+    picColorSelect->setForeColor(m_settings.Color[m_currentTimeStep + 1]);
+    const float middle = picColorSelect->ScaleHeight() / 2;
+    picColorSelect->Line(0, middle, picColorSelect->ScaleWidth(), middle);
+}
+
+void frmGraphOptions::showTimeStep(int step) {
+    m_currentTimeStep = static_cast<qint16>(step);
+    drawSwatchLine();
+    lblGraph->setText(QStringLiteral("Time Step ") + QString::number(step + 1));
+}
+
+void frmGraphOptions::tabOptions_Click(int index) {
+    const int selected = index + 1;
+    if (selected == m_currentPage)
+        return;
+    // Leaving a page is leaving its field: an invalid field keeps its page on show.
+    if (!m_controls->ValidateControls()) {
+        const QSignalBlocker blocker(tabOptions);
+        tabOptions->setCurrentIndex(m_currentPage - 1);
+        return;
+    }
+    fraTab[selected - 1]->show();
+    fraTab[m_currentPage - 1]->hide();
+    m_currentPage = static_cast<qint16>(selected);
+}
+
+void frmGraphOptions::cmdBack_Click() {
+    if (m_currentTimeStep > 0)
+        showTimeStep(m_currentTimeStep - 1);
+}
+
+void frmGraphOptions::cmdForward_Click() {
+    if (m_currentTimeStep < LastTimeStep)
+        showTimeStep(m_currentTimeStep + 1);
+}
+
+void frmGraphOptions::picColorSelect_DblClick() {
+    CommonDialog1->setCurrentColor(m_dialogColor);
+    if (CommonDialog1->exec() != QDialog::Accepted)
+        return; // cancelled: nothing changes
+    m_dialogColor = CommonDialog1->selectedColor();
+    m_settings.Color[m_currentTimeStep + 1] = rgbValueFromColor(m_dialogColor);
+    drawSwatchLine();
+}
+
+void frmGraphOptions::cmdOK_Click() {
+    if (!m_controls->ValidateControls())
+        return;
+    if (!m_validators.value(QStringLiteral("txtEDepth"))
+             ->ValidateMsg(QStringLiteral("First Field must be Entered")))
+        return;
+    if (!m_validators.value(QStringLiteral("txtWidth"))
+             ->ValidateMsg(QStringLiteral("Second Field must be Entered")))
+        return;
+    readControls();
+    strLastError = SaveGraphSettings(m_settings);
+    accept();
+}
+
+void frmGraphOptions::Controls_GotFocus(QWidget* control) {
+    StatusBar1->showMessage(control->toolTip());
+}
+
+void frmGraphOptions::Controls_LostFocus(QWidget*) {
+    StatusBar1->clearMessage();
+}
+
+void frmGraphOptions::Controls_Validate(QWidget* control, bool& cancel) {
+    if (CTextBox* validator = m_validators.value(control->objectName()))
+        if (!validator->Validate(false))
+            cancel = true;
+}

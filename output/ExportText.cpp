@@ -1,0 +1,86 @@
+#include "ExportText.h"
+
+#include "GeneralDate.h"
+#include "NumberText.h"
+
+#include <QDateTime>
+
+namespace {
+
+constexpr int FirstWrittenColumn = 3;
+
+bool isNullValue(const QVariant& value) {
+    return !value.isValid() || value.isNull();
+}
+
+// A value in its general text form; numbers as the shortest text of their type.
+QString valueText(const QVariant& value) {
+    switch (value.typeId()) {
+    case QMetaType::Float:
+        return floatText(value.toFloat());
+    case QMetaType::Double:
+        return doubleText(value.toDouble());
+    default:
+        return value.toString();
+    }
+}
+
+qsizetype rowCount(const QVector<QVector<QVariant>>& rows) {
+    return rows.isEmpty() ? 0 : rows.first().size();
+}
+
+// The first empty cell as "row r, column c" (both counted from 0), or "" when there is none.
+QString firstNullCell(const QVector<QVector<QVariant>>& rows) {
+    for (qsizetype c = FirstWrittenColumn; c < rows.size(); ++c)
+        for (qsizetype r = 0; r < rowCount(rows); ++r)
+            if (r >= rows[c].size() || isNullValue(rows[c][r]))
+                return QStringLiteral("row %1, column %2").arg(r).arg(c);
+    return QString();
+}
+
+QString dataLine(const QVector<QVector<QVariant>>& rows, qsizetype r) {
+    QStringList values;
+    for (qsizetype c = FirstWrittenColumn; c < rows.size(); ++c)
+        values.append(valueText(rows[c][r]));
+    return values.join(QLatin1Char(','));
+}
+
+} // namespace
+
+ExportText::ExportText(const QDateTime& generated) {
+    m_lines << QStringLiteral("Ombrix Simulation Data         Generated: ") +
+                   generalDateText(generated)
+            << QStringLiteral("Zplus is below emitter") << QStringLiteral("Zminus is above emitter")
+            << QString() << QString();
+}
+
+QString ExportText::addBlock(const SimulationBlock& block) {
+    if (rowCount(block.rows) == 0)
+        return QStringLiteral("\"%1\" has no simulation data to write.").arg(block.title);
+    const QString nullCell = firstNullCell(block.rows);
+    if (!nullCell.isEmpty())
+        return QStringLiteral("The simulation data of \"%1\" has an empty value (%2).")
+            .arg(block.title, nullCell);
+
+    m_lines << block.title << QStringLiteral("SoilType: ") + block.soilType
+            << QStringLiteral("FlowRate: ") + block.flowRate + QStringLiteral("L/Hr")
+            << QStringLiteral("Initial water content: ") + block.waterContent;
+    if (block.buried)
+        m_lines << QStringLiteral("Emitter:Buried at ") + floatText(block.emitterDepth) +
+                       QStringLiteral(" (m)")
+                << QString() << QStringLiteral("TimeStep,Radius,Zplus,Zminus");
+    else
+        m_lines << QStringLiteral("Emitter:Surface ") << QString()
+                << QStringLiteral("TimeStep,Zplus,Radius");
+    for (qsizetype r = 0; r < rowCount(block.rows); ++r)
+        m_lines << dataLine(block.rows, r);
+    m_lines << QString() << QString();
+    return QString();
+}
+
+QByteArray ExportText::bytes() const {
+    QByteArray bytes;
+    for (const QString& line : m_lines)
+        bytes += line.toLocal8Bit() + "\r\n";
+    return bytes;
+}

@@ -1,0 +1,97 @@
+#include "basExport.h"
+
+#include "ExportText.h"
+#include "GraphEllipse.h"
+#include "LastError.h"
+#include "NumberedError.h"
+#include "ProgramFolder.h"
+#include "clsBusinessLayer.h"
+#include "frmResources.h"
+
+#include <QDateTime>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QSaveFile>
+
+namespace {
+
+const QString MessageTitle = QStringLiteral("Print Data to File");
+
+void configureSaveDialog(QFileDialog& dialog) {
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    dialog.setDirectory(programPath(QStringLiteral("\\data")));
+    dialog.setNameFilter(QStringLiteral("Simulation Data (*.dat)"));
+    dialog.setDefaultSuffix(QString());
+}
+
+QString unreadable(const QString& title, const QString& reason) {
+    return QStringLiteral("The simulation data of \"%1\" could not be read: %2").arg(title, reason);
+}
+
+// The window's block: the case from its graph control, the rows from its query layer.
+// "" on success, otherwise what went wrong, naming the window.
+QString readBlock(QWidget* window, SimulationBlock& block) {
+    block.title = window->windowTitle();
+    const auto* graph = window->findChild<GraphEllipse*>(QStringLiteral("GraphEllipse1"));
+    auto* query = window->findChild<clsBusinessLayer*>(QStringLiteral("mclsBL"));
+    if (!graph || !query)
+        return QStringLiteral("\"%1\" has no simulation to write.").arg(block.title);
+    const auto* buried = window->findChild<QRadioButton*>(QStringLiteral("chkBuried"));
+    block.buried = buried && buried->isChecked();
+    block.soilType = graph->SoilType();
+    block.flowRate = graph->FlowRate();
+    block.waterContent = graph->WaterContent();
+    block.emitterDepth = graph->EmitterDepth();
+    try {
+        strLastError = query->ReturnDataForPrint(window, block.rows);
+    } catch (const NumberedError& error) {
+        return unreadable(block.title, error.description());
+    } catch (const std::exception& error) {
+        return unreadable(block.title, QString::fromLocal8Bit(error.what()));
+    }
+    if (block.rows.isEmpty() && !strLastError.isEmpty())
+        return QStringLiteral("\"%1\" has no simulation data to write: %2")
+            .arg(block.title, strLastError.simplified());
+    return QString();
+}
+
+// The whole file's text; "" in `error` on success.
+QByteArray exportBytes(const QList<QWidget*>& windows, QString& error) {
+    ExportText text(QDateTime::currentDateTime());
+    for (QWidget* window : windows) {
+        SimulationBlock block;
+        error = readBlock(window, block);
+        if (error.isEmpty())
+            error = text.addBlock(block);
+        if (!error.isEmpty())
+            return QByteArray();
+    }
+    return text.bytes();
+}
+
+// Replaces the file in one step; an existing file stays as it was when this fails.
+QString writeFile(const QString& fileName, const QByteArray& bytes) {
+    QSaveFile file(fileName);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return QString();
+    return QStringLiteral("The file \"%1\" could not be written: %2")
+        .arg(QDir::toNativeSeparators(fileName), file.errorString());
+}
+
+} // namespace
+
+QString ExportSimulationData(const QList<QWidget*>& windows, QWidget* dialogParent) {
+    frmResources& resources = frmResources::instance();
+    configureSaveDialog(resources.CommonDialog1());
+    const QString fileName = resources.ShowSave(dialogParent);
+    if (fileName.isEmpty())
+        return QString();
+    QString error;
+    const QByteArray bytes = exportBytes(windows, error);
+    if (error.isEmpty())
+        error = writeFile(fileName, bytes);
+    if (!error.isEmpty())
+        QMessageBox::warning(dialogParent, MessageTitle, error);
+    return QString();
+}

@@ -1,0 +1,176 @@
+#include "ProfileFile.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+bool isBlank(const QByteArray& text) {
+    return text.trimmed().isEmpty();
+}
+
+bool isComment(const QByteArray& text) {
+    return text.trimmed().startsWith(';');
+}
+
+// The name of a section line ("[name]"), trimmed; nothing for any other line.
+std::optional<QByteArray> headerName(const QByteArray& text) {
+    const QByteArray trimmed = text.trimmed();
+    if (!trimmed.startsWith('['))
+        return std::nullopt;
+    const qsizetype close = trimmed.indexOf(']');
+    return trimmed.mid(1, close < 0 ? -1 : close - 1).trimmed();
+}
+
+// Where the equals sign of an entry line stands; -1 for section lines, comments and lines
+// without one.
+qsizetype equalsIndex(const QByteArray& text) {
+    if (isComment(text) || headerName(text))
+        return -1;
+    return text.indexOf('=');
+}
+
+bool sameName(const QByteArray& a, const QByteArray& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+QByteArray entryKey(const QByteArray& text) {
+    return text.left(equalsIndex(text)).trimmed();
+}
+
+QByteArray entryValue(const QByteArray& text) {
+    return text.mid(equalsIndex(text) + 1).trimmed();
+}
+
+// The entry line with a new value; the key and the spacing around the equals sign stay.
+QByteArray withValue(const QByteArray& text, const QByteArray& value) {
+    qsizetype start = equalsIndex(text) + 1;
+    while (start < text.size() && (text[start] == ' ' || text[start] == '\t'))
+        ++start;
+    return text.left(start) + value;
+}
+
+} // namespace
+
+bool ProfileFile::load(const QString& path) {
+    m_lines.clear();
+    QFile file(path);
+    if (!file.exists())
+        return true;
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        const qsizetype newline = bytes.indexOf('\n', start);
+        if (newline < 0) {
+            m_lines.append({bytes.mid(start), QByteArray()});
+            break;
+        }
+        const bool crlf = newline > start && bytes[newline - 1] == '\r';
+        const qsizetype textEnd = crlf ? newline - 1 : newline;
+        m_lines.append({bytes.mid(start, textEnd - start), crlf ? "\r\n" : "\n"});
+        start = newline + 1;
+    }
+    return true;
+}
+
+bool ProfileFile::save(const QString& path) const {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    for (const Line& line : m_lines) {
+        if (file.write(line.text + line.ending) != line.text.size() + line.ending.size()) {
+            file.cancelWriting();
+            return false;
+        }
+    }
+    return file.commit();
+}
+
+std::optional<QByteArray> ProfileFile::value(const QByteArray& section,
+                                             const QByteArray& key) const {
+    const qsizetype index = findEntry(findSection(section), key);
+    if (index < 0)
+        return std::nullopt;
+    return entryValue(m_lines[index].text);
+}
+
+QList<QByteArray> ProfileFile::entries(const QByteArray& section) const {
+    QList<QByteArray> result;
+    const Section found = findSection(section);
+    if (found.header < 0)
+        return result;
+    for (qsizetype i = found.header + 1; i < found.end; ++i) {
+        const QByteArray& text = m_lines[i].text;
+        if (equalsIndex(text) >= 0)
+            result.append(entryKey(text) + '=' + entryValue(text));
+    }
+    return result;
+}
+
+void ProfileFile::setValue(const QByteArray& section, const QByteArray& key,
+                           const QByteArray& value) {
+    const Section found = findSection(section);
+    if (found.header < 0) {
+        insertLine(m_lines.size(), '[' + section + ']');
+        insertLine(m_lines.size(), key + '=' + value);
+        return;
+    }
+    const qsizetype index = findEntry(found, key);
+    if (index >= 0)
+        m_lines[index].text = withValue(m_lines[index].text, value);
+    else
+        insertLine(lastContentLine(found) + 1, key + '=' + value);
+}
+
+ProfileFile::Section ProfileFile::findSection(const QByteArray& section) const {
+    Section found;
+    for (qsizetype i = 0; i < m_lines.size(); ++i) {
+        const std::optional<QByteArray> name = headerName(m_lines[i].text);
+        if (!name)
+            continue;
+        if (found.header >= 0) {
+            found.end = i;
+            return found;
+        }
+        if (sameName(*name, section))
+            found.header = i;
+    }
+    found.end = m_lines.size();
+    return found;
+}
+
+qsizetype ProfileFile::findEntry(const Section& section, const QByteArray& key) const {
+    if (section.header < 0)
+        return -1;
+    for (qsizetype i = section.header + 1; i < section.end; ++i) {
+        const QByteArray& text = m_lines[i].text;
+        if (equalsIndex(text) >= 0 && sameName(entryKey(text), key))
+            return i;
+    }
+    return -1;
+}
+
+qsizetype ProfileFile::lastContentLine(const Section& section) const {
+    qsizetype last = section.header;
+    for (qsizetype i = section.header + 1; i < section.end; ++i) {
+        if (!isBlank(m_lines[i].text))
+            last = i;
+    }
+    return last;
+}
+
+void ProfileFile::insertLine(qsizetype index, const QByteArray& text) {
+    const QByteArray ending = lineEnding();
+    if (index > 0 && m_lines[index - 1].ending.isEmpty())
+        m_lines[index - 1].ending = ending;
+    m_lines.insert(index, {text, ending});
+}
+
+// New lines follow the file's own convention: the ending of its first line, or CR LF.
+QByteArray ProfileFile::lineEnding() const {
+    if (!m_lines.isEmpty() && m_lines.first().ending == "\n")
+        return "\n";
+    return "\r\n";
+}

@@ -1,0 +1,98 @@
+#include "ResourceTable.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <array>
+
+// Registers the artwork compiled into this static library; the linker would otherwise
+// drop the unreferenced resource object file.
+static void initialiseArtwork() {
+    static const bool done = [] {
+        Q_INIT_RESOURCE(ombrix);
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+namespace {
+
+struct Artwork {
+    int number;
+    const char* file;
+    QSize size;
+};
+
+const std::array<Artwork, 10> resourceArtwork{{
+    {103, "printer.svg", {32, 32}},
+    {105, "door.svg", {32, 32}},
+    {106, "soiltree.svg", {32, 32}},
+    {107, "preview.svg", {32, 32}},
+    {111, "graph.svg", {32, 32}},
+    {112, "logo.svg", {60, 38}},
+    {114, "tap.svg", {32, 32}},
+    {117, "back.svg", {32, 32}},
+    {118, "forward.svg", {32, 32}},
+    {120, "simulate.svg", {32, 32}},
+}};
+
+const std::array<Artwork, makerLogoCount> makerArtwork{{
+    {1, "maker_leaf.svg", {77, 85}},
+    {2, "maker_wave.svg", {89, 81}},
+    {3, "maker_soil.svg", {189, 55}},
+}};
+
+const Artwork nameArt{0, "name.svg", {238, 116}};
+
+template <std::size_t N> const Artwork* find(const std::array<Artwork, N>& table, int number) {
+    for (const Artwork& art : table)
+        if (art.number == number)
+            return &art;
+    return nullptr;
+}
+
+QString pathOf(const Artwork& art) {
+    return QStringLiteral(":/ombrix/images/") + QLatin1String(art.file);
+}
+
+QPixmap render(const Artwork* art, QSize size) {
+    if (art == nullptr)
+        return QPixmap();
+    initialiseArtwork();
+    QSvgRenderer renderer(pathOf(*art));
+    renderer.setAspectRatioMode(Qt::KeepAspectRatio);
+    QPixmap pixmap(size.isValid() ? size : art->size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    renderer.render(&painter);
+    return pixmap;
+}
+
+} // namespace
+
+QString resourceFile(int number) {
+    const Artwork* art = find(resourceArtwork, number);
+    return art ? pathOf(*art) : QString();
+}
+
+QIcon resourceIcon(int number) {
+    const Artwork* art = find(resourceArtwork, number);
+    QIcon icon;
+    if (art == nullptr)
+        return icon;
+    for (int side : {16, 20, 24, 32, 48, 64, 128, 256})
+        icon.addPixmap(render(art, QSize(side, side)));
+    return icon;
+}
+
+QPixmap resourceBitmap(int number, QSize size) {
+    return render(find(resourceArtwork, number), size);
+}
+
+QPixmap nameArtwork(QSize size) {
+    return render(&nameArt, size);
+}
+
+QPixmap makerLogo(int index, QSize size) {
+    return render(find(makerArtwork, index), size);
+}

@@ -1,0 +1,223 @@
+#include "basIndProfile.h"
+
+#include "NumberText.h"
+#include "PrivateProfile.h"
+#include "ProgramFolder.h"
+
+#include <QFileInfo>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const QString GraphSection = QStringLiteral("Graph Settings");
+const QString SoilSection = QStringLiteral("LVSoil Settings");
+constexpr qint16 GraphTextBuffer = 10;
+constexpr qint16 SoilTextBuffer = 20;
+constexpr qint16 SoilSectionBuffer = 1000;
+constexpr qint16 MaxSimLimit = 8;
+
+GraphSettings defaultGraphSettings() {
+    GraphSettings settings;
+    settings.AutoScaleX = 0;
+    settings.AutoScaleY = 0;
+    settings.MaxX = 1.5f;
+    settings.MaxY = 1.5f;
+    settings.XDecPlaces = 1;
+    settings.YDecPlaces = 1;
+    settings.BackOn = 0;
+    settings.EmitterDepth = 0.25f;
+    settings.MaxSim = 6;
+    for (int i = 1; i <= 8; ++i)
+        settings.Color[i] = i - 1;
+    settings.Width = 1.5f;
+    settings.TimeScale = QStringLiteral("LOG");
+    return settings;
+}
+
+// The layout written when the section is missing.
+LVSoilSettings newSoilSettings() {
+    return LVSoilSettings{{0.25f, 0.3f, 0.2f, 0.12f, 0.13f}, 6825, 4200};
+}
+
+// The sizes read when the section exists without them.
+constexpr qint16 SoilDefaultWidth = 6495;
+constexpr qint16 SoilDefaultHeight = 2535;
+
+QString colorKey(int index) {
+    return QStringLiteral("Color%1").arg(index);
+}
+
+QString columnKey(int index) {
+    return QStringLiteral("C%1").arg(index + 1);
+}
+
+template <typename T> T fittingOr(qint64 value, T defaultValue) {
+    if (value < std::numeric_limits<T>::min() || value > std::numeric_limits<T>::max())
+        return defaultValue;
+    return static_cast<T>(value);
+}
+
+// A text key; a value that fills the buffer gives the default.
+QString readText(const QString& section, const QString& key, qint16 bufferSize,
+                 const QString& defaultText, const QString& file) {
+    const QVariant text = ReadProfileString(section, key, bufferSize, defaultText, file);
+    return IsProfileError(text) ? defaultText : text.toString();
+}
+
+// A float key stored as text; a value that fills the buffer, is not a number or does not
+// fit a float gives the default.
+float readFloat(const QString& section, const QString& key, qint16 bufferSize, float defaultValue,
+                const QString& file) {
+    const QString text = readText(section, key, bufferSize, floatText(defaultValue), file);
+    const std::optional<double> number = parseNumber(text);
+    if (!number)
+        return defaultValue;
+    const float value = static_cast<float>(*number);
+    return std::isfinite(value) ? value : defaultValue;
+}
+
+// The keys of one section with their value texts, in the order they are written. A section
+// is saved in one replacement of the file, so that a crash while saving leaves the settings
+// as they were or as they are after the save, never half of each.
+using ProfileEntries = QList<std::pair<QString, QString>>;
+
+void readGraphSettings(GraphSettings& settings, const QString& file) {
+    const GraphSettings d = defaultGraphSettings();
+    const QString& s = GraphSection;
+    settings.AutoScaleX = ReadProfileInt(s, "AutoScaleX", d.AutoScaleX, file);
+    settings.AutoScaleY = ReadProfileInt(s, "AutoScaleY", d.AutoScaleY, file);
+    settings.MaxX = readFloat(s, "MaxX", GraphTextBuffer, d.MaxX, file);
+    settings.MaxY = readFloat(s, "MaxY", GraphTextBuffer, d.MaxY, file);
+    settings.XDecPlaces = ReadProfileInt(s, "XDecPlaces", d.XDecPlaces, file);
+    settings.YDecPlaces = ReadProfileInt(s, "YDecPlaces", d.YDecPlaces, file);
+    settings.BackOn = ReadProfileInt(s, "BackOn", d.BackOn, file);
+    settings.EmitterDepth = readFloat(s, "EmitterDepth", GraphTextBuffer, d.EmitterDepth, file);
+    const qint16 maxSim = ReadProfileInt(s, "MaxSim", d.MaxSim, file);
+    settings.MaxSim = maxSim >= 1 && maxSim <= MaxSimLimit ? maxSim : d.MaxSim;
+    for (int i = 1; i <= 8; ++i)
+        settings.Color[i] = ReadProfileLong(s, colorKey(i), d.Color[i], file);
+    settings.Width = readFloat(s, "Width", GraphTextBuffer, d.Width, file);
+    settings.TimeScale = readText(s, "TimeScale", GraphTextBuffer, d.TimeScale, file);
+}
+
+void writeGraphSettings(const GraphSettings& settings, const QString& file) {
+    ProfileEntries entries{{"AutoScaleX", QString::number(settings.AutoScaleX)},
+                           {"AutoScaleY", QString::number(settings.AutoScaleY)},
+                           {"MaxX", floatText(settings.MaxX)},
+                           {"MaxY", floatText(settings.MaxY)},
+                           {"XDecPlaces", QString::number(settings.XDecPlaces)},
+                           {"YDecPlaces", QString::number(settings.YDecPlaces)},
+                           {"BackOn", QString::number(settings.BackOn)},
+                           {"EmitterDepth", floatText(settings.EmitterDepth)},
+                           {"MaxSim", QString::number(settings.MaxSim)}};
+    for (int i = 1; i <= 8; ++i)
+        entries.append({colorKey(i), QString::number(settings.Color[i])});
+    entries.append({"Width", floatText(settings.Width)});
+    entries.append({"TimeScale", settings.TimeScale});
+    WritePrivateProfileStrings(GraphSection, entries, file);
+}
+
+void readSoilSettings(LVSoilSettings& settings, const QString& file) {
+    const LVSoilSettings d = newSoilSettings();
+    for (int i = 0; i < 5; ++i)
+        settings.C[i] = readFloat(SoilSection, columnKey(i), SoilTextBuffer, d.C[i], file);
+    settings.Height = ReadProfileInt(SoilSection, "Height", SoilDefaultHeight, file);
+    settings.Width = ReadProfileInt(SoilSection, "Width", SoilDefaultWidth, file);
+}
+
+void writeSoilSettings(const LVSoilSettings& settings, const QString& file) {
+    ProfileEntries entries;
+    for (int i = 0; i < 5; ++i)
+        entries.append({columnKey(i), floatText(settings.C[i])});
+    entries.append({"Height", QString::number(settings.Height)});
+    entries.append({"Width", QString::number(settings.Width)});
+    WritePrivateProfileStrings(SoilSection, entries, file);
+}
+
+// Reads a text through the private-profile layer into a buffer of bufferSize NULs; a return
+// of cutCount means the text filled the buffer.
+template <typename Read> QVariant readBuffered(qint16 bufferSize, qint32 cutCount, Read read) {
+    QByteArray buffer(qMax<qint16>(bufferSize, 0), '\0');
+    const qint32 count = read(buffer);
+    if (count == cutCount)
+        return QVariant::fromValue(ProfileErrorValue{});
+    return QString::fromLatin1(buffer.left(count));
+}
+
+} // namespace
+
+bool IsProfileError(const QVariant& value) {
+    return value.metaType() == QMetaType::fromType<ProfileErrorValue>();
+}
+
+QString SettingsPath() {
+    return programPath(QStringLiteral("\\Quellan.ini"));
+}
+
+qint16 ReadProfileInt(const QString& section, const QString& key, qint16 defaultValue,
+                      const QString& file) {
+    return fittingOr(GetPrivateProfileIntA(section, key, defaultValue, file), defaultValue);
+}
+
+qint32 ReadProfileLong(const QString& section, const QString& key, qint32 defaultValue,
+                       const QString& file) {
+    return fittingOr(GetPrivateProfileIntA(section, key, defaultValue, file), defaultValue);
+}
+
+QVariant ReadProfileString(const QString& section, const QString& key, qint16 bufferSize,
+                           const QString& defaultText, const QString& file) {
+    return readBuffered(bufferSize, bufferSize - 1, [&](QByteArray& buffer) {
+        return GetPrivateProfileStringA(section, key, defaultText, buffer, file);
+    });
+}
+
+QVariant ReadProfileSection(const QString& section, qint16 bufferSize, const QString& file) {
+    return readBuffered(bufferSize, bufferSize - 2, [&](QByteArray& buffer) {
+        return GetPrivateProfileSectionA(section, buffer, file);
+    });
+}
+
+qint16 WriteProfileString(const QString& section, const QString& key, const QString& value,
+                          const QString& file) {
+    return static_cast<qint16>(WritePrivateProfileStringA(section, key, value, file));
+}
+
+bool SettingsFileExists(const QString& fullPath) {
+    return QFileInfo(fullPath).isFile();
+}
+
+QString LoadGraphSettings(GraphSettings& settings) {
+    const QString file = SettingsPath();
+    if (SettingsFileExists(file)) {
+        readGraphSettings(settings, file);
+        return QString();
+    }
+    const qint32 color0 = settings.Color[0];
+    settings = defaultGraphSettings();
+    settings.Color[0] = color0;
+    writeGraphSettings(settings, file);
+    return QString();
+}
+
+QString SaveGraphSettings(const GraphSettings& settings) {
+    writeGraphSettings(settings, SettingsPath());
+    return QString();
+}
+
+QString LoadLVSoilSettings(LVSoilSettings& settings) {
+    const QString file = SettingsPath();
+    const QVariant section = ReadProfileSection(SoilSection, SoilSectionBuffer, file);
+    if (IsProfileError(section) || !section.toString().isEmpty()) {
+        readSoilSettings(settings, file);
+        return QString();
+    }
+    settings = newSoilSettings();
+    writeSoilSettings(settings, file);
+    return QString();
+}
+
+QString SaveLVSoilSettings(const LVSoilSettings& settings) {
+    writeSoilSettings(settings, SettingsPath());
+    return QString();
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QMetaType>
+#include <QString>
+#include <QVariant>
+#include <array>
+
+// The settings file Quellan.ini beside the program: the sections "Graph Settings" and
+// "LVSoil Settings" and the key-level routines they are read and written with. The file is
+// opened anew on every call; nothing is cached.
+
+// The in-memory image of the section "Graph Settings".
+struct GraphSettings {
+    qint16 AutoScaleX = 0;
+    qint16 AutoScaleY = 0;
+    float MaxX = 0;
+    float MaxY = 0;
+    qint16 XDecPlaces = 0;
+    qint16 YDecPlaces = 0;
+    qint16 BackOn = 0;
+    float EmitterDepth = 0;
+    qint16 MaxSim = 0;
+    std::array<qint32, 9> Color{}; // indexes 1 to 8 are stored; 0 is never read or written
+    float Width = 0;
+    QString TimeScale;
+};
+
+// The in-memory image of the section "LVSoil Settings".
+struct LVSoilSettings {
+    std::array<float, 5> C{}; // column widths as fractions of the list's width, keys C1 to C5
+    qint16 Width = 0;         // window size in twips
+    qint16 Height = 0;
+};
+
+// The failure marker of ReadProfileString and ReadProfileSection: an error value standing in
+// for a text that did not fit the reading buffer.
+struct ProfileErrorValue {
+    qint32 Number = 1;
+};
+Q_DECLARE_METATYPE(ProfileErrorValue)
+
+bool IsProfileError(const QVariant& value);
+
+// The settings file's path, built anew on each call.
+QString SettingsPath();
+
+// Key-level routines. An integer value that does not fit the result type reads as the default.
+qint16 ReadProfileInt(const QString& section, const QString& key, qint16 defaultValue,
+                      const QString& file);
+qint32 ReadProfileLong(const QString& section, const QString& key, qint32 defaultValue,
+                       const QString& file);
+// The value's text, or a ProfileErrorValue when it fills the buffer of bufferSize characters.
+QVariant ReadProfileString(const QString& section, const QString& key, qint16 bufferSize,
+                           const QString& defaultText, const QString& file);
+// The section's "key=value" entries, each ended by a NUL; "" for a missing or empty section;
+// a ProfileErrorValue when the section fills the buffer.
+QVariant ReadProfileSection(const QString& section, qint16 bufferSize, const QString& file);
+qint16 WriteProfileString(const QString& section, const QString& key, const QString& value,
+                          const QString& file);
+bool SettingsFileExists(const QString& fullPath);
+
+// The four section operations; each returns "" (its status text).
+QString LoadGraphSettings(GraphSettings& settings);
+QString SaveGraphSettings(const GraphSettings& settings);
+QString LoadLVSoilSettings(LVSoilSettings& settings);
+QString SaveLVSoilSettings(const LVSoilSettings& settings);

@@ -1,0 +1,275 @@
+#include "AdoErrors.h"
+#include "AdoRecordset.h"
+#include "AdoTypes.h"
+#include "FixtureDatabase.h"
+#include "LastError.h"
+#include "NumberedError.h"
+#include "ProgramFolder.h"
+#include "Raised.h"
+#include "basSafeRoutines.h"
+#include "clsDataConLayer.h"
+#include "clsDataLayer.h"
+
+#include <QtTest>
+
+namespace {
+const QString Rows =
+    QStringLiteral("ALTER TABLE SoilTypeData ADD COLUMN Price CURRENCY;"
+                   "INSERT INTO SoilTypeData VALUES (2, 'Loam', 'Medium', 22, 'Loam', 3.5),"
+                   " (1, 'Sand', 'Coarse', 5, 'Sand', 1.25);"
+                   "INSERT INTO FlowRateData VALUES (1, 2), (2, 'fast');"
+                   "INSERT INTO TimeData VALUES (1, 1), (2, 2), (3, 3);");
+
+const QString SoilSql = QStringLiteral("Select * from SoilTypeData Order by SoilTypeNo");
+
+QStringList columnValues(AdoRecordset& dataset, const QString& column) {
+    QStringList values;
+    for (dataset.MoveFirst(); !dataset.isEOF(); dataset.MoveNext())
+        values.append(dataset.value(column).toString());
+    return values;
+}
+
+// A closed dataset, an empty one and one of three rows.
+struct Datasets {
+    AdoRecordset closed, empty, rows;
+    Datasets() {
+        for (AdoRecordset* dataset : {&closed, &empty, &rows})
+            dataset->appendField("Time", AdoType::Integer, 4);
+        empty.Open();
+        rows.Open();
+        for (int time = 1; time <= 3; ++time) {
+            rows.AddNew();
+            rows.Fields("Time").setValue(time);
+        }
+        rows.Update();
+    }
+};
+} // namespace
+
+class TestStore : public QObject {
+    Q_OBJECT
+private slots:
+    void buildsTheConnectionText() {
+        setProgramFolder("D:\\Irrigation");
+        QCOMPARE(
+            clsDataConLayer::ConnectionText(),
+            QString("Provider=Microsoft.Jet.OLEDB.4.0;Data Source= D:\\Irrigation\\trickle.mdb"));
+        setProgramFolder(QString());
+    }
+
+    void loadsAQueryAsANamedDataset() {
+        FixtureDatabase fixture(Rows);
+        QCOMPARE(fixture.error(), QString());
+        clsDataLayer store;
+        strLastError = "stale";
+        QCOMPARE(store.sfDatasetLoad("Soil", SoilSql), QString());
+        QCOMPARE(strLastError, QString());
+        AdoRecordset& soil = store.colDatasets.Item("Soil");
+        QCOMPARE(soil.Source(), QString("Soil"));
+        QCOMPARE(soil.State(), 1);
+        QCOMPARE(soil.fieldCount(), 6);
+        QCOMPARE(soil.Fields(5).Type(), AdoType::Currency);
+        QCOMPARE(soil.Fields(1).DefinedSize(), 50);
+        QCOMPARE(soil.value("Name"), QVariant("Loam")); // the current row is the last row
+        QCOMPARE(columnValues(soil, "Name"), (QStringList{"Sand", "Loam"}));
+    }
+
+    void appendsTheRowsOfASecondLoad() {
+        FixtureDatabase fixture(Rows);
+        clsDataLayer store;
+        store.sfDatasetLoad("Soil", SoilSql);
+        store.sfDatasetLoad("Soil", SoilSql);
+        QCOMPARE(store.colDatasets.Count(), 1);
+        QCOMPARE(columnValues(store.colDatasets.Item("Soil"), "Name"),
+                 (QStringList{"Sand", "Loam", "Sand", "Loam"}));
+    }
+
+    void createsADatasetForAnEmptyResult() {
+        FixtureDatabase fixture(Rows);
+        clsDataLayer store;
+        QCOMPARE(store.sfDatasetLoad("Time", "Select * from TimeData Where ID > 5"), QString());
+        AdoRecordset& time = store.colDatasets.Item("Time");
+        QCOMPARE(time.State(), 1);
+        QCOMPARE(time.RecordCount(), 0);
+        QVERIFY(time.isBOF() && time.isEOF());
+        QCOMPARE(time.fieldCount(), 2);
+        QCOMPARE(time.Fields(1).Name(), QString("Time"));
+    }
+
+    void deletingAndReloadingDropsOldRowsAndFilter() {
+        FixtureDatabase fixture(Rows);
+        clsDataLayer store;
+        store.sfDatasetDelete("Simulation"); // nothing loaded yet: ignored
+        store.sfDatasetLoad("Simulation", "Select * from TimeData");
+        store.colDatasets.Item("Simulation").setFilter("Time =2");
+        store.sfDatasetDelete("Simulation");
+        QCOMPARE(store.colDatasets.Count(), 0);
+        store.sfDatasetLoad("Simulation", "Select * from TimeData Where ID <= 2");
+        AdoRecordset& simulation = store.colDatasets.Item("Simulation");
+        QCOMPARE(simulation.Filter(), QString());
+        QCOMPARE(columnValues(simulation, "Time"), (QStringList{"1", "2"}));
+        store.sfDatasetDelete("Unknown");
+        QCOMPARE(store.colDatasets.Count(), 1);
+    }
+
+    void aMissingFileFailsAndCreatesNoDataset() {
+        QTemporaryDir folder;
+        setProgramFolder(folder.path());
+        clsDataLayer store;
+        QCOMPARE(raisedNumber([&] { store.sfDatasetLoad("Soil", SoilSql); }), SQLITE_CANTOPEN);
+        QCOMPARE(store.colDatasets.Count(), 0);
+        QCOMPARE(raisedNumber([&] { store.colDatasets.Item("Soil"); }), 5);
+        setProgramFolder(QString());
+    }
+
+    void aFailedCopyKeepsTheRowsCopiedSoFar() {
+        FixtureDatabase fixture(Rows);
+        clsDataLayer store;
+        QCOMPARE(raisedNumber([&] {
+                     store.sfDatasetLoad("Flow", "Select * from FlowRateData Order by FlowRateNo");
+                 }),
+                 AdoErrors::CannotHoldValue);
+        AdoRecordset& flow = store.colDatasets.Item("Flow");
+        QCOMPARE(flow.RecordCount(), 2);
+        flow.MoveFirst();
+        QCOMPARE(flow.value("FlowRate"), QVariant(2.0));
+    }
+
+    void buildsStatusLines_data() {
+        QTest::addColumn<QVariant>("routine");
+        QTest::addColumn<QVariant>("number");
+        QTest::addColumn<QVariant>("description");
+        QTest::addColumn<QVariant>("previous");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("plain") << QVariant("sfX") << QVariant(-46) << QVariant("Closed RS ")
+                               << QVariant("") << "sfX\t-46\tClosed RS\n";
+        QTest::newRow("null name")
+            << QVariant() << QVariant("12") << QVariant("d") << QVariant() << "\t12\td\n";
+        QTest::newRow("letters") << QVariant("r") << QVariant("abc") << QVariant("d") << QVariant()
+                                 << "r\t0\td\n";
+        QTest::newRow("2.5") << QVariant("r") << QVariant(2.5) << QVariant("d") << QVariant()
+                             << "r\t2\td\n";
+        QTest::newRow("3.5") << QVariant("r") << QVariant(3.5) << QVariant("d") << QVariant()
+                             << "r\t4\td\n";
+        QTest::newRow("overflow") << QVariant("r") << QVariant(3e9) << QVariant("d") << QVariant()
+                                  << "r\t0\td\n";
+        QTest::newRow("tabs stay") << QVariant(" r ") << QVariant(1) << QVariant("\td\t ")
+                                   << QVariant() << "r\t1\t\td\t\n";
+        QTest::newRow("chained") << QVariant("b") << QVariant(2) << QVariant("two")
+                                 << QVariant("a\t1\tone\n") << "a\t1\tone\nb\t2\ttwo\n";
+        QTest::newRow("no text form")
+            << QVariant("r") << QVariant(1) << QVariant("d") << QVariant(QVariantList{1, 2})
+            << "dfSemCreate\t13\tCould not create Safe Error Message.\n";
+    }
+    void buildsStatusLines() {
+        QFETCH(QVariant, routine);
+        QFETCH(QVariant, number);
+        QFETCH(QVariant, description);
+        QFETCH(QVariant, previous);
+        QFETCH(QString, expected);
+        QCOMPARE(dfSemCreate(routine, number, description, previous), expected);
+    }
+
+    void movesDatasetsSafely() {
+        Datasets datasets;
+        QCOMPARE(sfMoveFirstAdd(datasets.closed), QString("sfMoveFirstAdd\t-46\tClosed RS\n"));
+        QCOMPARE(sfMoveNextAdd(datasets.closed), QString("sfMoveNextAdd\t-46\tClosed RS\n"));
+        QCOMPARE(sfMoveFirstAdd(datasets.empty), QString("sfMoveFirstAdd\t-46\tEmpty RS\n"));
+        QCOMPARE(sfMoveNextAdd(datasets.empty), QString("sfMoveNextAdd\t-46\tEmpty RS\n"));
+        QVERIFY(datasets.empty.isBOF() && datasets.empty.isEOF());
+        QCOMPARE(sfMoveFirstAdd(datasets.rows), QString());
+        QCOMPARE(datasets.rows.value("Time"), QVariant(1));
+        QCOMPARE(sfMoveNextAdd(datasets.rows), QString());
+        QCOMPARE(sfMoveNextAdd(datasets.rows), QString());
+        QCOMPARE(sfMoveNextAdd(datasets.rows), QString());
+        QVERIFY(datasets.rows.isEOF());
+        const QString refused = sfMoveNextAdd(datasets.rows);
+        QVERIFY2(refused.startsWith("sfMoveNextAdd\t-46\tUnable to MoveNext Either BOF or EOF"),
+                 qPrintable(refused));
+        QVERIFY(refused.endsWith("\n") && refused.count('\n') == 1);
+    }
+
+    void writesSqlLiterals_data() {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("integer") << QVariant(5) << "5";
+        QTest::newRow("16-bit") << QVariant::fromValue<qint16>(-3) << "-3";
+        QTest::newRow("null") << QVariant() << "NULL";
+        QTest::newRow("float 5") << QVariant(5.0f) << "5";
+        QTest::newRow("float 2.5") << QVariant(2.5f) << "2.5";
+        QTest::newRow("double") << QVariant(0.1) << "0.1";
+        QTest::newRow("empty text") << QVariant("") << "''";
+        QTest::newRow("one quote") << QVariant("'") << "''''";
+        QTest::newRow("name") << QVariant("O'Brien's") << "'O''Brien''s'";
+        QTest::newRow("true") << QVariant(true) << "True";
+        QTest::newRow("false") << QVariant(false) << "False";
+        QTest::newRow("list") << QVariant(QVariantList{1}) << "";
+        QTest::newRow("bytes") << QVariant(QByteArray("ab")) << "";
+    }
+    void writesSqlLiterals() {
+        QFETCH(QVariant, value);
+        QFETCH(QString, expected);
+        QLocale::setDefault(QLocale(QLocale::German)); // a comma locale must not leak into SQL
+        QCOMPARE(sfSqlValue(value), expected);
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void writesDatesBetweenHashes() {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const QDateTime moment(QDate(2003, 4, 5), QTime(13, 7, 9));
+        const QString text = sfSqlValue(moment);
+        QVERIFY2(text.startsWith("#4/5/03 ") && text.endsWith("#") && text.contains("1:07:09"),
+                 qPrintable(text));
+        QCOMPARE(sfSqlValue(QDate(2003, 4, 5)), QString("#4/5/03#"));
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void convertsSafely() {
+        QCOMPARE(sfSafeStr(QVariant()), QString());
+        QCOMPARE(sfSafeStr("  a b  "), QString("a b"));
+        QCOMPARE(sfSafeStr(2.5), QString("2.5"));
+        QCOMPARE(sfSafeLng("12"), 12);
+        QCOMPARE(sfSafeLng(QVariant()), 0);
+        QCOMPARE(sfSafeLng(-2.5), -2);
+    }
+
+    void refusesDelaysOutOfRange() {
+        int reads = 0;
+        setTickSource([&reads] { return static_cast<quint32>(++reads); });
+        QCOMPARE(sfPause(-1), QString("Error sfPause, delay negative"));
+        QCOMPARE(sfPause(10001), QString("Error sfPause, Maximum delay exceeded"));
+        QCOMPARE(reads, 0);
+        setTickSource({});
+    }
+
+    void pausesAcrossTheWrapOfTheTickCount_data() {
+        QTest::addColumn<qint16>("delay");
+        QTest::addColumn<quint32>("start");
+        QTest::addColumn<int>("reads");
+        QTest::newRow("500 before the wrap") << qint16(500) << quint32(0xFFFFFF00u) << 51;
+        QTest::newRow("10000") << qint16(10000) << quint32(7) << 1001;
+        QTest::newRow("0") << qint16(0) << quint32(0xFFFFFFFFu) << 2;
+    }
+    void pausesAcrossTheWrapOfTheTickCount() {
+        QFETCH(qint16, delay);
+        QFETCH(quint32, start);
+        QFETCH(int, reads);
+        quint32 ticks = start;
+        int count = 0;
+        setTickSource([&] {
+            ++count;
+            const quint32 now = ticks;
+            ticks += 10; // each reading finds ten milliseconds more
+            return now;
+        });
+        bool eventRan = false;
+        QTimer::singleShot(0, this, [&eventRan] { eventRan = true; });
+        QCOMPARE(sfPause(delay), QString());
+        setTickSource({});
+        QCOMPARE(count, reads);
+        QVERIFY(eventRan);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStore)
+#include "test_store.moc"

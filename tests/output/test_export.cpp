@@ -1,0 +1,326 @@
+#include "FileBytes.h"
+#include "GraphEllipse.h"
+#include "ModalCloser.h"
+#include "ProgramFolder.h"
+#include "ReadOnlyFolder.h"
+#include "WindowList.h"
+#include "basExport.h"
+#include "clsBusinessLayer.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+const char* const HeaderStart = "Ombrix Simulation Data         Generated: ";
+
+// A small database: soil 1 has data for both flow rates in the dry buried table and for the
+// first flow rate in the wet surface table; soil 2 has a null radius; soil 3 has no rows.
+const char* const FixtureSql[] = {
+    "CREATE TABLE SoilTypeData (SoilTypeNo INTEGER, Name TEXT, Texture TEXT,"
+    " [Clay (%)] INTEGER, [Soil Classification] TEXT)",
+    "INSERT INTO SoilTypeData VALUES (1, 'Sandy Loam', 'Light', 10, 'A'),"
+    " (2, 'Clay', 'Heavy', 50, 'B'), (3, 'Silt', 'Medium', 20, 'C')",
+    "CREATE TABLE FlowRateData (FlowRateNo INTEGER, FlowRate INTEGER)",
+    "INSERT INTO FlowRateData VALUES (1, 2), (2, 4)",
+    "CREATE TABLE TimeData (ID INTEGER, Time INTEGER)",
+    "INSERT INTO TimeData VALUES (1, 1), (2, 2), (3, 3)",
+    "CREATE TABLE [BuriedData-c] (ID INTEGER, SoilType INTEGER, FlowRate INTEGER,"
+    " Time INTEGER, r SINGLE, zplus SINGLE, zminus SINGLE)",
+    "INSERT INTO [BuriedData-c] VALUES (1, 1, 1, 1, 9, 9, 9),"
+    " (2, 1, 2, 2, 0.2, 0.25, 0.1), (3, 1, 2, 1, 0.1, 0.15, 0.05),"
+    " (4, 1, 2, 3, 0.3, 0.35, 0.125), (5, 2, 1, 1, NULL, 0.1, 0.1)",
+    "CREATE TABLE [SurfaceData-c3] (ID INTEGER, SoilType INTEGER, FlowRate INTEGER,"
+    " Time INTEGER, z SINGLE, r SINGLE)",
+    "INSERT INTO [SurfaceData-c3] VALUES (1, 1, 1, 1, 0.2, 0.1), (2, 1, 1, 2, 0.3, 0.2)",
+};
+
+void createFixtureDatabase(const QString& path) {
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "fixture");
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        for (const char* sql : FixtureSql) {
+            QSqlQuery query(db);
+            QVERIFY2(query.exec(QString::fromLatin1(sql)), qPrintable(query.lastError().text()));
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("fixture");
+}
+
+struct Case {
+    QString title;
+    bool buried;
+    QString water; // "Dry", "Moist" or "Wet"
+    QString soilTag;
+    int flowIndex;
+};
+
+// Simulation windows with the controls the query layer reads and a described graph.
+class ExportWindows : public WindowList {
+public:
+    QWidget* add(const Case& c) {
+        auto window = std::make_unique<QWidget>();
+        window->setWindowTitle(c.title);
+        option(*window, "chkBuried", c.buried);
+        option(*window, "chkSurface", !c.buried);
+        for (const QString water : {"Dry", "Moist", "Wet"})
+            option(*window, "chk" + water, water == c.water);
+        auto* soil = new QLabel(QStringLiteral("Sandy Loam"), window.get());
+        soil->setObjectName("lblSoilDes");
+        soil->setProperty("Tag", c.soilTag);
+        comboBox(*window, "cmbFlow", {"2", "4"}, c.flowIndex);
+        comboBox(*window, "cmbTime", {"1", "2", "3"}, 0);
+        auto* graph = new GraphEllipse(window.get());
+        graph->setObjectName("GraphEllipse1");
+        graph->setSoilType("Sandy Loam");
+        graph->setFlowRate(c.flowIndex == 0 ? "2" : "4");
+        graph->setWaterContent(c.water == "Dry" ? "Dry (10m Suction)" : "Wet (3m Suction)");
+        graph->setEmitterDepth(0.25f);
+        auto* query = new clsBusinessLayer(window.get());
+        query->setObjectName("mclsBL");
+        return keep(std::move(window));
+    }
+
+private:
+    static void option(QWidget& window, const QString& name, bool checked) {
+        auto* button = new QRadioButton(&window);
+        button->setObjectName(name);
+        button->setAutoExclusive(false);
+        button->setChecked(checked);
+    }
+    static void comboBox(QWidget& window, const QString& name, const QStringList& items,
+                         int index) {
+        auto* combo = new QComboBox(&window);
+        combo->setObjectName(name);
+        combo->addItems(items);
+        combo->setCurrentIndex(index);
+    }
+};
+
+// The save dialog's state as it was shown.
+struct DialogState {
+    QString directory;
+    QString proposedName;
+    QStringList filters;
+    bool confirmsOverwrite = false;
+    QString question;
+};
+
+// Types the name into Qt's own save dialog and accepts it, answering an overwrite question
+// with `replace`; then runs `after` (once the dialog has been answered).
+void chooseFile(const QString& path, DialogState* seen = nullptr, bool replace = true,
+                std::function<void()> after = {}) {
+    whenModal<QFileDialog>([=](QFileDialog* dialog) {
+        QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        QVERIFY(name);
+        if (seen) {
+            seen->directory = dialog->directory().absolutePath();
+            seen->proposedName = name->text();
+            seen->filters = dialog->nameFilters();
+            seen->confirmsOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+        }
+        name->setText(path);
+        if (QFile::exists(path))
+            whenModal<QMessageBox>([=](QMessageBox* box) {
+                if (seen)
+                    seen->question = box->text();
+                box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+            });
+        QMetaObject::invokeMethod(dialog, "accept");
+        if (dialog->isVisible())
+            dialog->reject();
+        if (after)
+            after();
+    });
+}
+
+// Reads the text of the next message box and closes it.
+void readMessage(QString& text) {
+    whenModal<QMessageBox>([&text](QMessageBox* box) {
+        text = box->text();
+        box->accept();
+    });
+}
+
+QStringList fileLines(const QString& path) {
+    return QString::fromLocal8Bit(readAll(path)).split("\r\n");
+}
+
+} // namespace
+
+class TestExport : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    QString dataFile(const QString& name) const { return m_dir.filePath("data/" + name); }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_dir.isValid());
+        setProgramFolder(m_dir.path());
+        QVERIFY(QDir(m_dir.path()).mkpath("data"));
+        createFixtureDatabase(m_dir.filePath("trickle.mdb"));
+    }
+    void init() {
+        for (const QString& name : QDir(m_dir.filePath("data")).entryList(QDir::Files))
+            QFile::remove(dataFile(name));
+    }
+
+    void writesTheWholeFile_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("point locale") << QLocale(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("comma locale") << QLocale(QLocale::German, QLocale::Germany);
+    }
+    void writesTheWholeFile() {
+        QFETCH(QLocale, locale);
+        QLocale::setDefault(locale);
+        ExportWindows windows;
+        windows.add({"Ombrix Simulation 1", true, "Dry", "1", 1});
+        windows.add({"Ombrix Simulation 2", false, "Wet", "1", 0});
+        chooseFile(dataFile("two.dat"));
+        QCOMPARE(ExportSimulationData(windows.list(), nullptr), QString());
+        QLocale::setDefault(QLocale::c());
+
+        QStringList lines = fileLines(dataFile("two.dat"));
+        QVERIFY(lines.first().startsWith(HeaderStart));
+        QVERIFY(
+            lines.first().contains(locale.toString(QDate::currentDate(), QLocale::ShortFormat)));
+        lines.first() = HeaderStart + QString("<date>");
+        const QStringList expected{HeaderStart + QString("<date>"),
+                                   "Zplus is below emitter",
+                                   "Zminus is above emitter",
+                                   "",
+                                   "",
+                                   "Ombrix Simulation 1",
+                                   "SoilType: Sandy Loam",
+                                   "FlowRate: 4L/Hr",
+                                   "Initial water content: Dry (10m Suction)",
+                                   "Emitter:Buried at 0.25 (m)",
+                                   "",
+                                   "TimeStep,Radius,Zplus,Zminus",
+                                   "1,0.1,0.15,0.05",
+                                   "2,0.2,0.25,0.1",
+                                   "3,0.3,0.35,0.125",
+                                   "",
+                                   "",
+                                   "Ombrix Simulation 2",
+                                   "SoilType: Sandy Loam",
+                                   "FlowRate: 2L/Hr",
+                                   "Initial water content: Wet (3m Suction)",
+                                   "Emitter:Surface ",
+                                   "",
+                                   "TimeStep,Zplus,Radius",
+                                   "1,0.2,0.1",
+                                   "2,0.3,0.2",
+                                   "",
+                                   "",
+                                   ""};
+        QCOMPARE(lines, expected);
+    }
+
+    void withoutWindowsWritesTheHeaderOnly() {
+        chooseFile(dataFile("empty.dat"));
+        ExportSimulationData({}, nullptr);
+        const QStringList lines = fileLines(dataFile("empty.dat"));
+        QCOMPARE(lines.mid(1),
+                 QStringList({"Zplus is below emitter", "Zminus is above emitter", "", "", ""}));
+        QVERIFY(lines.first().startsWith(HeaderStart));
+    }
+
+    void offersTheDataFolderAndTheLastName() {
+        DialogState first;
+        chooseFile(dataFile("first"), &first);
+        ExportSimulationData({}, nullptr);
+        QCOMPARE(first.directory, QDir(m_dir.filePath("data")).absolutePath());
+        QCOMPARE(first.filters, QStringList{"Simulation Data (*.dat)"});
+        QVERIFY(first.confirmsOverwrite);
+        QVERIFY(QFile::exists(dataFile("first"))); // no extension added
+        DialogState second;
+        chooseFile(dataFile("second.dat"), &second);
+        ExportSimulationData({}, nullptr);
+        QCOMPARE(second.proposedName, QString("first"));
+        QVERIFY(QFile::exists(dataFile("second.dat")));
+    }
+
+    void asksBeforeReplacingAFile_data() {
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("replaced") << true;
+        QTest::newRow("kept") << false;
+    }
+    void asksBeforeReplacingAFile() {
+        QFETCH(bool, replace);
+        writeAll(dataFile("old.dat"), "old content, longer than the new one\r\n");
+        DialogState seen;
+        chooseFile(dataFile("old.dat"), &seen, replace);
+        ExportSimulationData({}, nullptr);
+        QVERIFY(seen.question.contains("old.dat"));
+        QCOMPARE(readAll(dataFile("old.dat")).startsWith(HeaderStart), replace);
+        QCOMPARE(readAll(dataFile("old.dat")).startsWith("old content"), !replace);
+    }
+
+    void cancellingLeavesEverythingAsItWas() {
+        writeAll(dataFile("kept.dat"), "kept\r\n");
+        whenModal<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
+        ExportWindows windows;
+        windows.add({"Ombrix Simulation 1", true, "Dry", "1", 1});
+        ExportSimulationData(windows.list(), nullptr);
+        QCOMPARE(readAll(dataFile("kept.dat")), QByteArray("kept\r\n"));
+        QCOMPARE(QDir(m_dir.filePath("data")).entryList(QDir::Files), QStringList{"kept.dat"});
+    }
+
+    void failuresAreReportedAndWriteNothing_data() {
+        QTest::addColumn<QString>("soilTag");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("no rows") << "3"
+                                 << "\"Ombrix Simulation 2\" has no simulation data";
+        QTest::newRow("null value") << "2"
+                                    << "\"Ombrix Simulation 2\" has an empty value";
+    }
+    void failuresAreReportedAndWriteNothing() {
+        QFETCH(QString, soilTag);
+        QFETCH(QString, expected);
+        writeAll(dataFile("kept.dat"), "kept\r\n");
+        ExportWindows windows;
+        windows.add({"Ombrix Simulation 1", true, "Dry", "1", 1});
+        windows.add({"Ombrix Simulation 2", true, "Dry", soilTag, 0});
+        QString message;
+        chooseFile(dataFile("kept.dat"), nullptr, true, [&] { readMessage(message); });
+        ExportSimulationData(windows.list(), nullptr);
+        QVERIFY2(message.contains(expected), qPrintable(message));
+        QCOMPARE(readAll(dataFile("kept.dat")), QByteArray("kept\r\n"));
+        QCOMPARE(QDir(m_dir.filePath("data")).entryList(QDir::Files), QStringList{"kept.dat"});
+    }
+
+    void anUnwritableFolderIsReported() {
+        const QString folder = m_dir.filePath("locked");
+        QVERIFY(QDir(m_dir.path()).mkpath("locked"));
+        const QString target = folder + "/export.dat";
+        QString message;
+        {
+            ReadOnlyFolder readOnly(folder);
+            if (!readOnly.active())
+                QSKIP("this system cannot make a folder unwritable");
+            chooseFile(target, nullptr, true, [&] { readMessage(message); });
+            ExportSimulationData({}, nullptr);
+        }
+        QVERIFY2(message.contains(QDir::toNativeSeparators(target)), qPrintable(message));
+        QVERIFY(!QFile::exists(target));
+        QVERIFY(QDir(folder).entryList(QDir::Files).isEmpty());
+    }
+};
+
+QTEST_MAIN(TestExport)
+#include "test_export.moc"

@@ -1,0 +1,308 @@
+#include "FileBytes.h"
+#include "GraphSettingsDefaults.h"
+#include "ProgramFolder.h"
+#include "basIndProfile.h"
+
+#include <QtTest>
+
+namespace {
+
+const QByteArray FreshGraphSection = "[Graph Settings]\r\n"
+                                     "AutoScaleX=0\r\n"
+                                     "AutoScaleY=0\r\n"
+                                     "MaxX=1.5\r\n"
+                                     "MaxY=1.5\r\n"
+                                     "XDecPlaces=1\r\n"
+                                     "YDecPlaces=1\r\n"
+                                     "BackOn=0\r\n"
+                                     "EmitterDepth=0.25\r\n"
+                                     "MaxSim=6\r\n"
+                                     "Color1=0\r\n"
+                                     "Color2=1\r\n"
+                                     "Color3=2\r\n"
+                                     "Color4=3\r\n"
+                                     "Color5=4\r\n"
+                                     "Color6=5\r\n"
+                                     "Color7=6\r\n"
+                                     "Color8=7\r\n"
+                                     "Width=1.5\r\n"
+                                     "TimeScale=LOG\r\n";
+
+const QByteArray FreshSoilSection = "[LVSoil Settings]\r\n"
+                                    "C1=0.25\r\n"
+                                    "C2=0.3\r\n"
+                                    "C3=0.2\r\n"
+                                    "C4=0.12\r\n"
+                                    "C5=0.13\r\n"
+                                    "Height=4200\r\n"
+                                    "Width=6825\r\n";
+
+// Compares every stored field (Color(0) is not stored).
+void verifySame(const GraphSettings& actual, const GraphSettings& expected) {
+    QCOMPARE(actual.AutoScaleX, expected.AutoScaleX);
+    QCOMPARE(actual.AutoScaleY, expected.AutoScaleY);
+    QCOMPARE(actual.MaxX, expected.MaxX);
+    QCOMPARE(actual.MaxY, expected.MaxY);
+    QCOMPARE(actual.XDecPlaces, expected.XDecPlaces);
+    QCOMPARE(actual.YDecPlaces, expected.YDecPlaces);
+    QCOMPARE(actual.BackOn, expected.BackOn);
+    QCOMPARE(actual.EmitterDepth, expected.EmitterDepth);
+    QCOMPARE(actual.MaxSim, expected.MaxSim);
+    for (int i = 1; i <= 8; ++i)
+        QCOMPARE(actual.Color[i], expected.Color[i]);
+    QCOMPARE(actual.Width, expected.Width);
+    QCOMPARE(actual.TimeScale, expected.TimeScale);
+}
+
+// The loaded field a fallback case looks at.
+QVariant field(const GraphSettings& s, const QString& key) {
+    const QHash<QString, QVariant> fields{{"MaxX", s.MaxX},
+                                          {"EmitterDepth", s.EmitterDepth},
+                                          {"Width", s.Width},
+                                          {"XDecPlaces", s.XDecPlaces},
+                                          {"YDecPlaces", s.YDecPlaces},
+                                          {"BackOn", s.BackOn},
+                                          {"MaxSim", s.MaxSim},
+                                          {"Color3", s.Color[3]},
+                                          {"TimeScale", s.TimeScale}};
+    return fields.value(key);
+}
+
+} // namespace
+
+class TestSettings : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    QString m_file;
+
+private slots:
+    void init() {
+        QVERIFY(m_dir.isValid());
+        setProgramFolder(m_dir.path());
+        m_file = m_dir.filePath("Quellan.ini");
+        QFile::remove(m_file);
+    }
+
+    void pathIsBuiltOnEachCall() {
+        QCOMPARE(SettingsPath(), m_file);
+        setProgramFolder("/opt/elsewhere");
+        QCOMPARE(SettingsPath(), QString("/opt/elsewhere/Quellan.ini"));
+    }
+
+    void firstLoadWritesTheDefaults() {
+        GraphSettings settings;
+        settings.Color[0] = 123;
+        QCOMPARE(LoadGraphSettings(settings), QString());
+        QCOMPARE(linesOf(readAll(m_file)), linesOf(FreshGraphSection));
+        verifySame(settings, defaultGraphSettings());
+        QCOMPARE(settings.Color[0], 123);
+    }
+
+    void fileWithoutTheSectionGivesDefaultsAndIsLeftAlone() {
+        writeAll(m_file, FreshSoilSection);
+        GraphSettings settings;
+        QCOMPARE(LoadGraphSettings(settings), QString());
+        verifySame(settings, defaultGraphSettings());
+        QCOMPARE(readAll(m_file), FreshSoilSection);
+    }
+
+    void readsStoredValuesAndDefaultsForMissingKeys() {
+        const QByteArray stored = "[graph settings]\r\n"
+                                  "autoscalex=1\r\nAutoScaleY=1\r\nMaxX=0.8\r\nMaxY=1.2\r\n"
+                                  "XDecPlaces=2\r\nYDecPlaces=0\r\nBackOn=1\r\n"
+                                  "EmitterDepth=0.4\r\nColor1=255\r\nColor2=65280\r\n"
+                                  "Color3=16711680\r\nColor4=10\r\nColor6=12\r\nColor7=13\r\n"
+                                  "Color8=14\r\nWidth=3\r\nTimeScale=lin\r\n";
+        writeAll(m_file, stored);
+        GraphSettings expected = defaultGraphSettings();
+        expected.AutoScaleX = expected.AutoScaleY = expected.BackOn = 1;
+        expected.MaxX = 0.8f;
+        expected.MaxY = 1.2f;
+        expected.XDecPlaces = 2;
+        expected.YDecPlaces = 0;
+        expected.EmitterDepth = 0.4f;
+        expected.Color = {0, 255, 65280, 16711680, 10, 4, 12, 13, 14};
+        expected.Width = 3.0f;
+        expected.TimeScale = "lin";
+        GraphSettings loaded;
+        LoadGraphSettings(loaded);
+        verifySame(loaded, expected);
+        QCOMPARE(readAll(m_file), stored);
+    }
+
+    void unusableValuesFallBackToTheDefault_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QVariant>("expected");
+        QTest::newRow("integer with a fraction")
+            << "XDecPlaces" << QByteArray("1.5") << QVariant(qint16(1));
+        QTest::newRow("integer of letters") << "BackOn" << QByteArray("on") << QVariant(qint16(0));
+        QTest::newRow("16-bit maximum")
+            << "XDecPlaces" << QByteArray("32767") << QVariant(qint16(32767));
+        QTest::newRow("above 16 bits")
+            << "XDecPlaces" << QByteArray("70000") << QVariant(qint16(1));
+        QTest::newRow("below 16 bits")
+            << "YDecPlaces" << QByteArray("-32769") << QVariant(qint16(1));
+        QTest::newRow("MaxSim 0") << "MaxSim" << QByteArray("0") << QVariant(qint16(6));
+        QTest::newRow("MaxSim 9") << "MaxSim" << QByteArray("9") << QVariant(qint16(6));
+        QTest::newRow("MaxSim -1") << "MaxSim" << QByteArray("-1") << QVariant(qint16(6));
+        QTest::newRow("MaxSim 1") << "MaxSim" << QByteArray("1") << QVariant(qint16(1));
+        QTest::newRow("MaxSim 8") << "MaxSim" << QByteArray("8") << QVariant(qint16(8));
+        QTest::newRow("colour beyond 32 bits")
+            << "Color3" << QByteArray("99999999999") << QVariant(qint32(2));
+        QTest::newRow("colour white")
+            << "Color3" << QByteArray("16777215") << QVariant(qint32(16777215));
+        QTest::newRow("float of 8 characters")
+            << "MaxX" << QByteArray("12345678") << QVariant(12345678.0f);
+        QTest::newRow("float filling the buffer")
+            << "MaxX" << QByteArray("1.5000001") << QVariant(1.5f);
+        QTest::newRow("float of letters") << "MaxX" << QByteArray("abc") << QVariant(1.5f);
+        QTest::newRow("empty float") << "EmitterDepth" << QByteArray("") << QVariant(0.25f);
+        QTest::newRow("float with a comma")
+            << "EmitterDepth" << QByteArray("0,5") << QVariant(0.25f);
+        QTest::newRow("float too large") << "Width" << QByteArray("1e39") << QVariant(1.5f);
+        QTest::newRow("text filling the buffer")
+            << "TimeScale" << QByteArray("LOGARITHM") << QVariant(QString("LOG"));
+        QTest::newRow("text of 8 characters")
+            << "TimeScale" << QByteArray("LINEARLY") << QVariant(QString("LINEARLY"));
+    }
+    void unusableValuesFallBackToTheDefault() {
+        QFETCH(QString, key);
+        QFETCH(QByteArray, stored);
+        QFETCH(QVariant, expected);
+        writeAll(m_file, "[Graph Settings]\r\n" + key.toLatin1() + "=" + stored + "\r\n");
+        GraphSettings settings;
+        LoadGraphSettings(settings);
+        QCOMPARE(field(settings, key), expected);
+    }
+
+    void saveKeepsOtherLinesAndUpdatesInPlace() {
+        writeAll(m_file, "; written by hand\r\n"
+                         "[Graph Settings]\r\n"
+                         "MaxSim=4\r\n"
+                         "Owner=lab\r\n"
+                         "maxx=1\r\n"
+                         "\r\n"
+                         "[LVSoil Settings]\r\n"
+                         "C1=0.5\r\n");
+        GraphSettings settings;
+        LoadGraphSettings(settings);
+        settings.MaxX = 0.2f;
+        settings.Width = 2.0f;
+        settings.TimeScale = "LIN";
+        QCOMPARE(SaveGraphSettings(settings), QString());
+        const QByteArray expected = "; written by hand\r\n"
+                                    "[Graph Settings]\r\n"
+                                    "MaxSim=4\r\n"
+                                    "Owner=lab\r\n"
+                                    "maxx=0.2\r\n"
+                                    "AutoScaleX=0\r\n"
+                                    "AutoScaleY=0\r\n"
+                                    "MaxY=1.5\r\n"
+                                    "XDecPlaces=1\r\n"
+                                    "YDecPlaces=1\r\n"
+                                    "BackOn=0\r\n"
+                                    "EmitterDepth=0.25\r\n"
+                                    "Color1=0\r\n"
+                                    "Color2=1\r\n"
+                                    "Color3=2\r\n"
+                                    "Color4=3\r\n"
+                                    "Color5=4\r\n"
+                                    "Color6=5\r\n"
+                                    "Color7=6\r\n"
+                                    "Color8=7\r\n"
+                                    "Width=2\r\n"
+                                    "TimeScale=LIN\r\n"
+                                    "\r\n"
+                                    "[LVSoil Settings]\r\n"
+                                    "C1=0.5\r\n";
+        QCOMPARE(linesOf(readAll(m_file)), linesOf(expected));
+    }
+
+    void savedSettingsReadBackUnchangedWhateverTheLocale() {
+        QLocale::setDefault(QLocale(QLocale::German));
+        GraphSettings saved;
+        LoadGraphSettings(saved);
+        saved.AutoScaleX = 1;
+        saved.MaxX = 0.35f;
+        saved.MaxY = 1.95f;
+        saved.EmitterDepth = 1.15f;
+        saved.MaxSim = 3;
+        saved.Color = {0, 255, 65280, 16711680, 8421504, 65535, 16711935, 1, 2};
+        saved.Width = 4.5f;
+        SaveGraphSettings(saved);
+        GraphSettings loaded;
+        LoadGraphSettings(loaded);
+        QLocale::setDefault(QLocale::c());
+        QVERIFY(readAll(m_file).contains("\r\nEmitterDepth=1.15\r\n"));
+        verifySame(loaded, saved);
+    }
+
+    void missingSoilSectionIsWrittenWithItsDefaults() {
+        writeAll(m_file, FreshGraphSection);
+        LVSoilSettings settings;
+        QCOMPARE(LoadLVSoilSettings(settings), QString());
+        QCOMPARE(linesOf(readAll(m_file)), linesOf(FreshGraphSection + FreshSoilSection));
+        const std::array<float, 5> columns{0.25f, 0.3f, 0.2f, 0.12f, 0.13f};
+        QCOMPARE(settings.C, columns);
+        QCOMPARE(settings.Height, qint16(4200));
+        QCOMPARE(settings.Width, qint16(6825));
+
+        QFile::remove(m_file);
+        LoadLVSoilSettings(settings);
+        QCOMPARE(readAll(m_file), FreshSoilSection);
+    }
+
+    void soilSectionWithoutSizesReadsOtherDefaults() {
+        const QByteArray stored = "[LVSoil Settings]\r\nC1=0.1\r\nC3=0.4\r\n"
+                                  "C4=0.1234567890123456789\r\n";
+        writeAll(m_file, stored);
+        LVSoilSettings settings;
+        LoadLVSoilSettings(settings);
+        const std::array<float, 5> columns{0.1f, 0.3f, 0.4f, 0.12f, 0.13f};
+        QCOMPARE(settings.C, columns);
+        QCOMPARE(settings.Height, qint16(2535));
+        QCOMPARE(settings.Width, qint16(6495));
+        QCOMPARE(readAll(m_file), stored);
+    }
+
+    void savedSoilSettingsReadBack() {
+        const LVSoilSettings saved{{0.2f, 0.2f, 0.2f, 0.15f, 0.25f}, 7000, 5000};
+        QCOMPARE(SaveLVSoilSettings(saved), QString());
+        QCOMPARE(readAll(m_file),
+                 QByteArray("[LVSoil Settings]\r\nC1=0.2\r\nC2=0.2\r\nC3=0.2\r\n"
+                            "C4=0.15\r\nC5=0.25\r\nHeight=5000\r\nWidth=7000\r\n"));
+        LVSoilSettings loaded;
+        LoadLVSoilSettings(loaded);
+        QCOMPARE(loaded.C, saved.C);
+        QCOMPARE(loaded.Width, saved.Width);
+        QCOMPARE(loaded.Height, saved.Height);
+    }
+
+    void readersGiveTheFailureMarkerForFilledBuffers() {
+        // One entry of 997 characters plus its NUL fills a 1000-character section buffer.
+        const QByteArray longValue(995 - 1, 'x');
+        writeAll(m_file, "[S]\r\nk=" + longValue + "\r\n[T]\r\nk=" + longValue + "x\r\n");
+        const QVariant fits = ReadProfileSection("S", 1000, m_file);
+        QCOMPARE(fits.toString(), QString::fromLatin1("k=" + longValue + QByteArray(1, 0)));
+        QVERIFY(IsProfileError(ReadProfileSection("T", 1000, m_file)));
+        QCOMPARE(ReadProfileSection("missing", 1000, m_file), QVariant(QString()));
+
+        QVERIFY(IsProfileError(ReadProfileString("S", "k", 20, "", m_file)));
+        QCOMPARE(ReadProfileString("S", "none", 20, "dflt", m_file), QVariant(QString("dflt")));
+        QCOMPARE(
+            qvariant_cast<ProfileErrorValue>(ReadProfileString("S", "k", 20, "", m_file)).Number,
+            1);
+    }
+
+    void fileExistenceIsAboutFiles() {
+        QVERIFY(!SettingsFileExists(m_file));
+        writeAll(m_file, "");
+        QVERIFY(SettingsFileExists(m_file));
+        QVERIFY(!SettingsFileExists(m_dir.path()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettings)
+#include "test_settings.moc"
