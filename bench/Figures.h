@@ -9,6 +9,14 @@ inline constexpr const char* DrawPlain = "Graph/DrawGraph/plain";
 inline constexpr const char* DrawColoured = "Graph/DrawGraph/coloured";
 inline constexpr const char* SettingsLoad = "Settings/LoadGraphSettings";
 inline constexpr const char* Minimal = "Floor/MinimalProgram";
+inline constexpr const char* RoundTripSurfacePlain = "RoundTrip/surface/plain";
+inline constexpr const char* RoundTripSurfaceColoured = "RoundTrip/surface/coloured";
+inline constexpr const char* RoundTripBuriedPlain = "RoundTrip/buried/plain";
+inline constexpr const char* RoundTripBuriedColoured = "RoundTrip/buried/coloured";
+inline constexpr const char* ConnectionAndQuery = "Parts/ConnectionAndQuery";
+inline constexpr const char* DatabasePart = "Parts/DatabasePart";
+inline constexpr const char* ScaledRoundTrip = "Scale/RoundTrip100x";
+inline constexpr const char* ScaledBareQuery = "Scale/BareQuery100x";
 } // namespace Figure
 
 // Counters of the process figures: peak resident memory in KiB at a probe point.
@@ -17,3 +25,4 @@ inline constexpr const char* PeakKiB = "peak_KiB";
 } // namespace Counter
 
 void registerFloorBenchmarks();
+void registerRoundTripBenchmarks();

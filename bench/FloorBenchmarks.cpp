@@ -1,11 +1,9 @@
-// The floors the program's figures are compared with, and the graph and settings parts that
-// need no database.
+// The floors the program's figures are compared with, and the settings load.
 #include "BenchFolder.h"
 #include "FigureShape.h"
 #include "Figures.h"
-#include "GraphCase.h"
-#include "GraphEllipse.h"
 #include "ProbeRun.h"
+#include "ScaledDatabase.h"
 #include "basIndProfile.h"
 
 #include <benchmark/benchmark.h>
@@ -48,17 +46,24 @@ sqlite3* openDatabase(const QString& path) {
 }
 
 // One connection per query, as the program must do.
-void bareQuery(benchmark::State& state) {
-    const QString path = BenchFolder::bundledDatabase();
+void bareQuery(benchmark::State& state, const QString& path) {
     for (auto _ : state) {
         sqlite3* db = openDatabase(path);
         const int rows = db ? readAllRows(db) : -1;
         sqlite3_close(db);
         if (rows <= 0) {
-            state.SkipWithError("the simulation query of the bundled database gave no rows");
+            state.SkipWithError("the simulation query gave no rows");
             break;
         }
     }
+}
+
+void scaledBareQuery(benchmark::State& state) {
+    const ScaledDatabase& database = ScaledDatabase::ofBundled();
+    if (!database.error().isEmpty())
+        state.SkipWithError(database.error().toLocal8Bit().constData());
+    else
+        bareQuery(state, database.path());
 }
 
 void bareQueryOnOpenConnection(benchmark::State& state) {
@@ -70,21 +75,6 @@ void bareQueryOnOpenConnection(benchmark::State& state) {
         }
     }
     sqlite3_close(db);
-}
-
-void drawGraph(benchmark::State& state, bool coloured) {
-    const BenchFolder folder(coloured);
-    GraphSettings settings;
-    LoadGraphSettings(settings);
-    GraphEllipse graph;
-    prepareFirstCase(graph, settings);
-    graph.show();
-    for (auto _ : state) {
-        if (!graph.DrawGraph().isEmpty()) {
-            state.SkipWithError("DrawGraph refused the first case");
-            break;
-        }
-    }
 }
 
 void settingsLoad(benchmark::State& state) {
@@ -112,11 +102,11 @@ void minimalProgram(benchmark::State& state) {
 } // namespace
 
 void registerFloorBenchmarks() {
-    benchmark::RegisterBenchmark(Figure::BareQuery, bareQuery)->Apply(inProcessFigure);
+    benchmark::RegisterBenchmark(Figure::BareQuery, bareQuery, BenchFolder::bundledDatabase())
+        ->Apply(inProcessFigure);
     benchmark::RegisterBenchmark(Figure::BareQueryOpen, bareQueryOnOpenConnection)
         ->Apply(inProcessFigure);
-    benchmark::RegisterBenchmark(Figure::DrawPlain, drawGraph, false)->Apply(inProcessFigure);
-    benchmark::RegisterBenchmark(Figure::DrawColoured, drawGraph, true)->Apply(inProcessFigure);
+    benchmark::RegisterBenchmark(Figure::ScaledBareQuery, scaledBareQuery)->Apply(inProcessFigure);
     benchmark::RegisterBenchmark(Figure::SettingsLoad, settingsLoad)->Apply(inProcessFigure);
     benchmark::RegisterBenchmark(Figure::Minimal, minimalProgram)->Apply(processFigure);
 }

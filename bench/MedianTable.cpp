@@ -10,10 +10,12 @@
 
 namespace {
 
-// One side of a comparison: a figure's median time, or one of its counters.
+// One side of a comparison: a figure's median time or one of its counters, less another
+// figure's median time when the measure is what one part adds to another.
 struct Measure {
     const char* figure = nullptr;
     const char* counter = nullptr;
+    const char* less = nullptr;
 };
 
 enum class GoalKind { None, Below, RatioAtMost };
@@ -31,15 +33,53 @@ struct Row {
 constexpr double Frame = 1.0 / 60.0;
 
 const Row Rows[] = {
+    {"ShowGraph, surface, plain", {Figure::RoundTripSurfacePlain}, {}, Frame, "one frame"},
+    {"ShowGraph, surface, coloured",
+     {Figure::RoundTripSurfaceColoured},
+     {},
+     Frame,
+     "one frame",
+     GoalKind::Below,
+     1e-3},
+    {"ShowGraph, buried, plain", {Figure::RoundTripBuriedPlain}, {}, Frame, "one frame"},
+    {"ShowGraph, buried, coloured",
+     {Figure::RoundTripBuriedColoured},
+     {},
+     Frame,
+     "one frame",
+     GoalKind::Below,
+     1e-3},
+    {"  connection and query", {Figure::ConnectionAndQuery}, {Figure::BareQuery}, 0, "bare query"},
+    {"  dataset copy (database part less the above)",
+     {Figure::DatabasePart, nullptr, Figure::ConnectionAndQuery}},
+    {"  database part: connection, query, copy",
+     {Figure::DatabasePart},
+     {Figure::BareQuery},
+     0,
+     "bare query",
+     GoalKind::RatioAtMost,
+     3},
+    {"  settings load", {Figure::SettingsLoad}, {}, Frame, "one frame"},
+    {"  DrawGraph alone, plain", {Figure::DrawPlain}, {}, Frame, "one frame"},
+    {"  DrawGraph alone, coloured", {Figure::DrawColoured}, {}, Frame, "one frame"},
     {"bare query: open, query, close (sqlite3)", {Figure::BareQuery}},
     {"bare query on an open connection",
      {Figure::BareQueryOpen},
      {Figure::BareQuery},
      0,
      "bare query"},
-    {"DrawGraph alone, plain", {Figure::DrawPlain}, {}, Frame, "one frame"},
-    {"DrawGraph alone, coloured", {Figure::DrawColoured}, {}, Frame, "one frame"},
-    {"settings load", {Figure::SettingsLoad}, {}, Frame, "one frame"},
+    {"ShowGraph, 100x database (surface, coloured)",
+     {Figure::ScaledRoundTrip},
+     {Figure::RoundTripSurfaceColoured},
+     0,
+     "bundled database",
+     GoalKind::RatioAtMost,
+     1.2},
+    {"bare query, 100x database",
+     {Figure::ScaledBareQuery},
+     {Figure::BareQuery},
+     0,
+     "bundled database"},
     {"minimal program: start to first paint", {Figure::Minimal}},
     {"minimal program: peak memory", {Figure::Minimal, Counter::PeakKiB}},
 };
@@ -80,6 +120,12 @@ std::optional<double> valueOf(const MedianReporter& medians, const Measure& meas
     if (!median->error.empty()) {
         why = "failed: " + median->error;
         return std::nullopt;
+    }
+    if (measure.less) {
+        const std::optional<double> less = valueOf(medians, {measure.less}, why);
+        if (!less)
+            return std::nullopt;
+        return median->seconds - *less;
     }
     if (!measure.counter)
         return median->seconds;

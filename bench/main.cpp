@@ -24,6 +24,7 @@ int main(int argc, char* argv[]) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 2;
     registerFloorBenchmarks();
+    registerRoundTripBenchmarks();
     MedianReporter medians;
     benchmark::RunSpecifiedBenchmarks(&medians);
     printMedianTable(medians, usableCores(), std::cout);

@@ -140,9 +140,11 @@ void AdoRecordset::requireOpen() const {
 void AdoRecordset::requireCurrentRow() const {
     requireOpen();
     if (isBOF() || isEOF())
-        throw NumberedError(
-            AdoErrors::NoCurrentRecord,
-            QStringLiteral("Either BOF or EOF is True: '%1' has no current row.").arg(m_source));
+        throw NumberedError(AdoErrors::NoCurrentRecord,
+                            QStringLiteral("Either BOF or EOF is True: '%1' has no current row%2.")
+                                .arg(m_source, m_filter.isEmpty()
+                                                   ? QString()
+                                                   : QStringLiteral(" (filter %1)").arg(m_filter)));
 }
 
 QVector<QVariant>& AdoRecordset::currentRow() {

@@ -5,6 +5,7 @@
 #include "LastError.h"
 #include "NumberedError.h"
 #include "ProgramFolder.h"
+#include "Raised.h"
 #include "basSafeRoutines.h"
 #include "clsDataConLayer.h"
 #include "clsDataLayer.h"
@@ -26,15 +27,6 @@ QStringList columnValues(AdoRecordset& dataset, const QString& column) {
     for (dataset.MoveFirst(); !dataset.isEOF(); dataset.MoveNext())
         values.append(dataset.value(column).toString());
     return values;
-}
-
-template <typename Call> int raisedNumber(Call call) {
-    try {
-        call();
-    } catch (const NumberedError& error) {
-        return error.number();
-    }
-    return 0;
 }
 
 // A closed dataset, an empty one and one of three rows.

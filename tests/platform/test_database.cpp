@@ -5,6 +5,7 @@
 #include "ControlKind.h"
 #include "FixtureDatabase.h"
 #include "NumberedError.h"
+#include "Raised.h"
 #include "VariantConvert.h"
 
 #include <QtTest>
@@ -34,15 +35,6 @@ std::unique_ptr<AdoRecordset> query(const QString& folder, const QString& sql) {
     return recordset;
 }
 
-// The number and description of the NumberedError a call raises; number 0 when none.
-template <typename Call> NumberedError raised(Call call) {
-    try {
-        call();
-    } catch (const NumberedError& error) {
-        return error;
-    }
-    return NumberedError(0, QString());
-}
 } // namespace
 
 class TestDatabase : public QObject {

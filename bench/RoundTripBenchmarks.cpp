@@ -1,0 +1,146 @@
+// The simulation request: ShowGraph of a window from the query to the finished retained
+// picture, its parts, and the same on a database a hundred times as long.
+#include "AdoConnection.h"
+#include "AdoRecordset.h"
+#include "BenchFolder.h"
+#include "FigureShape.h"
+#include "Figures.h"
+#include "GraphEllipse.h"
+#include "Guarded.h"
+#include "ScaledDatabase.h"
+#include "SimulationStandIn.h"
+#include "clsBusinessLayer.h"
+#include "clsDataConLayer.h"
+#include "clsDataLayer.h"
+
+#include <QWidget>
+
+namespace {
+
+// The case every figure draws: the first soil and flow rate, dry soil, 24 hours: six steps.
+constexpr int TimeIndex = 23;
+
+struct Case {
+    bool buried;
+    bool coloured;
+};
+
+// A loaded window on its own program folder, set to the case.
+struct CaseWindow {
+    CaseWindow(const Case& c, const QString& database) : folder(c.coloured, database) {
+        window.load();
+        window.setCase(c.buried, TimeIndex);
+    }
+    QString sql() const { return clsBusinessLayer::SimulationSql(window.window()); }
+
+    BenchFolder folder;
+    SimulationStandIn window;
+};
+
+// The case's window, or nullptr when it could not be made (the figure is stopped).
+std::unique_ptr<CaseWindow> openCase(benchmark::State& state, const Case& c,
+                                     const QString& database = BenchFolder::bundledDatabase()) {
+    std::unique_ptr<CaseWindow> window;
+    if (!guarded(state, [&] {
+            window = std::make_unique<CaseWindow>(c, database);
+            return window->folder.error();
+        }))
+        window.reset();
+    return window;
+}
+
+void roundTrip(benchmark::State& state, Case c, const QString& database) {
+    const std::unique_ptr<CaseWindow> window = openCase(state, c, database);
+    if (!window)
+        return;
+    QWidget* w = window->window.window();
+    clsBusinessLayer& layer = window->window.queryLayer();
+    for (auto _ : state) {
+        if (!guarded(state, [&] { return layer.ShowGraph(w); }))
+            break;
+    }
+}
+
+void connectionAndQuery(benchmark::State& state) {
+    const std::unique_ptr<CaseWindow> window = openCase(state, Case{false, true});
+    if (!window)
+        return;
+    const QString sql = window->sql();
+    clsDataConLayer connectionLayer;
+    for (auto _ : state) {
+        const bool ran = guarded(state, [&] {
+            std::unique_ptr<AdoRecordset> query;
+            connectionLayer.sfDatasetLoad(sql, query);
+            const std::shared_ptr<AdoConnection> connection = query->ActiveConnection();
+            query->Close();
+            connection->Close();
+            return QString();
+        });
+        if (!ran)
+            break;
+    }
+}
+
+// Connection, query and the copy into the dataset "Simulation", as ShowGraph loads it.
+void databasePart(benchmark::State& state) {
+    const std::unique_ptr<CaseWindow> window = openCase(state, Case{false, true});
+    if (!window)
+        return;
+    const QString sql = window->sql();
+    const QString name = QStringLiteral("Simulation");
+    clsDataLayer store;
+    for (auto _ : state) {
+        const bool ran = guarded(state, [&] {
+            store.sfDatasetDelete(name);
+            return store.sfDatasetLoad(name, sql);
+        });
+        if (!ran)
+            break;
+    }
+}
+
+// DrawGraph alone on the window's graph, as the round trip left it.
+void drawGraph(benchmark::State& state, bool coloured) {
+    const std::unique_ptr<CaseWindow> window = openCase(state, Case{false, coloured});
+    QWidget* w = window ? window->window.window() : nullptr;
+    if (!w || !guarded(state, [&] { return window->window.queryLayer().ShowGraph(w); }))
+        return;
+    GraphEllipse* graph = w->findChild<GraphEllipse*>();
+    for (auto _ : state) {
+        if (!guarded(state, [&] { return graph->DrawGraph(); }))
+            break;
+    }
+}
+
+void scaledRoundTrip(benchmark::State& state) {
+    const ScaledDatabase& database = ScaledDatabase::ofBundled();
+    if (!database.error().isEmpty()) {
+        state.SkipWithError(database.error().toLocal8Bit().constData());
+        return;
+    }
+    roundTrip(state, Case{false, true}, database.path());
+}
+
+} // namespace
+
+void registerRoundTripBenchmarks() {
+    const QString bundled = BenchFolder::bundledDatabase();
+    benchmark::RegisterBenchmark(Figure::RoundTripSurfacePlain, roundTrip, Case{false, false},
+                                 bundled)
+        ->Apply(inProcessFigure);
+    benchmark::RegisterBenchmark(Figure::RoundTripSurfaceColoured, roundTrip, Case{false, true},
+                                 bundled)
+        ->Apply(inProcessFigure);
+    benchmark::RegisterBenchmark(Figure::RoundTripBuriedPlain, roundTrip, Case{true, false},
+                                 bundled)
+        ->Apply(inProcessFigure);
+    benchmark::RegisterBenchmark(Figure::RoundTripBuriedColoured, roundTrip, Case{true, true},
+                                 bundled)
+        ->Apply(inProcessFigure);
+    benchmark::RegisterBenchmark(Figure::ConnectionAndQuery, connectionAndQuery)
+        ->Apply(inProcessFigure);
+    benchmark::RegisterBenchmark(Figure::DatabasePart, databasePart)->Apply(inProcessFigure);
+    benchmark::RegisterBenchmark(Figure::DrawPlain, drawGraph, false)->Apply(inProcessFigure);
+    benchmark::RegisterBenchmark(Figure::DrawColoured, drawGraph, true)->Apply(inProcessFigure);
+    benchmark::RegisterBenchmark(Figure::ScaledRoundTrip, scaledRoundTrip)->Apply(inProcessFigure);
+}

@@ -1,0 +1,88 @@
+#include "FixtureDatabase.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+// One soil with one flow rate: surface rows for the dry soil only, hours 1 to 24.
+const QString Rows = QStringLiteral(R"sql(
+INSERT INTO SoilTypeData VALUES (1, 'Sand', 'Coarse', 5, 'Sand'), (2, 'Loam', 'Medium', 22, 'Loam');
+INSERT INTO FlowRateData VALUES (1, 4);
+WITH RECURSIVE hours(t) AS (SELECT 1 UNION ALL SELECT t + 1 FROM hours WHERE t < 24)
+INSERT INTO TimeData SELECT t, t FROM hours;
+INSERT INTO [SurfaceData-c] (SoilType, FlowRate, Time, z, r)
+    SELECT 1, 1, Time, Time / 50.0, Time / 100.0 FROM TimeData;
+)sql");
+
+struct Run {
+    int status;
+    QString errors;
+};
+
+Run render(const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral(OMBRIX_RENDER), arguments);
+    process.waitForFinished(30000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromLocal8Bit(process.readAllStandardError())};
+}
+} // namespace
+
+class TestRender : public QObject {
+    Q_OBJECT
+private slots:
+    void drawsACaseIntoAPng() {
+        FixtureDatabase fixture(Rows);
+        QCOMPARE(fixture.error(), QString());
+        const QString output = fixture.folder() + "/case.png";
+        const Run run =
+            render({"--folder", fixture.folder(), "--soil", "sand", "--flow", "4", "--time", "24",
+                    "--surface", "--water", "dry", "--size", "300x500", "--output", output});
+        QVERIFY2(run.status == 0, qPrintable(run.errors));
+        const QImage image(output);
+        QCOMPARE(image.size(), QSize(300, 500));
+        QVERIFY(QFile::exists(fixture.folder() + "/Quellan.ini"));
+        // Something besides the background was drawn: a dark outline pixel somewhere.
+        bool dark = false;
+        for (int y = 0; y < image.height() && !dark; ++y)
+            for (int x = 0; x < image.width() && !dark; ++x)
+                dark = qGray(image.pixel(x, y)) < 64;
+        QVERIFY(dark);
+    }
+
+    void refusesBadRequests_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unknown soil") << QStringList{"--soil", "Peat"} << "soil 'Peat'";
+        QTest::newRow("unknown flow") << QStringList{"--flow", "2"} << "flow rate '2'";
+        QTest::newRow("unknown time") << QStringList{"--time", "48"} << "time '48'";
+        QTest::newRow("no rows") << QStringList{"--water", "wet"} << "no rows";
+        QTest::newRow("no rows for soil 2") << QStringList{"--soil", "2"} << "no rows";
+        QTest::newRow("water") << QStringList{"--water", "damp"} << "--water";
+        QTest::newRow("size") << QStringList{"--size", "big"} << "--size";
+        QTest::newRow("placement") << QStringList{"--buried", "--surface"} << "--buried";
+        QTest::newRow("unknown option") << QStringList{"--colour"} << "colour";
+    }
+    void refusesBadRequests() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        FixtureDatabase fixture(Rows);
+        const QString output = fixture.folder() + "/case.png";
+        const Run run =
+            render(QStringList{"--folder", fixture.folder(), "--output", output} + arguments);
+        QCOMPARE(run.status, 2);
+        QVERIFY2(run.errors.contains(message), qPrintable(run.errors));
+        QVERIFY(!QFile::exists(output));
+    }
+
+    void reportsAMissingDatabase() {
+        QTemporaryDir folder;
+        const Run run = render({"--folder", folder.path(), "--output", folder.path() + "/x.png"});
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.errors.contains(folder.path() + "/trickle.mdb"), qPrintable(run.errors));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRender)
+#include "test_render.moc"

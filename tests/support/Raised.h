@@ -1,0 +1,15 @@
+#pragma once
+
+#include "NumberedError.h"
+
+// The NumberedError a call raises; number 0 and no description when it raises none.
+template <typename Call> NumberedError raised(Call call) {
+    try {
+        call();
+    } catch (const NumberedError& error) {
+        return error;
+    }
+    return NumberedError(0, QString());
+}
+
+template <typename Call> int raisedNumber(Call call) { return raised(call).number(); }

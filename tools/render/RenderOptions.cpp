@@ -1,0 +1,92 @@
+#include "RenderOptions.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QRegularExpression>
+
+namespace {
+const QStringList WaterContents{QStringLiteral("dry"), QStringLiteral("moist"),
+                                QStringLiteral("wet")};
+
+std::optional<QSize> imageSize(const QString& text) {
+    static const QRegularExpression pattern(QStringLiteral("^(\\d{1,5})x(\\d{1,5})$"));
+    const QRegularExpressionMatch match = pattern.match(text.trimmed().toLower());
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QSize size(match.captured(1).toInt(), match.captured(2).toInt());
+    if (size.width() < 100 || size.height() < 100 || size.width() > 8000 || size.height() > 8000)
+        return std::nullopt;
+    return size;
+}
+
+void addOptions(QCommandLineParser& parser) {
+    parser.addOptions({
+        {"soil", "Soil type: its number or its name.", "soil"},
+        {"flow", "Emitter flow rate in l/h as listed (default: the first).", "rate"},
+        {"time", "Maximum time in hours (default: 24).", "hours"},
+        {"buried", "Buried emitter."},
+        {"surface", "Surface emitter (the default)."},
+        {"water", "Initial water content: dry, moist or wet (default: dry).", "content"},
+        {"size", "Image size in pixels, WIDTHxHEIGHT (default: 450x700).", "size"},
+        {"folder", "Folder holding trickle.mdb and Quellan.ini (default: the program folder).",
+         "folder"},
+        {"output", "PNG file to write (default: ombrix-render.png).", "file"},
+        {{"h", "help"}, "Show this help."},
+    });
+}
+} // namespace
+
+QString RenderOptions::usage() {
+    QCommandLineParser parser;
+    addOptions(parser);
+    parser.setApplicationDescription(
+        QStringLiteral("Draws the wetting pattern of one case from trickle.mdb into a PNG file."));
+    return parser.helpText();
+}
+
+std::optional<RenderOptions> RenderOptions::parse(const QStringList& arguments, QString& error,
+                                                  bool& help) {
+    QCommandLineParser parser;
+    addOptions(parser);
+    help = false;
+    if (!parser.parse(arguments)) {
+        error = parser.errorText();
+        return std::nullopt;
+    }
+    if (parser.isSet("help")) {
+        help = true;
+        return std::nullopt;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        error =
+            QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first());
+        return std::nullopt;
+    }
+    if (parser.isSet("buried") && parser.isSet("surface")) {
+        error = QStringLiteral("--buried and --surface exclude each other");
+        return std::nullopt;
+    }
+    RenderOptions options;
+    options.soil = parser.isSet("soil") ? parser.value("soil").trimmed() : options.soil;
+    options.flow = parser.value("flow").trimmed();
+    options.time = parser.isSet("time") ? parser.value("time").trimmed() : options.time;
+    options.buried = parser.isSet("buried");
+    options.water =
+        parser.isSet("water") ? parser.value("water").trimmed().toLower() : options.water;
+    if (!WaterContents.contains(options.water)) {
+        error = QStringLiteral("--water takes dry, moist or wet, not '%1'").arg(options.water);
+        return std::nullopt;
+    }
+    if (parser.isSet("size")) {
+        const std::optional<QSize> size = imageSize(parser.value("size"));
+        if (!size) {
+            error = QStringLiteral("--size takes WIDTHxHEIGHT from 100 to 8000 pixels, not '%1'")
+                        .arg(parser.value("size"));
+            return std::nullopt;
+        }
+        options.size = *size;
+    }
+    options.folder = parser.value("folder");
+    options.output = parser.isSet("output") ? parser.value("output") : options.output;
+    return options;
+}

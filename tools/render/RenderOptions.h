@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// What ombrix-render is asked to draw, read from its command line.
+struct RenderOptions {
+    QString soil = QStringLiteral("1"); // a soil number or name
+    QString flow;                       // a flow rate as listed; the first when empty
+    QString time = QStringLiteral("24");
+    bool buried = false;
+    QString water = QStringLiteral("dry"); // dry, moist or wet
+    QSize size{450, 700};
+    QString folder; // stands in for the program folder
+    QString output = QStringLiteral("ombrix-render.png");
+
+    // The options, or nothing with error set to what is wrong (help set for --help).
+    static std::optional<RenderOptions> parse(const QStringList& arguments, QString& error,
+                                              bool& help);
+    static QString usage();
+};
