@@ -68,9 +68,16 @@ qint32 GetPrivateProfileSectionA(const QString& section, QByteArray& buffer, con
 
 qint32 WritePrivateProfileStringA(const QString& section, const QString& key, const QString& value,
                                   const QString& file) {
+    return WritePrivateProfileStrings(section, {{key, value}}, file);
+}
+
+qint32 WritePrivateProfileStrings(const QString& section,
+                                  const QList<std::pair<QString, QString>>& entries,
+                                  const QString& file) {
     ProfileFile profile;
     if (!profile.load(file))
         return 0;
-    profile.setValue(section.toLatin1(), key.toLatin1(), value.toLatin1());
+    for (const auto& [key, value] : entries)
+        profile.setValue(section.toLatin1(), key.toLatin1(), value.toLatin1());
     return profile.save(file) ? 1 : 0;
 }

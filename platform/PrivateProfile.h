@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QtGlobal>
+#include <utility>
 
 // Private-profile (INI) files in the manner of the Win32 GetPrivateProfile* and
 // WritePrivateProfileString functions. Section and key names match without regard to
@@ -38,4 +40,11 @@ qint32 GetPrivateProfileSectionA(const QString& section, QByteArray& buffer, con
 // Sets the key's value, creating the file, the section and the key as needed.
 // Returns 1 on success, 0 when the file could not be read or written.
 qint32 WritePrivateProfileStringA(const QString& section, const QString& key, const QString& value,
+                                  const QString& file);
+
+// Sets several keys of one section, in order, with the result of as many calls of
+// WritePrivateProfileStringA, but replaces the file only once: a save cut short by a crash
+// leaves either the file before all of them or the file after all of them.
+qint32 WritePrivateProfileStrings(const QString& section,
+                                  const QList<std::pair<QString, QString>>& entries,
                                   const QString& file);

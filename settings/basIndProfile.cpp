@@ -77,13 +77,10 @@ float readFloat(const QString& section, const QString& key, qint16 bufferSize, f
     return std::isfinite(value) ? value : defaultValue;
 }
 
-void writeInteger(const QString& section, const QString& key, qint64 value, const QString& file) {
-    WriteProfileString(section, key, QString::number(value), file);
-}
-
-void writeFloat(const QString& section, const QString& key, float value, const QString& file) {
-    WriteProfileString(section, key, floatText(value), file);
-}
+// The keys of one section with their value texts, in the order they are written. A section
+// is saved in one replacement of the file, so that a crash while saving leaves the settings
+// as they were or as they are after the save, never half of each.
+using ProfileEntries = QList<std::pair<QString, QString>>;
 
 void readGraphSettings(GraphSettings& settings, const QString& file) {
     const GraphSettings d = defaultGraphSettings();
@@ -105,20 +102,20 @@ void readGraphSettings(GraphSettings& settings, const QString& file) {
 }
 
 void writeGraphSettings(const GraphSettings& settings, const QString& file) {
-    const QString& s = GraphSection;
-    writeInteger(s, "AutoScaleX", settings.AutoScaleX, file);
-    writeInteger(s, "AutoScaleY", settings.AutoScaleY, file);
-    writeFloat(s, "MaxX", settings.MaxX, file);
-    writeFloat(s, "MaxY", settings.MaxY, file);
-    writeInteger(s, "XDecPlaces", settings.XDecPlaces, file);
-    writeInteger(s, "YDecPlaces", settings.YDecPlaces, file);
-    writeInteger(s, "BackOn", settings.BackOn, file);
-    writeFloat(s, "EmitterDepth", settings.EmitterDepth, file);
-    writeInteger(s, "MaxSim", settings.MaxSim, file);
+    ProfileEntries entries{{"AutoScaleX", QString::number(settings.AutoScaleX)},
+                           {"AutoScaleY", QString::number(settings.AutoScaleY)},
+                           {"MaxX", floatText(settings.MaxX)},
+                           {"MaxY", floatText(settings.MaxY)},
+                           {"XDecPlaces", QString::number(settings.XDecPlaces)},
+                           {"YDecPlaces", QString::number(settings.YDecPlaces)},
+                           {"BackOn", QString::number(settings.BackOn)},
+                           {"EmitterDepth", floatText(settings.EmitterDepth)},
+                           {"MaxSim", QString::number(settings.MaxSim)}};
     for (int i = 1; i <= 8; ++i)
-        writeInteger(s, colorKey(i), settings.Color[i], file);
-    writeFloat(s, "Width", settings.Width, file);
-    WriteProfileString(s, "TimeScale", settings.TimeScale, file);
+        entries.append({colorKey(i), QString::number(settings.Color[i])});
+    entries.append({"Width", floatText(settings.Width)});
+    entries.append({"TimeScale", settings.TimeScale});
+    WritePrivateProfileStrings(GraphSection, entries, file);
 }
 
 void readSoilSettings(LVSoilSettings& settings, const QString& file) {
@@ -130,10 +127,12 @@ void readSoilSettings(LVSoilSettings& settings, const QString& file) {
 }
 
 void writeSoilSettings(const LVSoilSettings& settings, const QString& file) {
+    ProfileEntries entries;
     for (int i = 0; i < 5; ++i)
-        writeFloat(SoilSection, columnKey(i), settings.C[i], file);
-    writeInteger(SoilSection, "Height", settings.Height, file);
-    writeInteger(SoilSection, "Width", settings.Width, file);
+        entries.append({columnKey(i), floatText(settings.C[i])});
+    entries.append({"Height", QString::number(settings.Height)});
+    entries.append({"Width", QString::number(settings.Width)});
+    WritePrivateProfileStrings(SoilSection, entries, file);
 }
 
 // Reads a text through the private-profile layer into a buffer of bufferSize NULs; a return

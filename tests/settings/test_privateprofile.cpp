@@ -99,6 +99,29 @@ private slots:
         QCOMPARE(readAll(m_file), QByteArray("[Graph Settings]\r\nMaxX=1.5\r\nMaxY=2\r\n"));
     }
 
+    // Keys saved together give the file that writing them one after another gives.
+    void writesSeveralKeysInOneSave_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::newRow("no file") << QByteArray();
+        QTest::newRow("keys in place, new keys after the last line of the section")
+            << QByteArray("; top\r\n[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n");
+        QTest::newRow("line feeds, no ending on the last line") << QByteArray("[B]\ny=2");
+    }
+    void writesSeveralKeysInOneSave() {
+        QFETCH(QByteArray, before);
+        const QList<std::pair<QString, QString>> entries{{"x", "5"}, {"z", "6"}, {"X", "7"}};
+        const QTemporaryDir other;
+        const QString oneByOne = other.filePath("test.ini");
+        if (!before.isEmpty()) {
+            writeAll(m_file, before);
+            writeAll(oneByOne, before);
+        }
+        for (const auto& [key, value] : entries)
+            QCOMPARE(WritePrivateProfileStringA("A", key, value, oneByOne), 1);
+        QCOMPARE(WritePrivateProfileStrings("A", entries, m_file), 1);
+        QCOMPARE(readAll(m_file), readAll(oneByOne));
+    }
+
     void readsTheLeadingInteger_data() {
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<qint64>("expected");

@@ -1,4 +1,5 @@
 #include "FileBytes.h"
+#include "GraphSettingsDefaults.h"
 #include "ProgramFolder.h"
 #include "basIndProfile.h"
 
@@ -35,17 +36,6 @@ const QByteArray FreshSoilSection = "[LVSoil Settings]\r\n"
                                     "C5=0.13\r\n"
                                     "Height=4200\r\n"
                                     "Width=6825\r\n";
-
-GraphSettings defaults() {
-    GraphSettings s;
-    s.MaxX = s.MaxY = s.Width = 1.5f;
-    s.XDecPlaces = s.YDecPlaces = 1;
-    s.EmitterDepth = 0.25f;
-    s.MaxSim = 6;
-    s.Color = {0, 0, 1, 2, 3, 4, 5, 6, 7};
-    s.TimeScale = "LOG";
-    return s;
-}
 
 // Compares every stored field (Color(0) is not stored).
 void verifySame(const GraphSettings& actual, const GraphSettings& expected) {
@@ -105,7 +95,7 @@ private slots:
         settings.Color[0] = 123;
         QCOMPARE(LoadGraphSettings(settings), QString());
         QCOMPARE(linesOf(readAll(m_file)), linesOf(FreshGraphSection));
-        verifySame(settings, defaults());
+        verifySame(settings, defaultGraphSettings());
         QCOMPARE(settings.Color[0], 123);
     }
 
@@ -113,7 +103,7 @@ private slots:
         writeAll(m_file, FreshSoilSection);
         GraphSettings settings;
         QCOMPARE(LoadGraphSettings(settings), QString());
-        verifySame(settings, defaults());
+        verifySame(settings, defaultGraphSettings());
         QCOMPARE(readAll(m_file), FreshSoilSection);
     }
 
@@ -125,7 +115,7 @@ private slots:
                                   "Color3=16711680\r\nColor4=10\r\nColor6=12\r\nColor7=13\r\n"
                                   "Color8=14\r\nWidth=3\r\nTimeScale=lin\r\n";
         writeAll(m_file, stored);
-        GraphSettings expected = defaults();
+        GraphSettings expected = defaultGraphSettings();
         expected.AutoScaleX = expected.AutoScaleY = expected.BackOn = 1;
         expected.MaxX = 0.8f;
         expected.MaxY = 1.2f;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QIcon>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+// An ordered list of pictures, each reachable by its key.
+class ImageList : public QObject {
+    Q_OBJECT
+public:
+    explicit ImageList(QObject* parent = nullptr) : QObject(parent) {}
+
+    void Add(const QString& key, const QIcon& picture);
+    QIcon Item(const QString& key) const; // a null icon for an unknown key
+    QStringList keys() const;
+    int Count() const { return static_cast<int>(m_images.size()); }
+
+private:
+    QList<QPair<QString, QIcon>> m_images;
+};
