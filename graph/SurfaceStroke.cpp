@@ -5,9 +5,11 @@
 #include "RgbValue.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 #include <array>
 #include <cmath>
 #include <map>
@@ -80,6 +82,34 @@ double textAdvance(const QFont& font, const QPaintDevice& device, const QString&
         if (measured.size() >= MostKept)
             measured.clear();
         found = measured.emplace(key, QFontMetricsF(font, &device).horizontalAdvance(text)).first;
+    }
+    return found->second;
+}
+
+// A text laid out in a font on a raster: its glyphs, placed from the top-left corner of its
+// line, and the height from that corner to the baseline.
+struct LaidOutText {
+    QList<QGlyphRun> glyphs;
+    qreal ascent = 0;
+};
+
+// Texts are laid out once per font and kept, like their widths: the glyphs are then drawn
+// again without shaping the text again.
+const LaidOutText& laidOut(const QFont& font, const QPaintDevice& device, const QString& text) {
+    using Key = std::tuple<QString, double, bool, bool, int, QString>;
+    static std::map<Key, LaidOutText> kept;
+    constexpr size_t MostKept = 512;
+    const Key key(font.family(), font.pointSizeF(), font.bold(), font.italic(),
+                  device.logicalDpiY(), text);
+    auto found = kept.find(key);
+    if (found == kept.end()) {
+        if (kept.size() >= MostKept)
+            kept.clear();
+        QTextLayout layout(text, font, &device);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        found = kept.emplace(key, LaidOutText{layout.glyphRuns(), line.ascent()}).first;
     }
     return found->second;
 }
@@ -173,8 +203,14 @@ SurfaceStroke SurfaceStrokes::text(const DrawingSurface& state, float x, float y
                 painter.setRenderHint(QPainter::Antialiasing, true);
                 painter.setFont(font);
                 painter.setPen(color);
-                painter.drawText(QPointF(x, y + QFontMetricsF(font, painter.device()).ascent()),
-                                 text);
+                const QPointF baseline(x, y + QFontMetricsF(font, painter.device()).ascent());
+                if (painter.device()->devType() != QInternal::Image) {
+                    painter.drawText(baseline, text); // a recording keeps the text itself
+                    return;
+                }
+                const LaidOutText& laid = laidOut(font, *painter.device(), text);
+                for (const QGlyphRun& glyphs : laid.glyphs)
+                    painter.drawGlyphRun(baseline - QPointF(0, laid.ascent), glyphs);
             },
             inflated(extent, extent.height() / 2 + 2), QRectF()};
 }

@@ -52,6 +52,8 @@ private slots:
     void fillsSolidBoxesLikeTheirOutlines();
     void batchesStrokesWithoutChangingThem();
     void measuresTextInEachFont();
+    void drawsTextAsTheToolkitDoes_data();
+    void drawsTextAsTheToolkitDoes();
     void paintsRecordingsIntoAnyRectangle();
     void paintsThePlainGraph();
     void paintsTheGradientGraph();

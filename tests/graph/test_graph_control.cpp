@@ -393,6 +393,48 @@ void TestGraphControl::measuresTextInEachFont() {
     QVERIFY(widths[2] > widths[0]);
 }
 
+void TestGraphControl::drawsTextAsTheToolkitDoes_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QPointF>("at");
+    QTest::addColumn<float>("size");
+    QTest::addColumn<bool>("bold");
+    QTest::addRow("label") << QStringLiteral("24 Hour") << QPointF(10.3, 20.7) << 8.0f << false;
+    QTest::addRow("axis number") << QStringLiteral(" .3 ") << QPointF(0, 0) << 6.5f << false;
+    QTest::addRow("bold title") << QStringLiteral("Sandy Loam") << QPointF(4.5, 40.25) << 12.0f
+                                << true;
+}
+
+// Texts drawn from their kept layout land on the raster exactly as the toolkit draws them.
+void TestGraphControl::drawsTextAsTheToolkitDoes() {
+    QFETCH(QString, text);
+    QFETCH(QPointF, at);
+    QFETCH(float, size);
+    QFETCH(bool, bold);
+    PictureBox picture;
+    picture.resize(160, 80);
+    picture.Cls();
+    picture.setFontSize(size);
+    picture.setFontBold(bold);
+    picture.setForeColor(rgbValue(0, 0, 128));
+    for (int repeat = 0; repeat < 2; ++repeat) { // laid out anew, then from the kept layout
+        picture.setCurrentX(static_cast<float>(at.x()));
+        picture.setCurrentY(static_cast<float>(at.y()));
+        picture.Print(text);
+    }
+
+    QImage expected(picture.raster().size(), QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    QPainter painter(&expected);
+    const QFont font = SurfaceStrokes::font(picture, 96, expected);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setFont(font);
+    painter.setPen(QColor(0, 0, 128));
+    for (int repeat = 0; repeat < 2; ++repeat)
+        painter.drawText(at + QPointF(0, QFontMetricsF(font, &expected).ascent()), text);
+    painter.end();
+    QCOMPARE(picture.raster().convertToFormat(QImage::Format_RGB32), expected);
+}
+
 void TestGraphControl::paintsRecordingsIntoAnyRectangle() {
     auto graph = shownGraph(300, 450);
     QCOMPARE(graph->AddEllipse(record("1 Hour", 0.3f, 0.45f, rgbValue(255, 0, 0))), QString());
