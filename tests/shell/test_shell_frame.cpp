@@ -92,12 +92,25 @@ private slots:
         QVERIFY(start());
         QTimer::singleShot(
             0, this, [this] { QTest::keyClick(m_frame.get(), Qt::Key_X, Qt::ControlModifier); });
-        QTimer fallback; // ends the loop should the command not
-        fallback.setSingleShot(true);
-        connect(&fallback, &QTimer::timeout, this, [] { QCoreApplication::exit(99); });
-        fallback.start(3000);
-        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(runProgram(), 0);
         QCOMPARE(colSimWindows.Count(), 2);
+    }
+
+    void closingTheFrameAfterAnExportEndsTheProgram() {
+        QVERIFY(start());
+        bool asked = false;
+        whenModalShows([&asked](QWidget* saveDialog) {
+            asked = true;
+            QTest::keyClick(saveDialog, Qt::Key_Escape);
+        });
+        m_frame->menuItem("mnuPrintData")->trigger();
+        QVERIFY(asked);
+        QApplication::setQuitOnLastWindowClosed(true);
+        QTimer::singleShot(0, this, [this] { m_frame->close(); });
+        const int result = runProgram();
+        QApplication::setQuitOnLastWindowClosed(false);
+        QCOMPARE(result, 0);
+        QCOMPARE(colSimWindows.Count(), 0);
     }
 
     void windowsMenuListsTheWindowsByCaptionAndActivatesTheChosenOne() {
@@ -257,6 +270,14 @@ private:
         whenModalShows([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
         m_frame = Main().frame;
         return m_frame != nullptr;
+    }
+    // Runs the program's event loop until something ends it (99 when nothing does).
+    int runProgram() {
+        QTimer fallback;
+        fallback.setSingleShot(true);
+        connect(&fallback, &QTimer::timeout, this, [] { QCoreApplication::exit(99); });
+        fallback.start(3000);
+        return QCoreApplication::exec();
     }
     QMdiSubWindow* subWindow(int index) const {
         return m_frame->mdiArea()->subWindowList(QMdiArea::CreationOrder).at(index);
