@@ -1,3 +1,4 @@
+#include "ImageList.h"
 #include "ShellTestSupport.h"
 #include "SimulationDatabase.h"
 #include "basGlobals.h"
@@ -136,6 +137,10 @@ private slots:
         QStringList keys;
         for (QAction* button : m_frame->toolbar()->actions())
             keys.append(button->isSeparator() ? QString("|") : button->data().toString());
+        QCOMPARE(m_frame->imageList1()->keys(), QStringList{"water"});
+        QCOMPARE(m_frame->imageList2()->keys(),
+                 (QStringList{"exit", "print", "graph", "printpreview", "simulate", "soiltype",
+                              "logo"}));
         QCOMPARE(keys, (QStringList{"|", "exit", "|", "print", "printpreview", "|", "graph", "|",
                                     "simulate", "soiltype"}));
         const QList<QPair<QString, QString>> tips = {
