@@ -181,6 +181,29 @@ private slots:
         QVERIFY(m_frame->menuItem("mnuSep2")->isSeparator());
     }
 
+    void commandsOpenTheirDialogs_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("graph options") << "mnuGraph"
+                                       << "frmGraphOptions";
+        QTest::newRow("print preview") << "mnuPreview"
+                                       << "frmPrintPreview";
+        QTest::newRow("about") << "mnuAbout"
+                               << "frmAbout";
+    }
+    void commandsOpenTheirDialogs() {
+        QFETCH(QString, item);
+        QFETCH(QString, dialog);
+        QVERIFY(start());
+        QString opened;
+        whenModalShows([&opened](QWidget* modal) {
+            opened = QString::fromLatin1(modal->metaObject()->className());
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        m_frame->menuItem(item)->trigger();
+        QCOMPARE(opened, dialog);
+    }
+
     void cascadeAndTileArrangeTheWindows() {
         QVERIFY(start());
         m_frame->cascadeWindows();
