@@ -50,6 +50,14 @@ QString boundPart(const QObject* control, const QString& binding, bool datasetPa
     return bindingPart(binding, datasetPart);
 }
 
+// The same split of the tag of a list box or combo box.
+QString tagPart(const QObject* control, bool datasetPart) {
+    const QString kind = controlKindName(control);
+    if (kind != QLatin1String("ListBox") && kind != QLatin1String("ComboBox"))
+        return {};
+    return bindingPart(WindowControls::tag(control), datasetPart);
+}
+
 QString cellText(const QVariant& value, const QString& column) {
     return textValue(value, QStringLiteral("column '%1'").arg(column));
 }
@@ -182,16 +190,12 @@ QString clsUserConLayer::sfGetDatasetForControl(const QObject* control, QString&
 }
 
 QString clsUserConLayer::sfGetTagFieldForControl(const QObject* control, QString& field) {
-    const QString kind = controlKindName(control);
-    const bool isList = kind == QLatin1String("ListBox") || kind == QLatin1String("ComboBox");
-    field = isList ? bindingPart(WindowControls::tag(control), false) : QString();
+    field = tagPart(control, false);
     return {};
 }
 
 QString clsUserConLayer::sfGetTagDatasetForControl(const QObject* control, QString& dataset) {
-    const QString kind = controlKindName(control);
-    const bool isList = kind == QLatin1String("ListBox") || kind == QLatin1String("ComboBox");
-    dataset = isList ? bindingPart(WindowControls::tag(control), true) : QString();
+    dataset = tagPart(control, true);
     return {};
 }
 

@@ -36,7 +36,7 @@ void paintPicture(QPainter& painter, const QPicture& picture, const QRectF& targ
 }
 
 // Frame lines and texts are drawn in device units, so that their widths and sizes do not
-// depend on the scale of the page.
+// depend on the scale of the page; a frame line is at least one dot wide.
 void paintItem(QPainter& painter, const PrintDocument::Item& item, double dotsPerCm) {
     const QRectF area = toDevice(item.area, dotsPerCm);
     switch (item.kind) {
@@ -44,7 +44,7 @@ void paintItem(QPainter& painter, const PrintDocument::Item& item, double dotsPe
         paintPicture(painter, item.picture, area);
         break;
     case PrintDocument::Item::Kind::Rectangle:
-        painter.setPen(QPen(Qt::black, FrameLineWidthCm * dotsPerCm));
+        painter.setPen(QPen(Qt::black, qMax(1.0, FrameLineWidthCm * dotsPerCm)));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(area);
         break;

@@ -1,0 +1,25 @@
+#include "GuardedStep.h"
+
+#include "NumberedError.h"
+#include "UserMessage.h"
+
+#include <QString>
+
+namespace {
+void reportFailure(QWidget* owner, const QString& description) {
+    showFailureMessage(owner,
+                       QStringLiteral("The simulation data could not be read: ") + description);
+}
+} // namespace
+
+bool runGuarded(QWidget* owner, const std::function<void()>& step) {
+    try {
+        step();
+        return true;
+    } catch (const NumberedError& error) {
+        reportFailure(owner, error.description());
+    } catch (const std::exception& error) {
+        reportFailure(owner, QString::fromLocal8Bit(error.what()));
+    }
+    return false;
+}

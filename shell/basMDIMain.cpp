@@ -1,0 +1,104 @@
+#include "basMDIMain.h"
+
+#include "ImageList.h"
+#include "LastError.h"
+#include "ProgramFolder.h"
+#include "ResourceTable.h"
+#include "basGlobals.h"
+#include "frmMDIMain.h"
+#include "frmMain.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QToolBar>
+#include <limits>
+
+namespace {
+struct ToolbarButton {
+    const char* key; // nullptr for a separator
+    const char* toolTip;
+};
+const ToolbarButton ToolbarButtons[] = {
+    {nullptr, nullptr},
+    {"exit", "Exit Ombrix Simulator"},
+    {nullptr, nullptr},
+    {"print", "Print Simulation"},
+    {"printpreview", "Print PreView of Simulation"},
+    {nullptr, nullptr},
+    {"graph", "Create Graph of Simulation"},
+    {nullptr, nullptr},
+    {"simulate", "Update Simulation"},
+    {"soiltype", "Select Soil Type"},
+};
+
+// The busy pointer while a window is created.
+class BusyPointer {
+public:
+    BusyPointer() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QGuiApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
+} // namespace
+
+QString InitMainFrame(frmMDIMain* frame) {
+    QCoreApplication::instance()->setProperty("HelpFile",
+                                              programPath(QStringLiteral("\\help\\ombrix.chm")));
+    strLastError = LoadToolbarImages(frame);
+    strLastError = CreateToolbarButtons(frame);
+    return QString();
+}
+
+QString LoadToolbarImages(frmMDIMain* frame) {
+    frame->imageList1()->Add(QStringLiteral("water"), resourceIcon(ProgramIconNumber));
+    ImageList* images = frame->imageList2();
+    images->Add(QStringLiteral("exit"), resourceIcon(105));
+    images->Add(QStringLiteral("print"), QIcon(resourceBitmap(103)));
+    images->Add(QStringLiteral("graph"), resourceIcon(111));
+    images->Add(QStringLiteral("printpreview"), QIcon(resourceBitmap(107)));
+    images->Add(QStringLiteral("simulate"), resourceIcon(120));
+    images->Add(QStringLiteral("soiltype"), resourceIcon(106));
+    images->Add(QStringLiteral("logo"), QIcon(resourceBitmap(112)));
+    return QString();
+}
+
+QString CreateToolbarButtons(frmMDIMain* frame) {
+    QToolBar* toolbar = frame->toolbar();
+    for (const ToolbarButton& definition : ToolbarButtons) {
+        if (!definition.key) {
+            toolbar->addSeparator();
+            continue;
+        }
+        const QString key = QString::fromLatin1(definition.key);
+        QAction* button = toolbar->addAction(frame->imageList2()->Item(key), QString());
+        button->setData(key);
+        button->setToolTip(QString::fromLatin1(definition.toolTip));
+        button->setStatusTip(button->toolTip());
+    }
+    frame->setNewWindowCommandsEnabled(colSimWindows.Count() < MaxSimWindows);
+    frame->setWindowCommandsEnabled(colSimWindows.Count() > 0);
+    return QString();
+}
+
+QString NewSimulationWindow(frmMDIMain* frmParent, QString& key) {
+    key.clear();
+    BusyPointer busy;
+    if (colSimWindows.Count() >= MaxSimWindows ||
+        intSimWindowCount == std::numeric_limits<qint16>::max())
+        return QString();
+    auto* window = new frmMain();
+    window->frmParent = frmParent;
+    frmParent->addSimulationWindow(window);
+    ++intSimWindowCount;
+    window->setWindowTitle(QStringLiteral("Ombrix Simulation ") +
+                           QString::number(intSimWindowCount));
+    window->Load();
+    window->setProperty("Tag", QString::number(intSimWindowCount));
+    colSimWindows.Add(window, window->windowTitle());
+    key = window->windowTitle();
+    if (colSimWindows.Count() == MaxSimWindows)
+        frmParent->setNewWindowCommandsEnabled(false);
+    if (colSimWindows.Count() >= 1)
+        frmParent->setWindowCommandsEnabled(true);
+    return QString();
+}

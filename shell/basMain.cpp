@@ -1,0 +1,62 @@
+#include "basMain.h"
+
+#include "LastError.h"
+#include "ResourceTable.h"
+#include "basGlobals.h"
+#include "basMDIMain.h"
+#include "basSafeRoutines.h"
+#include "frmMDIMain.h"
+#include "frmMain.h"
+#include "frmSplash.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace {
+constexpr int DatabaseFailureExitCode = 1;
+constexpr qint16 PaintingPause = 500; // milliseconds for both windows to finish painting
+
+QMdiSubWindow* subWindowOf(const QString& key) {
+    QWidget* window = colSimWindows.Item(key);
+    return window ? qobject_cast<QMdiSubWindow*>(window->parentWidget()) : nullptr;
+}
+
+bool loadFailed(const QString& key) {
+    const auto* window = qobject_cast<const frmMain*>(colSimWindows.Item(key));
+    return !window || window->loadFailed();
+}
+} // namespace
+
+StartUp Main() {
+    {
+        frmSplash disclaimer;
+        if (disclaimer.exec() != QDialog::Accepted)
+            return {};
+    }
+    auto frame = std::make_unique<frmMDIMain>();
+    strLastError = InitMainFrame(frame.get());
+    frame->setWindowIcon(resourceIcon(ProgramIconNumber));
+    frame->setWindowTitle(QString::fromLatin1(ApplicationTitle));
+    intSimWindowCount = 0;
+    frame->show();
+
+    QString key1;
+    QString key2;
+    NewSimulationWindow(frame.get(), key1);
+    // Without readable simulation data every window would fail alike: the user has been told
+    // once, and the program ends.
+    if (loadFailed(key1)) {
+        frame->close();
+        return {nullptr, DatabaseFailureExitCode};
+    }
+    NewSimulationWindow(frame.get(), key2);
+    frame->showSimulationWindow(colSimWindows.Item(key1));
+    frame->showSimulationWindow(colSimWindows.Item(key2));
+    if (QMdiSubWindow* first = subWindowOf(key1)) {
+        frame->mdiArea()->setActiveSubWindow(first);
+        first->widget()->setFocus();
+    }
+    strLastError = sfPause(PaintingPause);
+    frame->tileWindows();
+    return {std::move(frame), 0};
+}

@@ -1,0 +1,86 @@
+#include "frmAbout.h"
+
+#include "ControlGeometry.h"
+#include "ResourceTable.h"
+#include "TextFile.h"
+#include "Twips.h"
+#include "UserMessage.h"
+#include "basGlobals.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+frmAbout::frmAbout(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName(QStringLiteral("frmAbout"));
+    setFixedSize(twipsToPixels(5730), twipsToPixels(5880));
+    setWindowTitle(QStringLiteral("About ") + QString::fromLatin1(ApplicationTitle));
+
+    addPicture(this, QStringLiteral("Image1"), nameArtwork(QSize(194, 94)), 120, 120, 3000, 1500);
+    addPicture(this, QStringLiteral("Image2"), resourceBitmap(112), 3360, 240, 1000, 700);
+    addPicture(this, QStringLiteral("Image3"), makerLogo(1, QSize(46, 51)), 4440, 120, 1100, 900);
+    addPicture(this, QStringLiteral("Image4"), makerLogo(3, QSize(126, 37)), 3360, 1200, 2200, 700);
+
+    addText(QStringLiteral("lblVersion"),
+            QStringLiteral("Version %1.%2.%3")
+                .arg(OMBRIX_VERSION_MAJOR)
+                .arg(OMBRIX_VERSION_MINOR)
+                .arg(OMBRIX_VERSION_PATCH),
+            240, 2400, 3885, 225);
+    addText(QStringLiteral("lblDescription"),
+            readOptionalTextFile(QStringLiteral("\\About.txt"))
+                .value_or(QStringLiteral("App Description")),
+            240, 2880, 4485, 1530);
+    addEtchedRule();
+    addText(QStringLiteral("lblDisclaimer"),
+            readOptionalTextFile(QStringLiteral("\\disclaimer.txt"))
+                .value_or(QStringLiteral("Warning: ...")),
+            120, 4680, 3870, 1035);
+
+    auto* cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    setTwipsGeometry(cmdOK, 4320, 4800, 1260, 345);
+    auto* cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
+    cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
+    cmdSysInfo->setAutoDefault(false);
+    setTwipsGeometry(cmdSysInfo, 4320, 5400, 1245, 345);
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept); // Esc rejects: closes too
+    connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::StartSysInfo);
+    cmdOK->setFocus();
+}
+
+QLabel* frmAbout::addText(const QString& name, const QString& caption, double left, double top,
+                          double width, double height) {
+    auto* label = new QLabel(caption, this);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    QPalette black = label->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(black);
+    setTwipsGeometry(label, left, top, width, height);
+    return label;
+}
+
+// A grey line with a white line just below it: an etched rule across the box.
+void frmAbout::addEtchedRule() {
+    const struct {
+        QColor colour;
+        int offset;
+    } lines[] = {{QColor(128, 128, 128), 0}, {Qt::white, 1}};
+    for (const auto& line : lines) {
+        auto* rule = new QFrame(this);
+        rule->setObjectName(QStringLiteral("Line1"));
+        rule->setAutoFillBackground(true);
+        QPalette colour = rule->palette();
+        colour.setColor(QPalette::Window, line.colour);
+        rule->setPalette(colour);
+        rule->setGeometry(0, twipsToPixels(4560) + line.offset, twipsToPixels(5560), 1);
+    }
+}
+
+void frmAbout::StartSysInfo() {
+    showUserMessage(this, QStringLiteral("System Information Is Unavailable At This Time"));
+}

@@ -1,0 +1,332 @@
+#include "frmMDIMain.h"
+
+#include "HtmlHelp.h"
+#include "ImageList.h"
+#include "LastError.h"
+#include "MdiArrangement.h"
+#include "PrintDocument.h"
+#include "ProgramFolder.h"
+#include "ResourceTable.h"
+#include "Twips.h"
+#include "basExport.h"
+#include "basGlobals.h"
+#include "basMDIMain.h"
+#include "basPrint.h"
+#include "frmAbout.h"
+#include "frmGraphOptions.h"
+#include "frmMain.h"
+#include "frmPrintPreview.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTime>
+#include <QTimer>
+#include <QToolBar>
+
+namespace {
+constexpr double MinOuterWidth = 6500.0;  // twips, in the normal state
+constexpr double MinOuterHeight = 8000.0; // twips, in the normal state
+constexpr double StartWidth = 14400.0;    // twips: room for two windows side by side
+constexpr double StartHeight = 10800.0;
+constexpr double LogoBandWidth = 950.0; // twips: the 60-pixel logo and its border
+constexpr int HelpTableOfContents = 1;
+
+const char* const WindowCommandButtons[] = {"print", "printpreview", "simulate", "soiltype"};
+const char* const WindowCommandItems[] = {"mnuPreview", "mnuPrint", "mnuPrintData"};
+} // namespace
+
+frmMDIMain::frmMDIMain(QWidget* parent)
+    : QMainWindow(parent), PrintPRO1(std::make_unique<PrintDocument>()) {
+    setObjectName(QStringLiteral("frmMDIMain"));
+    m_mdiArea = new QMdiArea(this);
+    m_mdiArea->setObjectName(QStringLiteral("mdiClient"));
+    setCentralWidget(m_mdiArea);
+    ImageList1 = new ImageList(this);
+    ImageList1->setObjectName(QStringLiteral("ImageList1"));
+    ImageList2 = new ImageList(this);
+    ImageList2->setObjectName(QStringLiteral("ImageList2"));
+    createMenus();
+    createBands();
+    createStatusBar();
+    QSize start(twipsToPixels(StartWidth), twipsToPixels(StartHeight));
+    if (const QScreen* display = QGuiApplication::primaryScreen())
+        start = start.boundedTo(display->availableSize());
+    resize(start);
+    adjustLogoBand();
+}
+
+frmMDIMain::~frmMDIMain() {
+    if (!m_exiting)
+        unloadRemainingWindows();
+    // The client area goes first: while a main window is torn down its area still reports
+    // activation changes, and nothing of this frame may be reached by then.
+    m_mdiArea->disconnect();
+    delete m_mdiArea;
+}
+
+void frmMDIMain::createMenus() {
+    QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    QAction* mnuNew = addMenuItem(mnuFile, QStringLiteral("mnuNew"), QStringLiteral("&New"));
+    mnuNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    connect(mnuNew, &QAction::triggered, this, &frmMDIMain::newWindowCommand);
+    addSeparator(mnuFile, QStringLiteral("mnuSep1"));
+    connect(
+        addMenuItem(mnuFile, QStringLiteral("mnuPrintData"), QStringLiteral("Print &Data to File")),
+        &QAction::triggered, this, &frmMDIMain::exportDataCommand);
+    connect(addMenuItem(mnuFile, QStringLiteral("mnuPreview"), QStringLiteral("Print Pre&View")),
+            &QAction::triggered, this, &frmMDIMain::printPreviewCommand);
+    connect(addMenuItem(mnuFile, QStringLiteral("mnuPrint"), QStringLiteral("&Print")),
+            &QAction::triggered, this, &frmMDIMain::printCommand);
+    addSeparator(mnuFile, QStringLiteral("mnuSep2"));
+    QAction* mnuExit = addMenuItem(mnuFile, QStringLiteral("mnuExit"), QStringLiteral("&Exit"));
+    mnuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    connect(mnuExit, &QAction::triggered, this, &frmMDIMain::exitCommand);
+
+    QMenu* mnuOptions = menuBar()->addMenu(QStringLiteral("Options"));
+    mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
+    connect(addMenuItem(mnuOptions, QStringLiteral("mnuGraph"), QStringLiteral("Graph")),
+            &QAction::triggered, this, &frmMDIMain::graphOptionsCommand);
+
+    mnuWindows = menuBar()->addMenu(QStringLiteral("Windows"));
+    mnuWindows->setObjectName(QStringLiteral("mnuWindows"));
+    connect(addMenuItem(mnuWindows, QStringLiteral("mnuTile"), QStringLiteral("Tile")),
+            &QAction::triggered, this, &frmMDIMain::tileWindows);
+    connect(addMenuItem(mnuWindows, QStringLiteral("mnuCascade"), QStringLiteral("Cascade")),
+            &QAction::triggered, this, &frmMDIMain::cascadeWindows);
+    connect(mnuWindows, &QMenu::aboutToShow, this, &frmMDIMain::listWindows);
+
+    QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    connect(addMenuItem(mnuHelp, QStringLiteral("mnuContents"), QStringLiteral("Contents")),
+            &QAction::triggered, this, &frmMDIMain::helpContentsCommand);
+    connect(addMenuItem(mnuHelp, QStringLiteral("mnuAbout"), QStringLiteral("About")),
+            &QAction::triggered, this, &frmMDIMain::aboutCommand);
+}
+
+QAction* frmMDIMain::addMenuItem(QMenu* menu, const QString& name, const QString& caption) {
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(name);
+    return item;
+}
+
+void frmMDIMain::addSeparator(QMenu* menu, const QString& name) {
+    menu->addSeparator()->setObjectName(name);
+}
+
+// The band strip: the toolbar band and, on the same row, the fixed logo band.
+void frmMDIMain::createBands() {
+    tlbMain = new QToolBar(QStringLiteral("tlbMain"), this);
+    tlbMain->setObjectName(QStringLiteral("tlbMain"));
+    tlbMain->setAllowedAreas(Qt::TopToolBarArea);
+    tlbMain->setFloatable(false);
+    tlbMain->setIconSize(QSize(32, 32));
+    tlbMain->setMinimumSize(twipsToPixels(4695), twipsToPixels(600));
+    addToolBar(Qt::TopToolBarArea, tlbMain);
+    connect(tlbMain, &QToolBar::actionTriggered, this,
+            [this](QAction* button) { tlbMain_ButtonClick(button->data().toString()); });
+
+    m_logoBand = new QToolBar(QStringLiteral("clbMain"), this);
+    m_logoBand->setObjectName(QStringLiteral("clbMainLogo"));
+    m_logoBand->setMovable(false);
+    m_logoBand->setFloatable(false);
+    m_logoBand->setMinimumSize(twipsToPixels(885), twipsToPixels(615));
+    auto* picMain = new QLabel(m_logoBand);
+    picMain->setObjectName(QStringLiteral("picMain"));
+    picMain->setPixmap(resourceBitmap(112));
+    picMain->setAlignment(Qt::AlignCenter);
+    m_logoBand->addWidget(picMain);
+    addToolBar(Qt::TopToolBarArea, m_logoBand);
+}
+
+void frmMDIMain::createStatusBar() {
+    QStatusBar* sbrMain = statusBar();
+    sbrMain->setObjectName(QStringLiteral("sbrMain"));
+    sbrMain->addWidget(new QLabel(sbrMain), 1);
+    m_timePanel = new QLabel(sbrMain);
+    m_timePanel->setObjectName(QStringLiteral("sbrTime"));
+    sbrMain->addPermanentWidget(m_timePanel);
+    auto* clock = new QTimer(this);
+    const auto showTime = [this] {
+        m_timePanel->setText(QLocale().toString(QTime::currentTime(), QLocale::ShortFormat));
+    };
+    connect(clock, &QTimer::timeout, this, showTime);
+    showTime();
+    clock->start(1000);
+}
+
+// The logo band is 950 twips wide: the 60-pixel logo and its border.
+void frmMDIMain::adjustLogoBand() {
+    m_logoBand->setFixedWidth(twipsToPixels(LogoBandWidth));
+}
+
+QAction* frmMDIMain::toolbarButton(const QString& key) const {
+    for (QAction* button : tlbMain->actions())
+        if (!button->isSeparator() && button->data().toString() == key)
+            return button;
+    return nullptr;
+}
+
+QAction* frmMDIMain::menuItem(const QString& name) const {
+    return findChild<QAction*>(name);
+}
+
+frmMain* frmMDIMain::activeSimulationWindow() const {
+    QMdiSubWindow* current = m_mdiArea->currentSubWindow();
+    return current ? qobject_cast<frmMain*>(current->widget()) : nullptr;
+}
+
+void frmMDIMain::addSimulationWindow(frmMain* window) {
+    QMdiSubWindow* subWindow = m_mdiArea->addSubWindow(window);
+    subWindow->setAttribute(Qt::WA_DeleteOnClose);
+    subWindow->setWindowIcon(resourceIcon(ProgramIconNumber));
+    subWindow->hide();
+}
+
+void frmMDIMain::showSimulationWindow(QWidget* window) {
+    if (auto* subWindow = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+        subWindow->show();
+}
+
+void frmMDIMain::setNewWindowCommandsEnabled(bool enabled) {
+    toolbarButton(QStringLiteral("graph"))->setEnabled(enabled);
+    menuItem(QStringLiteral("mnuNew"))->setEnabled(enabled);
+}
+
+void frmMDIMain::setWindowCommandsEnabled(bool enabled) {
+    for (const char* key : WindowCommandButtons)
+        toolbarButton(QString::fromLatin1(key))->setEnabled(enabled);
+    for (const char* name : WindowCommandItems)
+        menuItem(QString::fromLatin1(name))->setEnabled(enabled);
+}
+
+void frmMDIMain::tlbMain_ButtonClick(const QString& key) {
+    if (key == QStringLiteral("exit"))
+        exitCommand();
+    else if (key == QStringLiteral("graph"))
+        newWindowCommand();
+    else if (key == QStringLiteral("print"))
+        printCommand();
+    else if (key == QStringLiteral("printpreview"))
+        printPreviewCommand();
+    else if (key == QStringLiteral("simulate"))
+        simulateCommand();
+    else if (key == QStringLiteral("soiltype"))
+        selectSoilTypeCommand();
+}
+
+void frmMDIMain::tileWindows() {
+    tileSubWindowsVertically(m_mdiArea);
+}
+
+void frmMDIMain::cascadeWindows() {
+    cascadeSubWindows(m_mdiArea);
+}
+
+// The "Windows" menu lists the open simulation windows by caption below its own items.
+void frmMDIMain::listWindows() {
+    qDeleteAll(m_windowList);
+    m_windowList.clear();
+    const QList<QMdiSubWindow*> windows = m_mdiArea->subWindowList(QMdiArea::CreationOrder);
+    if (windows.isEmpty())
+        return;
+    m_windowList.append(mnuWindows->addSeparator());
+    for (QMdiSubWindow* window : windows) {
+        QAction* entry = mnuWindows->addAction(window->windowTitle());
+        entry->setCheckable(true);
+        entry->setChecked(window == m_mdiArea->currentSubWindow());
+        connect(entry, &QAction::triggered, this, [this, window = QPointer<QMdiSubWindow>(window)] {
+            if (window)
+                m_mdiArea->setActiveSubWindow(window);
+        });
+        m_windowList.append(entry);
+    }
+}
+
+void frmMDIMain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (isMinimized())
+        return;
+    adjustLogoBand();
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    const QSize outer = frameGeometry().size();
+    const QSize border = outer - size();
+    const QSize minimum(twipsToPixels(MinOuterWidth), twipsToPixels(MinOuterHeight));
+    if (outer.width() < minimum.width() || outer.height() < minimum.height())
+        resize(outer.expandedTo(minimum) - border);
+}
+
+void frmMDIMain::closeEvent(QCloseEvent* event) {
+    for (QWidget* window : colSimWindows.windows())
+        if (auto* subWindow = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+            subWindow->close();
+    event->accept();
+}
+
+void frmMDIMain::unloadRemainingWindows() {
+    for (QWidget* window : colSimWindows.windows())
+        if (auto* simulation = qobject_cast<frmMain*>(window);
+            simulation && simulation->frmParent == this)
+            simulation->Unload();
+}
+
+void frmMDIMain::newWindowCommand() {
+    QString key;
+    strLastError = NewSimulationWindow(this, key);
+    if (QWidget* window = colSimWindows.Item(key))
+        showSimulationWindow(window);
+}
+
+void frmMDIMain::exportDataCommand() {
+    ExportSimulationData(colSimWindows.windows(), this);
+}
+
+void frmMDIMain::printPreviewCommand() {
+    frmPrintPreview preview(colSimWindows.windows(), this);
+    preview.exec();
+}
+
+void frmMDIMain::printCommand() {
+    PrintGraphs(*PrintPRO1, colSimWindows.windows());
+}
+
+// Ends the program at once: the windows are not asked and run no unload steps.
+void frmMDIMain::exitCommand() {
+    m_exiting = true;
+    QCoreApplication::exit(0);
+}
+
+void frmMDIMain::graphOptionsCommand() {
+    frmGraphOptions options(this);
+    options.exec();
+}
+
+void frmMDIMain::helpContentsCommand() {
+    HtmlHelp(this, programPath(QStringLiteral("\\help\\ombrix.chm")), HelpTableOfContents);
+}
+
+void frmMDIMain::aboutCommand() {
+    frmAbout about(this);
+    about.setWindowIcon(resourceIcon(ProgramIconNumber));
+    about.setWindowTitle(QStringLiteral("About Ombrix"));
+    about.exec();
+}
+
+void frmMDIMain::simulateCommand() {
+    if (frmMain* window = activeSimulationWindow())
+        window->UpdateGraph();
+}
+
+void frmMDIMain::selectSoilTypeCommand() {
+    if (frmMain* window = activeSimulationWindow())
+        window->SelectSoilType();
+}

@@ -1,0 +1,372 @@
+#include "frmMain.h"
+
+#include "ControlGeometry.h"
+#include "ControlKind.h"
+#include "GraphEllipse.h"
+#include "GuardedStep.h"
+#include "LastError.h"
+#include "ResourceTable.h"
+#include "Twips.h"
+#include "UserMessage.h"
+#include "basGlobals.h"
+#include "basHook.h"
+#include "clsBusinessLayer.h"
+#include "frmGraphOptions.h"
+#include "frmMDIMain.h"
+#include "frmSoilDes.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace {
+constexpr float DesignWidth = 6345.0f;  // outer width at design, twips; also the minimum
+constexpr float DesignHeight = 5745.0f; // outer height at design, twips; also the minimum
+constexpr int TimerInterval = 100;      // milliseconds between pointer-watcher polls
+
+QFont designFont() {
+    QFont font(QStringLiteral("Verdana"));
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+void setControlFont(QWidget* control, const QString& family, double pointSize) {
+    QFont font = control->font();
+    if (!family.isEmpty())
+        font.setFamily(family);
+    font.setPointSizeF(pointSize);
+    control->setFont(font);
+}
+
+// A coordinate of the readout, as "0.00" formats it.
+QString readoutNumber(float value) {
+    return QString::number(static_cast<double>(value), 'f', 2);
+}
+} // namespace
+
+frmMain::frmMain(QWidget* parent) : QWidget(parent) {
+    setWindowTitle(QStringLiteral("Quellan"));
+    setFont(designFont());
+    createSelectionFrames();
+    createPlacementFrames();
+    createGraphFrame();
+    sbrMain = new QStatusBar(this);
+    sbrMain->setObjectName(QStringLiteral("sbrMain"));
+    sbrMain->setSizeGripEnabled(false);
+    m_controls.append(sbrMain);
+    tmrMain = new QTimer(this);
+    tmrMain->setObjectName(QStringLiteral("tmrMain"));
+    m_controls.append(tmrMain);
+    connect(tmrMain, &QTimer::timeout, this, &frmMain::tmrMain_Timer);
+    setTwipsGeometry(this, 0, 0, DesignWidth, DesignHeight);
+    dockStatusBar();
+}
+
+frmMain::~frmMain() {
+    // A window released without its unload steps (the program's exit command) still leaves
+    // the registry, so that nothing refers to it any more.
+    colSimWindows.Remove(windowTitle());
+    if (isWatching && ownsPointerWatch())
+        RemovePointerWatch();
+}
+
+void frmMain::createSelectionFrames() {
+    QGroupBox* fraSel =
+        addFrame(this, QStringLiteral("fraSel"), QStringLiteral("Select Soil Type"));
+    setTwipsGeometry(fraSel, 120, 120, 2775, 975);
+    fraSel->setToolTip(QStringLiteral("Click To Select Soil Type"));
+    lblSoilDes = addLabel(fraSel, QStringLiteral("lblSoilDes"), QString());
+    setTwipsGeometry(lblSoilDes, 120, 360, 2535, 495);
+    QFont bold = lblSoilDes->font();
+    bold.setBold(true);
+    lblSoilDes->setFont(bold);
+    lblSoilDes->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblSoilDes->setWordWrap(true);
+    lblSoilDes->setProperty("DataField", QStringLiteral("Soil.Name"));
+    lblSoilDes->setToolTip(QStringLiteral("Double Click to Select Soil Type"));
+    lblSoilDes->installEventFilter(this);
+
+    QGroupBox* frame1 =
+        addFrame(this, QStringLiteral("Frame1"), QStringLiteral("Select Flow and Time"));
+    setTwipsGeometry(frame1, 120, 1200, 2775, 1095);
+    setTwipsGeometry(addLabel(frame1, QStringLiteral("lblFlow"), QStringLiteral("Flow (l/hr)")),
+                     600, 240, 975, 255);
+    cmbFlow = addList(frame1, QStringLiteral("cmbFlow"), QStringLiteral("Flow.FlowRate"),
+                      QStringLiteral("Select Flow Rate in litres/hour"));
+    setTwipsGeometry(cmbFlow, 1680, 240, 855, 315);
+    setTwipsGeometry(addLabel(frame1, QStringLiteral("lblTime"), QStringLiteral("Time (hr)")), 600,
+                     600, 855, 375);
+    cmbTime = addList(frame1, QStringLiteral("cmbTime"), QStringLiteral("Time.Time"),
+                      QStringLiteral("Select maximum time for simulation (hours)"));
+    setTwipsGeometry(cmbTime, 1680, 600, 855, 315);
+}
+
+void frmMain::createPlacementFrames() {
+    QGroupBox* emitter =
+        addFrame(this, QStringLiteral("fraEmitter"), QStringLiteral("Select Emitter Type"));
+    setTwipsGeometry(emitter, 120, 2400, 2775, 1095);
+    QRadioButton* surface = addOption(emitter, QStringLiteral("chkSurface"));
+    setTwipsGeometry(surface, 2280, 240, 255, 255);
+    surface->setChecked(true);
+    setTwipsGeometry(
+        addLabel(emitter, QStringLiteral("lblEmit"), QStringLiteral("Surface Emitter")), 720, 240,
+        1455, 375);
+    setTwipsGeometry(addOption(emitter, QStringLiteral("chkBuried")), 2280, 600, 255, 255);
+    setTwipsGeometry(
+        addLabel(emitter, QStringLiteral("lblBuried"), QStringLiteral("Buried Emitter")), 720, 600,
+        1455, 255);
+
+    QGroupBox* water = addFrame(this, QStringLiteral("fraWaterContents"),
+                                QStringLiteral("Initial Water Conditions"));
+    setTwipsGeometry(water, 120, 3600, 2775, 1335);
+    QRadioButton* dry = addOption(water, QStringLiteral("chkDry"));
+    setTwipsGeometry(dry, 2280, 240, 255, 255);
+    dry->setChecked(true);
+    setTwipsGeometry(addOption(water, QStringLiteral("chkMoist")), 2280, 600, 255, 255);
+    setTwipsGeometry(addOption(water, QStringLiteral("chkWet")), 2280, 960, 255, 255);
+    const struct {
+        const char* caption;
+        int top;
+        int width;
+    } waterLabels[] = {{"Dry (10m Suction)", 240, 1695},
+                       {"Moist (6m Suction)", 600, 1815},
+                       {"Wet (3m Suction)", 960, 1695}};
+    for (int index = 0; index < 3; ++index) {
+        QLabel* label = addLabel(water, QStringLiteral("lblWater"),
+                                 QString::fromLatin1(waterLabels[index].caption));
+        label->setProperty("Index", index);
+        setTwipsGeometry(label, 360, waterLabels[index].top, waterLabels[index].width, 255);
+    }
+}
+
+void frmMain::createGraphFrame() {
+    QGroupBox* fraLeft = addFrame(this, QStringLiteral("fraLeft"), QString());
+    setTwipsGeometry(fraLeft, 3000, 120, 3135, 4815);
+    GraphEllipse1 = new GraphEllipse(fraLeft);
+    GraphEllipse1->setObjectName(QStringLiteral("GraphEllipse1"));
+    setTwipsGeometry(GraphEllipse1, 120, 240, 2895, 4500);
+    m_controls.append(GraphEllipse1);
+    connect(GraphEllipse1, &GraphEllipse::MouseMove, this, &frmMain::GraphEllipse1_MouseMove);
+    connect(GraphEllipse1, &GraphEllipse::Click, this, &frmMain::runSimulation);
+    connect(GraphEllipse1, &GraphEllipse::DblClick, this, &frmMain::GraphEllipse1_DblClick);
+}
+
+QGroupBox* frmMain::addFrame(QWidget* parent, const QString& name, const QString& caption) {
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(name);
+    m_controls.append(frame);
+    return frame;
+}
+
+QLabel* frmMain::addLabel(QWidget* parent, const QString& name, const QString& caption) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_controls.append(label);
+    return label;
+}
+
+QRadioButton* frmMain::addOption(QWidget* parent, const QString& name) {
+    auto* option = new QRadioButton(parent);
+    option->setObjectName(name);
+    m_controls.append(option);
+    return option;
+}
+
+QComboBox* frmMain::addList(QWidget* parent, const QString& name, const QString& dataField,
+                            const QString& toolTip) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(name);
+    list->setProperty("DataField", dataField);
+    list->setToolTip(toolTip);
+    m_controls.append(list);
+    return list;
+}
+
+QWidget* frmMain::outerWindow() {
+    auto* subWindow = qobject_cast<QMdiSubWindow*>(parentWidget());
+    return subWindow ? static_cast<QWidget*>(subWindow) : this;
+}
+
+clsBusinessLayer* frmMain::queryLayer() {
+    if (!mclsBL) {
+        mclsBL = new clsBusinessLayer(this);
+        mclsBL->setObjectName(QStringLiteral("mclsBL"));
+    }
+    return mclsBL;
+}
+
+void frmMain::Load() {
+    outerWindow()->resize(twipsToPixels(DesignWidth), twipsToPixels(DesignHeight));
+    lastHeight = DesignHeight;
+    lastWidth = DesignWidth;
+    designRatio = DesignHeight / DesignWidth;
+    setWindowIcon(resourceIcon(ProgramIconNumber));
+    m_loadFailed = !runGuarded(this, [this] {
+        queryLayer()->ShowComboSoil(this);
+        queryLayer()->ShowComboFlow(this);
+        queryLayer()->ShowComboTime(this);
+        queryLayer()->ShowGraph(this);
+    });
+    isLoading = false;
+    lblSoilDes->setProperty("Tag", QStringLiteral("1"));
+    tmrMain->start(TimerInterval);
+    isWatching = false;
+}
+
+QString frmMain::UpdateGraph() {
+    runGuarded(this, [this] { strLastError = queryLayer()->ShowGraph(this); });
+    return QString();
+}
+
+void frmMain::runSimulation() {
+    runGuarded(this, [this] { queryLayer()->ShowGraph(this); });
+}
+
+QString frmMain::SelectSoilType() {
+    frmSoilDes picker(this);
+    picker.intSelectedIndex = static_cast<qint16>(lblSoilDes->property("Tag").toString().toInt());
+    picker.setWindowTitle(QStringLiteral("Select Soil Type For ") + windowTitle());
+    if (!runGuarded(this, [&picker] { picker.Load(); }) || picker.exec() != QDialog::Accepted)
+        return QString(); // no choice made: the window keeps its soil
+    if (QFontMetrics(font()).horizontalAdvance(picker.strSelectedSoil) > lblSoilDes->width())
+        showUserMessage(this, QStringLiteral("Bigger"));
+    lblSoilDes->setText(picker.strSelectedSoil);
+    lblSoilDes->setProperty("Tag", QString::number(picker.intSelectedIndex));
+    return QString();
+}
+
+void frmMain::GraphEllipse1_DblClick() {
+    frmGraphOptions options(this);
+    options.exec();
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lblSoilDes && event->type() == QEvent::MouseButtonDblClick) {
+        strLastError = SelectSoilType();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// The watcher is this window's while the graph it watches is this window's graph.
+bool frmMain::ownsPointerWatch() const {
+    return lngWatchedGraph == GraphEllipse1->hWnd();
+}
+
+void frmMain::GraphEllipse1_MouseMove(qint16, qint16, float x, float y) {
+    if (!isWatching) {
+        lngWatchedGraph = GraphEllipse1->hWnd();
+        blnPointerLeft = false; // a flag raised for another graph does not concern this one
+        InstallPointerWatch();
+        isWatching = true;
+    }
+    if (GraphEllipse1->EllipseCount() > 0)
+        sbrMain->showMessage(windowTitle() + QStringLiteral("   Z = ") + readoutNumber(y) +
+                             QStringLiteral("  X = ") + readoutNumber(x));
+}
+
+// Clears the readout once the pointer has left this window's graph, or once another
+// window's graph has taken the watch over (that window then owns the watcher).
+void frmMain::tmrMain_Timer() {
+    if (!isWatching)
+        return;
+    const bool owned = ownsPointerWatch();
+    if (owned && !blnPointerLeft)
+        return;
+    if (owned) {
+        RemovePointerWatch();
+        blnPointerLeft = false;
+    }
+    sbrMain->clearMessage();
+    isWatching = false;
+}
+
+QString frmMain::statusText() const {
+    return sbrMain->currentMessage();
+}
+
+void frmMain::Unload() {
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    colSimWindows.Remove(windowTitle());
+    if (frmParent) {
+        if (colSimWindows.Count() < MaxSimWindows)
+            frmParent->setNewWindowCommandsEnabled(true);
+        if (colSimWindows.Count() == 0)
+            frmParent->setWindowCommandsEnabled(false);
+    }
+    delete mclsBL;
+    mclsBL = nullptr;
+    if (isWatching && ownsPointerWatch())
+        RemovePointerWatch();
+    isWatching = false;
+    tmrMain->stop();
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    Unload();
+    QWidget::closeEvent(event);
+}
+
+void frmMain::dockStatusBar() {
+    const int height = sbrMain->sizeHint().height();
+    sbrMain->setGeometry(0, this->height() - height, width(), height);
+}
+
+void frmMain::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (!isLoading && !outerWindow()->isMinimized())
+        applyResize();
+    dockStatusBar();
+}
+
+// Keeps the window at least at its design size and scales the controls to the new size.
+void frmMain::applyResize() {
+    QWidget* outer = outerWindow();
+    const QSize minimum(twipsToPixels(DesignWidth), twipsToPixels(DesignHeight));
+    if (outer->isMaximized() &&
+        (outer->width() <= minimum.width() || outer->height() <= minimum.height()))
+        return;
+    if (outer->width() < minimum.width() || outer->height() < minimum.height())
+        outer->resize(outer->size().expandedTo(minimum)); // raises a nested resize
+    const auto W = static_cast<float>(pixelsToTwips(outer->width()));
+    const auto H = static_cast<float>(pixelsToTwips(outer->height()));
+    const float scale = H / W >= designRatio ? W / DesignWidth : H / DesignHeight;
+    strLastError = ResizeControls(m_controls, W / lastWidth, H / lastHeight, scale);
+    lastWidth = W;
+    lastHeight = H;
+}
+
+QString frmMain::ResizeControls(const QList<QObject*>& controls, float widthRatio,
+                                float heightRatio, float scale) {
+    const double fontSize = 8.0 * scale;
+    const QString verdana = QStringLiteral("Verdana");
+    for (QObject* object : controls) {
+        const QString kind = controlKindName(object);
+        if (!object->isWidgetType() || kind == QStringLiteral("ImageList") ||
+            kind == QStringLiteral("Menu") || kind == QStringLiteral("Toolbar") ||
+            kind == QStringLiteral("Timer"))
+            continue;
+        auto* control = static_cast<QWidget*>(object);
+        if (kind == QStringLiteral("ComboBox")) {
+            scaleGeometry(control, widthRatio, heightRatio, ScaledParts::PositionAndWidth);
+            setControlFont(control, QString(), fontSize);
+        } else if (kind == QStringLiteral("StatusBar")) {
+            setControlFont(control, verdana, fontSize); // docked: it follows the bottom edge
+        } else if (kind == QStringLiteral("GraphEllipse")) {
+            scaleGeometry(control, widthRatio, heightRatio, ScaledParts::All);
+        } else {
+            scaleGeometry(control, widthRatio, heightRatio, ScaledParts::All);
+            setControlFont(control, verdana, fontSize);
+        }
+    }
+    return QString();
+}

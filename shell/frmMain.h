@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class GraphEllipse;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+class QStatusBar;
+class QTimer;
+class clsBusinessLayer;
+class frmMDIMain;
+
+// The simulation window: one wetting-pattern case with its inputs on the left, its graph on
+// the right and the pointer readout in its status bar. Lives inside a sub-window of the main
+// frame; its caption "Ombrix Simulation N" is its key in colSimWindows.
+class frmMain : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmMain(QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    frmMDIMain* frmParent = nullptr; // set by the creator before the window loads
+
+    // Runs once the creator has set the caption: design size, lists filled, first simulation
+    // drawn, timer started.
+    void Load();
+    // True when the load step could not read the simulation data (the user has been told).
+    bool loadFailed() const { return m_loadFailed; }
+    // Opens the soil picker and applies the choice; returns "".
+    QString SelectSoilType();
+    // Queries and redraws the current case; the query's status goes to strLastError.
+    QString UpdateGraph();
+    // The unload steps: leaves the registry, updates the frame's commands, releases the
+    // query layer and the pointer watcher. Runs once.
+    void Unload();
+
+    GraphEllipse* graph() const { return GraphEllipse1; }
+    QString statusText() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createSelectionFrames();
+    void createPlacementFrames();
+    void createGraphFrame();
+    QGroupBox* addFrame(QWidget* parent, const QString& name, const QString& caption);
+    QLabel* addLabel(QWidget* parent, const QString& name, const QString& caption);
+    QRadioButton* addOption(QWidget* parent, const QString& name);
+    QComboBox* addList(QWidget* parent, const QString& name, const QString& dataField,
+                       const QString& toolTip);
+    QWidget* outerWindow();
+    clsBusinessLayer* queryLayer();
+    void runSimulation();
+    void dockStatusBar();
+    void applyResize();
+    QString ResizeControls(const QList<QObject*>& controls, float widthRatio, float heightRatio,
+                           float scale);
+    void GraphEllipse1_MouseMove(qint16 button, qint16 shift, float x, float y);
+    void GraphEllipse1_DblClick();
+    void tmrMain_Timer();
+    bool ownsPointerWatch() const;
+
+    clsBusinessLayer* mclsBL = nullptr; // created on first use, released on unload
+    float lastHeight;
+    float lastWidth;
+    float designRatio;
+    bool isLoading = true;
+    bool isWatching = false;
+    bool m_unloaded = false;
+    bool m_loadFailed = false;
+
+    QList<QObject*> m_controls; // every control, in creation order
+    QLabel* lblSoilDes = nullptr;
+    QComboBox* cmbFlow = nullptr;
+    QComboBox* cmbTime = nullptr;
+    GraphEllipse* GraphEllipse1 = nullptr;
+    QStatusBar* sbrMain = nullptr;
+    QTimer* tmrMain = nullptr;
+};

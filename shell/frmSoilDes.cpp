@@ -1,0 +1,142 @@
+#include "frmSoilDes.h"
+
+#include "ControlGeometry.h"
+#include "LastError.h"
+#include "ResourceTable.h"
+#include "Rounding.h"
+#include "Twips.h"
+#include "basGlobals.h"
+#include "basIndProfile.h"
+#include "clsBusinessLayer.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTreeWidget>
+
+namespace {
+constexpr double MinWidth = 6825.0;  // twips; also the design width
+constexpr double MinHeight = 4200.0; // twips; also the design height
+constexpr int SavedColumns = 5;
+
+qint16 twipsOf(int pixels) {
+    return static_cast<qint16>(roundHalfEven(pixelsToTwips(pixels)));
+}
+} // namespace
+
+frmSoilDes::frmSoilDes(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setWindowTitle(QStringLiteral("Select SoilType"));
+    lvSoil = new QTreeWidget(this);
+    lvSoil->setObjectName(QStringLiteral("lvSoil"));
+    lvSoil->setRootIsDecorated(false);
+    lvSoil->setUniformRowHeights(true);
+    lvSoil->setSelectionMode(QAbstractItemView::SingleSelection);
+    lvSoil->header()->setStretchLastSection(false);
+    lvSoil->setToolTip(QStringLiteral("Select SoilType by clicking on the desired row."));
+    setTwipsGeometry(lvSoil, 120, 120, 6495, 2535);
+    auto* frame1 = new QGroupBox(this);
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    setTwipsGeometry(frame1, 120, 2760, 6495, 975);
+    auto* label1 =
+        new QLabel(QStringLiteral("Select SoilType by clicking on appropriate row."), frame1);
+    label1->setObjectName(QStringLiteral("Label1"));
+    label1->setWordWrap(true);
+    label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTwipsGeometry(label1, 360, 240, 2655, 495);
+    cmdReturn = new QPushButton(QStringLiteral("Return"), this);
+    cmdReturn->setObjectName(QStringLiteral("cmdReturn"));
+    cmdReturn->setToolTip(QStringLiteral("Click to Return to Simulator"));
+    cmdReturn->setDefault(true);
+    setTwipsGeometry(cmdReturn, 5280, 3120, 975, 375);
+    m_controls = {lvSoil, frame1, label1, cmdReturn};
+    resize(twipsToPixels(MinWidth), twipsToPixels(MinHeight));
+    connect(cmdReturn, &QPushButton::clicked, this, &frmSoilDes::cmdReturn_Click);
+    connect(lvSoil, &QTreeWidget::itemDoubleClicked, this, &frmSoilDes::cmdReturn_Click);
+}
+
+clsBusinessLayer* frmSoilDes::queryLayer() {
+    if (!m_queryLayer)
+        m_queryLayer = new clsBusinessLayer(this);
+    return m_queryLayer;
+}
+
+void frmSoilDes::Load() {
+    lastHeight = twipsOf(height());
+    lastWidth = twipsOf(width());
+    setWindowIcon(resourceIcon(ProgramIconNumber));
+    strLastError = queryLayer()->ShowSoilLV(this);
+    // The window is not shown yet, so its saved size may not have been laid out: do it now,
+    // keeping the columns' proportions to the list.
+    const QList<double> fractions = columnFractions();
+    applyResize();
+    for (int column = 0; column < fractions.size(); ++column)
+        lvSoil->setColumnWidth(
+            column, static_cast<int>(roundHalfEven(fractions[column] * lvSoil->width())));
+    if (QTreeWidgetItem* row = lvSoil->topLevelItem(intSelectedIndex - 1)) {
+        lvSoil->setCurrentItem(row);
+        lvSoil->scrollToItem(row);
+    }
+}
+
+QList<double> frmSoilDes::columnFractions() const {
+    QList<double> fractions;
+    for (int column = 0; column < lvSoil->columnCount(); ++column)
+        fractions.append(static_cast<double>(lvSoil->columnWidth(column)) / lvSoil->width());
+    return fractions;
+}
+
+void frmSoilDes::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (const QScreen* display = screen())
+        move(display->availableGeometry().center() - rect().center());
+}
+
+void frmSoilDes::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    if (!isMinimized())
+        applyResize();
+}
+
+// Keeps the window at least at 6825 x 4200 twips; the list, the frame and the label follow
+// the new size, the Return button keeps its size and moves with the window.
+void frmSoilDes::applyResize() {
+    const int minWidth = twipsToPixels(MinWidth);
+    const int minHeight = twipsToPixels(MinHeight);
+    if (width() < minWidth || height() < minHeight)
+        resize(std::max(width(), minWidth), std::max(height(), minHeight));
+    if (lastWidth <= 0 || lastHeight <= 0)
+        return; // before the load step nothing has been laid out
+    const double widthRatio = pixelsToTwips(width()) / lastWidth;
+    const double heightRatio = pixelsToTwips(height()) / lastHeight;
+    for (QWidget* control : m_controls)
+        scaleGeometry(control, widthRatio, heightRatio,
+                      control == cmdReturn ? ScaledParts::Position : ScaledParts::All);
+    lastWidth = twipsOf(width());
+    lastHeight = twipsOf(height());
+}
+
+bool frmSoilDes::ReturnSelection() {
+    LVSoilSettings layout{};
+    const QList<double> fractions = columnFractions();
+    for (int column = 0; column < SavedColumns; ++column)
+        layout.C[column] = column < fractions.size() ? static_cast<float>(fractions[column]) : 0.0f;
+    layout.Width = twipsOf(width());
+    layout.Height = twipsOf(height());
+    strLastError = SaveLVSoilSettings(layout);
+    const QList<QTreeWidgetItem*> selected = lvSoil->selectedItems();
+    if (selected.isEmpty())
+        return false;
+    strSelectedSoil = selected.first()->text(0);
+    intSelectedIndex = static_cast<qint16>(lvSoil->indexOfTopLevelItem(selected.first()) + 1);
+    return true;
+}
+
+void frmSoilDes::cmdReturn_Click() {
+    if (ReturnSelection())
+        accept();
+    else
+        reject(); // Return without a selected row: the caller keeps its soil
+}

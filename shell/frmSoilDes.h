@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+class clsBusinessLayer;
+
+// The soil picker: lists every soil with its description columns; the caller preselects a
+// row, shows it modally and reads the chosen soil back. Leaving by Return or a double-click
+// saves the list's column proportions and the window's size for the next picker. Closed any
+// other way (Esc, the window manager) it reports no choice.
+class frmSoilDes : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmSoilDes(QWidget* parent = nullptr);
+
+    QString strSelectedSoil;     // out: the chosen soil's name
+    qint16 intSelectedIndex = 0; // in: the 1-based row to preselect; out: the row chosen
+
+    // Runs once the caller has set intSelectedIndex and the caption: applies the saved
+    // layout, fills the list and preselects the row. Failures of the data layer propagate.
+    void Load();
+    // Saves the layout and captures the selected row; false when no row is selected.
+    bool ReturnSelection();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void cmdReturn_Click();
+    void applyResize();
+    QList<double> columnFractions() const; // each column's width / the list's width
+    clsBusinessLayer* queryLayer();
+
+    qint16 lastHeight = 0;
+    qint16 lastWidth = 0;
+    clsBusinessLayer* m_queryLayer = nullptr; // created on first use, released with the window
+
+    QList<QWidget*> m_controls;
+    QTreeWidget* lvSoil = nullptr;
+    QPushButton* cmdReturn = nullptr;
+};

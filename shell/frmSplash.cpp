@@ -1,0 +1,78 @@
+#include "frmSplash.h"
+
+#include "ControlGeometry.h"
+#include "ResourceTable.h"
+#include "TextFile.h"
+#include "Twips.h"
+#include "basGlobals.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+const char* const BuiltInDisclaimer =
+    "Ombrix is still under development and has no warranty, express or implied.\n"
+    "Its makers are not liable for any damage whatsoever arising from its use.\n"
+    "It has not been fully tested,\n"
+    "so treat all of its results with caution.\n"
+    "Please report errors and problems to its makers.";
+}
+
+frmSplash::frmSplash(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName(QStringLiteral("frmSplash"));
+    setWindowTitle(QString::fromLatin1(ApplicationTitle));
+    setWindowIcon(resourceIcon(ProgramIconNumber));
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setFixedSize(twipsToPixels(7455), twipsToPixels(5220));
+
+    addPicture(this, QStringLiteral("imgOmbrix"), nameArtwork(), 120, 0, 3570, 1740);
+    auto* label1 = new QLabel(
+        QStringLiteral("A software tool to display approximate wetting patterns from drippers"),
+        this);
+    label1->setObjectName(QStringLiteral("Label1"));
+    label1->setAlignment(Qt::AlignCenter);
+    label1->setWordWrap(true);
+    QFont bold = label1->font();
+    bold.setPointSize(12);
+    bold.setBold(true);
+    label1->setFont(bold);
+    QPalette blue = label1->palette();
+    blue.setColor(QPalette::WindowText, Qt::blue);
+    label1->setPalette(blue);
+    setTwipsGeometry(label1, 3960, 240, 2895, 1455);
+
+    txtDisclaimer = new QPlainTextEdit(this);
+    txtDisclaimer->setObjectName(QStringLiteral("txtDisclaimer"));
+    txtDisclaimer->setReadOnly(true);
+    txtDisclaimer->setPlainText(readOptionalTextFile(QStringLiteral("\\Splash.txt"))
+                                    .value_or(QString::fromLatin1(BuiltInDisclaimer)));
+    QPalette base = txtDisclaimer->palette();
+    base.setColor(QPalette::Base, Qt::white);
+    txtDisclaimer->setPalette(base);
+    setTwipsGeometry(txtDisclaimer, 120, 1920, 7215, 1455);
+
+    addPicture(this, QStringLiteral("Image1"), makerLogo(1), 240, 3720, 1155, 1275);
+    addPicture(this, QStringLiteral("Image2"), makerLogo(2), 1560, 3775, 1335, 1215);
+    addPicture(this, QStringLiteral("Image3"), makerLogo(3), 3000, 4180, 2835, 825);
+
+    auto* cmdAgree = new QPushButton(QStringLiteral("&OK"), this);
+    cmdAgree->setObjectName(QStringLiteral("cmdAgree"));
+    cmdAgree->setDefault(true);
+    setTwipsGeometry(cmdAgree, 6120, 3720, 1095, 495);
+    auto* cmdDisagree = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdDisagree->setObjectName(QStringLiteral("cmdDisagree"));
+    cmdDisagree->setAutoDefault(false);
+    setTwipsGeometry(cmdDisagree, 6120, 4320, 1095, 495);
+    connect(cmdAgree, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdDisagree, &QPushButton::clicked, this, &QDialog::reject);
+    cmdAgree->setFocus();
+}
+
+QString frmSplash::disclaimerText() const {
+    return txtDisclaimer->toPlainText();
+}

@@ -1,0 +1,14 @@
+#include "basGlobals.h"
+#include "basMain.h"
+#include "frmMDIMain.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QString::fromLatin1(ApplicationTitle));
+    StartUp startUp = Main();
+    if (!startUp.frame)
+        return startUp.exitCode;
+    return QApplication::exec();
+}

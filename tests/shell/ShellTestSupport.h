@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+#include <functional>
+
+class QWidget;
+
+// A program folder of its own for one test: the settings file and the optional text files
+// are written there, never beside the built program.
+class TestProgramFolder {
+public:
+    TestProgramFolder();
+    ~TestProgramFolder();
+    TestProgramFolder(const TestProgramFolder&) = delete;
+    TestProgramFolder& operator=(const TestProgramFolder&) = delete;
+
+    QString path() const { return m_folder.path(); }
+    QString filePath(const QString& name) const;
+    void writeFile(const QString& name, const QByteArray& bytes) const;
+
+private:
+    QTemporaryDir m_folder;
+    QString m_previous;
+};
+
+// Records the program's messages in place of message boxes while it lives.
+class MessageRecorder {
+public:
+    MessageRecorder();
+    ~MessageRecorder();
+    MessageRecorder(const MessageRecorder&) = delete;
+    MessageRecorder& operator=(const MessageRecorder&) = delete;
+
+    const QList<QString>& messages() const { return m_messages; }
+
+private:
+    QList<QString> m_messages;
+};
+
+// Runs the action on the next modal window that appears (within a few seconds), from inside
+// that window's own event loop.
+void whenModalShows(std::function<void(QWidget*)> action);

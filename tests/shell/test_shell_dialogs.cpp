@@ -1,0 +1,141 @@
+#include "ShellTestSupport.h"
+#include "TextFile.h"
+#include "frmAbout.h"
+#include "frmSplash.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+class TestShellDialogs : public QObject {
+    Q_OBJECT
+private slots:
+    void disclaimerShowsItsBuiltInTextWithoutSplashFile() {
+        TestProgramFolder folder;
+        frmSplash splash;
+        const QStringList lines = splash.disclaimerText().split('\n');
+        QCOMPARE(lines.size(), 5);
+        QVERIFY(splash.disclaimerText().contains("no warranty"));
+        QVERIFY(splash.disclaimerText().contains("caution"));
+    }
+
+    void disclaimerShowsTheSplashFileWithItsLineBreaks() {
+        TestProgramFolder folder;
+        folder.writeFile("Splash.txt", "Trial version.\r\nUse at your own risk.\r\n");
+        frmSplash splash;
+        QCOMPARE(splash.disclaimerText(), QString("Trial version.\nUse at your own risk.\n"));
+    }
+
+    void disclaimerAnswersItsKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("result");
+        QTest::newRow("Enter accepts")
+            << int(Qt::Key_Return) << QString() << int(QDialog::Accepted);
+        QTest::newRow("Esc declines") << int(Qt::Key_Escape) << QString() << int(QDialog::Rejected);
+        QTest::newRow("OK accepts") << 0 << "cmdAgree" << int(QDialog::Accepted);
+        QTest::newRow("Cancel declines") << 0 << "cmdDisagree" << int(QDialog::Rejected);
+    }
+    void disclaimerAnswersItsKeys() {
+        QFETCH(int, key);
+        QFETCH(QString, button);
+        QFETCH(int, result);
+        TestProgramFolder folder;
+        frmSplash splash;
+        whenModalShows([key, button](QWidget* modal) {
+            if (key)
+                QTest::keyClick(modal, Qt::Key(key));
+            else
+                modal->findChild<QPushButton*>(button)->click();
+        });
+        QCOMPARE(splash.exec(), result);
+    }
+
+    void decodesTextFiles_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ascii") << QByteArray("plain") << QString("plain");
+        QTest::newRow("utf-8") << QByteArray("Caf\xc3\xa9 \xe2\x89\xa5 2")
+                               << QString::fromUtf8("Café ≥ 2");
+        QTest::newRow("utf-8 with mark") << QByteArray("\xef\xbb\xbfsoil") << QString("soil");
+        QTest::newRow("windows-1252")
+            << QByteArray("Caf\xe9 \x80 \x93x\x94") << QString::fromUtf8("Café € “x”");
+    }
+    void decodesTextFiles() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(decodeTextFile(bytes), text);
+    }
+
+    void aboutBoxShowsVersionAndDesignTextsWithoutFiles() {
+        TestProgramFolder folder;
+        frmAbout about;
+        QCOMPARE(about.windowTitle(), QString("About Ombrix"));
+        QCOMPARE(label(about, "lblVersion"), QString("Version " OMBRIX_EXPECTED_VERSION));
+        QCOMPARE(label(about, "lblDescription"), QString("App Description"));
+        QCOMPARE(label(about, "lblDisclaimer"), QString("Warning: ..."));
+    }
+
+    void aboutBoxTakesItsTextsFromFiles_data() {
+        QTest::addColumn<QByteArray>("about");
+        QTest::addColumn<QByteArray>("disclaimer");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("utf-8") << QByteArray("Wetting patterns\r\nunder drippers.")
+                               << QByteArray("Results are approximate \xe2\x80\x94 check them.")
+                               << QString("Wetting patterns\nunder drippers.")
+                               << QString::fromUtf8("Results are approximate — check them.");
+        QTest::newRow("windows-1252")
+            << QByteArray("Sol \xe0 texture fine")
+            << QByteArray("\x93"
+                          "Beta\x94")
+            << QString::fromUtf8("Sol à texture fine") << QString::fromUtf8("“Beta”");
+        QTest::newRow("empty description")
+            << QByteArray() << QByteArray("x") << QString() << QString("x");
+    }
+    void aboutBoxTakesItsTextsFromFiles() {
+        QFETCH(QByteArray, about);
+        QFETCH(QByteArray, disclaimer);
+        QFETCH(QString, description);
+        QFETCH(QString, warning);
+        TestProgramFolder folder;
+        folder.writeFile("About.txt", about);
+        folder.writeFile("disclaimer.txt", disclaimer);
+        frmAbout box;
+        QCOMPARE(label(box, "lblDescription"), description);
+        QCOMPARE(label(box, "lblDisclaimer"), warning);
+    }
+
+    void aboutBoxClosesOnEnterAndEsc_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Esc") << int(Qt::Key_Escape);
+    }
+    void aboutBoxClosesOnEnterAndEsc() {
+        QFETCH(int, key);
+        TestProgramFolder folder;
+        frmAbout about;
+        whenModalShows([key](QWidget* modal) { QTest::keyClick(modal, Qt::Key(key)); });
+        about.exec();
+        QVERIFY(!about.isVisible());
+    }
+
+    void systemInfoSaysItIsUnavailableAndTheBoxStaysOpen() {
+        TestProgramFolder folder;
+        MessageRecorder recorder;
+        frmAbout about;
+        about.show();
+        about.findChild<QPushButton*>("cmdSysInfo")->click();
+        QCOMPARE(recorder.messages(),
+                 QList<QString>{"System Information Is Unavailable At This Time"});
+        QVERIFY(about.isVisible());
+    }
+
+private:
+    static QString label(const QWidget& window, const char* name) {
+        return window.findChild<QLabel*>(name)->text();
+    }
+};
+
+QTEST_MAIN(TestShellDialogs)
+#include "test_shell_dialogs.moc"

@@ -1,0 +1,338 @@
+#include "ImageList.h"
+#include "ShellTestSupport.h"
+#include "SimulationDatabase.h"
+#include "basGlobals.h"
+#include "basMain.h"
+#include "frmMDIMain.h"
+#include "frmMain.h"
+
+#include <QElapsedTimer>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QtTest>
+#include <memory>
+
+class TestShellFrame : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        // Closing a frame here must not end the test program.
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+    void init() {
+        m_folder = std::make_unique<TestProgramFolder>();
+        writeSimulationDatabase(m_folder->filePath("trickle.mdb"));
+    }
+    void cleanup() {
+        m_frame.reset();
+        m_folder.reset();
+        QCOMPARE(colSimWindows.Count(), 0);
+    }
+
+    void startsWithTwoWindowsSideBySideAndTheFirstActive() {
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(start());
+        QVERIFY(clock.elapsed() >= 500);
+        QCOMPARE(m_frame->windowTitle(), QString("Ombrix"));
+        QCOMPARE(captions(), (QStringList{"Ombrix Simulation 1", "Ombrix Simulation 2"}));
+        QCOMPARE(colSimWindows.Item("Ombrix Simulation 2")->property("Tag").toString(),
+                 QString("2"));
+        QCOMPARE(m_frame->activeSimulationWindow(), colSimWindows.Item("Ombrix Simulation 1"));
+        const QRect first = subWindow(0)->geometry();
+        const QRect second = subWindow(1)->geometry();
+        const QRect client = m_frame->mdiArea()->viewport()->rect();
+        // Each window gets half the client width (but never less than its design width).
+        QCOMPARE(first.topLeft(), QPoint(0, 0));
+        QCOMPARE(second.topLeft(), QPoint(client.width() / 2, 0));
+        QVERIFY(first.width() >= client.width() / 2);
+        QCOMPARE(first.height(), client.height());
+        QCOMPARE(second.height(), client.height());
+    }
+
+    void numbersAreNotReusedAfterClosing() {
+        QVERIFY(start());
+        subWindow(1)->close();
+        QCOMPARE(captions(), QStringList{"Ombrix Simulation 1"});
+        QTest::keyClick(m_frame.get(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(captions(), (QStringList{"Ombrix Simulation 1", "Ombrix Simulation 3"}));
+        QCOMPARE(colSimWindows.Item("Ombrix Simulation 3")->property("Tag").toString(),
+                 QString("3"));
+        QVERIFY(subWindow(1)->isVisible());
+    }
+
+    void keepsTheEnablingRules() {
+        QVERIFY(start());
+        QTest::keyClick(m_frame.get(), Qt::Key_N, Qt::ControlModifier);
+        m_frame->toolbarButton("graph")->trigger();
+        QCOMPARE(colSimWindows.Count(), 4);
+        QVERIFY(!newWindowCommandsEnabled());
+        QTest::keyClick(m_frame.get(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(colSimWindows.Count(), 4);
+        QCOMPARE(intSimWindowCount, qint16(4));
+
+        subWindow(2)->close();
+        QVERIFY(newWindowCommandsEnabled());
+        QVERIFY(windowCommandsEnabled(true));
+        while (!m_frame->mdiArea()->subWindowList().isEmpty()) {
+            subWindow(0)->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QCOMPARE(colSimWindows.Count(), 0);
+        QVERIFY(windowCommandsEnabled(false));
+        QVERIFY(newWindowCommandsEnabled());
+        m_frame->menuItem("mnuNew")->trigger();
+        QCOMPARE(captions(), QStringList{"Ombrix Simulation 5"});
+        QVERIFY(windowCommandsEnabled(true));
+    }
+
+    void exitEndsTheProgramAtOnceWithoutUnloadingWindows() {
+        QVERIFY(start());
+        QTimer::singleShot(
+            0, this, [this] { QTest::keyClick(m_frame.get(), Qt::Key_X, Qt::ControlModifier); });
+        QCOMPARE(runProgram(), 0);
+        QCOMPARE(colSimWindows.Count(), 2);
+    }
+
+    void closingTheFrameAfterAnExportEndsTheProgram() {
+        QVERIFY(start());
+        bool asked = false;
+        whenModalShows([&asked](QWidget* saveDialog) {
+            asked = true;
+            QTest::keyClick(saveDialog, Qt::Key_Escape);
+        });
+        m_frame->menuItem("mnuPrintData")->trigger();
+        QVERIFY(asked);
+        QApplication::setQuitOnLastWindowClosed(true);
+        QTimer::singleShot(0, this, [this] { m_frame->close(); });
+        const int result = runProgram();
+        QApplication::setQuitOnLastWindowClosed(false);
+        QCOMPARE(result, 0);
+        QCOMPARE(colSimWindows.Count(), 0);
+    }
+
+    void windowsMenuListsTheWindowsByCaptionAndActivatesTheChosenOne() {
+        QVERIFY(start());
+        QMenu* menu = m_frame->windowsMenu();
+        emit menu->aboutToShow();
+        QStringList entries;
+        QList<QAction*> windowEntries;
+        for (QAction* item : menu->actions())
+            if (!item->isSeparator() && item->objectName().isEmpty()) {
+                entries.append(item->text());
+                windowEntries.append(item);
+            }
+        QCOMPARE(entries, (QStringList{"Ombrix Simulation 1", "Ombrix Simulation 2"}));
+        windowEntries.at(1)->trigger();
+        QCOMPARE(m_frame->activeSimulationWindow(), colSimWindows.Item("Ombrix Simulation 2"));
+        emit menu->aboutToShow(); // listed anew, not twice
+        QCOMPARE(menu->actions().size(), 2 + 1 + 2);
+    }
+
+    void toolbarHasItsButtonsInGroups() {
+        QVERIFY(start());
+        QStringList keys;
+        for (QAction* button : m_frame->toolbar()->actions())
+            keys.append(button->isSeparator() ? QString("|") : button->data().toString());
+        QCOMPARE(m_frame->imageList1()->keys(), QStringList{"water"});
+        QCOMPARE(m_frame->imageList2()->keys(),
+                 (QStringList{"exit", "print", "graph", "printpreview", "simulate", "soiltype",
+                              "logo"}));
+        QCOMPARE(keys, (QStringList{"|", "exit", "|", "print", "printpreview", "|", "graph", "|",
+                                    "simulate", "soiltype"}));
+        const QList<QPair<QString, QString>> tips = {
+            {"exit", "Exit Ombrix Simulator"},
+            {"print", "Print Simulation"},
+            {"printpreview", "Print PreView of Simulation"},
+            {"graph", "Create Graph of Simulation"},
+            {"simulate", "Update Simulation"},
+            {"soiltype", "Select Soil Type"}};
+        for (const auto& [key, tip] : tips) {
+            QAction* button = m_frame->toolbarButton(key);
+            QCOMPARE(button->toolTip(), tip);
+            QCOMPARE(button->statusTip(), tip);
+            QVERIFY(button->text().isEmpty());
+            QVERIFY(!button->icon().isNull());
+        }
+    }
+
+    void menusHaveTheirCaptionsAndShortcuts() {
+        QVERIFY(start());
+        const QList<QStringList> items = {{"mnuNew", "&New", "Ctrl+N"},
+                                          {"mnuPrintData", "Print &Data to File", ""},
+                                          {"mnuPreview", "Print Pre&View", ""},
+                                          {"mnuPrint", "&Print", ""},
+                                          {"mnuExit", "&Exit", "Ctrl+X"},
+                                          {"mnuGraph", "Graph", ""},
+                                          {"mnuTile", "Tile", ""},
+                                          {"mnuCascade", "Cascade", ""},
+                                          {"mnuContents", "Contents", ""},
+                                          {"mnuAbout", "About", ""}};
+        for (const QStringList& item : items) {
+            QAction* action = m_frame->menuItem(item[0]);
+            QVERIFY2(action, qPrintable(item[0]));
+            QCOMPARE(action->text(), item[1]);
+            QCOMPARE(action->shortcut().toString(), item[2]);
+        }
+        QVERIFY(m_frame->menuItem("mnuSep1")->isSeparator());
+        QVERIFY(m_frame->menuItem("mnuSep2")->isSeparator());
+    }
+
+    void commandsOpenTheirDialogs_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("graph options") << "mnuGraph"
+                                       << "frmGraphOptions";
+        QTest::newRow("print preview") << "mnuPreview"
+                                       << "frmPrintPreview";
+        QTest::newRow("about") << "mnuAbout"
+                               << "frmAbout";
+    }
+    void commandsOpenTheirDialogs() {
+        QFETCH(QString, item);
+        QFETCH(QString, dialog);
+        QVERIFY(start());
+        QString opened;
+        whenModalShows([&opened](QWidget* modal) {
+            opened = QString::fromLatin1(modal->metaObject()->className());
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        m_frame->menuItem(item)->trigger();
+        QCOMPARE(opened, dialog);
+    }
+
+    void cascadeAndTileArrangeTheWindows() {
+        QVERIFY(start());
+        m_frame->cascadeWindows();
+        // The active window (the first) comes last, in front, one step lower and further right.
+        const QPoint step = subWindow(0)->pos() - subWindow(1)->pos();
+        QCOMPARE(subWindow(1)->pos(), QPoint(0, 0));
+        QVERIFY(step.x() > 0);
+        QCOMPARE(step.y(), step.x());
+        QCOMPARE(subWindow(0)->size(), subWindow(1)->size());
+        QCOMPARE(m_frame->mdiArea()->subWindowList(QMdiArea::StackingOrder).last(), subWindow(0));
+        m_frame->menuItem("mnuTile")->trigger();
+        QCOMPARE(subWindow(0)->pos(), QPoint(0, 0));
+        QCOMPARE(subWindow(1)->pos().y(), 0);
+        QCOMPARE(subWindow(1)->pos().x(), m_frame->mdiArea()->viewport()->width() / 2);
+    }
+
+    void frameSnapsBackToItsMinimumSize() {
+        QVERIFY(start());
+        m_frame->resize(200, 300);
+        QCOMPARE(m_frame->frameGeometry().size(), QSize(433, 533));
+        m_frame->resize(700, 600);
+        QCOMPARE(m_frame->size(), QSize(700, 600));
+    }
+
+    void closingTheFrameWithFourWindowsUnloadsThemInOrder() {
+        QVERIFY(start());
+        QTest::keyClick(m_frame.get(), Qt::Key_N, Qt::ControlModifier);
+        QTest::keyClick(m_frame.get(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(colSimWindows.Count(), 4);
+        QVERIFY(m_frame->close());
+        QCOMPARE(colSimWindows.Count(), 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_frame.reset();
+    }
+
+    void releasingTheFrameUnloadsTheWindowsStillRegistered() {
+        QVERIFY(start());
+        m_frame.reset();
+        QCOMPARE(colSimWindows.Count(), 0);
+    }
+
+    void helpContentsOpensTheViewerAtItsContents() {
+        QVERIFY(QFile::exists(OMBRIX_PROGRAM_DIR "/help/ombrix.chm"));
+        QVERIFY(QDir().mkpath(m_folder->filePath("help")));
+        QVERIFY(QFile::link(OMBRIX_PROGRAM_DIR "/help/ombrix.chm",
+                            m_folder->filePath("help/ombrix.chm")));
+        QVERIFY(start());
+        MessageRecorder recorder;
+        m_frame->menuItem("mnuContents")->trigger();
+        QWidget* viewer = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->inherits("HelpViewer") && window->isVisible())
+                viewer = window;
+        QVERIFY(viewer);
+        QVERIFY(recorder.messages().isEmpty());
+        const auto* contents = viewer->findChild<QTreeWidget*>();
+        QVERIFY(contents && contents->topLevelItemCount() > 0);
+    }
+
+    void declinedDisclaimerEndsBeforeTheFrameIsShown() {
+        whenModalShows([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+        StartUp startUp = Main();
+        QVERIFY(!startUp.frame);
+        QCOMPARE(startUp.exitCode, 0);
+        for (QWidget* window : QApplication::topLevelWidgets())
+            QVERIFY(!window->inherits("frmMDIMain"));
+    }
+
+    void unreadableDatabaseIsReportedOnceAndEndsTheProgram_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("damaged") << QByteArray(4096, '\x5a');
+    }
+    void unreadableDatabaseIsReportedOnceAndEndsTheProgram() {
+        QFETCH(QByteArray, content);
+        QFile::remove(m_folder->filePath("trickle.mdb"));
+        if (!content.isEmpty())
+            m_folder->writeFile("trickle.mdb", content);
+        MessageRecorder recorder;
+        whenModalShows([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
+        StartUp startUp = Main();
+        QVERIFY(!startUp.frame);
+        QCOMPARE(startUp.exitCode, 1);
+        QCOMPARE(recorder.messages().size(), 1);
+        QVERIFY2(recorder.messages().first().contains("trickle.mdb"),
+                 qPrintable(recorder.messages().first()));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+private:
+    bool start() {
+        whenModalShows([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
+        m_frame = Main().frame;
+        return m_frame != nullptr;
+    }
+    // Runs the program's event loop until something ends it (99 when nothing does).
+    int runProgram() {
+        QTimer fallback;
+        fallback.setSingleShot(true);
+        connect(&fallback, &QTimer::timeout, this, [] { QCoreApplication::exit(99); });
+        fallback.start(3000);
+        return QCoreApplication::exec();
+    }
+    QMdiSubWindow* subWindow(int index) const {
+        return m_frame->mdiArea()->subWindowList(QMdiArea::CreationOrder).at(index);
+    }
+    static QStringList captions() {
+        QStringList result;
+        for (QWidget* window : colSimWindows.windows())
+            result.append(window->windowTitle());
+        return result;
+    }
+    bool newWindowCommandsEnabled() const {
+        return m_frame->toolbarButton("graph")->isEnabled() &&
+               m_frame->menuItem("mnuNew")->isEnabled();
+    }
+    bool windowCommandsEnabled(bool enabled) const {
+        for (const char* key : {"print", "printpreview", "simulate", "soiltype"})
+            if (m_frame->toolbarButton(key)->isEnabled() != enabled)
+                return false;
+        for (const char* name : {"mnuPreview", "mnuPrint", "mnuPrintData"})
+            if (m_frame->menuItem(name)->isEnabled() != enabled)
+                return false;
+        return true;
+    }
+
+    std::unique_ptr<TestProgramFolder> m_folder;
+    std::unique_ptr<frmMDIMain> m_frame;
+};
+
+QTEST_MAIN(TestShellFrame)
+#include "test_shell_frame.moc"

@@ -1,0 +1,353 @@
+#include "GraphEllipse.h"
+#include "PictureBox.h"
+#include "ShellTestSupport.h"
+#include "SimulationDatabase.h"
+#include "basGlobals.h"
+#include "basHook.h"
+#include "basIndProfile.h"
+#include "basMDIMain.h"
+#include "frmMDIMain.h"
+#include "frmMain.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTreeWidget>
+#include <QtTest>
+#include <memory>
+
+class TestShellWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void init() {
+        m_folder = std::make_unique<TestProgramFolder>();
+        writeSimulationDatabase(m_folder->filePath("trickle.mdb"));
+        intSimWindowCount = 0;
+        m_frame = std::make_unique<frmMDIMain>();
+        InitMainFrame(m_frame.get());
+        m_frame->resize(1000, 800);
+        m_frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
+    }
+    void cleanup() {
+        m_frame.reset();
+        m_folder.reset();
+        QVERIFY(!PointerWatchInstalled());
+    }
+
+    void freshWindowShowsTheFirstCaseDrawn() {
+        frmMain* window = openWindow();
+        QVERIFY(child<QRadioButton>(window, "chkSurface")->isChecked());
+        QVERIFY(child<QRadioButton>(window, "chkDry")->isChecked());
+        QCOMPARE(child<QLabel>(window, "lblSoilDes")->text(), QString("Sand"));
+        QCOMPARE(child<QLabel>(window, "lblSoilDes")->property("Tag").toString(), QString("1"));
+        QCOMPARE(child<QComboBox>(window, "cmbFlow")->count(), 3);
+        QCOMPARE(child<QComboBox>(window, "cmbFlow")->currentIndex(), 0);
+        QCOMPARE(child<QComboBox>(window, "cmbTime")->count(), 12);
+        QCOMPARE(child<QComboBox>(window, "cmbTime")->currentIndex(), 0);
+        QVERIFY(window->graph()->EllipseCount() > 0);
+        QCOMPARE(window->graph()->SoilType(), QString("Sand"));
+        QCOMPARE(window->font().family(), QString("Verdana"));
+        QCOMPARE(window->font().pointSizeF(), 8.25);
+    }
+
+    void changingAnInputRedrawsNothingUntilTheGraphIsClicked() {
+        frmMain* window = openWindow();
+        const QString flow = window->graph()->FlowRate();
+        const QString water = window->graph()->WaterContent();
+        child<QComboBox>(window, "cmbFlow")->setCurrentIndex(2);
+        child<QComboBox>(window, "cmbTime")->setCurrentIndex(11);
+        child<QRadioButton>(window, "chkWet")->setChecked(true);
+        child<QRadioButton>(window, "chkBuried")->setChecked(true);
+        QCOMPARE(window->graph()->FlowRate(), flow);
+        QCOMPARE(window->graph()->WaterContent(), water);
+        QTest::mouseClick(surface(window), Qt::LeftButton, {}, QPoint(40, 60));
+        QCOMPARE(window->graph()->FlowRate(), child<QComboBox>(window, "cmbFlow")->currentText());
+        QVERIFY(window->graph()->WaterContent() != water);
+        QVERIFY(window->graph()->EmitterDepth() > 0.0f);
+    }
+
+    void graphDoubleClickRedrawsThenOpensTheGraphOptions() {
+        frmMain* window = openWindow();
+        child<QComboBox>(window, "cmbFlow")->setCurrentIndex(2);
+        QString opened;
+        QString flowWhenOpened;
+        whenModalShows([&](QWidget* dialog) {
+            opened = QString::fromLatin1(dialog->metaObject()->className());
+            flowWhenOpened = window->graph()->FlowRate();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        QTest::mouseDClick(surface(window), Qt::LeftButton, {}, QPoint(40, 60));
+        QCOMPARE(opened, QString("frmGraphOptions"));
+        QCOMPARE(flowWhenOpened, child<QComboBox>(window, "cmbFlow")->currentText());
+    }
+
+    void simulateRedrawsOnlyTheActiveWindow() {
+        frmMain* first = openWindow();
+        frmMain* second = openWindow();
+        for (frmMain* window : {first, second})
+            child<QComboBox>(window, "cmbFlow")->setCurrentIndex(1);
+        const QString before = first->graph()->FlowRate();
+        m_frame->mdiArea()->setActiveSubWindow(subWindowOf(second));
+        m_frame->toolbarButton("simulate")->trigger();
+        QCOMPARE(second->graph()->FlowRate(), child<QComboBox>(second, "cmbFlow")->currentText());
+        QCOMPARE(first->graph()->FlowRate(), before);
+    }
+
+    void pointerReadoutShowsDepthThenDistance() {
+        frmMain* window = openWindow();
+        emit window->graph()->MouseMove(0, 0, 0.5f, 0.25f);
+        QCOMPARE(window->statusText(), QString("Ombrix Simulation 1   Z = 0.25  X = 0.50"));
+        emit window->graph()->MouseMove(0, 0, -0.125f, 1.0f);
+        QCOMPARE(window->statusText(), QString("Ombrix Simulation 1   Z = 1.00  X = -0.13"));
+        QVERIFY(PointerWatchInstalled());
+        window->Unload();
+    }
+
+    void graphWithoutEllipsesShowsNoReadout() {
+        frmMain* window = openWindow();
+        window->graph()->RemoveAllEllipses();
+        emit window->graph()->MouseMove(0, 0, 0.5f, 0.25f);
+        QCOMPARE(window->statusText(), QString());
+        window->Unload();
+    }
+
+    void readoutClearsSoonAfterThePointerLeavesTheGraph() {
+        frmMain* window = openWindow();
+        QTest::mouseMove(surface(window), QPoint(30, 100));
+        QTest::mouseMove(surface(window), QPoint(31, 101));
+        QVERIFY(window->statusText().startsWith("Ombrix Simulation 1   Z = "));
+        QTest::mouseMove(child<QGroupBox>(window, "fraSel"), QPoint(10, 10));
+        QTRY_COMPARE_WITH_TIMEOUT(window->statusText(), QString(), 400);
+        QVERIFY(!PointerWatchInstalled());
+    }
+
+    void pointerPassingStraightToAnotherGraphClearsTheFirstReadout() {
+        frmMain* first = openWindow();
+        frmMain* second = openWindow();
+        m_frame->tileWindows();
+        QTest::mouseMove(surface(first), QPoint(30, 100));
+        QTest::mouseMove(surface(first), QPoint(31, 100));
+        QVERIFY(!first->statusText().isEmpty());
+        QTest::mouseMove(surface(second), QPoint(30, 100));
+        QTest::mouseMove(surface(second), QPoint(31, 100));
+        QVERIFY(second->statusText().startsWith("Ombrix Simulation 2"));
+        QTRY_COMPARE_WITH_TIMEOUT(first->statusText(), QString(), 400);
+        QTest::qWait(250);
+        QVERIFY(!second->statusText().isEmpty()); // still over the second graph
+        QVERIFY(PointerWatchInstalled());
+        QTest::mouseMove(child<QGroupBox>(second, "fraSel"), QPoint(10, 10));
+        QTRY_COMPARE_WITH_TIMEOUT(second->statusText(), QString(), 400);
+        QVERIFY(!PointerWatchInstalled());
+    }
+
+    void doublingTheWindowDoublesItsLayoutAndFonts() {
+        frmMain* window = openWindow();
+        const QMap<QString, QRect> design = geometries(window);
+        QMdiSubWindow* outer = subWindowOf(window);
+        QCOMPARE(outer->size(), QSize(423, 383));
+        outer->resize(846, 766);
+        for (auto it = design.cbegin(); it != design.cend(); ++it) {
+            const QRect now = child<QWidget>(window, it.key())->geometry();
+            const bool list = it.key().startsWith("cmb");
+            QCOMPARE(now.topLeft(), it.value().topLeft() * 2);
+            QCOMPARE(now.width(), it.value().width() * 2);
+            QCOMPARE(now.height(), list ? it.value().height() : it.value().height() * 2);
+        }
+        for (const char* name : {"fraSel", "lblSoilDes", "lblFlow", "cmbFlow", "chkWet", "sbrMain"})
+            QCOMPARE(child<QWidget>(window, name)->font().pointSizeF(), 16.0);
+        QCOMPARE(child<QWidget>(window, "sbrMain")->font().family(), QString("Verdana"));
+        QVERIFY(child<QLabel>(window, "lblSoilDes")->font().bold());
+        const QStatusBar* status = child<QStatusBar>(window, "sbrMain");
+        QCOMPARE(status->geometry().bottom(), window->height() - 1);
+
+        outer->resize(200, 150); // snaps back to the design size and layout
+        QCOMPARE(outer->size(), QSize(423, 383));
+        for (auto it = design.cbegin(); it != design.cend(); ++it)
+            QCOMPARE(child<QWidget>(window, it.key())->geometry(), it.value());
+        QCOMPARE(child<QWidget>(window, "lblFlow")->font().pointSizeF(), 8.0);
+    }
+
+    void soilPickerOpensOnTheSoilInUseAndEscKeepsIt() {
+        frmMain* window = openWindow();
+        QLabel* soil = child<QLabel>(window, "lblSoilDes");
+        soil->setProperty("Tag", "2");
+        QString caption;
+        int selectedRow = -1;
+        whenModalShows([&](QWidget* picker) {
+            caption = picker->windowTitle();
+            const auto* list = child<QTreeWidget>(picker, "lvSoil");
+            selectedRow = list->indexOfTopLevelItem(list->selectedItems().value(0));
+            QTest::keyClick(picker, Qt::Key_Escape);
+        });
+        QTest::mouseDClick(soil, Qt::LeftButton);
+        QCOMPARE(caption, QString("Select Soil Type For Ombrix Simulation 1"));
+        QCOMPARE(selectedRow, 1);
+        QCOMPARE(soil->text(), QString("Sand"));
+        QCOMPARE(soil->property("Tag").toString(), QString("2"));
+    }
+
+    void soilPickerReturnsTheChosenRow_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("doubleClick");
+        QTest::addColumn<bool>("bigger");
+        QTest::newRow("double-click") << 1 << true << false;
+        QTest::newRow("Return") << 1 << false << false;
+        QTest::newRow("too wide") << 2 << true << true;
+    }
+    void soilPickerReturnsTheChosenRow() {
+        QFETCH(int, row);
+        QFETCH(bool, doubleClick);
+        QFETCH(bool, bigger);
+        frmMain* window = openWindow();
+        MessageRecorder recorder;
+        whenModalShows([row, doubleClick](QWidget* picker) {
+            auto* list = child<QTreeWidget>(picker, "lvSoil");
+            QTreeWidgetItem* item = list->topLevelItem(row);
+            const QPoint centre = list->visualItemRect(item).center();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+            if (doubleClick)
+                QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
+            else
+                child<QPushButton>(picker, "cmdReturn")->click();
+        });
+        const QString drawnSoil = window->graph()->SoilType();
+        QCOMPARE(window->SelectSoilType(), QString());
+        QLabel* soil = child<QLabel>(window, "lblSoilDes");
+        QCOMPARE(soil->text(), simulationSoilNames().at(row));
+        QCOMPARE(soil->property("Tag").toString(), QString::number(row + 1));
+        QCOMPARE(recorder.messages(), bigger ? QList<QString>{"Bigger"} : QList<QString>{});
+        QCOMPARE(window->graph()->SoilType(), drawnSoil); // takes effect at the next simulation
+    }
+
+    void soilPickerScalesItsControlsAndKeepsItsMinimumSize() {
+        frmMain* window = openWindow();
+        QMap<QString, QRect> before;
+        QMap<QString, QRect> after;
+        double ratio = 0;
+        whenModalShows([&](QWidget* picker) {
+            before = pickerGeometries(picker);
+            const int wider = picker->width() * 3 / 2;
+            ratio = double(wider) / picker->width();
+            picker->resize(wider, picker->height());
+            after = pickerGeometries(picker);
+            picker->resize(100, 100);
+            after["snapped"] = picker->geometry();
+            QTest::keyClick(picker, Qt::Key_Escape);
+        });
+        window->SelectSoilType();
+        for (const char* name : {"lvSoil", "Frame1", "Label1"}) {
+            QCOMPARE(after[name].left(), qRound(before[name].left() * ratio));
+            QCOMPARE(after[name].width(), qRound(before[name].width() * ratio));
+            QCOMPARE(after[name].height(), before[name].height());
+        }
+        QCOMPARE(after["cmdReturn"].left(), qRound(before["cmdReturn"].left() * ratio));
+        QCOMPARE(after["cmdReturn"].size(), before["cmdReturn"].size());
+        QCOMPARE(after["snapped"].size(), QSize(455, 280));
+    }
+
+    void soilPickerLayoutIsSavedForTheNextPicker() {
+        frmMain* first = openWindow();
+        frmMain* second = openWindow();
+        QSize savedSize;
+        QList<double> savedProportions;
+        whenModalShows([&](QWidget* picker) {
+            picker->resize(600, 350);
+            auto* list = child<QTreeWidget>(picker, "lvSoil");
+            list->setColumnWidth(0, list->columnWidth(0) + 60);
+            savedSize = picker->size();
+            savedProportions = proportions(list);
+            child<QPushButton>(picker, "cmdReturn")->click();
+        });
+        first->SelectSoilType();
+        LVSoilSettings saved;
+        LoadLVSoilSettings(saved);
+        QCOMPARE(saved.Width, qint16(600 * 15));
+        QCOMPARE(saved.Height, qint16(350 * 15));
+        QCOMPARE(saved.C[4], 0.0f);
+        QVERIFY(qAbs(saved.C[0] - savedProportions[0]) < 0.001);
+
+        QSize reopenedSize;
+        QList<double> reopenedProportions;
+        whenModalShows([&](QWidget* picker) {
+            reopenedSize = picker->size();
+            reopenedProportions = proportions(child<QTreeWidget>(picker, "lvSoil"));
+            QTest::keyClick(picker, Qt::Key_Escape);
+        });
+        second->SelectSoilType();
+        QCOMPARE(reopenedSize, savedSize);
+        QCOMPARE(reopenedProportions.size(), 4);
+        for (int column = 0; column < 4; ++column)
+            QVERIFY(qAbs(reopenedProportions[column] - savedProportions[column]) < 0.01);
+    }
+
+    void unreadableDataIsReportedAndTheWindowStaysUsable() {
+        frmMain* window = openWindow();
+        MessageRecorder recorder;
+        QFile::remove(m_folder->filePath("trickle.mdb"));
+        QTest::mouseClick(surface(window), Qt::LeftButton, {}, QPoint(40, 60));
+        QCOMPARE(recorder.messages().size(), 1);
+        QVERIFY(recorder.messages().first().startsWith("The simulation data could not be read: "));
+        writeSimulationDatabase(m_folder->filePath("trickle.mdb"));
+        child<QComboBox>(window, "cmbFlow")->setCurrentIndex(1);
+        window->UpdateGraph();
+        QCOMPARE(window->graph()->FlowRate(), child<QComboBox>(window, "cmbFlow")->currentText());
+        QCOMPARE(recorder.messages().size(), 1);
+    }
+
+private:
+    template <typename T> static T* child(const QObject* parent, const QString& name) {
+        T* found = parent->findChild<T*>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+    frmMain* openWindow() {
+        QString key;
+        NewSimulationWindow(m_frame.get(), key);
+        auto* window = qobject_cast<frmMain*>(colSimWindows.Item(key));
+        m_frame->showSimulationWindow(window);
+        m_frame->mdiArea()->setActiveSubWindow(subWindowOf(window));
+        return window;
+    }
+    static QMdiSubWindow* subWindowOf(QWidget* window) {
+        return qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    }
+    static PictureBox* surface(frmMain* window) {
+        return window->graph()->findChild<PictureBox*>();
+    }
+    static QMap<QString, QRect> geometries(frmMain* window) {
+        QMap<QString, QRect> result;
+        for (const char* name :
+             {"fraSel", "lblSoilDes", "Frame1", "lblFlow", "cmbFlow", "lblTime", "cmbTime",
+              "fraEmitter", "chkSurface", "lblEmit", "chkBuried", "lblBuried", "fraWaterContents",
+              "chkDry", "chkMoist", "chkWet", "fraLeft", "GraphEllipse1"})
+            result[name] = child<QWidget>(window, name)->geometry();
+        return result;
+    }
+    static QMap<QString, QRect> pickerGeometries(QWidget* picker) {
+        QMap<QString, QRect> result;
+        for (const char* name : {"lvSoil", "Frame1", "Label1", "cmdReturn"})
+            result[name] = child<QWidget>(picker, name)->geometry();
+        return result;
+    }
+    static QList<double> proportions(const QTreeWidget* list) {
+        QList<double> result;
+        for (int column = 0; column < list->columnCount(); ++column)
+            result.append(double(list->columnWidth(column)) / list->width());
+        return result;
+    }
+
+    std::unique_ptr<TestProgramFolder> m_folder;
+    std::unique_ptr<frmMDIMain> m_frame;
+};
+
+QTEST_MAIN(TestShellWindow)
+#include "test_shell_window.moc"

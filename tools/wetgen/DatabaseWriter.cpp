@@ -1,0 +1,166 @@
+#include "DatabaseWriter.h"
+
+#include "DatabaseBuild.h"
+#include "Provenance.h"
+
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+#include <QVariant>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <stdexcept>
+#include <tuple>
+
+namespace {
+
+const char* const soilTable =
+    "CREATE TABLE SoilTypeData (SoilTypeNo INTEGER PRIMARY KEY, Name TEXT NOT NULL UNIQUE, "
+    "Texture TEXT NOT NULL, [Clay (%)] INTEGER NOT NULL, [Soil Classification] TEXT NOT NULL, "
+    "ThetaR REAL NOT NULL, ThetaS REAL NOT NULL, AlphaPerCm REAL NOT NULL, N REAL NOT NULL, "
+    "KsCmPerDay REAL NOT NULL)";
+const char* const caseLogTable =
+    "CREATE TABLE CaseLog (Placement TEXT NOT NULL, InitialState TEXT NOT NULL, "
+    "SoilType INTEGER NOT NULL, FlowRate INTEGER NOT NULL, Threshold REAL NOT NULL, "
+    "DomainRadius REAL NOT NULL, DomainDepth REAL NOT NULL, Cells INTEGER NOT NULL, "
+    "Extensions INTEGER NOT NULL, TimeSteps INTEGER NOT NULL, Iterations INTEGER NOT NULL, "
+    "MassBalanceError REAL NOT NULL, DrainedLitres REAL NOT NULL, Seconds REAL NOT NULL)";
+
+// Front sizes to a tenth of a millimetre.
+double metres(double v) {
+    return std::round(v * 1e4) / 1e4;
+}
+
+class Writer {
+public:
+    explicit Writer(const QString& file)
+        : name("wetgen-" + QUuid::createUuid().toString(QUuid::WithoutBraces)) {
+        db = QSqlDatabase::addDatabase("QSQLITE", name);
+        db.setDatabaseName(file);
+        if (!db.open())
+            fail("cannot create " + file, db.lastError());
+    }
+    ~Writer() {
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+    }
+    void exec(const QString& sql) {
+        QSqlQuery q(db);
+        if (!q.exec(sql))
+            fail(sql, q.lastError());
+    }
+    void insert(const QString& table, const QVariantList& values) {
+        QSqlQuery q(db);
+        QStringList marks;
+        for (int i = 0; i < values.size(); ++i)
+            marks << "?";
+        q.prepare("INSERT INTO " + table + " VALUES (" + marks.join(',') + ")");
+        for (const QVariant& v : values)
+            q.addBindValue(v);
+        if (!q.exec())
+            fail("insert into " + table, q.lastError());
+    }
+
+private:
+    [[noreturn]] static void fail(const QString& what, const QSqlError& error) {
+        throw std::runtime_error((what + ": " + error.text()).toStdString());
+    }
+    QString name;
+    QSqlDatabase db;
+};
+
+void writeLists(Writer& w, const BuildResult& b) {
+    w.exec(soilTable);
+    for (size_t s = 0; s < b.soils.size(); ++s) {
+        const SoilRecord& soil = b.soils[s];
+        const auto& p = soil.parameters;
+        w.insert("SoilTypeData",
+                 {int(s + 1), soil.name, soil.texture, int(std::lround(soil.clayPercent)),
+                  soil.classification, p.thetaR, p.thetaS, p.alpha, p.n, p.Ks * 24});
+    }
+    w.exec("CREATE TABLE FlowRateData (FlowRateNo INTEGER PRIMARY KEY, FlowRate REAL NOT NULL)");
+    for (size_t f = 0; f < b.settings.flowRates.size(); ++f)
+        w.insert("FlowRateData", {int(f + 1), b.settings.flowRates[f]});
+    w.exec("CREATE TABLE TimeData (ID INTEGER PRIMARY KEY, Time INTEGER NOT NULL)");
+    for (int t = 1; t <= b.settings.hours; ++t)
+        w.insert("TimeData", {t, t});
+}
+
+void createDataTables(Writer& w, const WetgenSettings& settings) {
+    for (const InitialState& state : settings.states)
+        for (bool buried : {true, false}) {
+            const QString table = DatabaseWriter::tableName(buried, state.suffix);
+            const QString values =
+                buried ? "r REAL NOT NULL, zplus REAL NOT NULL, zminus REAL NOT NULL"
+                       : "z REAL NOT NULL, r REAL NOT NULL";
+            w.exec("CREATE TABLE [" + table +
+                   "] (ID INTEGER PRIMARY KEY, SoilType INTEGER NOT NULL, "
+                   "FlowRate INTEGER NOT NULL, Time INTEGER NOT NULL, " +
+                   values + ")");
+            w.exec("CREATE UNIQUE INDEX [" + table + " case] ON [" + table +
+                   "] (SoilType, FlowRate, Time)");
+        }
+}
+
+void writeCase(Writer& w, const CaseKey& key, const CaseResult& result, const BuildResult& b) {
+    const InitialState& state = b.settings.states[key.state];
+    const QString table = "[" + DatabaseWriter::tableName(key.buried, state.suffix) + "]";
+    for (const HourResult& h : result.hours) {
+        QVariantList row{QVariant(), key.soil + 1, key.flow + 1, h.hour};
+        if (key.buried)
+            row << metres(h.r) << metres(h.zplus) << metres(h.zminus);
+        else
+            row << metres(h.zplus) << metres(h.r);
+        w.insert(table, row);
+    }
+    const double drained = result.hours.empty() ? 0.0 : result.hours.back().drained;
+    w.insert("CaseLog", {key.buried ? "Buried" : "Surface", state.name, key.soil + 1, key.flow + 1,
+                         result.threshold, result.domainRadius, result.domainDepth, result.cells,
+                         result.extensions, qlonglong(result.steps), qlonglong(result.iterations),
+                         result.worstMassBalance, drained, result.seconds});
+}
+
+// Rows go in table order: by state, placement, soil and flow rate.
+std::vector<size_t> caseOrder(const BuildResult& b) {
+    std::vector<size_t> order(b.keys.size());
+    std::iota(order.begin(), order.end(), 0);
+    auto rank = [&](size_t i) {
+        const CaseKey& k = b.keys[i];
+        return std::tuple(k.state, !k.buried, k.soil, k.flow);
+    };
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t c) { return rank(a) < rank(c); });
+    return order;
+}
+
+} // namespace
+
+QString DatabaseWriter::tableName(bool buried, const QString& suffix) {
+    return QString(buried ? "BuriedData-" : "SurfaceData-") + suffix;
+}
+
+void DatabaseWriter::write(const QString& path, const BuildResult& build) {
+    const QString temporary = path + ".part";
+    QFile::remove(temporary);
+    {
+        Writer w(temporary);
+        w.exec("BEGIN");
+        writeLists(w, build);
+        createDataTables(w, build.settings);
+        w.exec(caseLogTable);
+        for (size_t i : caseOrder(build))
+            writeCase(w, build.keys[i], build.results[i], build);
+        w.exec("CREATE TABLE Provenance (Key TEXT PRIMARY KEY, Value TEXT NOT NULL)");
+        for (const auto& [key, value] : Provenance::entries(build))
+            w.insert("Provenance", {key, value});
+        w.exec("COMMIT");
+    }
+    QFile::remove(path);
+    if (!QFile::rename(temporary, path))
+        throw std::runtime_error("cannot rename " + temporary.toStdString() + " to " +
+                                 path.toStdString());
+}

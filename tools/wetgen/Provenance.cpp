@@ -1,0 +1,129 @@
+#include "Provenance.h"
+
+#include "DatabaseBuild.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+QString flows(const WetgenSettings& s) {
+    QStringList list;
+    for (double f : s.flowRates)
+        list << QString::number(f);
+    return list.join(", ") + " L/h";
+}
+
+QString states(const WetgenSettings& s) {
+    QStringList list;
+    for (const InitialState& st : s.states)
+        list << QString("%1 (tables -%2): h = %3 cm").arg(st.name, st.suffix).arg(st.head);
+    return list.join("; ");
+}
+
+QString grid(const WetgenSettings& s) {
+    return QString("Cell-centred finite volumes on a tensor (r, z) mesh graded by distance from "
+                   "the emitter (r from the axis; z from the surface, or from the emitter depth "
+                   "both ways when buried): size = %1 x distance, between %2 cm and %3 cm. The "
+                   "mesh starts at %4 cm radius x %5 cm below the emitter and grows by a factor "
+                   "%6 whenever a rise of water content of %7 x threshold reaches beyond %8 of its "
+                   "radius or depth, so no front comes near an edge; final sizes per case in "
+                   "CaseLog.")
+        .arg(s.spacing.growth)
+        .arg(s.spacing.minimum)
+        .arg(s.spacing.maximum)
+        .arg(s.initialRadius)
+        .arg(s.initialDepth)
+        .arg(s.extension)
+        .arg(s.edgeLevel)
+        .arg(s.edgeFraction);
+}
+
+QString tolerances(const WetgenSettings& s) {
+    const SolverControls& c = s.controls;
+    return QString("Modified Picard iteration until the largest change between iterations is at "
+                   "most %1 in water content and %2 cm + %3 x |h| in pressure head; at most %4 "
+                   "iterations per attempt, the matrix factorised at least every %11 iterations "
+                   "(in between the last factor corrects the residual). Time steps from %5 h, up "
+                   "to %6 h, x%7 after at most "
+                   "%8 iterations, x%9 after %10 or more, halved on failure; every whole hour is "
+                   "a step end.")
+        .arg(c.thetaTolerance)
+        .arg(c.headTolerance)
+        .arg(c.headRelativeTolerance)
+        .arg(c.maxIterations)
+        .arg(c.initialStep)
+        .arg(c.maximumStep)
+        .arg(c.stepGrowth)
+        .arg(c.fastIterations)
+        .arg(c.stepShrink)
+        .arg(c.slowIterations)
+        .arg(c.refactorEvery);
+}
+
+QString threshold(const WetgenSettings& s) {
+    return QString("The wetted zone is the region connected to the emitter where theta - "
+                   "theta_initial >= min(%1, %2 x (thetaS - theta_initial)). A rise of %1 is about "
+                   "the smallest change a field measurement of water content (gravimetric "
+                   "sampling, TDR) resolves, and the front is steep, so its position hardly "
+                   "depends on the exact value; in fine soils that start wet the room left "
+                   "below saturation is small, and the fraction keeps the threshold within the "
+                   "steep part of the front. Front positions are interpolated linearly between "
+                   "cell centres. r: largest radius; zplus (z): deepest point below the emitter "
+                   "(surface); zminus: highest point above a buried emitter, at most its depth.")
+        .arg(s.thresholdRise)
+        .arg(s.roomFraction);
+}
+
+double worstMassBalance(const BuildResult& b) {
+    double worst = 0;
+    for (const CaseResult& r : b.results)
+        worst = std::max(worst, r.worstMassBalance);
+    return worst;
+}
+
+} // namespace
+
+std::vector<std::pair<QString, QString>> Provenance::entries(const BuildResult& b) {
+    const WetgenSettings& s = b.settings;
+    return {
+        {"Generator", QString("ombrix-wetgen %1").arg(OMBRIX_WETGEN_VERSION)},
+        {"Date", QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
+        {"Model",
+         QString("Axisymmetric Richards equation in mixed form, z downward; van Genuchten-Mualem "
+                 "hydraulic functions (m = 1 - 1/n, pore connectivity l = 0.5) with an air-entry "
+                 "head of %1 cm (Vogel, van Genuchten and Cislerova 2001), which keeps K bounded "
+                 "in slope at saturation for n < 2; implicit in time, modified Picard iteration "
+                 "with lumped storage (Celia, Bouloutas and Zarba 1990), arithmetic mean "
+                 "conductivity at faces; sparse LDLT factorisation (Eigen).")
+             .arg(s.airEntryHead)},
+        {"SoilDataSource", b.soilSource},
+        {"FlowRates", flows(s)},
+        {"Hours", QString("1 to %1").arg(s.hours)},
+        {"InitialStates", states(s) + ", uniform over the domain."},
+        {"Emitters",
+         QString("Surface: the flow enters through a disk of surface cells that starts at the "
+                 "axis and grows ring by ring while its water would need a positive head "
+                 "(ponding spreads until the soil takes the whole flow). Buried: a cavity of "
+                 "radius %1 cm on the axis at %2 cm depth takes the flow through its wall; its "
+                 "head rises as the soil needs. Contact conductance: Ks over half a cell.")
+             .arg(s.cavityRadius)
+             .arg(s.emitterDepth)},
+        {"Boundaries", "No flow through the rest of the surface and through the outer side; "
+                       "free drainage (unit gradient) at the bottom."},
+        {"Grid", grid(s)},
+        {"Tolerances", tolerances(s)},
+        {"Threshold", threshold(s)},
+        {"MassBalance",
+         QString("(stored + drained - applied) / applied within %1 in every case and hour; "
+                 "worst %2.")
+             .arg(s.massBalanceLimit)
+             .arg(worstMassBalance(b))},
+        {"Build", QString("%1 cases on %2 threads in %3 s.")
+                      .arg(b.results.size())
+                      .arg(b.threads)
+                      .arg(b.seconds, 0, 'f', 0)},
+    };
+}
