@@ -175,6 +175,17 @@ private slots:
         QCOMPARE(child<QWidget>(window, "lblFlow")->font().pointSizeF(), 8.0);
     }
 
+    void textsFitTheirControls() {
+        frmMain* window = openWindow();
+        QStringList clipped = clippedTexts(window);
+        whenModalShows([&clipped](QWidget* picker) {
+            clipped += clippedTexts(picker);
+            QTest::keyClick(picker, Qt::Key_Escape);
+        });
+        window->SelectSoilType();
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
+    }
+
     void soilPickerOpensOnTheSoilInUseAndEscKeepsIt() {
         frmMain* window = openWindow();
         QLabel* soil = child<QLabel>(window, "lblSoilDes");
