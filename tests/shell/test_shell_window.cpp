@@ -186,6 +186,23 @@ private slots:
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
     }
 
+    void framesDrawTheirTopBorderAboveTheControlsInside() {
+        frmMain* window = openWindow();
+        for (QGroupBox* frame : window->findChildren<QGroupBox*>()) {
+            // The top border is the first row that differs from the background near the right
+            // edge, where no caption is drawn.
+            const QImage picture = frame->grab().toImage();
+            const int x = picture.width() - 4;
+            const QRgb background = frame->palette().color(QPalette::Window).rgb();
+            int border = 0;
+            while (border < picture.height() && picture.pixel(x, border) == background)
+                ++border;
+            for (const QWidget* control : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                QVERIFY2(border < control->y(),
+                         qPrintable(frame->objectName() + " " + control->objectName()));
+        }
+    }
+
     void soilPickerOpensOnTheSoilInUseAndEscKeepsIt() {
         frmMain* window = openWindow();
         QLabel* soil = child<QLabel>(window, "lblSoilDes");
