@@ -25,6 +25,7 @@ int main(int argc, char* argv[]) {
         return 2;
     registerFloorBenchmarks();
     registerRoundTripBenchmarks();
+    registerStartupBenchmarks();
     MedianReporter medians;
     benchmark::RunSpecifiedBenchmarks(&medians);
     printMedianTable(medians, usableCores(), std::cout);
