@@ -18,6 +18,8 @@ inline constexpr const char* DatabasePart = "Parts/DatabasePart";
 inline constexpr const char* ScaledRoundTrip = "Scale/RoundTrip100x";
 inline constexpr const char* ScaledBareQuery = "Scale/BareQuery100x";
 inline constexpr const char* StartUp = "StartUp/ombrix";
+inline constexpr const char* PreviewFour = "Output/PreviewOfFourWindows";
+inline constexpr const char* ExportFour = "Output/ExportOfFourWindows";
 } // namespace Figure
 
 // Counters of the process figures: peak resident memory in KiB at a probe point.
@@ -30,3 +32,4 @@ inline constexpr const char* PeakFourKiB = "peak_four_windows_KiB";
 void registerFloorBenchmarks();
 void registerRoundTripBenchmarks();
 void registerStartupBenchmarks();
+void registerOutputBenchmarks();

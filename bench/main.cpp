@@ -26,6 +26,7 @@ int main(int argc, char* argv[]) {
     registerFloorBenchmarks();
     registerRoundTripBenchmarks();
     registerStartupBenchmarks();
+    registerOutputBenchmarks();
     MedianReporter medians;
     benchmark::RunSpecifiedBenchmarks(&medians);
     printMedianTable(medians, usableCores(), std::cout);
