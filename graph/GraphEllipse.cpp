@@ -148,6 +148,7 @@ void GraphEllipse::Refresh() {
 }
 
 QString GraphEllipse::DrawGraph() {
+    const PictureBox::Batch batch(*m_picture);
     return GraphPipeline(m_state, *m_picture).DrawGraph();
 }
 

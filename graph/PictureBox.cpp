@@ -150,11 +150,27 @@ void PictureBox::focusOutEvent(QFocusEvent* event) {
     emit LostFocus();
 }
 
+PictureBox::Batch::Batch(PictureBox& picture)
+    : m_picture(picture), m_outermost(!picture.m_batchPainter) {
+    if (!m_outermost)
+        return;
+    m_picture.fitRaster();
+    m_picture.m_batchPainter = std::make_unique<QPainter>(&m_picture.m_raster);
+}
+
+PictureBox::Batch::~Batch() {
+    if (m_outermost)
+        m_picture.m_batchPainter.reset();
+}
+
 void PictureBox::apply(SurfaceStroke stroke) {
-    fitRaster();
-    QPainter painter(&m_raster);
-    stroke.paint(painter);
-    painter.end();
+    if (m_batchPainter) {
+        stroke.paint(*m_batchPainter);
+    } else {
+        fitRaster();
+        QPainter painter(&m_raster);
+        stroke.paint(painter);
+    }
     m_strokes.push_back(std::move(stroke));
     if (m_strokes.size() >= m_compactAt)
         compactRecording();
@@ -163,6 +179,8 @@ void PictureBox::apply(SurfaceStroke stroke) {
 
 // The raster follows the widget's size; what was drawn stays, new area is white.
 void PictureBox::fitRaster() {
+    if (m_batchPainter)
+        return; // the batch's painter holds the raster; it is fitted again after the batch
     const QSize wanted = size().expandedTo(QSize(1, 1));
     if (m_raster.size() == wanted)
         return;

@@ -5,8 +5,10 @@
 
 #include <QImage>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
+class QPainter;
 class QPicture;
 
 // The retained picture box: everything drawn stays on its raster until Cls, and a vector
@@ -41,6 +43,21 @@ public:
     // A stable identity of this surface's window.
     qint32 hWnd() const { return m_handle; }
 
+    // While one lives, the strokes drawn go through one painter on the raster instead of one
+    // each: for a drawing of many strokes, such as a whole graph. Nothing reads the raster
+    // meanwhile but the surface's own repaint.
+    class Batch {
+    public:
+        explicit Batch(PictureBox& picture);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        PictureBox& m_picture;
+        bool m_outermost; // an inner batch leaves the painter to the outer one
+    };
+
 signals:
     void MouseMove(qint16 button, qint16 shift, float x, float y);
     void Click();
@@ -65,6 +82,7 @@ private:
     void compactRecording();
 
     QImage m_raster;
+    std::unique_ptr<QPainter> m_batchPainter; // open on m_raster while a Batch lives
     QImage m_background;
     std::vector<SurfaceStroke> m_strokes;
     size_t m_compactAt;

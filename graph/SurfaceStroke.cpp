@@ -5,12 +5,17 @@
 #include "RgbValue.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 #include <array>
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <optional>
+#include <tuple>
 
 namespace {
 
@@ -42,6 +47,73 @@ QRectF solidCover(const DrawingSurface& state, const QRectF& rect) {
     return state.FillStyle() == 0 ? rect.normalized() : QRectF();
 }
 
+// A box outlined one pixel wide in its own solid fill colour covers the pixels from the
+// rounded-down top-left corner to the rounded-down bottom-right corner, both included, when
+// no edge lies beyond the raster and the box is at least two pixels each way. Filling
+// those pixels gives the same raster without tracing the outline pixel by pixel, which is
+// what makes the graph's colour bands slow. Other boxes and other devices (the vector
+// recording) are drawn as they are.
+std::optional<QRect> solidBoxPixels(const QPainter& painter, const QRectF& rect, const QPen& pen,
+                                    const QBrush& brush) {
+    const QPaintDevice* device = painter.device();
+    const bool sameColour = pen.style() == Qt::SolidLine && brush.style() == Qt::SolidPattern &&
+                            pen.color() == brush.color() && pen.widthF() == 1.0;
+    if (!sameColour || device->devType() != QInternal::Image || !painter.transform().isIdentity())
+        return std::nullopt;
+    const QRectF raster(0, 0, device->width(), device->height());
+    const bool onRaster = rect.left() >= 0 && rect.top() >= 0 && rect.right() <= raster.right() &&
+                          rect.bottom() <= raster.bottom();
+    if (!onRaster || rect.width() < 2 || rect.height() < 2)
+        return std::nullopt;
+    return QRect(QPoint(int(std::floor(rect.left())), int(std::floor(rect.top()))),
+                 QPoint(int(std::floor(rect.right())), int(std::floor(rect.bottom()))));
+}
+
+// The width of a text in a font on a device. Widths are kept: every drawing of the graph
+// measures the same few labels again.
+double textAdvance(const QFont& font, const QPaintDevice& device, const QString& text) {
+    using Key = std::tuple<QString, double, bool, bool, int, QString>;
+    static std::map<Key, double> measured;
+    constexpr size_t MostKept = 512;
+    const Key key(font.family(), font.pointSizeF(), font.bold(), font.italic(),
+                  device.logicalDpiY(), text);
+    auto found = measured.find(key);
+    if (found == measured.end()) {
+        if (measured.size() >= MostKept)
+            measured.clear();
+        found = measured.emplace(key, QFontMetricsF(font, &device).horizontalAdvance(text)).first;
+    }
+    return found->second;
+}
+
+// A text laid out in a font on a raster: its glyphs, placed from the top-left corner of its
+// line, and the height from that corner to the baseline.
+struct LaidOutText {
+    QList<QGlyphRun> glyphs;
+    qreal ascent = 0;
+};
+
+// Texts are laid out once per font and kept, like their widths: the glyphs are then drawn
+// again without shaping the text again.
+const LaidOutText& laidOut(const QFont& font, const QPaintDevice& device, const QString& text) {
+    using Key = std::tuple<QString, double, bool, bool, int, QString>;
+    static std::map<Key, LaidOutText> kept;
+    constexpr size_t MostKept = 512;
+    const Key key(font.family(), font.pointSizeF(), font.bold(), font.italic(),
+                  device.logicalDpiY(), text);
+    auto found = kept.find(key);
+    if (found == kept.end()) {
+        if (kept.size() >= MostKept)
+            kept.clear();
+        QTextLayout layout(text, font, &device);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        found = kept.emplace(key, LaidOutText{layout.glyphRuns(), line.ascent()}).first;
+    }
+    return found->second;
+}
+
 } // namespace
 
 SurfaceStroke SurfaceStrokes::line(const DrawingSurface& state, float x1, float y1, float x2,
@@ -62,6 +134,10 @@ SurfaceStroke SurfaceStrokes::box(const DrawingSurface& state, float x1, float y
     const QPen pen = surfacePen(state, Qt::MiterJoin);
     const QBrush brush = surfaceBrush(state);
     return {[rect, pen, brush](QPainter& painter) {
+                if (const std::optional<QRect> pixels = solidBoxPixels(painter, rect, pen, brush)) {
+                    painter.fillRect(*pixels, brush.color());
+                    return;
+                }
                 painter.setRenderHint(QPainter::Antialiasing, false);
                 painter.setPen(pen);
                 painter.setBrush(brush);
@@ -119,15 +195,22 @@ SurfaceStroke SurfaceStrokes::text(const DrawingSurface& state, float x, float y
         return font(size, bold, italic, unitsPerInch, device);
     };
     const QImage reference(1, 1, QImage::Format_RGB32);
-    const QFontMetricsF metrics(fontState(reference), &reference);
-    const QRectF extent(x, y, metrics.horizontalAdvance(text), metrics.height());
+    const QFont referenceFont = fontState(reference);
+    const QRectF extent(x, y, textAdvance(referenceFont, reference, text),
+                        QFontMetricsF(referenceFont, &reference).height());
     return {[x, y, text, color, fontState](QPainter& painter) {
                 const QFont font = fontState(*painter.device());
                 painter.setRenderHint(QPainter::Antialiasing, true);
                 painter.setFont(font);
                 painter.setPen(color);
-                painter.drawText(QPointF(x, y + QFontMetricsF(font, painter.device()).ascent()),
-                                 text);
+                const QPointF baseline(x, y + QFontMetricsF(font, painter.device()).ascent());
+                if (painter.device()->devType() != QInternal::Image) {
+                    painter.drawText(baseline, text); // a recording keeps the text itself
+                    return;
+                }
+                const LaidOutText& laid = laidOut(font, *painter.device(), text);
+                for (const QGlyphRun& glyphs : laid.glyphs)
+                    painter.drawGlyphRun(baseline - QPointF(0, laid.ascent), glyphs);
             },
             inflated(extent, extent.height() / 2 + 2), QRectF()};
 }
@@ -146,17 +229,29 @@ QFont SurfaceStrokes::font(const DrawingSurface& state, double unitsPerInch,
     return font(state.FontSize(), state.FontBold(), state.FontItalic(), unitsPerInch, device);
 }
 
+// Fonts are made once per size, style and resolution and then copied: a copy shares the face
+// the font system looked up for the first, which spares a lookup for every text drawn.
 QFont SurfaceStrokes::font(float points, bool bold, bool italic, double unitsPerInch,
                            const QPaintDevice& device) {
-    QFont font = graphFont(bold, italic);
-    font.setPointSizeF(points * unitsPerInch / device.logicalDpiY());
-    return font;
+    static std::map<std::tuple<double, bool, bool, int>, QFont> made;
+    constexpr size_t MostKept = 32; // sizes change with the window; forget all past this many
+    const int dpi = device.logicalDpiY();
+    const double size = points * unitsPerInch / dpi;
+    const auto key = std::make_tuple(size, bold, italic, dpi);
+    auto found = made.find(key);
+    if (found == made.end()) {
+        if (made.size() >= MostKept)
+            made.clear();
+        QFont font = graphFont(bold, italic);
+        font.setPointSizeF(size);
+        found = made.emplace(key, QFont(font, &device)).first;
+    }
+    return found->second;
 }
 
 float SurfaceStrokes::textWidth(const DrawingSurface& state, const QString& text,
                                 double unitsPerInch, const QPaintDevice& device) {
-    const QFontMetricsF metrics(font(state, unitsPerInch, device), &device);
-    return static_cast<float>(metrics.horizontalAdvance(text));
+    return static_cast<float>(textAdvance(font(state, unitsPerInch, device), device, text));
 }
 
 float SurfaceStrokes::textHeight(const DrawingSurface& state, double unitsPerInch,

@@ -6,14 +6,6 @@
 
 namespace {
 
-// A file that cannot be read reads as an empty one.
-ProfileFile readProfile(const QString& file) {
-    ProfileFile profile;
-    if (!profile.load(file))
-        profile = ProfileFile();
-    return profile;
-}
-
 // The leading integer of a value: optional sign, then decimal digits; 0 without digits.
 qint64 leadingInteger(const QByteArray& text) {
     qsizetype i = 0;
@@ -39,20 +31,36 @@ qint32 copyInto(QByteArray& buffer, const QByteArray& text, qsizetype room) {
 
 } // namespace
 
+ProfileFile ReadPrivateProfile(const QString& file) {
+    ProfileFile profile;
+    if (!profile.load(file))
+        profile = ProfileFile();
+    return profile;
+}
+
 qint64 GetPrivateProfileIntA(const QString& section, const QString& key, qint64 defaultValue,
                              const QString& file) {
-    const std::optional<QByteArray> value =
-        readProfile(file).value(section.toLatin1(), key.toLatin1());
+    return GetPrivateProfileIntA(section, key, defaultValue, ReadPrivateProfile(file));
+}
+
+qint64 GetPrivateProfileIntA(const QString& section, const QString& key, qint64 defaultValue,
+                             const ProfileFile& profile) {
+    const std::optional<QByteArray> value = profile.value(section.toLatin1(), key.toLatin1());
     return value ? leadingInteger(*value) : defaultValue;
 }
 
 qint32 GetPrivateProfileStringA(const QString& section, const QString& key,
                                 const QString& defaultText, QByteArray& buffer,
                                 const QString& file) {
+    return GetPrivateProfileStringA(section, key, defaultText, buffer, ReadPrivateProfile(file));
+}
+
+qint32 GetPrivateProfileStringA(const QString& section, const QString& key,
+                                const QString& defaultText, QByteArray& buffer,
+                                const ProfileFile& profile) {
     if (buffer.isEmpty())
         return 0;
-    const std::optional<QByteArray> value =
-        readProfile(file).value(section.toLatin1(), key.toLatin1());
+    const std::optional<QByteArray> value = profile.value(section.toLatin1(), key.toLatin1());
     const QByteArray text = value ? *value : defaultText.toLatin1().trimmed();
     return copyInto(buffer, text, buffer.size() - 1);
 }
@@ -61,7 +69,7 @@ qint32 GetPrivateProfileSectionA(const QString& section, QByteArray& buffer, con
     if (buffer.size() < 2)
         return 0;
     QByteArray text;
-    for (const QByteArray& entry : readProfile(file).entries(section.toLatin1()))
+    for (const QByteArray& entry : ReadPrivateProfile(file).entries(section.toLatin1()))
         text += entry + '\0';
     return copyInto(buffer, text, buffer.size() - 2);
 }

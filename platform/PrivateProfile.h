@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProfileFile.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -36,6 +38,16 @@ qint32 GetPrivateProfileStringA(const QString& section, const QString& key,
 // or empty section or a missing file). When the entries do not fit, the buffer holds as much
 // as fits followed by two NULs and the return is buffer.size() - 2.
 qint32 GetPrivateProfileSectionA(const QString& section, QByteArray& buffer, const QString& file);
+
+// The file's contents for several reads at one time: a caller that reads many keys of one
+// file at once reads the file once, then looks the keys up with the overloads below. A file
+// that cannot be read reads as an empty one, as it does for every read above.
+ProfileFile ReadPrivateProfile(const QString& file);
+qint64 GetPrivateProfileIntA(const QString& section, const QString& key, qint64 defaultValue,
+                             const ProfileFile& profile);
+qint32 GetPrivateProfileStringA(const QString& section, const QString& key,
+                                const QString& defaultText, QByteArray& buffer,
+                                const ProfileFile& profile);
 
 // Sets the key's value, creating the file, the section and the key as needed.
 // Returns 1 on success, 0 when the file could not be read or written.

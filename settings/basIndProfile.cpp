@@ -58,18 +58,43 @@ template <typename T> T fittingOr(qint64 value, T defaultValue) {
     return static_cast<T>(value);
 }
 
+// Reads a text through the private-profile layer into a buffer of bufferSize NULs; a return
+// of cutCount means the text filled the buffer.
+template <typename Read> QVariant readBuffered(qint16 bufferSize, qint32 cutCount, Read read) {
+    QByteArray buffer(qMax<qint16>(bufferSize, 0), '\0');
+    const qint32 count = read(buffer);
+    if (count == cutCount)
+        return QVariant::fromValue(ProfileErrorValue{});
+    return QString::fromLatin1(buffer.left(count));
+}
+
+// The key-level reads on a file read once: a section's keys are all read from one reading of
+// the file, each by the rules of the routine of the same name.
+template <typename T>
+T readInteger(const QString& section, const QString& key, T defaultValue,
+              const ProfileFile& profile) {
+    return fittingOr(GetPrivateProfileIntA(section, key, defaultValue, profile), defaultValue);
+}
+
+QVariant readString(const QString& section, const QString& key, qint16 bufferSize,
+                    const QString& defaultText, const ProfileFile& profile) {
+    return readBuffered(bufferSize, bufferSize - 1, [&](QByteArray& buffer) {
+        return GetPrivateProfileStringA(section, key, defaultText, buffer, profile);
+    });
+}
+
 // A text key; a value that fills the buffer gives the default.
 QString readText(const QString& section, const QString& key, qint16 bufferSize,
-                 const QString& defaultText, const QString& file) {
-    const QVariant text = ReadProfileString(section, key, bufferSize, defaultText, file);
+                 const QString& defaultText, const ProfileFile& profile) {
+    const QVariant text = readString(section, key, bufferSize, defaultText, profile);
     return IsProfileError(text) ? defaultText : text.toString();
 }
 
 // A float key stored as text; a value that fills the buffer, is not a number or does not
 // fit a float gives the default.
 float readFloat(const QString& section, const QString& key, qint16 bufferSize, float defaultValue,
-                const QString& file) {
-    const QString text = readText(section, key, bufferSize, floatText(defaultValue), file);
+                const ProfileFile& profile) {
+    const QString text = readText(section, key, bufferSize, floatText(defaultValue), profile);
     const std::optional<double> number = parseNumber(text);
     if (!number)
         return defaultValue;
@@ -82,23 +107,23 @@ float readFloat(const QString& section, const QString& key, qint16 bufferSize, f
 // as they were or as they are after the save, never half of each.
 using ProfileEntries = QList<std::pair<QString, QString>>;
 
-void readGraphSettings(GraphSettings& settings, const QString& file) {
+void readGraphSettings(GraphSettings& settings, const ProfileFile& profile) {
     const GraphSettings d = defaultGraphSettings();
     const QString& s = GraphSection;
-    settings.AutoScaleX = ReadProfileInt(s, "AutoScaleX", d.AutoScaleX, file);
-    settings.AutoScaleY = ReadProfileInt(s, "AutoScaleY", d.AutoScaleY, file);
-    settings.MaxX = readFloat(s, "MaxX", GraphTextBuffer, d.MaxX, file);
-    settings.MaxY = readFloat(s, "MaxY", GraphTextBuffer, d.MaxY, file);
-    settings.XDecPlaces = ReadProfileInt(s, "XDecPlaces", d.XDecPlaces, file);
-    settings.YDecPlaces = ReadProfileInt(s, "YDecPlaces", d.YDecPlaces, file);
-    settings.BackOn = ReadProfileInt(s, "BackOn", d.BackOn, file);
-    settings.EmitterDepth = readFloat(s, "EmitterDepth", GraphTextBuffer, d.EmitterDepth, file);
-    const qint16 maxSim = ReadProfileInt(s, "MaxSim", d.MaxSim, file);
+    settings.AutoScaleX = readInteger<qint16>(s, "AutoScaleX", d.AutoScaleX, profile);
+    settings.AutoScaleY = readInteger<qint16>(s, "AutoScaleY", d.AutoScaleY, profile);
+    settings.MaxX = readFloat(s, "MaxX", GraphTextBuffer, d.MaxX, profile);
+    settings.MaxY = readFloat(s, "MaxY", GraphTextBuffer, d.MaxY, profile);
+    settings.XDecPlaces = readInteger<qint16>(s, "XDecPlaces", d.XDecPlaces, profile);
+    settings.YDecPlaces = readInteger<qint16>(s, "YDecPlaces", d.YDecPlaces, profile);
+    settings.BackOn = readInteger<qint16>(s, "BackOn", d.BackOn, profile);
+    settings.EmitterDepth = readFloat(s, "EmitterDepth", GraphTextBuffer, d.EmitterDepth, profile);
+    const qint16 maxSim = readInteger<qint16>(s, "MaxSim", d.MaxSim, profile);
     settings.MaxSim = maxSim >= 1 && maxSim <= MaxSimLimit ? maxSim : d.MaxSim;
     for (int i = 1; i <= 8; ++i)
-        settings.Color[i] = ReadProfileLong(s, colorKey(i), d.Color[i], file);
-    settings.Width = readFloat(s, "Width", GraphTextBuffer, d.Width, file);
-    settings.TimeScale = readText(s, "TimeScale", GraphTextBuffer, d.TimeScale, file);
+        settings.Color[i] = readInteger<qint32>(s, colorKey(i), d.Color[i], profile);
+    settings.Width = readFloat(s, "Width", GraphTextBuffer, d.Width, profile);
+    settings.TimeScale = readText(s, "TimeScale", GraphTextBuffer, d.TimeScale, profile);
 }
 
 void writeGraphSettings(const GraphSettings& settings, const QString& file) {
@@ -118,12 +143,12 @@ void writeGraphSettings(const GraphSettings& settings, const QString& file) {
     WritePrivateProfileStrings(GraphSection, entries, file);
 }
 
-void readSoilSettings(LVSoilSettings& settings, const QString& file) {
+void readSoilSettings(LVSoilSettings& settings, const ProfileFile& profile) {
     const LVSoilSettings d = newSoilSettings();
     for (int i = 0; i < 5; ++i)
-        settings.C[i] = readFloat(SoilSection, columnKey(i), SoilTextBuffer, d.C[i], file);
-    settings.Height = ReadProfileInt(SoilSection, "Height", SoilDefaultHeight, file);
-    settings.Width = ReadProfileInt(SoilSection, "Width", SoilDefaultWidth, file);
+        settings.C[i] = readFloat(SoilSection, columnKey(i), SoilTextBuffer, d.C[i], profile);
+    settings.Height = readInteger<qint16>(SoilSection, "Height", SoilDefaultHeight, profile);
+    settings.Width = readInteger<qint16>(SoilSection, "Width", SoilDefaultWidth, profile);
 }
 
 void writeSoilSettings(const LVSoilSettings& settings, const QString& file) {
@@ -133,16 +158,6 @@ void writeSoilSettings(const LVSoilSettings& settings, const QString& file) {
     entries.append({"Height", QString::number(settings.Height)});
     entries.append({"Width", QString::number(settings.Width)});
     WritePrivateProfileStrings(SoilSection, entries, file);
-}
-
-// Reads a text through the private-profile layer into a buffer of bufferSize NULs; a return
-// of cutCount means the text filled the buffer.
-template <typename Read> QVariant readBuffered(qint16 bufferSize, qint32 cutCount, Read read) {
-    QByteArray buffer(qMax<qint16>(bufferSize, 0), '\0');
-    const qint32 count = read(buffer);
-    if (count == cutCount)
-        return QVariant::fromValue(ProfileErrorValue{});
-    return QString::fromLatin1(buffer.left(count));
 }
 
 } // namespace
@@ -157,19 +172,17 @@ QString SettingsPath() {
 
 qint16 ReadProfileInt(const QString& section, const QString& key, qint16 defaultValue,
                       const QString& file) {
-    return fittingOr(GetPrivateProfileIntA(section, key, defaultValue, file), defaultValue);
+    return readInteger(section, key, defaultValue, ReadPrivateProfile(file));
 }
 
 qint32 ReadProfileLong(const QString& section, const QString& key, qint32 defaultValue,
                        const QString& file) {
-    return fittingOr(GetPrivateProfileIntA(section, key, defaultValue, file), defaultValue);
+    return readInteger(section, key, defaultValue, ReadPrivateProfile(file));
 }
 
 QVariant ReadProfileString(const QString& section, const QString& key, qint16 bufferSize,
                            const QString& defaultText, const QString& file) {
-    return readBuffered(bufferSize, bufferSize - 1, [&](QByteArray& buffer) {
-        return GetPrivateProfileStringA(section, key, defaultText, buffer, file);
-    });
+    return readString(section, key, bufferSize, defaultText, ReadPrivateProfile(file));
 }
 
 QVariant ReadProfileSection(const QString& section, qint16 bufferSize, const QString& file) {
@@ -190,7 +203,7 @@ bool SettingsFileExists(const QString& fullPath) {
 QString LoadGraphSettings(GraphSettings& settings) {
     const QString file = SettingsPath();
     if (SettingsFileExists(file)) {
-        readGraphSettings(settings, file);
+        readGraphSettings(settings, ReadPrivateProfile(file));
         return QString();
     }
     const qint32 color0 = settings.Color[0];
@@ -209,7 +222,7 @@ QString LoadLVSoilSettings(LVSoilSettings& settings) {
     const QString file = SettingsPath();
     const QVariant section = ReadProfileSection(SoilSection, SoilSectionBuffer, file);
     if (IsProfileError(section) || !section.toString().isEmpty()) {
-        readSoilSettings(settings, file);
+        readSoilSettings(settings, ReadPrivateProfile(file));
         return QString();
     }
     settings = newSoilSettings();

@@ -7,7 +7,8 @@
 
 namespace {
 void reportFailure(QWidget* owner, const QString& description) {
-    showUserMessage(owner, QStringLiteral("The simulation data could not be read: ") + description);
+    showFailureMessage(owner,
+                       QStringLiteral("The simulation data could not be read: ") + description);
 }
 } // namespace
 

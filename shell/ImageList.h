@@ -13,8 +13,7 @@ public:
 
     void Add(const QString& key, const QIcon& picture);
     QIcon Item(const QString& key) const; // a null icon for an unknown key
-    QStringList keys() const;
-    int Count() const { return static_cast<int>(m_images.size()); }
+    QStringList keys() const;             // in the order the pictures were added
 
 private:
     QList<QPair<QString, QIcon>> m_images;

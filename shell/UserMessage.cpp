@@ -1,5 +1,7 @@
 #include "UserMessage.h"
 
+#include "basGlobals.h"
+
 #include <QMessageBox>
 
 namespace {
@@ -7,14 +9,23 @@ UserMessageSink& messageSink() {
     static UserMessageSink sink;
     return sink;
 }
-} // namespace
 
-void showUserMessage(QWidget* owner, const QString& text) {
+void showMessage(QWidget* owner, const QString& text, QMessageBox::Icon sign) {
     if (messageSink()) {
         messageSink()(owner, text);
         return;
     }
-    QMessageBox::information(owner, QStringLiteral("Ombrix"), text, QMessageBox::Ok);
+    QMessageBox box(sign, QString::fromLatin1(ApplicationTitle), text, QMessageBox::Ok, owner);
+    box.exec();
+}
+} // namespace
+
+void showUserMessage(QWidget* owner, const QString& text) {
+    showMessage(owner, text, QMessageBox::NoIcon);
+}
+
+void showFailureMessage(QWidget* owner, const QString& text) {
+    showMessage(owner, text, QMessageBox::Warning);
 }
 
 void setUserMessageSink(UserMessageSink sink) {

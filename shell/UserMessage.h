@@ -6,8 +6,10 @@
 class QWidget;
 
 // The program's one-button messages to the user: a modal box titled "Ombrix" with an OK
-// button. A test may install a sink that receives the messages instead of the boxes.
+// button, plain for the program's own messages, with a warning sign for a failure. A test
+// may install a sink that receives the messages instead of the boxes.
 void showUserMessage(QWidget* owner, const QString& text);
+void showFailureMessage(QWidget* owner, const QString& text);
 
 using UserMessageSink = std::function<void(QWidget* owner, const QString& text)>;
 void setUserMessageSink(UserMessageSink sink);

@@ -8,8 +8,8 @@
 #include "ProgramFolder.h"
 #include "ResourceTable.h"
 #include "Twips.h"
-#include "basGlobals.h"
 #include "basExport.h"
+#include "basGlobals.h"
 #include "basMDIMain.h"
 #include "basPrint.h"
 #include "frmAbout.h"
@@ -139,7 +139,7 @@ void frmMDIMain::createBands() {
     m_logoBand->setMovable(false);
     m_logoBand->setFloatable(false);
     m_logoBand->setMinimumSize(twipsToPixels(885), twipsToPixels(615));
-    picMain = new QLabel(m_logoBand);
+    auto* picMain = new QLabel(m_logoBand);
     picMain->setObjectName(QStringLiteral("picMain"));
     picMain->setPixmap(resourceBitmap(112));
     picMain->setAlignment(Qt::AlignCenter);
@@ -286,7 +286,9 @@ void frmMDIMain::newWindowCommand() {
         showSimulationWindow(window);
 }
 
-void frmMDIMain::exportDataCommand() { ExportSimulationData(colSimWindows.windows(), this); }
+void frmMDIMain::exportDataCommand() {
+    ExportSimulationData(colSimWindows.windows(), this);
+}
 
 void frmMDIMain::printPreviewCommand() {
     frmPrintPreview preview(colSimWindows.windows(), this);

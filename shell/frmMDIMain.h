@@ -75,7 +75,6 @@ private:
     QMdiArea* m_mdiArea = nullptr;
     QToolBar* tlbMain = nullptr;
     QToolBar* m_logoBand = nullptr;
-    QLabel* picMain = nullptr;
     QLabel* m_timePanel = nullptr;
     QMenu* mnuWindows = nullptr;
     QList<QAction*> m_windowList;

@@ -16,11 +16,11 @@
 #include "frmSoilDes.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMdiSubWindow>
-#include <QMouseEvent>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTimer>
@@ -77,7 +77,8 @@ frmMain::~frmMain() {
 }
 
 void frmMain::createSelectionFrames() {
-    fraSel = addFrame(this, QStringLiteral("fraSel"), QStringLiteral("Select Soil Type"));
+    QGroupBox* fraSel =
+        addFrame(this, QStringLiteral("fraSel"), QStringLiteral("Select Soil Type"));
     setTwipsGeometry(fraSel, 120, 120, 2775, 975);
     fraSel->setToolTip(QStringLiteral("Click To Select Soil Type"));
     lblSoilDes = addLabel(fraSel, QStringLiteral("lblSoilDes"), QString());

@@ -77,7 +77,6 @@ private:
     bool m_loadFailed = false;
 
     QList<QObject*> m_controls; // every control, in creation order
-    QGroupBox* fraSel = nullptr;
     QLabel* lblSoilDes = nullptr;
     QComboBox* cmbFlow = nullptr;
     QComboBox* cmbTime = nullptr;

@@ -48,6 +48,12 @@ private slots:
     void roundsDrawWidths();
     void drawsVerdanaWithTheEmbeddedFace();
     void drawsPrimitivesToThePixel();
+    void fillsSolidBoxesLikeTheirOutlines_data();
+    void fillsSolidBoxesLikeTheirOutlines();
+    void batchesStrokesWithoutChangingThem();
+    void measuresTextInEachFont();
+    void drawsTextAsTheToolkitDoes_data();
+    void drawsTextAsTheToolkitDoes();
     void paintsRecordingsIntoAnyRectangle();
     void paintsThePlainGraph();
     void paintsTheGradientGraph();

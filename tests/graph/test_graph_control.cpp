@@ -7,6 +7,7 @@
 #include "PropertyBag.h"
 #include "RgbValue.h"
 #include "SurfacePicture.h"
+#include "SurfaceStroke.h"
 #include "TestGraph.h"
 
 #include <QLineEdit>
@@ -295,6 +296,143 @@ void TestGraphControl::drawsPrimitivesToThePixel() {
     for (int y = 150; y < 150 + picture.TextHeight("Hx"); ++y)
         inked = inked || raster.pixelColor(22, y).lightness() < 128;
     QVERIFY(inked);
+}
+
+void TestGraphControl::fillsSolidBoxesLikeTheirOutlines_data() {
+    QTest::addColumn<QRectF>("box");
+    QTest::addColumn<qint32>("outline");
+    const qint32 band = rgbValue(255, 230, 128);
+    QTest::addRow("fractional corners") << QRectF(QPointF(10.4, 20.6), QPointF(90.5, 33.2)) << band;
+    QTest::addRow("whole corners") << QRectF(QPointF(12, 30), QPointF(80, 31)) << band;
+    QTest::addRow("half corners") << QRectF(QPointF(7.5, 8.5), QPointF(60.5, 70.5)) << band;
+    QTest::addRow("corners given reversed")
+        << QRectF(QPointF(90.7, 60.2), QPointF(30.3, 40.9)) << band;
+    QTest::addRow("the whole width") << QRectF(QPointF(0, 41.35), QPointF(120, 52.7)) << band;
+    QTest::addRow("the whole surface") << QRectF(0, 0, 120, 90) << band;
+    QTest::addRow("thinner than two pixels") << QRectF(QPointF(5.2, 5), QPointF(6.9, 40)) << band;
+    QTest::addRow("beyond the surface")
+        << QRectF(QPointF(-3.3, 10.2), QPointF(130.6, 20.8)) << band;
+    QTest::addRow("outline of another colour")
+        << QRectF(QPointF(10.4, 20.6), QPointF(90.5, 33.2)) << rgbValue(0, 0, 255);
+}
+
+// A solid box outlined in its own colour paints exactly the pixels the toolkit's outline and
+// fill paint together, wherever it lies.
+void TestGraphControl::fillsSolidBoxesLikeTheirOutlines() {
+    QFETCH(QRectF, box);
+    QFETCH(qint32, outline);
+    const qint32 fill = rgbValue(255, 230, 128);
+    PictureBox picture;
+    picture.resize(120, 90);
+    picture.Cls();
+    picture.setForeColor(outline);
+    picture.setFillColor(fill);
+    picture.setFillStyle(0);
+    picture.Line(box.left(), box.top(), box.right(), box.bottom(), true);
+
+    QImage expected(picture.raster().size(), QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    QPainter painter(&expected);
+    painter.setPen(QPen(colorFromRgbValue(outline), 1, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
+    painter.setBrush(colorFromRgbValue(fill));
+    painter.drawRect(box.normalized());
+    painter.end();
+    QCOMPARE(picture.raster().convertToFormat(QImage::Format_RGB32), expected);
+}
+
+// Strokes drawn through one painter in a batch leave the raster as strokes drawn one by one.
+void TestGraphControl::batchesStrokesWithoutChangingThem() {
+    const auto draw = [](PictureBox& picture) {
+        picture.Cls();
+        picture.setFillStyle(0);
+        for (int k = 0; k < 5; ++k) {
+            picture.setForeColor(rgbValue(200 - 20 * k, 255, 255));
+            picture.setFillColor(rgbValue(200 - 20 * k, 255, 255));
+            picture.Line(0, 10.3f * k, 150, 10.3f * (k + 1), true);
+        }
+        picture.setForeColor(rgbValue(255, 0, 0));
+        picture.setDrawWidth(2);
+        picture.Circle(75, 60, 30, 3.14159265f, 6.2831853f, 0.7f);
+        picture.setDrawWidth(1);
+        picture.setFillColor(0);
+        picture.Circle(75, 60, 3);
+        picture.Line(10, 100, 140, 100);
+        picture.setCurrentX(12);
+        picture.setCurrentY(104);
+        picture.Print("24 Hour");
+    };
+    PictureBox single;
+    PictureBox batched;
+    for (PictureBox* picture : {&single, &batched})
+        picture->resize(150, 120);
+    draw(single);
+    {
+        const PictureBox::Batch batch(batched);
+        draw(batched);
+    }
+    QCOMPARE(batched.raster(), single.raster());
+    QVERIFY(pixel(batched, 0.5, 0.02) != QColor(Qt::white));
+    QCOMPARE(batched.Image().boundingRect(), single.Image().boundingRect());
+}
+
+// Text widths follow the font's size and weight, as the font system measures them.
+void TestGraphControl::measuresTextInEachFont() {
+    PictureBox picture;
+    picture.resize(100, 100);
+    const QString text = QStringLiteral("0.25");
+    QList<float> widths;
+    for (const auto& [size, bold] : {std::pair{8.0f, false}, {16.0f, false}, {8.0f, true}}) {
+        picture.setFontSize(size);
+        picture.setFontBold(bold);
+        const QImage device = picture.raster();
+        const QFontMetricsF metrics(SurfaceStrokes::font(picture, 96, device), &device);
+        QCOMPARE(picture.TextWidth(text), static_cast<float>(metrics.horizontalAdvance(text)));
+        widths.append(picture.TextWidth(text));
+    }
+    QVERIFY(widths[1] > 1.5f * widths[0]);
+    QVERIFY(widths[2] > widths[0]);
+}
+
+void TestGraphControl::drawsTextAsTheToolkitDoes_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QPointF>("at");
+    QTest::addColumn<float>("size");
+    QTest::addColumn<bool>("bold");
+    QTest::addRow("label") << QStringLiteral("24 Hour") << QPointF(10.3, 20.7) << 8.0f << false;
+    QTest::addRow("axis number") << QStringLiteral(" .3 ") << QPointF(0, 0) << 6.5f << false;
+    QTest::addRow("bold title") << QStringLiteral("Sandy Loam") << QPointF(4.5, 40.25) << 12.0f
+                                << true;
+}
+
+// Texts drawn from their kept layout land on the raster exactly as the toolkit draws them.
+void TestGraphControl::drawsTextAsTheToolkitDoes() {
+    QFETCH(QString, text);
+    QFETCH(QPointF, at);
+    QFETCH(float, size);
+    QFETCH(bool, bold);
+    PictureBox picture;
+    picture.resize(160, 80);
+    picture.Cls();
+    picture.setFontSize(size);
+    picture.setFontBold(bold);
+    picture.setForeColor(rgbValue(0, 0, 128));
+    for (int repeat = 0; repeat < 2; ++repeat) { // laid out anew, then from the kept layout
+        picture.setCurrentX(static_cast<float>(at.x()));
+        picture.setCurrentY(static_cast<float>(at.y()));
+        picture.Print(text);
+    }
+
+    QImage expected(picture.raster().size(), QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    QPainter painter(&expected);
+    const QFont font = SurfaceStrokes::font(picture, 96, expected);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setFont(font);
+    painter.setPen(QColor(0, 0, 128));
+    for (int repeat = 0; repeat < 2; ++repeat)
+        painter.drawText(at + QPointF(0, QFontMetricsF(font, &expected).ascent()), text);
+    painter.end();
+    QCOMPARE(picture.raster().convertToFormat(QImage::Format_RGB32), expected);
 }
 
 void TestGraphControl::paintsRecordingsIntoAnyRectangle() {

@@ -143,6 +143,23 @@ private slots:
         QCOMPARE(GetPrivateProfileIntA("s", "k", 42, m_file), expected);
     }
 
+    // One reading of the file answers many lookups, each by the rules of the path-taking
+    // routine, and keeps answering from that reading whatever happens to the file afterwards.
+    void looksKeysUpInOneReading() {
+        writeAll(m_file, "[S]\r\nk=12abc\r\nt=  LIN \r\nlong=0123456789\r\n");
+        const ProfileFile profile = ReadPrivateProfile(m_file);
+        QVERIFY(QFile::remove(m_file));
+        QCOMPARE(GetPrivateProfileIntA("s", "K", 42, profile), qint64(12));
+        QCOMPARE(GetPrivateProfileIntA("S", "missing", 42, profile), qint64(42));
+        QByteArray buffer(5, 'x');
+        QCOMPARE(GetPrivateProfileStringA("S", "t", "LOG", buffer, profile), 3);
+        QCOMPARE(buffer, QByteArray("LIN\0\0", 5));
+        QCOMPARE(GetPrivateProfileStringA("S", "long", "", buffer, profile), 4);
+        QCOMPARE(buffer, QByteArray("0123\0", 5));
+        QCOMPARE(GetPrivateProfileIntA("S", "k", 42, m_file), qint64(42));
+        QCOMPARE(GetPrivateProfileIntA("S", "k", 42, ReadPrivateProfile(m_file)), qint64(42));
+    }
+
     void missingFileReadsDefaults() {
         QCOMPARE(GetPrivateProfileIntA("S", "k", 42, m_file), qint64(42));
         QByteArray buffer(10, 'x');

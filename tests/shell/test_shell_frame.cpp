@@ -1,3 +1,4 @@
+#include "ImageList.h"
 #include "ShellTestSupport.h"
 #include "SimulationDatabase.h"
 #include "basGlobals.h"
@@ -92,12 +93,25 @@ private slots:
         QVERIFY(start());
         QTimer::singleShot(
             0, this, [this] { QTest::keyClick(m_frame.get(), Qt::Key_X, Qt::ControlModifier); });
-        QTimer fallback; // ends the loop should the command not
-        fallback.setSingleShot(true);
-        connect(&fallback, &QTimer::timeout, this, [] { QCoreApplication::exit(99); });
-        fallback.start(3000);
-        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(runProgram(), 0);
         QCOMPARE(colSimWindows.Count(), 2);
+    }
+
+    void closingTheFrameAfterAnExportEndsTheProgram() {
+        QVERIFY(start());
+        bool asked = false;
+        whenModalShows([&asked](QWidget* saveDialog) {
+            asked = true;
+            QTest::keyClick(saveDialog, Qt::Key_Escape);
+        });
+        m_frame->menuItem("mnuPrintData")->trigger();
+        QVERIFY(asked);
+        QApplication::setQuitOnLastWindowClosed(true);
+        QTimer::singleShot(0, this, [this] { m_frame->close(); });
+        const int result = runProgram();
+        QApplication::setQuitOnLastWindowClosed(false);
+        QCOMPARE(result, 0);
+        QCOMPARE(colSimWindows.Count(), 0);
     }
 
     void windowsMenuListsTheWindowsByCaptionAndActivatesTheChosenOne() {
@@ -123,6 +137,10 @@ private slots:
         QStringList keys;
         for (QAction* button : m_frame->toolbar()->actions())
             keys.append(button->isSeparator() ? QString("|") : button->data().toString());
+        QCOMPARE(m_frame->imageList1()->keys(), QStringList{"water"});
+        QCOMPARE(m_frame->imageList2()->keys(),
+                 (QStringList{"exit", "print", "graph", "printpreview", "simulate", "soiltype",
+                              "logo"}));
         QCOMPARE(keys, (QStringList{"|", "exit", "|", "print", "printpreview", "|", "graph", "|",
                                     "simulate", "soiltype"}));
         const QList<QPair<QString, QString>> tips = {
@@ -161,6 +179,29 @@ private slots:
         }
         QVERIFY(m_frame->menuItem("mnuSep1")->isSeparator());
         QVERIFY(m_frame->menuItem("mnuSep2")->isSeparator());
+    }
+
+    void commandsOpenTheirDialogs_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("graph options") << "mnuGraph"
+                                       << "frmGraphOptions";
+        QTest::newRow("print preview") << "mnuPreview"
+                                       << "frmPrintPreview";
+        QTest::newRow("about") << "mnuAbout"
+                               << "frmAbout";
+    }
+    void commandsOpenTheirDialogs() {
+        QFETCH(QString, item);
+        QFETCH(QString, dialog);
+        QVERIFY(start());
+        QString opened;
+        whenModalShows([&opened](QWidget* modal) {
+            opened = QString::fromLatin1(modal->metaObject()->className());
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        m_frame->menuItem(item)->trigger();
+        QCOMPARE(opened, dialog);
     }
 
     void cascadeAndTileArrangeTheWindows() {
@@ -257,6 +298,14 @@ private:
         whenModalShows([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
         m_frame = Main().frame;
         return m_frame != nullptr;
+    }
+    // Runs the program's event loop until something ends it (99 when nothing does).
+    int runProgram() {
+        QTimer fallback;
+        fallback.setSingleShot(true);
+        connect(&fallback, &QTimer::timeout, this, [] { QCoreApplication::exit(99); });
+        fallback.start(3000);
+        return QCoreApplication::exec();
     }
     QMdiSubWindow* subWindow(int index) const {
         return m_frame->mdiArea()->subWindowList(QMdiArea::CreationOrder).at(index);

@@ -74,6 +74,21 @@ private slots:
         QVERIFY(window->graph()->EmitterDepth() > 0.0f);
     }
 
+    void graphDoubleClickRedrawsThenOpensTheGraphOptions() {
+        frmMain* window = openWindow();
+        child<QComboBox>(window, "cmbFlow")->setCurrentIndex(2);
+        QString opened;
+        QString flowWhenOpened;
+        whenModalShows([&](QWidget* dialog) {
+            opened = QString::fromLatin1(dialog->metaObject()->className());
+            flowWhenOpened = window->graph()->FlowRate();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        QTest::mouseDClick(surface(window), Qt::LeftButton, {}, QPoint(40, 60));
+        QCOMPARE(opened, QString("frmGraphOptions"));
+        QCOMPARE(flowWhenOpened, child<QComboBox>(window, "cmbFlow")->currentText());
+    }
+
     void simulateRedrawsOnlyTheActiveWindow() {
         frmMain* first = openWindow();
         frmMain* second = openWindow();

@@ -18,3 +18,12 @@ CREATE TABLE [SurfaceData-c3] (ID INTEGER PRIMARY KEY, SoilType INTEGER, FlowRat
 CREATE TABLE [BuriedData-c]   (ID INTEGER PRIMARY KEY, SoilType INTEGER, FlowRate INTEGER, Time INTEGER, r REAL, zplus REAL, zminus REAL);
 CREATE TABLE [BuriedData-c6]  (ID INTEGER PRIMARY KEY, SoilType INTEGER, FlowRate INTEGER, Time INTEGER, r REAL, zplus REAL, zminus REAL);
 CREATE TABLE [BuriedData-c3]  (ID INTEGER PRIMARY KEY, SoilType INTEGER, FlowRate INTEGER, Time INTEGER, r REAL, zplus REAL, zminus REAL);
+
+-- A simulation query selects one soil type and flow rate up to a time: each data table is
+-- indexed on those columns, so the query reads its own rows whatever the table's length.
+CREATE UNIQUE INDEX [SurfaceData-c case]  ON [SurfaceData-c]  (SoilType, FlowRate, Time);
+CREATE UNIQUE INDEX [SurfaceData-c6 case] ON [SurfaceData-c6] (SoilType, FlowRate, Time);
+CREATE UNIQUE INDEX [SurfaceData-c3 case] ON [SurfaceData-c3] (SoilType, FlowRate, Time);
+CREATE UNIQUE INDEX [BuriedData-c case]   ON [BuriedData-c]   (SoilType, FlowRate, Time);
+CREATE UNIQUE INDEX [BuriedData-c6 case]  ON [BuriedData-c6]  (SoilType, FlowRate, Time);
+CREATE UNIQUE INDEX [BuriedData-c3 case]  ON [BuriedData-c3]  (SoilType, FlowRate, Time);
