@@ -3,7 +3,9 @@
 const QList<FuzzTarget>& fuzzTargets() {
     static const QList<FuzzTarget> targets{{"privateprofile", fuzzPrivateProfile},
                                            {"validators", fuzzValidators},
-                                           {"helpsitemap", fuzzHelpSitemap}};
+                                           {"helpsitemap", fuzzHelpSitemap},
+                                           {"datasetfilter", fuzzDatasetFilter},
+                                           {"accessimport", fuzzAccessImport}};
     return targets;
 }
 

@@ -20,6 +20,11 @@ QString fuzzValidators(const QByteArray& data);
 // Contents and index files of the help.
 QString fuzzHelpSitemap(const QByteArray& data);
 
+// Dataset filter and the data layer's value conversions.
+QString fuzzDatasetFilter(const QByteArray& data);
+// Access database import into SQLite.
+QString fuzzAccessImport(const QByteArray& data);
+
 const QList<FuzzTarget>& fuzzTargets();
 // The target of that name; nullptr when there is none.
 const FuzzTarget* findFuzzTarget(const QString& name);

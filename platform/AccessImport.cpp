@@ -1,6 +1,7 @@
 #include "AccessImport.h"
 
 #include "DatabaseFormat.h"
+#include "JetPropertyBlock.h"
 #include "JetValue.h"
 #include "NumberedError.h"
 
@@ -124,13 +125,37 @@ private:
 
     // The library lists the tables it finds in the system table of objects and stops without
     // complaint where that table's pages are missing: count its rows before trusting the list.
+    // It also reads each object's property block unchecked: check those blocks first.
     void requireCompleteCatalog() {
         MdbCatalogEntry entry{};
         entry.mdb = m_mdb.get();
         entry.table_pg = kObjectsTablePage;
         std::strcpy(entry.object_name, "MSysObjects");
         const TablePtr table = readTable(&entry);
-        forEachRow(table.get(), [] {});
+        const int properties = columnIndex(table.get(), "LvProp");
+        std::vector<MdbField> fields(table->num_cols);
+        forEachRow(table.get(), [&] {
+            if (properties >= 0)
+                requireReadableProperties(table.get(), fields.data(), guint(properties));
+        });
+    }
+
+    void requireReadableProperties(MdbTableDef* table, MdbField* fields, guint index) {
+        crackCurrentRow(table, fields);
+        MdbColumn* col = column(table, index);
+        const MdbField& field = fields[index];
+        if (field.is_null || field.siz == 0)
+            return;
+        requireInPage(col, field);
+        if (!isWellFormedPropertyBlock(oleBytes(col, field)))
+            damaged(QStringLiteral("the properties of its objects cannot be read"));
+    }
+
+    static int columnIndex(MdbTableDef* table, const char* name) {
+        for (guint i = 0; i < table->num_cols; ++i)
+            if (qstricmp(column(table, i)->name, name) == 0)
+                return int(i);
+        return -1;
     }
 
     void copyTable(MdbCatalogEntry* entry) {

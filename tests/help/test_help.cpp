@@ -174,6 +174,7 @@ private slots:
         QTest::newRow("web page") << QUrl("https://example.org/drip") << true;
         QTest::newRow("mail") << QUrl("mailto:someone@example.org") << true;
         QTest::newRow("script") << QUrl("javascript:alert(1)") << false;
+        QTest::newRow("local file") << QUrl::fromLocalFile(OMBRIX_SOURCE_DIR "/README.md") << false;
     }
     void externalLinksWaitForTheUser() {
         QFETCH(QUrl, address);
@@ -186,6 +187,28 @@ private slots:
         QVERIFY(text.contains(address.toDisplayString()));
         QCOMPARE(text.contains("Open it"), offered);
         QCOMPARE(viewer->browser()->source(), QUrl("chm:/welcome.htm"));
+    }
+
+    // Pictures, style sheets and pages come from the help file only, whatever a page names.
+    void readsNothingOutsideTheHelpFile_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QUrl>("address");
+        const QUrl local = QUrl::fromLocalFile(OMBRIX_SOURCE_DIR "/README.md");
+        QTest::newRow("picture") << int(QTextDocument::ImageResource) << local;
+        QTest::newRow("style sheet") << int(QTextDocument::StyleSheetResource) << local;
+        QTest::newRow("page") << int(QTextDocument::HtmlResource) << local;
+        QTest::newRow("web picture")
+            << int(QTextDocument::ImageResource) << QUrl("https://example.org/logo.png");
+    }
+    void readsNothingOutsideTheHelpFile() {
+        QFETCH(int, type);
+        QFETCH(QUrl, address);
+        HelpViewer* viewer = openHelp();
+        QVERIFY(viewer);
+        QVERIFY(!viewer->browser()->loadResource(type, address).isValid());
+        // A relative address climbing out of the pages stays inside the help file.
+        const QUrl climbing = viewer->browser()->source().resolved(QUrl("../../../etc/hostname"));
+        QVERIFY(HelpBrowser::isHelpUrl(climbing));
     }
 
     void secondCallBringsTheViewerBack() {

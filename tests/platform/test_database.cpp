@@ -243,6 +243,9 @@ private slots:
         QCOMPARE(raised([] { integerValue(40000, "x"); }).number(), AdoErrors::Overflow);
         QCOMPARE(longValue(40000, "x"), 40000);
         QCOMPARE(raised([] { singleValue(1e300, "x"); }).number(), AdoErrors::Overflow);
+        // Texts that read as no number at all are out of every range.
+        QCOMPARE(raised([] { integerValue("nan", "x"); }).number(), AdoErrors::Overflow);
+        QCOMPARE(raised([] { longValue(qQNaN(), "x"); }).number(), AdoErrors::Overflow);
     }
 
     void namesControlKinds() {
