@@ -1,5 +1,7 @@
 #include "PrintDocument.h"
 
+#include "SurfacePicture.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
@@ -18,30 +20,13 @@ QRectF toDevice(const QRectF& cm, double dotsPerCm) {
             cm.height() * dotsPerCm};
 }
 
-// The picture's own drawing scaled into the target rectangle, cut at its edges. Playing a
-// picture also scales it by the ratio of the device's resolution to the picture's; the
-// scale undoes that, so that only the target counts.
-void paintPicture(QPainter& painter, const QPicture& picture, const QRectF& target) {
-    const QRect bounds = picture.boundingRect();
-    if (bounds.isEmpty() || target.isEmpty())
-        return;
-    const QPaintDevice& device = *painter.device();
-    painter.save();
-    painter.setClipRect(target, Qt::IntersectClip);
-    painter.translate(target.topLeft());
-    painter.scale(target.width() / bounds.width() * picture.logicalDpiX() / device.logicalDpiX(),
-                  target.height() / bounds.height() * picture.logicalDpiY() / device.logicalDpiY());
-    painter.drawPicture(-bounds.topLeft(), picture);
-    painter.restore();
-}
-
 // Frame lines and texts are drawn in device units, so that their widths and sizes do not
 // depend on the scale of the page; a frame line is at least one dot wide.
 void paintItem(QPainter& painter, const PrintDocument::Item& item, double dotsPerCm) {
     const QRectF area = toDevice(item.area, dotsPerCm);
     switch (item.kind) {
     case PrintDocument::Item::Kind::Picture:
-        paintPicture(painter, item.picture, area);
+        drawSurfacePicture(painter, item.picture, area);
         break;
     case PrintDocument::Item::Kind::Rectangle:
         painter.setPen(QPen(Qt::black, qMax(1.0, FrameLineWidthCm * dotsPerCm)));
