@@ -55,10 +55,7 @@ void roundTrip(benchmark::State& state, Case c, const QString& database) {
         return;
     QWidget* w = window->window.window();
     clsBusinessLayer& layer = window->window.queryLayer();
-    for (auto _ : state) {
-        if (!guarded(state, [&] { return layer.ShowGraph(w); }))
-            break;
-    }
+    measureSteps(state, [&] { return layer.ShowGraph(w); });
 }
 
 void connectionAndQuery(benchmark::State& state) {
@@ -67,18 +64,14 @@ void connectionAndQuery(benchmark::State& state) {
         return;
     const QString sql = window->sql();
     clsDataConLayer connectionLayer;
-    for (auto _ : state) {
-        const bool ran = guarded(state, [&] {
-            std::unique_ptr<AdoRecordset> query;
-            connectionLayer.sfDatasetLoad(sql, query);
-            const std::shared_ptr<AdoConnection> connection = query->ActiveConnection();
-            query->Close();
-            connection->Close();
-            return QString();
-        });
-        if (!ran)
-            break;
-    }
+    measureSteps(state, [&] {
+        std::unique_ptr<AdoRecordset> query;
+        connectionLayer.sfDatasetLoad(sql, query);
+        const std::shared_ptr<AdoConnection> connection = query->ActiveConnection();
+        query->Close();
+        connection->Close();
+        return QString();
+    });
 }
 
 // Connection, query and the copy into the dataset "Simulation", as ShowGraph loads it.
@@ -89,14 +82,10 @@ void databasePart(benchmark::State& state) {
     const QString sql = window->sql();
     const QString name = QStringLiteral("Simulation");
     clsDataLayer store;
-    for (auto _ : state) {
-        const bool ran = guarded(state, [&] {
-            store.sfDatasetDelete(name);
-            return store.sfDatasetLoad(name, sql);
-        });
-        if (!ran)
-            break;
-    }
+    measureSteps(state, [&] {
+        store.sfDatasetDelete(name);
+        return store.sfDatasetLoad(name, sql);
+    });
 }
 
 // DrawGraph alone on the window's graph, as the round trip left it.
@@ -106,10 +95,7 @@ void drawGraph(benchmark::State& state, bool coloured) {
     if (!w || !guarded(state, [&] { return window->window.queryLayer().ShowGraph(w); }))
         return;
     GraphEllipse* graph = w->findChild<GraphEllipse*>();
-    for (auto _ : state) {
-        if (!guarded(state, [&] { return graph->DrawGraph(); }))
-            break;
-    }
+    measureSteps(state, [&] { return graph->DrawGraph(); });
 }
 
 void scaledRoundTrip(benchmark::State& state) {

@@ -138,16 +138,19 @@ float columnSingle(const AdoRecordset& dataset, const QString& column) {
                        QStringLiteral("column '%1' of '%2'").arg(column, dataset.Source()));
 }
 
-// The record of the dataset's current row; the emitter depth the graph takes from it.
-clsData ellipseRecord(const AdoRecordset& dataset, bool buried) {
-    clsData record;
+// The extents of the dataset's current row: below and above a buried emitter, or below the
+// surface for an emitter on it.
+void readExtents(const AdoRecordset& dataset, bool buried, clsData& record) {
     record.zplus = columnSingle(dataset, buried ? QStringLiteral("zplus") : QStringLiteral("z"));
     record.zminus = buried ? columnSingle(dataset, QStringLiteral("zminus")) : 0.0f;
+}
+
+// The radius and the time label of the dataset's current row.
+void readRadiusAndLabel(const AdoRecordset& dataset, clsData& record) {
     record.Radius1 = columnSingle(dataset, QStringLiteral("r"));
     record.Radius2 = columnSingle(dataset, QStringLiteral("r"));
     record.label = cellText(dataset.value(QStringLiteral("Time")), QStringLiteral("Time")) +
                    QStringLiteral(" Hour");
-    return record;
 }
 
 QString waterContent(const QWidget* window, const QString& previous) {
@@ -343,10 +346,12 @@ QString clsUserConLayer::UpdateGraph(const QString& name, DatasetCollection& dat
         QStringLiteral("the time list cmbTime"));
     const bool buried = WindowControls::isSelected(window, QStringLiteral("chkBuried"));
     const QVector<double> steps = timeSteps(maximumTime, maxSim);
+    clsData record; // one working record for every step: the graph keeps its own copies
     for (int i = 1; i <= steps.size(); ++i) {
         dataset.setFilter(QStringLiteral("Time =") + sfSqlValue(steps.at(i - 1)));
-        clsData record = ellipseRecord(dataset, buried);
+        readExtents(dataset, buried, record);
         graph->setEmitterDepth(buried ? settings.EmitterDepth : 0.0f);
+        readRadiusAndLabel(dataset, record);
         record.Color = settings.Color.at(static_cast<size_t>(i));
         graph->AddEllipse(record);
     }

@@ -1,5 +1,7 @@
 #include "PrintDocument.h"
 
+#include "SurfacePicture.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
@@ -18,30 +20,13 @@ QRectF toDevice(const QRectF& cm, double dotsPerCm) {
             cm.height() * dotsPerCm};
 }
 
-// The picture's own drawing scaled into the target rectangle, cut at its edges. Playing a
-// picture also scales it by the ratio of the device's resolution to the picture's; the
-// scale undoes that, so that only the target counts.
-void paintPicture(QPainter& painter, const QPicture& picture, const QRectF& target) {
-    const QRect bounds = picture.boundingRect();
-    if (bounds.isEmpty() || target.isEmpty())
-        return;
-    const QPaintDevice& device = *painter.device();
-    painter.save();
-    painter.setClipRect(target, Qt::IntersectClip);
-    painter.translate(target.topLeft());
-    painter.scale(target.width() / bounds.width() * picture.logicalDpiX() / device.logicalDpiX(),
-                  target.height() / bounds.height() * picture.logicalDpiY() / device.logicalDpiY());
-    painter.drawPicture(-bounds.topLeft(), picture);
-    painter.restore();
-}
-
 // Frame lines and texts are drawn in device units, so that their widths and sizes do not
 // depend on the scale of the page; a frame line is at least one dot wide.
 void paintItem(QPainter& painter, const PrintDocument::Item& item, double dotsPerCm) {
     const QRectF area = toDevice(item.area, dotsPerCm);
     switch (item.kind) {
     case PrintDocument::Item::Kind::Picture:
-        paintPicture(painter, item.picture, area);
+        drawSurfacePicture(painter, item.picture, area);
         break;
     case PrintDocument::Item::Kind::Rectangle:
         painter.setPen(QPen(Qt::black, qMax(1.0, FrameLineWidthCm * dotsPerCm)));
@@ -77,17 +62,23 @@ QPicture pictureOf(const QImage& image) {
 
 } // namespace
 
-PrintDocument::PrintDocument() : m_printer(QPrinter::HighResolution) {
-    m_printer.setFullPage(true);
-    applyPageLayout();
+PrintDocument::PrintDocument() = default;
+
+QPrinter& PrintDocument::madePrinter() const {
+    if (!m_printer) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_printer->setFullPage(true);
+        applyPageLayout();
+    }
+    return *m_printer;
 }
 
 void PrintDocument::setDocumentName(const QString& name) {
-    m_printer.setDocName(name);
+    madePrinter().setDocName(name);
 }
 
 QString PrintDocument::documentName() const {
-    return m_printer.docName();
+    return madePrinter().docName();
 }
 
 void PrintDocument::setOrientation(QPageLayout::Orientation orientation) {
@@ -102,7 +93,7 @@ void PrintDocument::setFontSize(double points) {
 bool PrintDocument::showPrintDialog(QWidget* parent) {
     applyPageLayout();
     proposeOutputFile();
-    QPrintDialog dialog(&m_printer, parent);
+    QPrintDialog dialog(&madePrinter(), parent);
     if (dialog.exec() != QDialog::Accepted) {
         m_lastError = Cancelled;
         return false;
@@ -139,14 +130,14 @@ void PrintDocument::endDocument() {
     m_open = false;
     applyPageLayout();
     QPainter painter;
-    if (!painter.begin(&m_printer)) {
+    if (!painter.begin(&madePrinter())) {
         m_lastError = CannotStartDocument;
         return;
     }
-    const double dotsPerCm = m_printer.resolution() / CmPerInch;
+    const double dotsPerCm = madePrinter().resolution() / CmPerInch;
     for (qsizetype i = 0; i < m_pages.size(); ++i) {
         if (i > 0)
-            m_printer.newPage();
+            madePrinter().newPage();
         paintPage(painter, m_pages[i], dotsPerCm);
     }
     painter.end();
@@ -259,24 +250,25 @@ qint16 PrintDocument::lastError() const {
 }
 
 QPrinter& PrintDocument::printer() {
-    return m_printer;
+    return madePrinter();
 }
 
 QSizeF PrintDocument::pageSizeCm() const {
-    return m_printer.pageLayout().fullRect(QPageLayout::Millimeter).size() / 10.0;
+    return madePrinter().pageLayout().fullRect(QPageLayout::Millimeter).size() / 10.0;
 }
 
 // Printing to a PDF file (the only choice on a machine without printers) proposes a file
 // named after the document in the user's documents folder.
 void PrintDocument::proposeOutputFile() {
-    if (m_printer.outputFormat() != QPrinter::PdfFormat || !m_printer.outputFileName().isEmpty())
+    if (madePrinter().outputFormat() != QPrinter::PdfFormat ||
+        !madePrinter().outputFileName().isEmpty())
         return;
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!QFileInfo(folder).isDir())
         folder = QDir::homePath();
     const QString name =
-        m_printer.docName().isEmpty() ? QStringLiteral("Document") : m_printer.docName();
-    m_printer.setOutputFileName(QDir(folder).filePath(name + QStringLiteral(".pdf")));
+        madePrinter().docName().isEmpty() ? QStringLiteral("Document") : madePrinter().docName();
+    madePrinter().setOutputFileName(QDir(folder).filePath(name + QStringLiteral(".pdf")));
 }
 
 bool PrintDocument::canDraw() {
@@ -287,9 +279,9 @@ bool PrintDocument::canDraw() {
 
 // The whole layout at once: the chosen paper, the document's orientation, no margins, so
 // that positions count from the paper's corner.
-void PrintDocument::applyPageLayout() {
-    m_printer.setPageLayout(QPageLayout(m_printer.pageLayout().pageSize(), m_orientation,
-                                        QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+void PrintDocument::applyPageLayout() const {
+    madePrinter().setPageLayout(QPageLayout(madePrinter().pageLayout().pageSize(), m_orientation,
+                                            QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
 }
 
 void PrintDocument::addItem(Item item) {

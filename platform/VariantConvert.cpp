@@ -41,6 +41,10 @@ bool isNumberKind(int typeId) {
     }
 }
 
+bool isByteKind(int typeId) {
+    return typeId == QMetaType::Char || typeId == QMetaType::SChar || typeId == QMetaType::UChar;
+}
+
 template <typename Whole> Whole wholeValue(const QVariant& value, const QString& what) {
     const double rounded = roundHalfEven(doubleValue(value, what));
     // Written so that a text reading as NaN overflows too.
@@ -76,6 +80,8 @@ std::optional<QString> generalText(const QVariant& value) {
     default:
         break;
     }
+    if (isByteKind(value.typeId())) // a byte is a number here, not a character
+        return QString::number(value.toInt());
     if (isNumberKind(value.typeId()))
         return value.toString();
     return std::nullopt;

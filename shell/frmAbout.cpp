@@ -58,6 +58,7 @@ QLabel* frmAbout::addText(const QString& name, const QString& caption, double le
                           double width, double height) {
     auto* label = new QLabel(caption, this);
     label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText); // the texts come from files: no markup, no pictures
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
     QPalette black = label->palette();

@@ -169,6 +169,7 @@ QGroupBox* frmMain::addFrame(QWidget* parent, const QString& name, const QString
 QLabel* frmMain::addLabel(QWidget* parent, const QString& name, const QString& caption) {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText); // soil names come from the database: no markup
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_controls.append(label);
     return label;

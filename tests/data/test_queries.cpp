@@ -313,6 +313,17 @@ private slots:
         QCOMPARE(window->GraphEllipse1->EllipseCount(), qint16(records));
     }
 
+    // The depth is written as soon as a step's extents are read, before its radius.
+    void aStepFailingAtItsRadiusHasSetTheEmitterDepth() {
+        saveSettings(1);
+        window->select(true, window->chkMoist, "1", 0, 7);
+        window->GraphEllipse1->setEmitterDepth(0.7f);
+        QCOMPARE(raised([&] { layer->ShowGraph(window.get()); }).number(),
+                 int(AdoErrors::InvalidUseOfNull));
+        QCOMPARE(window->GraphEllipse1->EllipseCount(), qint16(0));
+        QCOMPARE(window->GraphEllipse1->EmitterDepth(), 0.25f);
+    }
+
     void aTimeThatIsNoNumberReachesTheCaller() {
         window->select(false, window->chkDry, "1", 0, 3);
         window->cmbTime->setItemText(3, "four");

@@ -194,6 +194,7 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("integer") << QVariant(5) << "5";
         QTest::newRow("16-bit") << QVariant::fromValue<qint16>(-3) << "-3";
+        QTest::newRow("byte") << QVariant::fromValue<uchar>(200) << "200";
         QTest::newRow("null") << QVariant() << "NULL";
         QTest::newRow("float 5") << QVariant(5.0f) << "5";
         QTest::newRow("float 2.5") << QVariant(2.5f) << "2.5";
@@ -228,6 +229,7 @@ private slots:
         QCOMPARE(sfSafeStr(QVariant()), QString());
         QCOMPARE(sfSafeStr("  a b  "), QString("a b"));
         QCOMPARE(sfSafeStr(2.5), QString("2.5"));
+        QCOMPARE(sfSafeStr(QVariant::fromValue<uchar>(7)), QString("7"));
         QCOMPARE(sfSafeLng("12"), 12);
         QCOMPARE(sfSafeLng(QVariant()), 0);
         QCOMPARE(sfSafeLng(-2.5), -2);

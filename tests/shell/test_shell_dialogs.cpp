@@ -3,6 +3,7 @@
 #include "frmAbout.h"
 #include "frmSplash.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -104,6 +105,23 @@ private slots:
         frmAbout box;
         QCOMPARE(label(box, "lblDescription"), description);
         QCOMPARE(label(box, "lblDisclaimer"), warning);
+    }
+
+    // The files are plain text: markup in them is shown as it stands, and a picture it names
+    // elsewhere on the disc is not read.
+    void aboutBoxShowsMarkupAsText() {
+        QTemporaryDir elsewhere;
+        const QString picture = elsewhere.filePath("big.png");
+        QImage big(400, 400, QImage::Format_RGB32);
+        big.fill(Qt::red);
+        QVERIFY(big.save(picture));
+        const QByteArray markup = "<img src=\"" + QUrl::fromLocalFile(picture).toEncoded() + "\">";
+        TestProgramFolder folder;
+        folder.writeFile("About.txt", markup);
+        frmAbout box;
+        auto* description = box.findChild<QLabel*>("lblDescription");
+        QCOMPARE(description->text(), QString::fromLatin1(markup));
+        QVERIFY(description->heightForWidth(description->width()) < 100);
     }
 
     void aboutBoxClosesOnEnterAndEsc_data() {

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -314,6 +315,19 @@ private slots:
         QCOMPARE(reopenedProportions.size(), 4);
         for (int column = 0; column < 4; ++column)
             QVERIFY(qAbs(reopenedProportions[column] - savedProportions[column]) < 0.01);
+    }
+
+    // A soil name is shown as it stands, even one that looks like markup naming a picture.
+    void soilNamesAreShownAsText() {
+        frmMain* window = openWindow();
+        QTemporaryDir elsewhere;
+        QImage big(400, 400, QImage::Format_RGB32);
+        big.fill(Qt::red);
+        QVERIFY(big.save(elsewhere.filePath("big.png")));
+        auto* soil = child<QLabel>(window, "lblSoilDes");
+        soil->setText("<img src=\"" +
+                      QUrl::fromLocalFile(elsewhere.filePath("big.png")).toString() + "\">");
+        QVERIFY(soil->sizeHint().height() < 100);
     }
 
     void unreadableDataIsReportedAndTheWindowStaysUsable() {

@@ -25,7 +25,7 @@ inline QString runSql(const QString& path, const QString& sql) {
 }
 
 inline QString schemaScript() {
-    QFile file(QStringLiteral(OMBRIX_SOURCE_DIR "/data/devdb/schema.sql"));
+    QFile file(QStringLiteral(OMBRIX_SOURCE_DIR "/tests/support/schema.sql"));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 

@@ -9,7 +9,6 @@ public:
     GardnerExponential(double thetaR, double thetaS, double alpha, double Ks);
     HydraulicState evaluate(double h) const override;
     double saturatedConductivity() const override { return Ks; }
-    double saturatedWaterContent() const override { return thetaS; }
 
 private:
     double thetaR, thetaS, alpha, Ks;

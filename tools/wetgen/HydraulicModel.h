@@ -13,6 +13,5 @@ public:
     virtual ~HydraulicModel() = default;
     virtual HydraulicState evaluate(double h) const = 0;
     virtual double saturatedConductivity() const = 0;
-    virtual double saturatedWaterContent() const = 0;
     double theta(double h) const { return evaluate(h).theta; }
 };

@@ -49,7 +49,6 @@ public:
     double initialTheta() const { return theta0; }
     const std::vector<double>& theta() const { return thetaCell; }
     const std::vector<double>& head() const { return headCell; }
-    double emitterHead() const { return emitterH; }
     // Cells fed by the emitter now (surface: the wetted disk).
     std::vector<int> emitterCells() const;
     double appliedWater() const;                    // cm3

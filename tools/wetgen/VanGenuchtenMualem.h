@@ -21,7 +21,6 @@ public:
     explicit VanGenuchtenMualem(const VanGenuchtenParameters& parameters);
     HydraulicState evaluate(double h) const override;
     double saturatedConductivity() const override { return p.Ks; }
-    double saturatedWaterContent() const override { return p.thetaS; }
 
     static constexpr double poreConnectivity = 0.5;
 

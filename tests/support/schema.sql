@@ -1,5 +1,5 @@
--- The tables of the simulation database trickle.mdb. Text columns are declared TEXT so that
--- their values are kept as written.
+-- The tables of the simulation database trickle.mdb, for test fixtures. Text columns are
+-- declared TEXT so that their values are kept as written.
 CREATE TABLE SoilTypeData (
     SoilTypeNo INTEGER PRIMARY KEY,
     Name TEXT(50) NOT NULL UNIQUE,
