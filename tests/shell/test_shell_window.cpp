@@ -204,6 +204,17 @@ private slots:
         }
     }
 
+    void listsDropDownBelowTheirBoxWithEightEntriesShown() {
+        frmMain* window = openWindow();
+        auto* times = child<QComboBox>(window, "cmbTime");
+        times->showPopup();
+        const QWidget* popup = times->view()->window();
+        QVERIFY(popup->isVisible());
+        QVERIFY(popup->geometry().top() >= times->mapToGlobal(times->rect().bottomLeft()).y());
+        QVERIFY(popup->height() < 9 * times->view()->sizeHintForRow(0));
+        times->hidePopup();
+    }
+
     void soilPickerOpensOnTheSoilInUseAndEscKeepsIt() {
         frmMain* window = openWindow();
         QLabel* soil = child<QLabel>(window, "lblSoilDes");

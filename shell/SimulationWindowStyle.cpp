@@ -1,4 +1,4 @@
-#include "FrameCaptionStyle.h"
+#include "SimulationWindowStyle.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -26,21 +26,28 @@ void drawEtchedBorder(QPainter& painter, const QStyleOptionGroupBox& frame, cons
 }
 } // namespace
 
-FrameCaptionStyle::FrameCaptionStyle()
+SimulationWindowStyle::SimulationWindowStyle()
     : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {
     setParent(qApp);
 }
 
-FrameCaptionStyle* FrameCaptionStyle::instance() {
-    static QPointer<FrameCaptionStyle> style;
+SimulationWindowStyle* SimulationWindowStyle::instance() {
+    static QPointer<SimulationWindowStyle> style;
     if (!style)
-        style = new FrameCaptionStyle();
+        style = new SimulationWindowStyle();
     return style;
 }
 
-void FrameCaptionStyle::drawComplexControl(ComplexControl control,
-                                           const QStyleOptionComplex* option, QPainter* painter,
-                                           const QWidget* widget) const {
+int SimulationWindowStyle::styleHint(StyleHint hint, const QStyleOption* option,
+                                     const QWidget* widget, QStyleHintReturn* returnData) const {
+    if (hint == SH_ComboBox_Popup)
+        return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+void SimulationWindowStyle::drawComplexControl(ComplexControl control,
+                                               const QStyleOptionComplex* option, QPainter* painter,
+                                               const QWidget* widget) const {
     const auto* frame = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
     if (control != CC_GroupBox || !frame) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
