@@ -2,6 +2,7 @@
 
 #include "ControlGeometry.h"
 #include "ControlKind.h"
+#include "FrameCaptionStyle.h"
 #include "GraphEllipse.h"
 #include "GuardedStep.h"
 #include "LastError.h"
@@ -160,6 +161,7 @@ void frmMain::createGraphFrame() {
 QGroupBox* frmMain::addFrame(QWidget* parent, const QString& name, const QString& caption) {
     auto* frame = new QGroupBox(caption, parent);
     frame->setObjectName(name);
+    frame->setStyle(FrameCaptionStyle::instance());
     m_controls.append(frame);
     return frame;
 }
