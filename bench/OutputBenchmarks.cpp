@@ -1,13 +1,9 @@
 // Output of four open simulation windows: building the print preview, exporting their data.
-#include "BenchFolder.h"
 #include "FigureShape.h"
 #include "Figures.h"
 #include "ModalAction.h"
+#include "ProgramWindows.h"
 #include "basExport.h"
-#include "basGlobals.h"
-#include "basMDIMain.h"
-#include "basMain.h"
-#include "frmMDIMain.h"
 #include "frmPrintPreview.h"
 
 #include <QFileDialog>
@@ -17,26 +13,11 @@ namespace {
 
 constexpr int WindowCount = 4;
 
-// The main frame as start-up leaves it, with two more simulation windows opened as the
-// new-window command opens them, on a program folder of its own with the coloured background.
-struct FourWindows {
-    FourWindows() : folder(true, BenchFolder::bundledDatabase()), startUp(OpenMainFrame()) {
-        for (int i = 2; startUp.frame && i < WindowCount; ++i) {
-            QString key;
-            NewSimulationWindow(startUp.frame.get(), key);
-            startUp.frame->showSimulationWindow(colSimWindows.Item(key));
-        }
-    }
-
-    BenchFolder folder;
-    StartUp startUp;
-};
-
 void preview(benchmark::State& state) {
-    FourWindows four;
-    const QList<QWidget*> windows = colSimWindows.windows();
-    if (windows.size() != WindowCount) {
-        state.SkipWithError("the four windows could not be opened");
+    const ProgramWindows four(true, BenchFolder::bundledDatabase(), WindowCount);
+    const QList<QWidget*> windows = four.windows();
+    if (!four.error().isEmpty()) {
+        state.SkipWithError(four.error().toLocal8Bit().constData());
         return;
     }
     for (auto _ : state) {
@@ -47,11 +28,11 @@ void preview(benchmark::State& state) {
 
 // The export with its file chosen in the save dialog at once.
 void exportData(benchmark::State& state) {
-    FourWindows four;
-    const QList<QWidget*> windows = colSimWindows.windows();
-    const QString file = four.folder.path() + QStringLiteral("/four windows.dat");
-    if (windows.size() != WindowCount) {
-        state.SkipWithError("the four windows could not be opened");
+    const ProgramWindows four(true, BenchFolder::bundledDatabase(), WindowCount);
+    const QList<QWidget*> windows = four.windows();
+    const QString file = four.folderPath() + QStringLiteral("/four windows.dat");
+    if (!four.error().isEmpty()) {
+        state.SkipWithError(four.error().toLocal8Bit().constData());
         return;
     }
     for (auto _ : state) {
@@ -62,7 +43,7 @@ void exportData(benchmark::State& state) {
             qobject_cast<QFileDialog*>(dialog)->selectFile(file);
             dialog->accept();
         });
-        ExportSimulationData(windows, four.startUp.frame.get());
+        ExportSimulationData(windows, four.frame());
         if (QFileInfo(file).size() == 0) {
             state.SkipWithError("the export wrote no file");
             break;
