@@ -13,6 +13,7 @@
 static void initialiseArtwork() {
     static const bool done = [] {
         Q_INIT_RESOURCE(ombrix);
+        Q_INIT_RESOURCE(disclaimer_art);
         return true;
     }();
     Q_UNUSED(done);
@@ -71,6 +72,17 @@ QPixmap render(const Artwork* art, QSize size) {
     return pixmap;
 }
 
+// Artwork of the disclaimer: at its own size the rendering made at build time, otherwise
+// rendered now.
+QPixmap disclaimerArt(const Artwork* art, QSize size) {
+    if (art == nullptr || size.isValid())
+        return render(art, size);
+    initialiseArtwork();
+    QString file = QLatin1String(art->file);
+    file.replace(QLatin1String(".svg"), QLatin1String(".png"));
+    return QPixmap(QStringLiteral(":/ombrix/rendered/") + file);
+}
+
 } // namespace
 
 QString resourceFile(int number) {
@@ -97,9 +109,9 @@ QPixmap resourceBitmap(int number, QSize size) {
 }
 
 QPixmap nameArtwork(QSize size) {
-    return render(&nameArt, size);
+    return disclaimerArt(&nameArt, size);
 }
 
 QPixmap makerLogo(int index, QSize size) {
-    return render(find(makerArtwork, index), size);
+    return disclaimerArt(find(makerArtwork, index), size);
 }

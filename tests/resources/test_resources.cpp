@@ -86,6 +86,10 @@ private slots:
         QVERIFY2(coverage(art) > 0.1, "the artwork draws next to nothing");
         const QPixmap doubled = index == 0 ? nameArtwork(size * 2) : makerLogo(index, size * 2);
         QCOMPARE(doubled.size(), size * 2);
+        // At its own size the artwork comes rendered at build time: the same picture.
+        const QPixmap now = index == 0 ? nameArtwork(size) : makerLogo(index, size);
+        QCOMPARE(art.toImage().convertToFormat(QImage::Format_ARGB32),
+                 now.toImage().convertToFormat(QImage::Format_ARGB32));
     }
 
     void printedLogoPictureIsBesideTheProgram() {
