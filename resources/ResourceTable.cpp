@@ -1,5 +1,8 @@
 #include "ResourceTable.h"
 
+#include "ArtworkIconEngine.h"
+
+#include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -75,14 +78,18 @@ QString resourceFile(int number) {
     return art ? pathOf(*art) : QString();
 }
 
+// One icon per number for the whole program: every window shows the same renderings, each
+// made when a size is first shown.
 QIcon resourceIcon(int number) {
     const Artwork* art = find(resourceArtwork, number);
-    QIcon icon;
     if (art == nullptr)
-        return icon;
-    for (int side : {16, 20, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(render(art, QSize(side, side)));
-    return icon;
+        return QIcon();
+    static QHash<int, QIcon> icons;
+    const auto made = icons.constFind(number);
+    if (made != icons.constEnd())
+        return *made;
+    initialiseArtwork();
+    return *icons.insert(number, QIcon(new ArtworkIconEngine(pathOf(*art))));
 }
 
 QPixmap resourceBitmap(int number, QSize size) {

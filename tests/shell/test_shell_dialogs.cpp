@@ -149,6 +149,26 @@ private slots:
         QVERIFY(about.isVisible());
     }
 
+    void textsFitTheirControls_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("disclaimer") << "frmSplash";
+        QTest::newRow("about box") << "frmAbout";
+    }
+    void textsFitTheirControls() {
+        QFETCH(QString, window);
+        TestProgramFolder folder;
+        for (const char* name : {"About.txt", "disclaimer.txt"}) // as shipped beside the program
+            QVERIFY(QFile::copy(QDir(OMBRIX_PROGRAM_DIR).filePath(name), folder.filePath(name)));
+        frmSplash splash;
+        frmAbout about;
+        const QWidget* shown =
+            window == QLatin1String("frmSplash") ? static_cast<QWidget*>(&splash) : &about;
+        if (shown == &about)
+            QVERIFY(label(about, "lblDescription").startsWith("Ombrix shows"));
+        const QStringList clipped = clippedTexts(shown);
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
+    }
+
 private:
     static QString label(const QWidget& window, const char* name) {
         return window.findChild<QLabel*>(name)->text();
