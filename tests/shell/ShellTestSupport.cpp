@@ -1,5 +1,6 @@
 #include "ShellTestSupport.h"
 
+#include "ModalCloser.h"
 #include "ProgramFolder.h"
 #include "UserMessage.h"
 
@@ -11,7 +12,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
-#include <QTimer>
 #include <QWidget>
 #include <memory>
 
@@ -42,20 +42,7 @@ MessageRecorder::~MessageRecorder() {
 }
 
 void whenModalShows(std::function<void(QWidget*)> action) {
-    auto* poll = new QTimer(qApp);
-    auto attempts = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, attempts, action = std::move(action)] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal->isVisible()) {
-            poll->deleteLater();
-            poll->stop();
-            action(modal);
-        } else if (++(*attempts) > 500) {
-            poll->deleteLater();
-            poll->stop();
-        }
-    });
-    poll->start(10);
+    whenModal<QWidget>(std::move(action));
 }
 
 namespace {
