@@ -3,6 +3,8 @@
 #include "AdoRecordset.h"
 #include "AdoTypes.h"
 #include "DatabaseFile.h"
+#include "NumberedError.h"
+#include "StepBudget.h"
 
 #include <QDateTime>
 #include <memory>
@@ -73,6 +75,7 @@ void AdoQuery::run(AdoRecordset& target, sqlite3* database, const QString& sql,
         target.appendField(QString::fromUtf8(sqlite3_column_name(raw, c)), type.Type,
                            type.DefinedSize);
     }
+    const StepBudget budget(database);
     int stepped = SQLITE_ROW;
     while ((stepped = sqlite3_step(raw)) == SQLITE_ROW) {
         QVector<QVariant> row(columns);
@@ -80,6 +83,10 @@ void AdoQuery::run(AdoRecordset& target, sqlite3* database, const QString& sql,
             row[c] = cellValue(raw, c, target.m_columns.at(c).type);
         target.m_rows.append(row);
     }
+    if (budget.spent())
+        throw NumberedError(stepped, QStringLiteral("The query ran too long and was stopped: "
+                                                    "the file may be damaged (%1)")
+                                         .arg(context(sql, file)));
     if (stepped != SQLITE_DONE)
         raiseSqliteError(database, stepped, context(sql, file));
 }

@@ -1,0 +1,200 @@
+// Damaged and hostile files beside the program: the program tells the user what is wrong,
+// naming the file or value, and goes on working; nothing is lost.
+#include "FileBytes.h"
+#include "FixtureDatabase.h"
+#include "GraphEllipse.h"
+#include "ReadOnlyFolder.h"
+#include "ShellTestSupport.h"
+#include "SimulationDatabase.h"
+#include "basGlobals.h"
+#include "basMain.h"
+#include "frmMDIMain.h"
+#include "frmMain.h"
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPicture>
+#include <QRandomGenerator>
+#include <QtTest>
+#include <memory>
+
+namespace {
+const QString AccessFixture = QStringLiteral(OMBRIX_SHARED_DIR "/fixtures/access/V2000-test.mdb");
+const QString DataTables = QStringLiteral(
+    "[SurfaceData-c],[SurfaceData-c6],[SurfaceData-c3],[BuriedData-c],[BuriedData-c6],"
+    "[BuriedData-c3]");
+
+// The same statement run on each of the six data tables.
+QString onEachDataTable(const QString& statement) {
+    QString sql;
+    for (const QString& table : DataTables.split(QLatin1Char(',')))
+        sql += statement.arg(table) + QLatin1Char(';');
+    return sql;
+}
+
+void truncateFile(const QString& path, qint64 size) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.resize(size));
+}
+
+QByteArray randomBytes(qsizetype size) {
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator generator(20261218);
+    for (char& byte : bytes)
+        byte = char(generator.bounded(256));
+    return bytes;
+}
+
+bool allContain(const QStringList& messages, const QStringList& phrases) {
+    for (const QString& phrase : phrases)
+        if (messages.isEmpty() || !messages.first().contains(phrase))
+            return false;
+    return true;
+}
+} // namespace
+
+class TestDamagedInputs : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void init() {
+        m_folder = std::make_unique<TestProgramFolder>();
+        writeSimulationDatabase(database());
+    }
+    void cleanup() {
+        m_frame.reset();
+        m_folder.reset();
+        QCOMPARE(colSimWindows.Count(), 0);
+    }
+
+    // Damage that leaves no simulation data to show: one message naming the file or what is
+    // missing in it, and the program ends without a frame.
+    void unreadableDatabaseEndsTheProgramWithOneMessage_data() {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QStringList>("named");
+        const QStringList file{"trickle.mdb"};
+        QTest::newRow("0 bytes") << "empty" << QString() << QStringList{"trickle.mdb", "empty"};
+        QTest::newRow("random bytes") << "random" << QString() << file;
+        QTest::newRow("truncated SQLite") << "truncate" << QString() << file;
+        QTest::newRow("truncated Access") << "access" << QString() << file;
+        QTest::newRow("no tables")
+            << ""
+            << "DROP TABLE SoilTypeData; DROP TABLE FlowRateData; DROP TABLE TimeData;"
+            << QStringList{"trickle.mdb", "SoilTypeData"};
+        QTest::newRow("soils without their name")
+            << ""
+            << "ALTER TABLE SoilTypeData DROP COLUMN Name;" << QStringList{"Name"};
+        QTest::newRow("data without their radius")
+            << "" << onEachDataTable("ALTER TABLE %1 DROP COLUMN r") << QStringList{"'r'"};
+        QTest::newRow("null soil name shown")
+            << ""
+            << "UPDATE SoilTypeData SET Name = NULL;" << QStringList{"Name"};
+        QTest::newRow("null flow rate shown")
+            << ""
+            << "UPDATE FlowRateData SET FlowRate = NULL WHERE FlowRateNo = 1;"
+            << QStringList{"FlowRate"};
+        QTest::newRow("null radius drawn")
+            << "" << onEachDataTable("UPDATE %1 SET r = NULL WHERE Time = 1") << QStringList{"'r'"};
+        QTest::newRow("time entry not a number")
+            << ""
+            << "UPDATE TimeData SET Time = 'two' WHERE ID = 2;" << QStringList{"Time"};
+        // A view that recurses without end under a table's name would hang the query.
+        QTest::newRow("endless view")
+            << ""
+            << "DROP TABLE TimeData; CREATE VIEW TimeData AS WITH RECURSIVE n(x) AS"
+               " (SELECT 1 UNION ALL SELECT x + 1 FROM n) SELECT x AS ID, x AS Time FROM n;"
+            << QStringList{"trickle.mdb", "TimeData"};
+    }
+    void unreadableDatabaseEndsTheProgramWithOneMessage() {
+        QFETCH(QString, damage);
+        QFETCH(QString, sql);
+        QFETCH(QStringList, named);
+        damageDatabase(damage, sql);
+        MessageRecorder recorder;
+        QElapsedTimer clock;
+        clock.start();
+        StartUp startUp = OpenMainFrame();
+        QVERIFY2(clock.elapsed() < 20000, "the start took too long");
+        QVERIFY(!startUp.frame);
+        QCOMPARE(startUp.exitCode, 1);
+        QCOMPARE(recorder.messages().size(), 1);
+        QVERIFY2(allContain(recorder.messages(), named), qPrintable(recorder.messages().first()));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Damage the program can live with: it starts without a message, shows what it has
+    // and draws the first case.
+    void oddButReadableDataIsShown_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("soil");
+        QTest::newRow("duplicate soil names") << "UPDATE SoilTypeData SET Name = 'Sand';"
+                                              << "Sand";
+        QTest::newRow("empty soil names") << "UPDATE SoilTypeData SET Name = '';"
+                                          << "";
+    }
+    void oddButReadableDataIsShown() {
+        QFETCH(QString, sql);
+        QFETCH(QString, soil);
+        QCOMPARE(runSql(database(), sql), QString());
+        MessageRecorder recorder;
+        QVERIFY(start());
+        QCOMPARE(recorder.messages(), QList<QString>());
+        frmMain* window = firstWindow();
+        QCOMPARE(window->findChild<QLabel*>("lblSoilDes")->text(), soil);
+        QVERIFY(window->graph()->EllipseCount() > 0);
+    }
+
+    // A time step without its row: the window says which row is missing, keeps working and
+    // draws the other cases.
+    void aMissingHourRowIsReportedAndTheWindowStaysUsable() {
+        QCOMPARE(runSql(database(), onEachDataTable("DELETE FROM %1 WHERE SoilType = 1 AND "
+                                                    "FlowRate = 1 AND Time = 2")),
+                 QString());
+        QVERIFY(start());
+        frmMain* window = firstWindow();
+        MessageRecorder recorder;
+        window->findChild<QComboBox*>("cmbTime")->setCurrentIndex(3);
+        window->UpdateGraph();
+        QCOMPARE(recorder.messages().size(), 1);
+        QVERIFY2(recorder.messages().first().contains("Time"),
+                 qPrintable(recorder.messages().first()));
+        window->findChild<QComboBox*>("cmbFlow")->setCurrentIndex(1);
+        window->UpdateGraph();
+        QCOMPARE(recorder.messages().size(), 1);
+        QCOMPARE(window->graph()->EllipseCount(), qint16(4));
+    }
+
+private:
+    QString database() const { return m_folder->filePath("trickle.mdb"); }
+
+    void damageDatabase(const QString& damage, const QString& sql) {
+        if (damage == "empty")
+            truncateFile(database(), 0);
+        else if (damage == "random")
+            writeAll(database(), randomBytes(64 * 1024));
+        else if (damage == "truncate")
+            truncateFile(database(), QFileInfo(database()).size() / 3);
+        else if (damage == "access") {
+            QFile::remove(database());
+            QVERIFY(QFile::copy(AccessFixture, database()));
+            QFile::setPermissions(database(), QFile::ReadOwner | QFile::WriteOwner);
+            truncateFile(database(), QFileInfo(database()).size() / 2);
+        }
+        if (!sql.isEmpty())
+            QCOMPARE(runSql(database(), sql), QString());
+    }
+    bool start() {
+        m_frame = OpenMainFrame().frame;
+        return m_frame != nullptr;
+    }
+    frmMain* firstWindow() const { return m_frame->activeSimulationWindow(); }
+
+    std::unique_ptr<TestProgramFolder> m_folder;
+    std::unique_ptr<frmMDIMain> m_frame;
+};
+
+QTEST_MAIN(TestDamagedInputs)
+#include "test_damaged_inputs.moc"
