@@ -338,8 +338,9 @@ QString clsUserConLayer::UpdateGraph(const QString& name, DatasetCollection& dat
     const QString status = sfMoveFirstAdd(dataset);
     if (!status.isEmpty())
         return status;
-    GraphSettings settings;
-    strLastError = LoadGraphSettings(settings);
+    GraphSettings stored;
+    strLastError = LoadGraphSettings(stored);
+    const GraphSettings settings = DrawableGraphSettings(stored);
     const qint16 maxSim = std::clamp<qint16>(settings.MaxSim, 1, MostTimeSteps);
     const double maximumTime = doubleValue(
         WindowControls::require<QComboBox>(window, QStringLiteral("cmbTime"))->currentText(),

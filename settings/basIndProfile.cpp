@@ -107,6 +107,10 @@ float readFloat(const QString& section, const QString& key, qint16 bufferSize, f
 // as they were or as they are after the save, never half of each.
 using ProfileEntries = QList<std::pair<QString, QString>>;
 
+template <typename T> T withinOr(T value, T lowest, T highest, T defaultValue) {
+    return value >= lowest && value <= highest ? value : defaultValue;
+}
+
 void readGraphSettings(GraphSettings& settings, const ProfileFile& profile) {
     const GraphSettings d = defaultGraphSettings();
     const QString& s = GraphSection;
@@ -233,4 +237,18 @@ QString LoadLVSoilSettings(LVSoilSettings& settings) {
 QString SaveLVSoilSettings(const LVSoilSettings& settings) {
     writeSoilSettings(settings, SettingsPath());
     return QString();
+}
+
+GraphSettings DrawableGraphSettings(const GraphSettings& settings) {
+    constexpr qint32 White = 0xFFFFFF;
+    const GraphSettings d = defaultGraphSettings();
+    GraphSettings drawn = settings;
+    drawn.MaxX = withinOr(settings.MaxX, 0.2f, 2.0f, d.MaxX);
+    drawn.MaxY = withinOr(settings.MaxY, 0.2f, 2.0f, d.MaxY);
+    drawn.Width = withinOr(settings.Width, 1.0f, 5.0f, d.Width);
+    drawn.XDecPlaces = withinOr<qint16>(settings.XDecPlaces, 0, 2, d.XDecPlaces);
+    drawn.YDecPlaces = withinOr<qint16>(settings.YDecPlaces, 0, 2, d.YDecPlaces);
+    for (int i = 1; i <= 8; ++i)
+        drawn.Color[i] = withinOr(settings.Color[i], 0, White, d.Color[i]);
+    return drawn;
 }

@@ -62,6 +62,7 @@ QVariant field(const GraphSettings& s, const QString& key) {
                                           {"XDecPlaces", s.XDecPlaces},
                                           {"YDecPlaces", s.YDecPlaces},
                                           {"BackOn", s.BackOn},
+                                          {"MaxY", s.MaxY},
                                           {"MaxSim", s.MaxSim},
                                           {"Color3", s.Color[3]},
                                           {"TimeScale", s.TimeScale}};
@@ -175,6 +176,43 @@ private slots:
         GraphSettings settings;
         LoadGraphSettings(settings);
         QCOMPARE(field(settings, key), expected);
+    }
+
+    // Values the options dialog would refuse are drawn with their defaults; values it accepts,
+    // its range ends included, are drawn as stored.
+    void drawsOutOfRangeValuesWithTheirDefaults_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QVariant>("drawn");
+        QTest::newRow("MaxX 0") << "MaxX" << QByteArray("0") << QVariant(1.5f);
+        QTest::newRow("MaxX 0.2") << "MaxX" << QByteArray("0.2") << QVariant(0.2f);
+        QTest::newRow("MaxY 2") << "MaxY" << QByteArray("2") << QVariant(2.0f);
+        QTest::newRow("MaxY 3e38") << "MaxY" << QByteArray("3e38") << QVariant(1.5f);
+        QTest::newRow("Width 500") << "Width" << QByteArray("500") << QVariant(1.5f);
+        QTest::newRow("Width 5") << "Width" << QByteArray("5") << QVariant(5.0f);
+        QTest::newRow("Width 0") << "Width" << QByteArray("0") << QVariant(1.5f);
+        QTest::newRow("decimal places 99")
+            << "XDecPlaces" << QByteArray("99") << QVariant(qint16(1));
+        QTest::newRow("decimal places -1")
+            << "YDecPlaces" << QByteArray("-1") << QVariant(qint16(1));
+        QTest::newRow("decimal places 2") << "YDecPlaces" << QByteArray("2") << QVariant(qint16(2));
+        QTest::newRow("colour -1") << "Color3" << QByteArray("-1") << QVariant(qint32(2));
+        QTest::newRow("colour 16777216")
+            << "Color3" << QByteArray("16777216") << QVariant(qint32(2));
+        QTest::newRow("colour white")
+            << "Color3" << QByteArray("16777215") << QVariant(qint32(16777215));
+        QTest::newRow("emitter depth kept") << "EmitterDepth" << QByteArray("3") << QVariant(3.0f);
+    }
+    void drawsOutOfRangeValuesWithTheirDefaults() {
+        QFETCH(QString, key);
+        QFETCH(QByteArray, stored);
+        QFETCH(QVariant, drawn);
+        const QByteArray file = "[Graph Settings]\r\n" + key.toLatin1() + "=" + stored + "\r\n";
+        writeAll(m_file, file);
+        GraphSettings settings;
+        LoadGraphSettings(settings);
+        QCOMPARE(field(DrawableGraphSettings(settings), key), drawn);
+        QCOMPARE(readAll(m_file), file);
     }
 
     void saveKeepsOtherLinesAndUpdatesInPlace() {

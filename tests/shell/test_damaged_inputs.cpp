@@ -12,8 +12,10 @@
 #include "frmMain.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPainter>
 #include <QPicture>
 #include <QRandomGenerator>
 #include <QtTest>
@@ -167,6 +169,96 @@ private slots:
         QCOMPARE(window->graph()->EllipseCount(), qint16(4));
     }
 
+    // A settings file of any content, or none that can be read or written: the program
+    // starts with its defaults, draws, and leaves the file as it found it.
+    void damagedSettingsFileLeavesTheProgramUsable_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("obstacle");
+        const QByteArray section = "[Graph Settings]\r\n";
+        QTest::newRow("garbage") << QByteArray("=]]x[[=\r\n;;\r\n[\r\nMaxSim\r\n==3") << "";
+        QTest::newRow("binary bytes") << randomBytes(4096) << "";
+        QTest::newRow("10 MB") << QByteArray("[Other]\r\nKey=Value\r\n").repeated(500'000) +
+                                      section + "MaxSim=3\r\n"
+                               << "";
+        QTest::newRow("very long line") << section + QByteArray(1'000'000, 'M') + "\r\nMaxSim=3\r\n"
+                                        << "";
+        QTest::newRow("very long values")
+            << section + "MaxSim=" + QByteArray(100'000, '7') +
+                   "\r\nMaxX=" + QByteArray(100'000, '1') +
+                   "\r\nTimeScale=" + QByteArray(100'000, 'L') + "\r\n"
+            << "";
+        QTest::newRow("unreadable") << section + "MaxSim=3\r\n"
+                                    << "unreadable";
+        QTest::newRow("folder in its place") << QByteArray() << "folder";
+        QTest::newRow("read-only program folder") << QByteArray() << "read-only";
+    }
+    void damagedSettingsFileLeavesTheProgramUsable() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, obstacle);
+        const QString ini = m_folder->filePath("Quellan.ini");
+        if (obstacle == "folder")
+            QVERIFY(QDir(m_folder->path()).mkdir("Quellan.ini"));
+        else if (!bytes.isEmpty())
+            writeAll(ini, bytes);
+        std::unique_ptr<ReadOnlyFolder> locked;
+        if (obstacle == "unreadable") {
+            QFile::setPermissions(ini, QFile::WriteOwner);
+            if (QFile(ini).open(QIODevice::ReadOnly))
+                QSKIP("permissions do not keep this user from reading");
+        } else if (obstacle == "read-only") {
+            locked = std::make_unique<ReadOnlyFolder>(m_folder->path());
+            if (!locked->active())
+                QSKIP("this system cannot make a folder unwritable");
+        }
+        MessageRecorder recorder;
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(start());
+        QVERIFY2(clock.elapsed() < 10000, "the start took too long");
+        QCOMPARE(recorder.messages(), QList<QString>());
+        QVERIFY(firstWindow()->graph()->EllipseCount() > 0);
+        QVERIFY(isSound(firstWindow()->graph()));
+        locked.reset();
+        QFile::setPermissions(ini, QFile::ReadOwner | QFile::WriteOwner);
+        if (obstacle == "folder")
+            QVERIFY(QFileInfo(ini).isDir());
+        else
+            QCOMPARE(readAll(ini), bytes);
+    }
+
+    // Stored values outside their ranges: the graph draws within its picture, and the stored
+    // values stay as the user left them.
+    void outOfRangeSettingsDrawASoundGraph_data() {
+        QTest::addColumn<QByteArray>("entries");
+        QTest::newRow("MaxSim 0") << QByteArray("MaxSim=0");
+        QTest::newRow("MaxSim 9") << QByteArray("MaxSim=9");
+        QTest::newRow("MaxSim -1") << QByteArray("MaxSim=-1");
+        QTest::newRow("MaxX 0") << QByteArray("MaxX=0\r\nMaxY=0");
+        QTest::newRow("MaxX negative") << QByteArray("MaxX=-2\r\nMaxY=-1e30");
+        QTest::newRow("MaxX huge") << QByteArray("MaxX=3e38\r\nMaxY=3e38");
+        QTest::newRow("Width 500") << QByteArray("Width=500");
+        QTest::newRow("Width negative") << QByteArray("Width=-5");
+        QTest::newRow("decimal places 99") << QByteArray("XDecPlaces=99\r\nYDecPlaces=99");
+        QTest::newRow("decimal places negative")
+            << QByteArray("XDecPlaces=-3\r\nYDecPlaces=-32768");
+        QTest::newRow("colours outside 0 to 16777215")
+            << QByteArray("Color1=-1\r\nColor2=16777216\r\nColor3=2147483647\r\n"
+                          "Color4=-2147483648");
+        QTest::newRow("emitter depth huge") << QByteArray("EmitterDepth=1e30\r\nBackOn=1");
+    }
+    void outOfRangeSettingsDrawASoundGraph() {
+        QFETCH(QByteArray, entries);
+        const QByteArray file = "[Graph Settings]\r\n" + entries + "\r\n";
+        writeAll(m_folder->filePath("Quellan.ini"), file);
+        MessageRecorder recorder;
+        QVERIFY(start());
+        QCOMPARE(recorder.messages(), QList<QString>());
+        GraphEllipse* graph = firstWindow()->graph();
+        QVERIFY(isSound(graph));
+
+        QCOMPARE(readAll(m_folder->filePath("Quellan.ini")), file);
+    }
+
 private:
     QString database() const { return m_folder->filePath("trickle.mdb"); }
 
@@ -185,6 +277,29 @@ private:
         }
         if (!sql.isEmpty())
             QCOMPARE(runSql(database(), sql), QString());
+    }
+    // The graph's recorded picture lies within its surface and shows a drawing: some dark
+    // lines and text (axes, labels, outlines), but not a surface filled with them.
+    static bool isSound(const GraphEllipse* graph) {
+        QPicture picture = graph->Image();
+        const QSize surface = graph->findChild<QWidget*>()->size();
+        if (!QRect(QPoint(-50, -50), surface + QSize(100, 100)).contains(picture.boundingRect()))
+            return false;
+        QImage image(surface, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        picture.play(&painter);
+        painter.end();
+        qint64 dark = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                dark += qGray(image.pixel(x, y)) < 96 ? 1 : 0;
+        const double share = double(dark) / (image.width() * image.height());
+        if (qEnvironmentVariableIsSet("CATALOGUE_PNG"))
+            image.save("/tmp/catalogue-" + QString(QTest::currentDataTag()).replace(' ', '_') +
+                       ".png");
+        qInfo() << share;
+        return share > 0.01 && share < 0.3;
     }
     bool start() {
         m_frame = OpenMainFrame().frame;
