@@ -3,7 +3,24 @@
 #include "ProgramFolder.h"
 #include "basIndProfile.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
+
+namespace {
+
+bool copyTree(const QString& from, const QString& to) {
+    QDirIterator entries(from, QDir::Files, QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QString source = entries.next();
+        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(source);
+        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(source, target))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 BenchFolder::BenchFolder(bool colouredBackground, const QString& database) {
     if (!m_dir.isValid()) {
@@ -24,4 +41,11 @@ BenchFolder::BenchFolder(bool colouredBackground, const QString& database) {
 
 QString BenchFolder::bundledDatabase() {
     return QStringLiteral(OMBRIX_PROGRAM_DIR "/trickle.mdb");
+}
+
+QString BenchFolder::programFolderCopy() {
+    static QTemporaryDir copy;
+    static const bool copied =
+        copy.isValid() && copyTree(QStringLiteral(OMBRIX_PROGRAM_DIR), copy.path());
+    return copied ? copy.path() : QString();
 }

@@ -16,6 +16,8 @@ public:
 
     // The database the build puts into the program folder.
     static QString bundledDatabase();
+    // A copy of the program folder the build makes, for the whole run; "" when it failed.
+    static QString programFolderCopy();
 
 private:
     QTemporaryDir m_dir;

@@ -17,12 +17,19 @@ inline constexpr const char* ConnectionAndQuery = "Parts/ConnectionAndQuery";
 inline constexpr const char* DatabasePart = "Parts/DatabasePart";
 inline constexpr const char* ScaledRoundTrip = "Scale/RoundTrip100x";
 inline constexpr const char* ScaledBareQuery = "Scale/BareQuery100x";
+inline constexpr const char* StartUp = "StartUp/ombrix";
+inline constexpr const char* PreviewFour = "Output/PreviewOfFourWindows";
+inline constexpr const char* ExportFour = "Output/ExportOfFourWindows";
 } // namespace Figure
 
 // Counters of the process figures: peak resident memory in KiB at a probe point.
 namespace Counter {
 inline constexpr const char* PeakKiB = "peak_KiB";
+inline constexpr const char* PeakStartedKiB = "peak_after_startup_KiB";
+inline constexpr const char* PeakFourKiB = "peak_four_windows_KiB";
 } // namespace Counter
 
 void registerFloorBenchmarks();
 void registerRoundTripBenchmarks();
+void registerStartupBenchmarks();
+void registerOutputBenchmarks();

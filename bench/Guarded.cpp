@@ -18,3 +18,10 @@ bool guarded(benchmark::State& state, const std::function<QString()>& step) {
     state.SkipWithError(failure.toLocal8Bit().constData());
     return false;
 }
+
+void measureSteps(benchmark::State& state, const std::function<QString()>& step) {
+    for (auto _ : state) {
+        if (!guarded(state, step))
+            break;
+    }
+}

@@ -80,6 +80,29 @@ const Row Rows[] = {
      {Figure::BareQuery},
      0,
      "bundled database"},
+    {"start-up to the end of step 7",
+     {Figure::StartUp},
+     {Figure::Minimal},
+     0,
+     "minimal program",
+     GoalKind::RatioAtMost,
+     1.5},
+    {"peak memory after start-up",
+     {Figure::StartUp, Counter::PeakStartedKiB},
+     {Figure::Minimal, Counter::PeakKiB},
+     0,
+     "minimal program",
+     GoalKind::RatioAtMost,
+     1.5},
+    {"peak memory with four windows",
+     {Figure::StartUp, Counter::PeakFourKiB},
+     {Figure::Minimal, Counter::PeakKiB},
+     0,
+     "minimal program",
+     GoalKind::RatioAtMost,
+     1.5},
+    {"print preview of four windows", {Figure::PreviewFour}, {}, 0, "", GoalKind::Below, 0.1},
+    {"data export of four windows (save dialog answered)", {Figure::ExportFour}},
     {"minimal program: start to first paint", {Figure::Minimal}},
     {"minimal program: peak memory", {Figure::Minimal, Counter::PeakKiB}},
 };
@@ -192,7 +215,7 @@ Cells cellsOf(const MedianReporter& medians, const Row& row) {
 
 void printLine(std::ostream& out, const Cells& cells) {
     char line[256];
-    std::snprintf(line, sizeof line, "| %-46s | %12s | %-22s | %7s | %-14s | %-6s |\n",
+    std::snprintf(line, sizeof line, "| %-52s | %12s | %-22s | %7s | %-14s | %-6s |\n",
                   cells.label.c_str(), cells.median.c_str(), cells.floor.c_str(),
                   cells.ratio.c_str(), cells.goal.c_str(), cells.result.c_str());
     out << line;
@@ -204,7 +227,7 @@ void printMedianTable(const MedianReporter& medians, int cores, std::ostream& ou
     out << "Medians of each figure's repetitions, ratios from the same run; " << cores
         << " cores.\n";
     printLine(out, {"figure", "median", "compared with", "ratio", "goal", "result"});
-    printLine(out, {std::string(46, '-'), std::string(12, '-'), std::string(22, '-'),
+    printLine(out, {std::string(52, '-'), std::string(12, '-'), std::string(22, '-'),
                     std::string(7, '-'), std::string(14, '-'), std::string(6, '-')});
     for (const Row& row : Rows)
         printLine(out, cellsOf(medians, row));

@@ -7,12 +7,14 @@
 #include "Figures.h"
 #include "GraphEllipse.h"
 #include "Guarded.h"
+#include "ProgramWindows.h"
 #include "ScaledDatabase.h"
-#include "SimulationStandIn.h"
 #include "clsBusinessLayer.h"
 #include "clsDataConLayer.h"
 #include "clsDataLayer.h"
 
+#include <QComboBox>
+#include <QRadioButton>
 #include <QWidget>
 
 namespace {
@@ -25,16 +27,25 @@ struct Case {
     bool coloured;
 };
 
-// A loaded window on its own program folder, set to the case.
+// The first simulation window of the program on its own folder, set to the case.
 struct CaseWindow {
-    CaseWindow(const Case& c, const QString& database) : folder(c.coloured, database) {
-        window.load();
-        window.setCase(c.buried, TimeIndex);
+    CaseWindow(const Case& c, const QString& database) : program(c.coloured, database, 2) {
+        const QList<QWidget*> windows = program.windows();
+        window = windows.isEmpty() ? nullptr : windows.first();
+        if (!window)
+            return;
+        window
+            ->findChild<QRadioButton*>(c.buried ? QStringLiteral("chkBuried")
+                                                : QStringLiteral("chkSurface"))
+            ->setChecked(true);
+        window->findChild<QComboBox*>(QStringLiteral("cmbTime"))->setCurrentIndex(TimeIndex);
+        queryLayer = window->findChild<clsBusinessLayer*>(QStringLiteral("mclsBL"));
     }
-    QString sql() const { return clsBusinessLayer::SimulationSql(window.window()); }
+    QString sql() const { return clsBusinessLayer::SimulationSql(window); }
 
-    BenchFolder folder;
-    SimulationStandIn window;
+    ProgramWindows program;
+    QWidget* window = nullptr;
+    clsBusinessLayer* queryLayer = nullptr;
 };
 
 // The case's window, or nullptr when it could not be made (the figure is stopped).
@@ -43,7 +54,10 @@ std::unique_ptr<CaseWindow> openCase(benchmark::State& state, const Case& c,
     std::unique_ptr<CaseWindow> window;
     if (!guarded(state, [&] {
             window = std::make_unique<CaseWindow>(c, database);
-            return window->folder.error();
+            const QString error = window->program.error();
+            return error.isEmpty() && !window->queryLayer
+                       ? QStringLiteral("the window has no query layer")
+                       : error;
         }))
         window.reset();
     return window;
@@ -53,12 +67,9 @@ void roundTrip(benchmark::State& state, Case c, const QString& database) {
     const std::unique_ptr<CaseWindow> window = openCase(state, c, database);
     if (!window)
         return;
-    QWidget* w = window->window.window();
-    clsBusinessLayer& layer = window->window.queryLayer();
-    for (auto _ : state) {
-        if (!guarded(state, [&] { return layer.ShowGraph(w); }))
-            break;
-    }
+    QWidget* w = window->window;
+    clsBusinessLayer& layer = *window->queryLayer;
+    measureSteps(state, [&] { return layer.ShowGraph(w); });
 }
 
 void connectionAndQuery(benchmark::State& state) {
@@ -67,18 +78,14 @@ void connectionAndQuery(benchmark::State& state) {
         return;
     const QString sql = window->sql();
     clsDataConLayer connectionLayer;
-    for (auto _ : state) {
-        const bool ran = guarded(state, [&] {
-            std::unique_ptr<AdoRecordset> query;
-            connectionLayer.sfDatasetLoad(sql, query);
-            const std::shared_ptr<AdoConnection> connection = query->ActiveConnection();
-            query->Close();
-            connection->Close();
-            return QString();
-        });
-        if (!ran)
-            break;
-    }
+    measureSteps(state, [&] {
+        std::unique_ptr<AdoRecordset> query;
+        connectionLayer.sfDatasetLoad(sql, query);
+        const std::shared_ptr<AdoConnection> connection = query->ActiveConnection();
+        query->Close();
+        connection->Close();
+        return QString();
+    });
 }
 
 // Connection, query and the copy into the dataset "Simulation", as ShowGraph loads it.
@@ -89,27 +96,20 @@ void databasePart(benchmark::State& state) {
     const QString sql = window->sql();
     const QString name = QStringLiteral("Simulation");
     clsDataLayer store;
-    for (auto _ : state) {
-        const bool ran = guarded(state, [&] {
-            store.sfDatasetDelete(name);
-            return store.sfDatasetLoad(name, sql);
-        });
-        if (!ran)
-            break;
-    }
+    measureSteps(state, [&] {
+        store.sfDatasetDelete(name);
+        return store.sfDatasetLoad(name, sql);
+    });
 }
 
 // DrawGraph alone on the window's graph, as the round trip left it.
 void drawGraph(benchmark::State& state, bool coloured) {
     const std::unique_ptr<CaseWindow> window = openCase(state, Case{false, coloured});
-    QWidget* w = window ? window->window.window() : nullptr;
-    if (!w || !guarded(state, [&] { return window->window.queryLayer().ShowGraph(w); }))
+    QWidget* w = window ? window->window : nullptr;
+    if (!w || !guarded(state, [&] { return window->queryLayer->ShowGraph(w); }))
         return;
     GraphEllipse* graph = w->findChild<GraphEllipse*>();
-    for (auto _ : state) {
-        if (!guarded(state, [&] { return graph->DrawGraph(); }))
-            break;
-    }
+    measureSteps(state, [&] { return graph->DrawGraph(); });
 }
 
 void scaledRoundTrip(benchmark::State& state) {

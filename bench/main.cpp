@@ -25,6 +25,8 @@ int main(int argc, char* argv[]) {
         return 2;
     registerFloorBenchmarks();
     registerRoundTripBenchmarks();
+    registerStartupBenchmarks();
+    registerOutputBenchmarks();
     MedianReporter medians;
     benchmark::RunSpecifiedBenchmarks(&medians);
     printMedianTable(medians, usableCores(), std::cout);

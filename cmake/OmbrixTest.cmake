@@ -11,6 +11,8 @@ function(ombrix_add_test)
         OMBRIX_PROGRAM_DIR="${OMBRIX_PROGRAM_DIR}")
     set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${OMBRIX_TESTS_DIR})
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
-    set_tests_properties(${T_NAME} PROPERTIES LABELS ${T_MODULE}
+    # A test waiting on a dialog nobody answers fails after two minutes instead of holding up
+    # the whole run.
+    set_tests_properties(${T_NAME} PROPERTIES LABELS ${T_MODULE} TIMEOUT 120
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

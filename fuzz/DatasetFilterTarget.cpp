@@ -49,12 +49,12 @@ QString checkOwnFilter(const QString& column, const QVariant& value) {
     return QString();
 }
 
-// A whole number of the input, in the range where a double holds every whole number.
+// A whole number of the input of at most 15 digits, the digits a number's text keeps.
 double wholeNumber(FuzzInput& input) {
-    qint64 bits = 0;
+    quint64 bits = 0;
     for (int i = 0; i < 7; ++i)
         bits = bits << 8 | input.takeByte();
-    return double(bits & ((qint64(1) << 53) - 1)) * (input.takeByte() & 1 ? -1 : 1);
+    return double(bits % 1000000000000000) * (input.takeByte() & 1 ? -1 : 1);
 }
 
 } // namespace

@@ -55,8 +55,9 @@ QString checkNumberMask(const QString& text, const QString& mask) {
     const int places = int(fraction.count(QLatin1Char('0')) + fraction.count(QLatin1Char('#')));
     if (places > 10)
         return QString();
-    QString result = formatWithMask(text, mask);
-    const auto shown = parseNumber(result.remove(QLatin1Char(',')));
+    QString result = formatWithMask(text, mask).remove(QLatin1Char(','));
+    // Digit places of "#" alone show a zero as nothing.
+    const auto shown = result.isEmpty() ? 0.0 : parseNumber(result);
     const double tolerance = 0.5 * std::pow(10.0, -places) * (1 + 1e-9) + 1e-9 * std::fabs(*number);
     if (!shown || std::fabs(*shown - *number) > tolerance)
         return QStringLiteral("\"%1\" through \"%2\" gives \"%3\"").arg(text, mask, result);

@@ -4,6 +4,7 @@
 #include "GraphState.h"
 #include "NumberText.h"
 #include "Rounding.h"
+#include "Single.h"
 #include "StepTarget.h"
 
 #include <QList>
@@ -12,19 +13,15 @@
 
 namespace {
 
-float at(double value) {
-    return static_cast<float>(value);
-}
-
 // Rounds to the given number of decimal places, halves to even.
 float roundToPlaces(float value, qint16 places) {
     const double factor = std::pow(10.0, std::clamp<int>(places, 0, 15));
-    return at(roundHalfEven(value * factor) / factor);
+    return single(roundHalfEven(value * factor) / factor);
 }
 
 // Prints a label centred horizontally on x, its top at y.
 void printCentred(DrawingSurface& target, float value, float x, float y) {
-    target.setCurrentX(at(x - target.TextWidth(floatText(value)) / 2.0));
+    target.setCurrentX(single(x - target.TextWidth(floatText(value)) / 2.0));
     target.setCurrentY(y);
     target.PrintNumber(value);
 }
@@ -43,29 +40,29 @@ QString GraphAxes::DrawYAxis(DrawingSurface& target) {
     const clsData* deepest = m_state.ellipses.deepest();
     const float range = properties.AutoScaleY && deepest ? deepest->zplus + properties.EmitterDepth
                                                          : properties.MaxY;
-    const float t = at(double(range) * m_state.yScale / 5);
+    const float t = single(double(range) * m_state.yScale / 5);
     target.setForeColor(0);
     target.setDrawWidth(1);
 
     QList<float> labels;
     for (qint16 i = 1; i <= 6; ++i) {
         const float value =
-            roundToPlaces(at(float(i - 1) * double(t) / m_state.yScale), properties.YDecPlaces);
+            roundToPlaces(single(float(i - 1) * double(t) / m_state.yScale), properties.YDecPlaces);
         labels.append(value);
         m_state.yLabelWidth = std::max(m_state.yLabelWidth, target.TextWidth(floatText(value)));
     }
 
     const float sw = m_picture.ScaleWidth();
     const float sh = m_picture.ScaleHeight();
-    const float axisX = at(0.042 * sw + m_state.yLabelWidth);
-    target.Line(axisX, at(0.3 * sh), axisX, at(0.875 * sh));
+    const float axisX = single(0.042 * sw + m_state.yLabelWidth);
+    target.Line(axisX, single(0.3 * sh), axisX, single(0.875 * sh));
     for (qint16 i = 1; i <= 6; ++i) {
         const float value = labels[i - 1];
-        const float y = at(float(i - 1) * double(t) + 0.3 * sh);
-        target.Line(at(0.025 * sw + m_state.yLabelWidth), y, axisX, y);
-        target.setCurrentX(at(m_state.yLabelWidth - target.TextWidth(floatText(value))));
-        target.setCurrentY(
-            at(0.3 * sh - target.TextHeight(floatText(value)) / 2.0 + float(i - 1) * double(t)));
+        const float y = single(float(i - 1) * double(t) + 0.3 * sh);
+        target.Line(single(0.025 * sw + m_state.yLabelWidth), y, axisX, y);
+        target.setCurrentX(single(m_state.yLabelWidth - target.TextWidth(floatText(value))));
+        target.setCurrentY(single(0.3 * sh - target.TextHeight(floatText(value)) / 2.0 +
+                                  float(i - 1) * double(t)));
         target.PrintNumber(value);
     }
     return QString();
@@ -78,28 +75,29 @@ QString GraphAxes::DrawXAxis(DrawingSurface& target) const {
     const GraphProperties& properties = m_state.properties;
     const clsData* widest = m_state.ellipses.widest();
     const float r = properties.AutoScaleX && widest ? widest->Radius1 : properties.MaxX;
-    const float u = at(2 * at(double(r) * m_state.xScale / 5));
+    const float u = single(2 * single(double(r) * m_state.xScale / 5));
 
     const float sw = m_picture.ScaleWidth();
     const float sh = m_picture.ScaleHeight();
-    const float axisY = at(0.875 * sh);
-    const float tickEnd = at(0.892 * sh);
-    const float labelTop = at(0.908 * sh);
-    target.Line(sw / 2, axisY, at(0.917 * sw), axisY);
+    const float axisY = single(0.875 * sh);
+    const float tickEnd = single(0.892 * sh);
+    const float labelTop = single(0.908 * sh);
+    target.Line(sw / 2, axisY, single(0.917 * sw), axisY);
     for (qint16 j = 0; j <= 2; ++j) {
-        const float x = at(float(j) * double(u) + sw / 2);
-        target.Line(x, axisY, x, tickEnd);
-        printCentred(
-            target, roundToPlaces(at(float(j) * double(u) / m_state.xScale), properties.XDecPlaces),
-            x, labelTop);
-    }
-    target.Line(sw / 2, axisY, at(0.042 * sw + m_state.yLabelWidth), axisY);
-    for (qint16 j = 1; j <= 2; ++j) {
-        const float x = at(sw / 2 - float(j) * double(u));
+        const float x = single(float(j) * double(u) + sw / 2);
         target.Line(x, axisY, x, tickEnd);
         printCentred(
             target,
-            roundToPlaces(at(-float(j) * double(u) / m_state.xScale), properties.XDecPlaces), x,
+            roundToPlaces(single(float(j) * double(u) / m_state.xScale), properties.XDecPlaces), x,
+            labelTop);
+    }
+    target.Line(sw / 2, axisY, single(0.042 * sw + m_state.yLabelWidth), axisY);
+    for (qint16 j = 1; j <= 2; ++j) {
+        const float x = single(sw / 2 - float(j) * double(u));
+        target.Line(x, axisY, x, tickEnd);
+        printCentred(
+            target,
+            roundToPlaces(single(-float(j) * double(u) / m_state.xScale), properties.XDecPlaces), x,
             labelTop);
     }
     return QString();

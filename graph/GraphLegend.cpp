@@ -3,6 +3,7 @@
 #include "DrawingSurface.h"
 #include "GraphState.h"
 #include "RgbValue.h"
+#include "Single.h"
 #include "StepTarget.h"
 
 namespace {
@@ -10,13 +11,9 @@ namespace {
 constexpr qint32 Black = rgbValue(0, 0, 0);
 constexpr qint32 Blue = rgbValue(0, 0, 128);
 
-float at(double value) {
-    return static_cast<float>(value);
-}
-
 void printAt(DrawingSurface& target, const QString& text, double x, double y) {
-    target.setCurrentX(at(x));
-    target.setCurrentY(at(y));
+    target.setCurrentX(single(x));
+    target.setCurrentY(single(y));
     target.Print(text);
 }
 
@@ -35,16 +32,17 @@ QString GraphLegend::DrawLegend(DrawingSurface& target) const {
     qint16 row = 0;
     float column = 0.0f;
     for (const clsData& record : m_state.ellipses.records()) {
-        const float y = at((row * 0.05 + 0.15) * sh);
+        const float y = single((row * 0.05 + 0.15) * sh);
         target.setForeColor(record.Color);
-        target.Line(at((column + 0.167) * sw), y, at((column + 0.167 + 0.042) * sw), y);
+        target.Line(single((column + 0.167) * sw), y, single((column + 0.167 + 0.042) * sw), y);
         target.setForeColor(Black);
-        target.setCurrentX(at((column + 0.25) * sw));
-        target.setCurrentY(at(0.15 * sh - target.TextHeight(record.label) / 2.0 + row * 0.05 * sh));
+        target.setCurrentX(single((column + 0.25) * sw));
+        target.setCurrentY(
+            single(0.15 * sh - target.TextHeight(record.label) / 2.0 + row * 0.05 * sh));
         target.Print(record.label);
         ++row;
         if ((row * 0.05 + 0.083) * sh > 0.192 * sh) {
-            column = at(column + 0.375);
+            column = single(column + 0.375);
             row = 0;
         }
     }

@@ -6,6 +6,7 @@
 #include "GraphScene.h"
 #include "GraphState.h"
 #include "LastError.h"
+#include "Single.h"
 #include "StepTarget.h"
 
 #include <cmath>
@@ -16,10 +17,6 @@ namespace {
 constexpr float Pi = 3.14159265f;
 constexpr float FullTurn = 6.2831853f;
 constexpr int MostRecords = 8;
-
-float at(double value) {
-    return static_cast<float>(value);
-}
 
 bool usableScale(float scale) {
     return std::isfinite(scale) && scale > 0.0f;
@@ -51,8 +48,8 @@ QString GraphPipeline::fitScales() {
         properties.AutoScaleX ? m_state.ellipses.widest()->Radius1 : properties.MaxX;
     const double sw = m_picture.ScaleWidth();
     const double sh = m_picture.ScaleHeight();
-    const float yScale = at((sh - 0.3 * sh - 0.25 * sh) / depth);
-    const float xScale = at((0.5 * sw - 0.167 * sw) / width);
+    const float yScale = single((sh - 0.3 * sh - 0.25 * sh) / depth);
+    const float xScale = single((0.5 * sw - 0.167 * sw) / width);
     if (!usableScale(yScale))
         return QStringLiteral("The depth range of the graph must be greater than 0");
     if (!usableScale(xScale))
@@ -75,8 +72,8 @@ QString GraphPipeline::runSteps() {
         [&] { return scene.DrawSky(picture); },
         [&] { return scene.DrawEmitter(picture); },
         [&] { return axes.DrawYAxis(picture); },
-        [&] { return scene.DrawGround(picture, 0, at(0.042 * sw + m_state.yLabelWidth)); },
-        [&] { return scene.DrawGround(picture, at(0.917 * sw), sw); },
+        [&] { return scene.DrawGround(picture, 0, single(0.042 * sw + m_state.yLabelWidth)); },
+        [&] { return scene.DrawGround(picture, single(0.917 * sw), sw); },
         [&] { return axes.DrawYAxis(picture); },
         [&] { return axes.DrawXAxis(picture); },
         [&] { return legend.DrawLegend(picture); },
@@ -94,8 +91,8 @@ QString GraphPipeline::DrawEllipse(DrawingSurface& target) {
         !refusal.isEmpty())
         return refusal;
     target.setDrawWidth(m_state.properties.LineWidth);
-    const float centreY = at(0.3 * m_picture.ScaleHeight() +
-                             double(m_state.properties.EmitterDepth) * m_state.yScale);
+    const float centreY = single(0.3 * m_picture.ScaleHeight() +
+                                 double(m_state.properties.EmitterDepth) * m_state.yScale);
     for (clsData& record : m_state.ellipses.records())
         drawRecord(target, record, centreY);
     target.setDrawWidth(1);
@@ -105,17 +102,17 @@ QString GraphPipeline::DrawEllipse(DrawingSurface& target) {
 // Two half-ellipses meeting on the horizontal through the emitter: the lower one zplus deep,
 // the upper one zminus high. A record without width is drawn as its vertical extent.
 void GraphPipeline::drawRecord(DrawingSurface& target, clsData& record, float centreY) const {
-    record.ScaledZminus = at(double(record.zminus) * m_state.yScale);
-    record.ScaledZplus = at(double(record.zplus) * m_state.yScale);
-    record.Scaledr = at(double(record.Radius1) * m_state.xScale);
+    record.ScaledZminus = single(double(record.zminus) * m_state.yScale);
+    record.ScaledZplus = single(double(record.zplus) * m_state.yScale);
+    record.Scaledr = single(double(record.Radius1) * m_state.xScale);
     target.setForeColor(record.Color);
     const float centreX = target.ScaleWidth() / 2;
     if (!(record.Scaledr > 0.0f)) {
         target.Line(centreX, centreY - record.ScaledZminus, centreX, centreY + record.ScaledZplus);
         return;
     }
-    const float aspectBelow = at(double(record.ScaledZplus) / record.Scaledr);
-    const float aspectAbove = at(double(record.ScaledZminus) / record.Scaledr);
+    const float aspectBelow = single(double(record.ScaledZplus) / record.Scaledr);
+    const float aspectAbove = single(double(record.ScaledZminus) / record.Scaledr);
     const float radiusBelow = aspectBelow >= 1.0f ? record.ScaledZplus : record.Scaledr;
     const float radiusAbove = aspectAbove >= 1.0f ? record.ScaledZminus : record.Scaledr;
     target.Circle(centreX, centreY, radiusBelow, Pi, FullTurn, aspectBelow);
@@ -126,5 +123,5 @@ GraphPoint GraphPipeline::pointerPosition(const GraphState& state, const Drawing
                                           float px, float py) {
     const double sw = picture.ScaleWidth();
     const double sh = picture.ScaleHeight();
-    return {at((px - sw / 2) / state.xScale), at((py - 0.3 * sh) / state.yScale)};
+    return {single((px - sw / 2) / state.xScale), single((py - 0.3 * sh) / state.yScale)};
 }

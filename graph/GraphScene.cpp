@@ -3,6 +3,7 @@
 #include "DrawingSurface.h"
 #include "GraphState.h"
 #include "RgbValue.h"
+#include "Single.h"
 #include "StepTarget.h"
 
 namespace {
@@ -25,10 +26,6 @@ void fillBox(DrawingSurface& target, qint32 color, float x1, float y1, float x2,
     target.Line(x1, y1, x2, y2, true);
 }
 
-float at(double value) {
-    return static_cast<float>(value);
-}
-
 } // namespace
 
 GraphScene::GraphScene(const GraphState& state, const DrawingSurface& picture)
@@ -40,15 +37,15 @@ QString GraphScene::DrawGround(DrawingSurface& target, float x1, float x2) const
         return refusal;
     target.setFillStyle(0);
     const float sh = m_picture.ScaleHeight();
-    const float ground = at(0.3 * sh);
+    const float ground = single(0.3 * sh);
     if (!m_state.properties.DrawBackground) {
         fillBox(target, White, x1, ground, x2, sh);
         return QString();
     }
-    const float h = at(0.575 * sh / 17);
+    const float h = single(0.575 * sh / 17);
     for (qint16 k = 0; k <= 16; ++k) {
-        fillBox(target, soilBand(k), x1, at(float(k) * double(h) + 0.3 * sh), x2,
-                at(float(k + 1) * double(h) + 0.3 * sh));
+        fillBox(target, soilBand(k), x1, single(float(k) * double(h) + 0.3 * sh), x2,
+                single(float(k + 1) * double(h) + 0.3 * sh));
     }
     return QString();
 }
@@ -61,13 +58,13 @@ QString GraphScene::CoverSpillOver(DrawingSurface& target) const {
     const float sw = m_picture.ScaleWidth();
     const float sh = m_picture.ScaleHeight();
     if (!m_state.properties.DrawBackground) {
-        fillBox(target, White, 0, at(0.875 * sh), sw, sh);
+        fillBox(target, White, 0, single(0.875 * sh), sw, sh);
         return QString();
     }
-    const float h = at(0.125 * sh / 3);
+    const float h = single(0.125 * sh / 3);
     for (qint16 k = 17; k <= 19; ++k) {
-        fillBox(target, soilBand(k), 0, at(float(k - 17) * double(h) + 0.875 * sh), sw,
-                at(float(k - 16) * double(h) + 0.875 * sh));
+        fillBox(target, soilBand(k), 0, single(float(k - 17) * double(h) + 0.875 * sh), sw,
+                single(float(k - 16) * double(h) + 0.875 * sh));
     }
     return QString();
 }
@@ -79,14 +76,14 @@ QString GraphScene::DrawSky(DrawingSurface& target) const {
     target.setFillStyle(0);
     const float sw = m_picture.ScaleWidth();
     const float sh = m_picture.ScaleHeight();
-    const float ground = at(0.3 * sh);
+    const float ground = single(0.3 * sh);
     if (!m_state.properties.DrawBackground) {
         fillBox(target, White, 0, 0, sw, ground);
     } else {
-        const float h = at(0.3 * sh / 20);
+        const float h = single(0.3 * sh / 20);
         for (qint16 k = 0; k <= 19; ++k)
-            fillBox(target, skyBand(k), 0, at(float(19 - k) * double(h)), sw,
-                    at(float(20 - k) * double(h)));
+            fillBox(target, skyBand(k), 0, single(float(19 - k) * double(h)), sw,
+                    single(float(20 - k) * double(h)));
     }
     target.setForeColor(Black);
     target.Line(0, ground, sw, ground);
@@ -102,6 +99,6 @@ QString GraphScene::DrawEmitter(DrawingSurface& target) const {
     const float sw = m_picture.ScaleWidth();
     const float sh = m_picture.ScaleHeight();
     const double depth = double(m_state.properties.EmitterDepth) * m_state.yScale;
-    target.Circle(sw / 2, at(0.3 * sh + depth), at(0.0083 * sw));
+    target.Circle(sw / 2, single(0.3 * sh + depth), single(0.0083 * sw));
     return QString();
 }

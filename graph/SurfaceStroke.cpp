@@ -16,6 +16,7 @@
 #include <numbers>
 #include <optional>
 #include <tuple>
+#include <type_traits>
 
 namespace {
 
@@ -69,21 +70,30 @@ std::optional<QRect> solidBoxPixels(const QPainter& painter, const QRectF& rect,
                  QPoint(int(std::floor(rect.right())), int(std::floor(rect.bottom()))));
 }
 
-// The width of a text in a font on a device. Widths are kept: every drawing of the graph
-// measures the same few labels again.
-double textAdvance(const QFont& font, const QPaintDevice& device, const QString& text) {
+// What is worked out for a text in a font on a device, kept per font, resolution and text:
+// every drawing of the graph works out the same few labels again. The reference stays good
+// until the next call.
+template <typename Make>
+const std::invoke_result_t<Make>& keptForText(const QFont& font, const QPaintDevice& device,
+                                              const QString& text, Make make) {
     using Key = std::tuple<QString, double, bool, bool, int, QString>;
-    static std::map<Key, double> measured;
+    static std::map<Key, std::invoke_result_t<Make>> kept;
     constexpr size_t MostKept = 512;
     const Key key(font.family(), font.pointSizeF(), font.bold(), font.italic(),
                   device.logicalDpiY(), text);
-    auto found = measured.find(key);
-    if (found == measured.end()) {
-        if (measured.size() >= MostKept)
-            measured.clear();
-        found = measured.emplace(key, QFontMetricsF(font, &device).horizontalAdvance(text)).first;
+    auto found = kept.find(key);
+    if (found == kept.end()) {
+        if (kept.size() >= MostKept)
+            kept.clear();
+        found = kept.emplace(key, make()).first;
     }
     return found->second;
+}
+
+// The width of a text in a font on a device.
+double textAdvance(const QFont& font, const QPaintDevice& device, const QString& text) {
+    return keptForText(font, device, text,
+                       [&] { return QFontMetricsF(font, &device).horizontalAdvance(text); });
 }
 
 // A text laid out in a font on a raster: its glyphs, placed from the top-left corner of its
@@ -93,25 +103,15 @@ struct LaidOutText {
     qreal ascent = 0;
 };
 
-// Texts are laid out once per font and kept, like their widths: the glyphs are then drawn
-// again without shaping the text again.
+// The glyphs are drawn again from the kept layout without shaping the text again.
 const LaidOutText& laidOut(const QFont& font, const QPaintDevice& device, const QString& text) {
-    using Key = std::tuple<QString, double, bool, bool, int, QString>;
-    static std::map<Key, LaidOutText> kept;
-    constexpr size_t MostKept = 512;
-    const Key key(font.family(), font.pointSizeF(), font.bold(), font.italic(),
-                  device.logicalDpiY(), text);
-    auto found = kept.find(key);
-    if (found == kept.end()) {
-        if (kept.size() >= MostKept)
-            kept.clear();
+    return keptForText(font, device, text, [&] {
         QTextLayout layout(text, font, &device);
         layout.beginLayout();
         const QTextLine line = layout.createLine();
         layout.endLayout();
-        found = kept.emplace(key, LaidOutText{layout.glyphRuns(), line.ascent()}).first;
-    }
-    return found->second;
+        return LaidOutText{layout.glyphRuns(), line.ascent()};
+    });
 }
 
 } // namespace

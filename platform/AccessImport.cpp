@@ -1,7 +1,6 @@
 #include "AccessImport.h"
 
 #include "DatabaseFormat.h"
-#include "JetPropertyBlock.h"
 #include "JetValue.h"
 #include "NumberedError.h"
 
@@ -82,15 +81,9 @@ public:
 
     void run() {
         open();
-        requireCompleteCatalog();
-        GPtrArray* catalog = mdb_read_catalog(m_mdb.get(), MDB_TABLE);
-        if (catalog == nullptr)
-            damaged(QStringLiteral("its list of tables cannot be read"));
-        for (guint i = 0; i < catalog->len; ++i) {
-            auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(catalog, i));
-            if (isUserTable(entry))
-                copyTable(entry);
-        }
+        for (MdbCatalogEntry& entry : readCatalog())
+            if (isUserTable(&entry))
+                copyTable(&entry);
     }
 
 private:
@@ -123,39 +116,76 @@ private:
             damaged(QStringLiteral("it ends in the middle of a page"));
     }
 
-    // The library lists the tables it finds in the system table of objects and stops without
-    // complaint where that table's pages are missing: count its rows before trusting the list.
-    // It also reads each object's property block unchecked: check those blocks first.
-    void requireCompleteCatalog() {
-        MdbCatalogEntry entry{};
-        entry.mdb = m_mdb.get();
-        entry.table_pg = kObjectsTablePage;
-        std::strcpy(entry.object_name, "MSysObjects");
-        const TablePtr table = readTable(&entry);
-        const int properties = columnIndex(table.get(), "LvProp");
+    // The tables named in the system table of objects. The library's own list stops without
+    // complaint where that table's pages are missing, and it parses every object's property
+    // block unchecked, never ending on some damaged ones: the list is read here instead, from
+    // the four columns it needs, and only when every row of the table can be read.
+    std::vector<MdbCatalogEntry> readCatalog() {
+        MdbCatalogEntry objects{};
+        objects.mdb = m_mdb.get();
+        objects.table_pg = kObjectsTablePage;
+        std::strcpy(objects.object_name, "MSysObjects");
+        const TablePtr table = readTable(&objects);
+        const guint name = requiredColumn(table.get(), "Name");
+        const guint type = requiredColumn(table.get(), "Type");
+        const guint id = requiredColumn(table.get(), "Id");
+        const guint flags = requiredColumn(table.get(), "Flags");
         std::vector<MdbField> fields(table->num_cols);
+        std::vector<MdbCatalogEntry> entries;
         forEachRow(table.get(), [&] {
-            if (properties >= 0)
-                requireReadableProperties(table.get(), fields.data(), guint(properties));
+            crackCurrentRow(table.get(), fields.data());
+            if (wholeField(table.get(), type, fields) != MDB_TABLE)
+                return;
+            MdbCatalogEntry entry{};
+            entry.mdb = m_mdb.get();
+            entry.object_type = MDB_TABLE;
+            entry.table_pg = (unsigned long)(wholeField(table.get(), id, fields) & 0x00ffffff);
+            entry.flags = int(wholeField(table.get(), flags, fields));
+            const QByteArray text = textField(table.get(), name, fields);
+            std::memcpy(entry.object_name, text.constData(),
+                        std::min<size_t>(size_t(text.size()), MDB_MAX_OBJ_NAME));
+            entries.push_back(entry);
         });
+        return entries;
     }
 
-    void requireReadableProperties(MdbTableDef* table, MdbField* fields, guint index) {
-        crackCurrentRow(table, fields);
-        MdbColumn* col = column(table, index);
-        const MdbField& field = fields[index];
-        if (field.is_null || field.siz == 0)
-            return;
-        requireInPage(col, field);
-        if (!isWellFormedPropertyBlock(oleBytes(col, field)))
-            damaged(QStringLiteral("the properties of its objects cannot be read"));
-    }
-
-    static int columnIndex(MdbTableDef* table, const char* name) {
+    guint requiredColumn(MdbTableDef* table, const char* name) const {
         for (guint i = 0; i < table->num_cols; ++i)
             if (qstricmp(column(table, i)->name, name) == 0)
-                return int(i);
-        return -1;
+                return i;
+        damaged(QStringLiteral("its list of tables has no column \"%1\"").arg(name));
+    }
+
+    // A whole number of a row just cracked; 0 for a NULL.
+    qint64 wholeField(MdbTableDef* table, guint index, const std::vector<MdbField>& fields) const {
+        MdbColumn* col = column(table, index);
+        const MdbField& field = fields[index];
+        if (field.is_null)
+            return 0;
+        requireInPage(col, field);
+        const uchar* bytes = m_mdb->pg_buf + field.start;
+        switch (col->col_type) {
+        case MDB_BYTE:
+            return bytes[0];
+        case MDB_INT:
+            return qFromLittleEndian<qint16>(bytes);
+        case MDB_LONGINT:
+            return qFromLittleEndian<qint32>(bytes);
+        default:
+            damagedValue(col);
+        }
+    }
+
+    // A text of a row just cracked; empty for a NULL.
+    QByteArray textField(MdbTableDef* table, guint index, const std::vector<MdbField>& fields) {
+        MdbColumn* col = column(table, index);
+        const MdbField& field = fields[index];
+        if (field.is_null)
+            return {};
+        if (col->col_type != MDB_TEXT)
+            damagedValue(col);
+        requireInPage(col, field);
+        return libraryText(col, field);
     }
 
     void copyTable(MdbCatalogEntry* entry) {

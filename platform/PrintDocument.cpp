@@ -62,17 +62,23 @@ QPicture pictureOf(const QImage& image) {
 
 } // namespace
 
-PrintDocument::PrintDocument() : m_printer(QPrinter::HighResolution) {
-    m_printer.setFullPage(true);
-    applyPageLayout();
+PrintDocument::PrintDocument() = default;
+
+QPrinter& PrintDocument::madePrinter() const {
+    if (!m_printer) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_printer->setFullPage(true);
+        applyPageLayout();
+    }
+    return *m_printer;
 }
 
 void PrintDocument::setDocumentName(const QString& name) {
-    m_printer.setDocName(name);
+    madePrinter().setDocName(name);
 }
 
 QString PrintDocument::documentName() const {
-    return m_printer.docName();
+    return madePrinter().docName();
 }
 
 void PrintDocument::setOrientation(QPageLayout::Orientation orientation) {
@@ -87,7 +93,7 @@ void PrintDocument::setFontSize(double points) {
 bool PrintDocument::showPrintDialog(QWidget* parent) {
     applyPageLayout();
     proposeOutputFile();
-    QPrintDialog dialog(&m_printer, parent);
+    QPrintDialog dialog(&madePrinter(), parent);
     if (dialog.exec() != QDialog::Accepted) {
         m_lastError = Cancelled;
         return false;
@@ -124,14 +130,14 @@ void PrintDocument::endDocument() {
     m_open = false;
     applyPageLayout();
     QPainter painter;
-    if (!painter.begin(&m_printer)) {
+    if (!painter.begin(&madePrinter())) {
         m_lastError = CannotStartDocument;
         return;
     }
-    const double dotsPerCm = m_printer.resolution() / CmPerInch;
+    const double dotsPerCm = madePrinter().resolution() / CmPerInch;
     for (qsizetype i = 0; i < m_pages.size(); ++i) {
         if (i > 0)
-            m_printer.newPage();
+            madePrinter().newPage();
         paintPage(painter, m_pages[i], dotsPerCm);
     }
     painter.end();
@@ -244,24 +250,25 @@ qint16 PrintDocument::lastError() const {
 }
 
 QPrinter& PrintDocument::printer() {
-    return m_printer;
+    return madePrinter();
 }
 
 QSizeF PrintDocument::pageSizeCm() const {
-    return m_printer.pageLayout().fullRect(QPageLayout::Millimeter).size() / 10.0;
+    return madePrinter().pageLayout().fullRect(QPageLayout::Millimeter).size() / 10.0;
 }
 
 // Printing to a PDF file (the only choice on a machine without printers) proposes a file
 // named after the document in the user's documents folder.
 void PrintDocument::proposeOutputFile() {
-    if (m_printer.outputFormat() != QPrinter::PdfFormat || !m_printer.outputFileName().isEmpty())
+    if (madePrinter().outputFormat() != QPrinter::PdfFormat ||
+        !madePrinter().outputFileName().isEmpty())
         return;
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!QFileInfo(folder).isDir())
         folder = QDir::homePath();
     const QString name =
-        m_printer.docName().isEmpty() ? QStringLiteral("Document") : m_printer.docName();
-    m_printer.setOutputFileName(QDir(folder).filePath(name + QStringLiteral(".pdf")));
+        madePrinter().docName().isEmpty() ? QStringLiteral("Document") : madePrinter().docName();
+    madePrinter().setOutputFileName(QDir(folder).filePath(name + QStringLiteral(".pdf")));
 }
 
 bool PrintDocument::canDraw() {
@@ -272,9 +279,9 @@ bool PrintDocument::canDraw() {
 
 // The whole layout at once: the chosen paper, the document's orientation, no margins, so
 // that positions count from the paper's corner.
-void PrintDocument::applyPageLayout() {
-    m_printer.setPageLayout(QPageLayout(m_printer.pageLayout().pageSize(), m_orientation,
-                                        QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+void PrintDocument::applyPageLayout() const {
+    madePrinter().setPageLayout(QPageLayout(madePrinter().pageLayout().pageSize(), m_orientation,
+                                            QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
 }
 
 void PrintDocument::addItem(Item item) {

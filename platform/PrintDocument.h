@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <QRectF>
 #include <QString>
+#include <memory>
 #include <optional>
 
 class QWidget;
@@ -85,10 +86,14 @@ private:
     void proposeOutputFile();
     bool canDraw();
     void begin(bool preview);
-    void applyPageLayout();
+    void applyPageLayout() const;
     void addItem(Item item);
 
-    QPrinter m_printer;
+    // The system's printer, set up when first needed: making one asks the printing system,
+    // which a program that never prints should not wait for.
+    QPrinter& madePrinter() const;
+
+    mutable std::unique_ptr<QPrinter> m_printer;
     QPageLayout::Orientation m_orientation = QPageLayout::Portrait;
     QList<QList<Item>> m_pages;
     QList<QImage> m_previewPictures;

@@ -1,5 +1,8 @@
 #include "ResourceTable.h"
 
+#include "ArtworkIconEngine.h"
+
+#include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -10,6 +13,7 @@
 static void initialiseArtwork() {
     static const bool done = [] {
         Q_INIT_RESOURCE(ombrix);
+        Q_INIT_RESOURCE(disclaimer_art);
         return true;
     }();
     Q_UNUSED(done);
@@ -68,6 +72,17 @@ QPixmap render(const Artwork* art, QSize size) {
     return pixmap;
 }
 
+// Artwork of the disclaimer: at its own size the rendering made at build time, otherwise
+// rendered now.
+QPixmap disclaimerArt(const Artwork* art, QSize size) {
+    if (art == nullptr || size.isValid())
+        return render(art, size);
+    initialiseArtwork();
+    QString file = QLatin1String(art->file);
+    file.replace(QLatin1String(".svg"), QLatin1String(".png"));
+    return QPixmap(QStringLiteral(":/ombrix/rendered/") + file);
+}
+
 } // namespace
 
 QString resourceFile(int number) {
@@ -75,14 +90,18 @@ QString resourceFile(int number) {
     return art ? pathOf(*art) : QString();
 }
 
+// One icon per number for the whole program: every window shows the same renderings, each
+// made when a size is first shown.
 QIcon resourceIcon(int number) {
     const Artwork* art = find(resourceArtwork, number);
-    QIcon icon;
     if (art == nullptr)
-        return icon;
-    for (int side : {16, 20, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(render(art, QSize(side, side)));
-    return icon;
+        return QIcon();
+    static QHash<int, QIcon> icons;
+    const auto made = icons.constFind(number);
+    if (made != icons.constEnd())
+        return *made;
+    initialiseArtwork();
+    return *icons.insert(number, QIcon(new ArtworkIconEngine(pathOf(*art))));
 }
 
 QPixmap resourceBitmap(int number, QSize size) {
@@ -90,9 +109,9 @@ QPixmap resourceBitmap(int number, QSize size) {
 }
 
 QPixmap nameArtwork(QSize size) {
-    return render(&nameArt, size);
+    return disclaimerArt(&nameArt, size);
 }
 
 QPixmap makerLogo(int index, QSize size) {
-    return render(find(makerArtwork, index), size);
+    return disclaimerArt(find(makerArtwork, index), size);
 }

@@ -13,7 +13,8 @@
 // The artwork file of a resource number inside the Qt resources, or "" when unknown.
 QString resourceFile(int number);
 
-// An icon with renderings from 16 to 256 pixels.
+// An icon with renderings from 16 to 256 pixels (and any other size), each made when first
+// shown; the same icon for every call with the number.
 QIcon resourceIcon(int number);
 
 // The picture at its own size (32 x 32 pixels; the logo 112 is 60 x 38), or at `size`.

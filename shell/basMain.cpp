@@ -28,11 +28,20 @@ bool loadFailed(const QString& key) {
 } // namespace
 
 StartUp Main() {
-    {
-        frmSplash disclaimer;
-        if (disclaimer.exec() != QDialog::Accepted)
-            return {};
-    }
+    if (!ShowDisclaimer())
+        return {};
+    StartUp startUp = OpenMainFrame();
+    if (startUp.frame)
+        ArrangeFirstWindows(*startUp.frame);
+    return startUp;
+}
+
+bool ShowDisclaimer() {
+    frmSplash disclaimer;
+    return disclaimer.exec() == QDialog::Accepted;
+}
+
+StartUp OpenMainFrame() {
     auto frame = std::make_unique<frmMDIMain>();
     strLastError = InitMainFrame(frame.get());
     frame->setWindowIcon(resourceIcon(ProgramIconNumber));
@@ -56,7 +65,10 @@ StartUp Main() {
         frame->mdiArea()->setActiveSubWindow(first);
         first->widget()->setFocus();
     }
-    strLastError = sfPause(PaintingPause);
-    frame->tileWindows();
     return {std::move(frame), 0};
+}
+
+void ArrangeFirstWindows(frmMDIMain& frame) {
+    strLastError = sfPause(PaintingPause);
+    frame.tileWindows();
 }

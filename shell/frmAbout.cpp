@@ -15,6 +15,9 @@ frmAbout::frmAbout(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("frmAbout"));
     setFixedSize(twipsToPixels(5730), twipsToPixels(5880));
+    QFont small = font(); // the box's fixed geometry is laid out for 8-point text
+    small.setPointSize(8);
+    setFont(small);
     setWindowTitle(QStringLiteral("About ") + QString::fromLatin1(ApplicationTitle));
 
     addPicture(this, QStringLiteral("Image1"), nameArtwork(QSize(194, 94)), 120, 120, 3000, 1500);
@@ -55,6 +58,7 @@ QLabel* frmAbout::addText(const QString& name, const QString& caption, double le
                           double width, double height) {
     auto* label = new QLabel(caption, this);
     label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText); // the texts come from files: no markup, no pictures
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
     QPalette black = label->palette();

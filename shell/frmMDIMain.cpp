@@ -251,6 +251,13 @@ void frmMDIMain::listWindows() {
     }
 }
 
+// The buttons' descriptions are not shown: the program writes nothing to the status bar.
+bool frmMDIMain::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip)
+        return true;
+    return QMainWindow::event(event);
+}
+
 void frmMDIMain::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (isMinimized())

@@ -6,6 +6,7 @@
 #include "GuardedStep.h"
 #include "LastError.h"
 #include "ResourceTable.h"
+#include "SimulationWindowStyle.h"
 #include "Twips.h"
 #include "UserMessage.h"
 #include "basGlobals.h"
@@ -29,6 +30,7 @@ namespace {
 constexpr float DesignWidth = 6345.0f;  // outer width at design, twips; also the minimum
 constexpr float DesignHeight = 5745.0f; // outer height at design, twips; also the minimum
 constexpr int TimerInterval = 100;      // milliseconds between pointer-watcher polls
+constexpr int VisibleListEntries = 8;   // entries a dropped-down list shows at a time
 
 QFont designFont() {
     QFont font(QStringLiteral("Verdana"));
@@ -160,6 +162,7 @@ void frmMain::createGraphFrame() {
 QGroupBox* frmMain::addFrame(QWidget* parent, const QString& name, const QString& caption) {
     auto* frame = new QGroupBox(caption, parent);
     frame->setObjectName(name);
+    frame->setStyle(SimulationWindowStyle::instance());
     m_controls.append(frame);
     return frame;
 }
@@ -167,6 +170,7 @@ QGroupBox* frmMain::addFrame(QWidget* parent, const QString& name, const QString
 QLabel* frmMain::addLabel(QWidget* parent, const QString& name, const QString& caption) {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText); // soil names come from the database: no markup
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_controls.append(label);
     return label;
@@ -183,6 +187,8 @@ QComboBox* frmMain::addList(QWidget* parent, const QString& name, const QString&
                             const QString& toolTip) {
     auto* list = new QComboBox(parent);
     list->setObjectName(name);
+    list->setStyle(SimulationWindowStyle::instance());
+    list->setMaxVisibleItems(VisibleListEntries);
     list->setProperty("DataField", dataField);
     list->setToolTip(toolTip);
     m_controls.append(list);

@@ -10,6 +10,7 @@
 #include "SurfaceStroke.h"
 #include "TestGraph.h"
 
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPicture>
@@ -244,6 +245,10 @@ void TestGraphControl::roundsDrawWidths() {
 void TestGraphControl::drawsVerdanaWithTheEmbeddedFace() {
     QVERIFY(QFile::exists(":/graph/fonts/DejaVuSans.ttf"));
     QCOMPARE(QFontInfo(graphFont(false, false)).family(), QString("DejaVu Sans"));
+    // The faces are the embedded ones, registered in place: regular, bold and bold italic.
+    for (int id = 0; id < 3; ++id)
+        QCOMPARE(QFontDatabase::applicationFontFamilies(id), QStringList{"DejaVu Sans"});
+    QCOMPARE(QFontDatabase::applicationFontFamilies(3), QStringList());
     QVERIFY(QFontInfo(graphFont(true, true)).bold());
     QVERIFY(QFontInfo(graphFont(true, true)).italic());
     PictureBox picture;

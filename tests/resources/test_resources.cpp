@@ -57,6 +57,19 @@ private slots:
         QCOMPARE(qAlpha(square.pixel(30, 30)), 255);
     }
 
+    // An icon is rendered at the size shown, like the bitmap of the same number, offers the
+    // sizes from 16 to 256, and is shown disabled as an icon made of that rendering would be.
+    void iconsRenderEachSizeWhenShown() {
+        const QIcon icon = resourceIcon(114);
+        QCOMPARE(icon.pixmap(40, 40).toImage(), resourceBitmap(114, QSize(40, 40)).toImage());
+        QCOMPARE(icon.availableSizes().first(), QSize(16, 16));
+        QCOMPARE(icon.availableSizes().last(), QSize(256, 256));
+        const QPixmap normal = icon.pixmap(32, 32);
+        QCOMPARE(icon.pixmap(QSize(32, 32), QIcon::Disabled).toImage(),
+                 QIcon(normal).pixmap(QSize(32, 32), QIcon::Disabled).toImage());
+        QCOMPARE(resourceIcon(114).cacheKey(), icon.cacheKey());
+    }
+
     void disclaimerArtworkRenders_data() {
         QTest::addColumn<int>("index");
         QTest::addColumn<QSize>("size");
@@ -73,6 +86,10 @@ private slots:
         QVERIFY2(coverage(art) > 0.1, "the artwork draws next to nothing");
         const QPixmap doubled = index == 0 ? nameArtwork(size * 2) : makerLogo(index, size * 2);
         QCOMPARE(doubled.size(), size * 2);
+        // At its own size the artwork comes rendered at build time: the same picture.
+        const QPixmap now = index == 0 ? nameArtwork(size) : makerLogo(index, size);
+        QCOMPARE(art.toImage().convertToFormat(QImage::Format_ARGB32),
+                 now.toImage().convertToFormat(QImage::Format_ARGB32));
     }
 
     void printedLogoPictureIsBesideTheProgram() {

@@ -1,13 +1,17 @@
 #include "ShellTestSupport.h"
 
+#include "ModalCloser.h"
 #include "ProgramFolder.h"
 #include "UserMessage.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPointer>
-#include <QTimer>
+#include <QPushButton>
+#include <QStyle>
 #include <QWidget>
 #include <memory>
 
@@ -38,18 +42,37 @@ MessageRecorder::~MessageRecorder() {
 }
 
 void whenModalShows(std::function<void(QWidget*)> action) {
-    auto* poll = new QTimer(qApp);
-    auto attempts = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, attempts, action = std::move(action)] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal->isVisible()) {
-            poll->deleteLater();
-            poll->stop();
-            action(modal);
-        } else if (++(*attempts) > 500) {
-            poll->deleteLater();
-            poll->stop();
-        }
-    });
-    poll->start(10);
+    whenModal<QWidget>(std::move(action));
+}
+
+namespace {
+bool buttonClipsText(const QAbstractButton* button) {
+    if (!qobject_cast<const QPushButton*>(button))
+        return button->sizeHint().width() > button->width(); // option and check boxes
+    const QString text = QString(button->text()).remove(QLatin1Char('&'));
+    // The style's margin around a push button's text, both sides together.
+    const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+    return button->fontMetrics().horizontalAdvance(text) + margin > button->width() ||
+           button->fontMetrics().height() > button->height();
+}
+
+bool labelClipsText(const QLabel* label) {
+    if (label->text().isEmpty())
+        return false;
+    if (label->wordWrap())
+        return label->heightForWidth(label->width()) > label->height();
+    const QSize needed = label->sizeHint();
+    return needed.width() > label->width() || needed.height() > label->height();
+}
+} // namespace
+
+QStringList clippedTexts(const QWidget* window) {
+    QStringList clipped;
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        if (!button->text().isEmpty() && buttonClipsText(button))
+            clipped << button->objectName() + QStringLiteral(": ") + button->text();
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        if (labelClipsText(label))
+            clipped << label->objectName() + QStringLiteral(": ") + label->text();
+    return clipped;
 }

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
 
@@ -42,3 +43,7 @@ private:
 // Runs the action on the next modal window that appears (within a few seconds), from inside
 // that window's own event loop.
 void whenModalShows(std::function<void(QWidget*)> action);
+
+// The buttons, labels and option boxes of a window whose text does not fit inside them, each
+// as "name: text".
+QStringList clippedTexts(const QWidget* window);

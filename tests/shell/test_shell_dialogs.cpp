@@ -3,6 +3,7 @@
 #include "frmAbout.h"
 #include "frmSplash.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -106,6 +107,23 @@ private slots:
         QCOMPARE(label(box, "lblDisclaimer"), warning);
     }
 
+    // The files are plain text: markup in them is shown as it stands, and a picture it names
+    // elsewhere on the disc is not read.
+    void aboutBoxShowsMarkupAsText() {
+        QTemporaryDir elsewhere;
+        const QString picture = elsewhere.filePath("big.png");
+        QImage big(400, 400, QImage::Format_RGB32);
+        big.fill(Qt::red);
+        QVERIFY(big.save(picture));
+        const QByteArray markup = "<img src=\"" + QUrl::fromLocalFile(picture).toEncoded() + "\">";
+        TestProgramFolder folder;
+        folder.writeFile("About.txt", markup);
+        frmAbout box;
+        auto* description = box.findChild<QLabel*>("lblDescription");
+        QCOMPARE(description->text(), QString::fromLatin1(markup));
+        QVERIFY(description->heightForWidth(description->width()) < 100);
+    }
+
     void aboutBoxClosesOnEnterAndEsc_data() {
         QTest::addColumn<int>("key");
         QTest::newRow("Enter") << int(Qt::Key_Return);
@@ -129,6 +147,26 @@ private slots:
         QCOMPARE(recorder.messages(),
                  QList<QString>{"System Information Is Unavailable At This Time"});
         QVERIFY(about.isVisible());
+    }
+
+    void textsFitTheirControls_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("disclaimer") << "frmSplash";
+        QTest::newRow("about box") << "frmAbout";
+    }
+    void textsFitTheirControls() {
+        QFETCH(QString, window);
+        TestProgramFolder folder;
+        for (const char* name : {"About.txt", "disclaimer.txt"}) // as shipped beside the program
+            QVERIFY(QFile::copy(QDir(OMBRIX_PROGRAM_DIR).filePath(name), folder.filePath(name)));
+        frmSplash splash;
+        frmAbout about;
+        const QWidget* shown =
+            window == QLatin1String("frmSplash") ? static_cast<QWidget*>(&splash) : &about;
+        if (shown == &about)
+            QVERIFY(label(about, "lblDescription").startsWith("Ombrix shows"));
+        const QStringList clipped = clippedTexts(shown);
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
     }
 
 private:

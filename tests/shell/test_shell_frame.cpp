@@ -10,6 +10,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QtTest>
@@ -156,6 +157,8 @@ private slots:
             QCOMPARE(button->statusTip(), tip);
             QVERIFY(button->text().isEmpty());
             QVERIFY(!button->icon().isNull());
+            button->showStatusText(m_frame->toolbar()); // as when the pointer rests on it
+            QCOMPARE(m_frame->statusBar()->currentMessage(), QString()); // the frame's bar stays
         }
     }
 

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -175,6 +176,45 @@ private slots:
         QCOMPARE(child<QWidget>(window, "lblFlow")->font().pointSizeF(), 8.0);
     }
 
+    void textsFitTheirControls() {
+        frmMain* window = openWindow();
+        QStringList clipped = clippedTexts(window);
+        whenModalShows([&clipped](QWidget* picker) {
+            clipped += clippedTexts(picker);
+            QTest::keyClick(picker, Qt::Key_Escape);
+        });
+        window->SelectSoilType();
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
+    }
+
+    void framesDrawTheirTopBorderAboveTheControlsInside() {
+        frmMain* window = openWindow();
+        for (QGroupBox* frame : window->findChildren<QGroupBox*>()) {
+            // The top border is the first row that differs from the background near the right
+            // edge, where no caption is drawn.
+            const QImage picture = frame->grab().toImage();
+            const int x = picture.width() - 4;
+            const QRgb background = frame->palette().color(QPalette::Window).rgb();
+            int border = 0;
+            while (border < picture.height() && picture.pixel(x, border) == background)
+                ++border;
+            for (const QWidget* control : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                QVERIFY2(border < control->y(),
+                         qPrintable(frame->objectName() + " " + control->objectName()));
+        }
+    }
+
+    void listsDropDownBelowTheirBoxWithEightEntriesShown() {
+        frmMain* window = openWindow();
+        auto* times = child<QComboBox>(window, "cmbTime");
+        times->showPopup();
+        const QWidget* popup = times->view()->window();
+        QVERIFY(popup->isVisible());
+        QVERIFY(popup->geometry().top() >= times->mapToGlobal(times->rect().bottomLeft()).y());
+        QVERIFY(popup->height() < 9 * times->view()->sizeHintForRow(0));
+        times->hidePopup();
+    }
+
     void soilPickerOpensOnTheSoilInUseAndEscKeepsIt() {
         frmMain* window = openWindow();
         QLabel* soil = child<QLabel>(window, "lblSoilDes");
@@ -286,6 +326,19 @@ private slots:
         QCOMPARE(reopenedProportions.size(), 4);
         for (int column = 0; column < 4; ++column)
             QVERIFY(qAbs(reopenedProportions[column] - savedProportions[column]) < 0.01);
+    }
+
+    // A soil name is shown as it stands, even one that looks like markup naming a picture.
+    void soilNamesAreShownAsText() {
+        frmMain* window = openWindow();
+        QTemporaryDir elsewhere;
+        QImage big(400, 400, QImage::Format_RGB32);
+        big.fill(Qt::red);
+        QVERIFY(big.save(elsewhere.filePath("big.png")));
+        auto* soil = child<QLabel>(window, "lblSoilDes");
+        soil->setText("<img src=\"" +
+                      QUrl::fromLocalFile(elsewhere.filePath("big.png")).toString() + "\">");
+        QVERIFY(soil->sizeHint().height() < 100);
     }
 
     void unreadableDataIsReportedAndTheWindowStaysUsable() {

@@ -1,0 +1,35 @@
+#include "ProgramWindows.h"
+
+#include "basGlobals.h"
+#include "basMDIMain.h"
+#include "frmMDIMain.h"
+
+ProgramWindows::ProgramWindows(bool colouredBackground, const QString& database, int count)
+    : m_folder(colouredBackground, database), m_startUp(OpenMainFrame()), m_count(count) {
+    while (m_startUp.frame && colSimWindows.windows().size() < count) {
+        QString key;
+        NewSimulationWindow(m_startUp.frame.get(), key);
+        QWidget* window = colSimWindows.Item(key);
+        if (!window)
+            break;
+        m_startUp.frame->showSimulationWindow(window);
+    }
+}
+
+ProgramWindows::~ProgramWindows() = default;
+
+QString ProgramWindows::error() const {
+    if (!m_folder.error().isEmpty())
+        return m_folder.error();
+    if (!m_startUp.frame || windows().size() != m_count)
+        return QStringLiteral("the simulation windows could not be opened");
+    return QString();
+}
+
+QWidget* ProgramWindows::frame() const {
+    return m_startUp.frame.get();
+}
+
+QList<QWidget*> ProgramWindows::windows() const {
+    return colSimWindows.windows();
+}
