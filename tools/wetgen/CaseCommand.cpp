@@ -82,7 +82,7 @@ int CaseCommand::run(const QStringList& arguments) {
     request.initialHead = value(parser, "h0");
     request.flowRate = value(parser, "flow");
     request.placement = placement == "buried" ? EmitterGeometry::Placement::Buried
-                                           : EmitterGeometry::Placement::Surface;
+                                              : EmitterGeometry::Placement::Surface;
     request.hours = int(value(parser, "hours"));
     request.threshold = value(parser, "threshold");
     if (request.flowRate <= 0 || request.hours < 1 || request.initialHead >= 0)
