@@ -76,20 +76,20 @@ int CaseCommand::run(const QStringList& arguments) {
     const QString placement = parser.value("placement");
     if (placement != "surface" && placement != "buried")
         throw std::runtime_error("--placement is surface or buried");
-    CaseSpec spec;
-    spec.soil = soilParameters(parser);
-    spec.soil.airEntry = std::min(0.0, value(parser, "air-entry"));
-    spec.initialHead = value(parser, "h0");
-    spec.flowRate = value(parser, "flow");
-    spec.placement = placement == "buried" ? EmitterGeometry::Placement::Buried
-                                           : EmitterGeometry::Placement::Surface;
-    spec.hours = int(value(parser, "hours"));
-    spec.threshold = value(parser, "threshold");
-    if (spec.flowRate <= 0 || spec.hours < 1 || spec.initialHead >= 0)
+    CaseSpec request;
+    request.soil = soilParameters(parser);
+    request.soil.airEntry = std::min(0.0, value(parser, "air-entry"));
+    request.initialHead = value(parser, "h0");
+    request.flowRate = value(parser, "flow");
+    request.placement = placement == "buried" ? EmitterGeometry::Placement::Buried
+                                              : EmitterGeometry::Placement::Surface;
+    request.hours = int(value(parser, "hours"));
+    request.threshold = value(parser, "threshold");
+    if (request.flowRate <= 0 || request.hours < 1 || request.initialHead >= 0)
         throw std::runtime_error("need --flow > 0, --hours >= 1 and --h0 < 0");
     WetgenSettings settings = WetgenSettings().refined(value(parser, "refine"));
     if (parser.isSet("max-step"))
         settings.controls.maximumStep = value(parser, "max-step");
-    print(WettingCase::run(spec, settings));
+    print(WettingCase::run(request, settings));
     return 0;
 }

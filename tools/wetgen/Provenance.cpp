@@ -104,11 +104,13 @@ std::vector<std::pair<QString, QString>> Provenance::entries(const BuildResult& 
         {"Hours", QString("1 to %1").arg(s.hours)},
         {"InitialStates", states(s) + ", uniform over the domain."},
         {"Emitters",
-         QString("Surface: the flow enters through a disk of surface cells that starts at the "
-                 "axis and grows ring by ring while its water would need a positive head "
-                 "(ponding spreads until the soil takes the whole flow). Buried: a cavity of "
-                 "radius %1 cm on the axis at %2 cm depth takes the flow through its wall; its "
-                 "head rises as the soil needs. Contact conductance: Ks over half a cell.")
+         QString("Surface: the flow enters the cell on the axis under suction; once its water "
+                 "would need a positive head it ponds: the wetted disk is held at a head of 0 and "
+                 "spreads ring by ring, the outer ring wetted in the part that takes the rest of "
+                 "the flow, so the ponded area grows until the soil takes the whole flow. "
+                 "Buried: a cavity of radius %1 cm on the axis at %2 cm depth takes the flow "
+                 "through its wall; its head rises as the soil needs. Contact conductance: Ks "
+                 "over half a cell.")
              .arg(s.cavityRadius)
              .arg(s.emitterDepth)},
         {"Boundaries", "No flow through the rest of the surface and through the outer side; "

@@ -33,7 +33,7 @@ RichardsSolver::RichardsSolver(const HydraulicModel& model, const AxisGrid& r, c
     grid = std::make_unique<AxisymmetricMesh>(r, z, emitter);
     headCell.assign(grid->cellCount(), h0);
     if (emitter.placement == EmitterGeometry::Placement::Surface && emitter.wholeSurface)
-        disk = grid->columns();
+        fullRings = grid->columns();
     buildSystem();
     evaluateCells();
 }
@@ -86,8 +86,45 @@ void RichardsSolver::evaluateCells() {
     }
 }
 
-bool RichardsSolver::linkActive(const AxisymmetricMesh::Link& link) const {
-    return emitter.placement == EmitterGeometry::Placement::Buried || link.order < disk;
+double RichardsSolver::linkWeight(const AxisymmetricMesh::Link& link) const {
+    if (emitter.placement == EmitterGeometry::Placement::Buried || link.order < fullRings)
+        return 1.0;
+    return link.order == fullRings ? partialRing : 0.0;
+}
+
+bool RichardsSolver::spreadDisk(bool settled) {
+    if (fullRings >= grid->columns()) {
+        ponded = false;
+        return false;
+    }
+    if (!ponded) {
+        // The rings cannot take the flow under suction: water ponds on them from now.
+        ponded = settled && emitterH > 0;
+        return ponded;
+    }
+    // The part of the outer ring that takes what the full rings leave, all at a head of 0.
+    const auto& links = grid->links();
+    const double ks = model.saturatedConductivity();
+    auto intake = [&](const AxisymmetricMesh::Link& l) {
+        return ks * (l.gravityArea - l.conductanceArea * headCell[l.cell]);
+    };
+    double rest = emitter.flow;
+    for (int i = 0; i < fullRings; ++i)
+        rest -= intake(links[i]);
+    const double outer = intake(links[fullRings]);
+    const double wanted = outer > 0 ? rest / outer : 2.0;
+    if (settled && (wanted > 1 || wanted < 0)) {
+        // The outer ring is full: the next one starts; or the full rings take more than the
+        // flow: the water on them goes back under suction.
+        fullRings += wanted > 1 ? 1 : 0;
+        ponded = wanted > 1;
+        partialRing = 0;
+        return true;
+    }
+    const double fraction = std::clamp(wanted, 0.0, 1.0);
+    const bool changed = std::abs(fraction - partialRing) > controls.ringTolerance;
+    partialRing = fraction;
+    return changed;
 }
 
 void RichardsSolver::addCoupling(int slotAA, int slotBB, int slotAB, int slotBA, double value) {
@@ -133,22 +170,33 @@ void RichardsSolver::assemble(double step) {
     const double ks = model.saturatedConductivity();
     const auto& links = grid->links();
     for (size_t l = 0; l < links.size(); ++l) {
-        if (!linkActive(links[l]))
+        const double weight = linkWeight(links[l]);
+        if (weight == 0)
             continue;
         const int u = grid->unknown(links[l].cell);
-        addCoupling(diagonal[u], diagonal[n], slotTable->links[l][0], slotTable->links[l][1],
-                    ks * links[l].conductanceArea);
-        const double gravity = ks * links[l].gravityArea;
+        const double conductance = weight * ks * links[l].conductanceArea;
+        const double gravity = weight * ks * links[l].gravityArea;
         rhs[u] += gravity;
+        if (ponded) { // the wetted disk is held at a head of 0
+            v[diagonal[u]] += conductance;
+            continue;
+        }
+        addCoupling(diagonal[u], diagonal[n], slotTable->links[l][0], slotTable->links[l][1],
+                    conductance);
         rhs[n] -= gravity;
     }
-    rhs[n] += emitter.flow;
+    if (ponded)
+        v[diagonal[n]] += 1.0;
+    else
+        rhs[n] += emitter.flow;
 }
 
 bool RichardsSolver::solveStep(double step, bool exact) {
     const std::vector<double> headStart = headCell;
     const double emitterStart = emitterH;
-    const int diskStart = disk;
+    const int ringsStart = fullRings;
+    const double partialStart = partialRing;
+    const bool pondedStart = ponded;
     const bool spreading =
         emitter.placement == EmitterGeometry::Placement::Surface && !emitter.wholeSurface;
     thetaOld = thetaCell;
@@ -193,19 +241,19 @@ bool RichardsSolver::solveStep(double step, bool exact) {
             const int k = grid->cellOfUnknown(u);
             thetaChange = std::max(thetaChange, std::abs(thetaCell[k] - thetaPrevious[k]));
         }
-        if (thetaChange > controls.thetaTolerance || headChange > 1.0)
+        const bool settled = thetaChange <= controls.thetaTolerance && headChange <= 1.0;
+        const bool spread = spreading && spreadDisk(settled);
+        if (!settled || spread)
             continue;
-        if (spreading && emitterH > 0 && disk < grid->columns()) {
-            ++disk;
-            continue;
-        }
         drained += stepDrainage * step;
         lastIterations = iteration;
         return true;
     }
     headCell = headStart;
     emitterH = emitterStart;
-    disk = diskStart;
+    fullRings = ringsStart;
+    partialRing = partialStart;
+    ponded = pondedStart;
     evaluateCells();
     return false;
 }
@@ -250,7 +298,7 @@ void RichardsSolver::regrid(const AxisGrid& r, const AxisGrid& z) {
 std::vector<int> RichardsSolver::emitterCells() const {
     std::vector<int> cells;
     for (const auto& l : grid->links())
-        if (linkActive(l))
+        if (linkWeight(l) > 0)
             cells.push_back(l.cell);
     return cells;
 }

@@ -15,10 +15,11 @@ struct SolverControls {
     double thetaTolerance = 1e-5; // largest change of water content between two iterations
     double headTolerance = 0.1;   // largest change of pressure head, plus the relative part
     double headRelativeTolerance = 1e-3;
-    int maxIterations = 30;  // per attempt of a time step
-    int refactorEvery = 2;   // iterations per factorisation of the system matrix
-    int fastIterations = 6;  // at most this many: the next step grows
-    int slowIterations = 12; // at least this many: the next step shrinks
+    int maxIterations = 30;      // per attempt of a time step
+    int refactorEvery = 2;       // iterations per factorisation of the system matrix
+    double ringTolerance = 1e-4; // largest change of the wetted part of the outer ring
+    int fastIterations = 6;      // at most this many: the next step grows
+    int slowIterations = 12;     // at least this many: the next step shrinks
     double stepGrowth = 1.25, stepShrink = 0.7;
     double initialStep = 1e-4, minimumStep = 1e-9, maximumStep = 0.1;
 };
@@ -26,8 +27,9 @@ struct SolverControls {
 // The axisymmetric Richards equation in mixed form, solved implicitly with the modified
 // Picard iteration (lumped storage) on a finite-volume mesh. The emitter is one extra unknown,
 // its head: all of its flow passes through the links to the cells it wets. A surface emitter
-// first wets the cell on the axis; while its head would have to be positive, the wetted disk
-// grows by one ring, so that the ponded area spreads until the soil takes the whole flow.
+// first wets the cell on the axis; where that cannot take the flow, the ponded disk spreads
+// over the next ring, as much of it as keeps the emitter head at 0, until the soil takes the
+// whole flow; the disk never shrinks.
 class RichardsSolver {
 public:
     RichardsSolver(const HydraulicModel& model, const AxisGrid& r, const AxisGrid& z,
@@ -62,7 +64,8 @@ private:
     void evaluateCells();
     void assemble(double dt);
     bool solveStep(double dt, bool exact);
-    bool linkActive(const AxisymmetricMesh::Link& link) const;
+    double linkWeight(const AxisymmetricMesh::Link& link) const;
+    bool spreadDisk(bool settled);
     void addCoupling(int slotAA, int slotBB, int slotAB, int slotBA, double value);
 
     struct EntrySlots;
@@ -74,7 +77,9 @@ private:
     std::unique_ptr<EntrySlots> slotTable;
     std::vector<double> headCell, thetaCell, kCell, capacityCell, thetaOld;
     double emitterH = 0;
-    int disk = 1;
+    int fullRings = 1;      // surface: rings wetted in full, from the axis
+    double partialRing = 0; // surface: wetted part of the next ring
+    bool ponded = false;    // surface: the disk is held at a head of 0
     double now = 0, dt, drained = 0, stepDrainage = 0;
     long stepCount = 0, iterationCount = 0;
     int lastIterations = 0;

@@ -216,10 +216,14 @@ void TestWetgenDatabase::frontsNeverShrinkWithTime() {
 void TestWetgenDatabase::zonesGrowWithFlowAndWetness() {
     for (const auto& [key, sizes] : rows) {
         const auto [state, buried, soil, flow, hour] = key;
-        if (flow > 1 && area(sizes) < area(at(state, buried, soil, flow - 1, hour)))
-            QFAIL(qPrintable(describe(key) + ": smaller than with the smaller flow"));
+        const Sizes& smallerFlow = flow > 1 ? at(state, buried, soil, flow - 1, hour) : sizes;
+        for (size_t i = 0; i < sizes.size(); ++i)
+            if (sizes[i] < smallerFlow[i])
+                QFAIL(qPrintable(describe(key) + ": a front smaller than with the smaller flow"));
+        // A wetter start conducts more: the zone may reach a little less far sideways while it
+        // goes deeper, but it is never smaller.
         if (state > 0 && area(sizes) < area(at(state - 1, buried, soil, flow, hour)))
-            QFAIL(qPrintable(describe(key) + ": smaller than from the drier start"));
+            QFAIL(qPrintable(describe(key) + ": a zone smaller than from the drier start"));
     }
 }
 
