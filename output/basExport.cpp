@@ -70,13 +70,23 @@ QByteArray exportBytes(const QList<QWidget*>& windows, QString& error) {
     return text.bytes();
 }
 
-// Replaces the file in one step; an existing file stays as it was when this fails.
+// Why a save failed; a write cut short without an error of its own is a full disc.
+QString failureReason(const QSaveFile& file) {
+    if (file.error() == QFileDevice::NoError)
+        return QStringLiteral("only part of it could be written; the disc may be full");
+    return file.errorString();
+}
+
+// Replaces the file in one step; an existing file stays as it was when this fails. The file
+// is written unbuffered, so that a write the disc cuts short is seen here and not lost in a
+// flush that reports success.
 QString writeFile(const QString& fileName, const QByteArray& bytes) {
     QSaveFile file(fileName);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+        file.write(bytes) == bytes.size() && file.commit())
         return QString();
     return QStringLiteral("The file \"%1\" could not be written: %2")
-        .arg(QDir::toNativeSeparators(fileName), file.errorString());
+        .arg(QDir::toNativeSeparators(fileName), failureReason(file));
 }
 
 } // namespace

@@ -75,9 +75,11 @@ bool ProfileFile::load(const QString& path) {
     return true;
 }
 
+// Unbuffered, so that a write a full disc cuts short fails here instead of in a flush that
+// would report success and leave the file cut.
 bool ProfileFile::save(const QString& path) const {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     for (const Line& line : m_lines) {
         if (file.write(line.text + line.ending) != line.text.size() + line.ending.size()) {

@@ -1,4 +1,5 @@
 #include "FileBytes.h"
+#include "FileSizeLimit.h"
 #include "GraphEllipse.h"
 #include "ModalCloser.h"
 #include "ProgramFolder.h"
@@ -302,6 +303,45 @@ private slots:
         QVERIFY2(message.contains(expected), qPrintable(message));
         QCOMPARE(readAll(dataFile("kept.dat")), QByteArray("kept\r\n"));
         QCOMPARE(QDir(m_dir.filePath("data")).entryList(QDir::Files), QStringList{"kept.dat"});
+    }
+
+    // A disc that fills up while the file is written: the failure is reported with the
+    // file's name and the file as it was before stays. The limit on file sizes stands in
+    // for the full disc: every write beyond it fails as it would there.
+    void aFullDiscIsReportedAndKeepsTheOldFile() {
+        writeAll(dataFile("kept.dat"), "kept\r\n");
+        ExportWindows windows;
+        windows.add({"Ombrix Simulation 1", true, "Dry", "1", 1});
+        QString message;
+        chooseFile(dataFile("kept.dat"), nullptr, true, [&] { readMessage(message); });
+        {
+            FileSizeLimit full(64);
+            ExportSimulationData(windows.list(), nullptr);
+        }
+        QVERIFY2(message.contains(QDir::toNativeSeparators(dataFile("kept.dat"))) &&
+                     message.contains("disc may be full"),
+                 qPrintable(message));
+        QCOMPARE(readAll(dataFile("kept.dat")), QByteArray("kept\r\n"));
+        QCOMPARE(QDir(m_dir.filePath("data")).entryList(QDir::Files), QStringList{"kept.dat"});
+    }
+
+    // A name that is a folder opens the folder in the dialog instead of replacing it.
+    void aFolderIsNeverWrittenOver() {
+        const QString folder = dataFile("run.dat");
+        QVERIFY(QDir().mkpath(folder));
+        writeAll(folder + "/inside.txt", "inside");
+        bool stayedOpen = false;
+        whenModal<QFileDialog>([&](QFileDialog* dialog) {
+            dialog->findChild<QLineEdit*>("fileNameEdit")->setText(folder);
+            QMetaObject::invokeMethod(dialog, "accept");
+            stayedOpen = dialog->isVisible();
+            if (stayedOpen)
+                dialog->reject();
+        });
+        ExportSimulationData({}, nullptr);
+        QVERIFY(stayedOpen);
+        QVERIFY(QFileInfo(folder).isDir());
+        QCOMPARE(readAll(folder + "/inside.txt"), QByteArray("inside"));
     }
 
     void anUnwritableFolderIsReported() {

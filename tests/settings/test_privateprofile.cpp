@@ -1,4 +1,5 @@
 #include "FileBytes.h"
+#include "FileSizeLimit.h"
 #include "PrivateProfile.h"
 #include "ReadOnlyFolder.h"
 
@@ -212,6 +213,18 @@ private slots:
                 QSKIP("this system cannot make a folder unwritable");
             QCOMPARE(WritePrivateProfileStringA("A", "x", "2", m_file), 0);
             QCOMPARE(WritePrivateProfileStringA("B", "y", "2", m_dir.filePath("new.ini")), 0);
+        }
+        QCOMPARE(readAll(m_file), before);
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"test.ini"});
+    }
+
+    // A disc that fills up while the file is saved: the save fails and the file stays whole.
+    void saveOnAFullDiscLeavesTheFileAsItWas() {
+        const QByteArray before = "[A]\r\nx=1\r\n" + QByteArray("; note\r\n").repeated(20);
+        writeAll(m_file, before);
+        {
+            FileSizeLimit full(16);
+            QCOMPARE(WritePrivateProfileStringA("A", "x", "2", m_file), 0);
         }
         QCOMPARE(readAll(m_file), before);
         QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"test.ini"});
