@@ -7,6 +7,10 @@
 #include <array>
 
 namespace {
+// Far more than any of the files' texts; a bigger file is shown up to here, which keeps a
+// file of megabytes from holding a dialog up for seconds while its text is laid out.
+constexpr qint64 MostTextBytes = 256 * 1024;
+
 // Windows-1252 differs from Latin-1 only in 0x80 to 0x9F; unassigned codes map to U+FFFD.
 constexpr std::array<char16_t, 32> cp1252High = {
     0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
@@ -34,7 +38,7 @@ std::optional<QString> readOptionalTextFile(const QString& windowsRelativeName) 
     QFile file(programPath(windowsRelativeName));
     if (!file.exists() || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QString text = decodeTextFile(file.readAll());
+    QString text = decodeTextFile(file.read(MostTextBytes));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return text;
 }

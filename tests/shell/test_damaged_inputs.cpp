@@ -8,8 +8,10 @@
 #include "SimulationDatabase.h"
 #include "basGlobals.h"
 #include "basMain.h"
+#include "frmAbout.h"
 #include "frmMDIMain.h"
 #include "frmMain.h"
+#include "frmSplash.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -257,6 +259,51 @@ private slots:
         QVERIFY(isSound(graph));
 
         QCOMPARE(readAll(m_folder->filePath("Quellan.ini")), file);
+    }
+
+    // The optional text files hold anything: the dialog that shows one opens at its own size,
+    // at once, and closes with its keys.
+    void optionalTextFilesOfAnyContentKeepTheirDialogsUsable_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray huge = QByteArray("A long line of text without an end ").repeated(300'000);
+        for (const char* file : {"Splash.txt", "About.txt", "disclaimer.txt"}) {
+            QTest::addRow("%s empty", file) << file << QByteArray("");
+            QTest::addRow("%s binary", file) << file << randomBytes(64 * 1024);
+            QTest::addRow("%s with NULs", file) << file << QByteArray("before\0after", 12);
+            QTest::addRow("%s 10 MB", file) << file << huge;
+            QTest::addRow("%s folder", file) << file << QByteArray();
+        }
+        // Cut inside a character if it were cut by bytes alone.
+        QTest::newRow("Splash.txt 10 MB of UTF-8")
+            << "Splash.txt"
+            << "x" + QByteArray("Caf\xc3\xa9 ").repeated(2'000'000);
+    }
+    void optionalTextFilesOfAnyContentKeepTheirDialogsUsable() {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
+        if (bytes.isNull())
+            QVERIFY(QDir(m_folder->path()).mkdir(file));
+        else
+            writeAll(m_folder->filePath(file), bytes);
+        QElapsedTimer clock;
+        clock.start();
+        std::unique_ptr<QDialog> dialog;
+        if (file == "Splash.txt")
+            dialog = std::make_unique<frmSplash>();
+        else
+            dialog = std::make_unique<frmAbout>();
+        whenModalShows([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+        dialog->exec();
+        QVERIFY2(clock.elapsed() < 2000, "the dialog took too long");
+        QVERIFY(dialog->width() < 1000 && dialog->height() < 1000);
+        if (auto* splash = qobject_cast<frmSplash*>(dialog.get()); splash && bytes.size() > 1) {
+            const QString shown = splash->disclaimerText();
+            QVERIFY(!shown.isEmpty() && shown.size() <= 256 * 1024);
+            if (bytes.startsWith("xCaf"))
+                QVERIFY(shown.startsWith(QString::fromUtf8("xCafé Café")) &&
+                        !shown.contains(QChar(0xC3)));
+        }
     }
 
 private:
