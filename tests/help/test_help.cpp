@@ -257,6 +257,31 @@ private slots:
         expectRefusal(damaged, "damaged");
     }
 
+    // Files of other kinds in the help file's place, however big, are refused by name.
+    void foreignFilesAreRefusedByName_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QByteArray noise(10 * 1024 * 1024, '\0');
+        for (qsizetype i = 0; i < noise.size(); ++i)
+            noise[i] = char((i * 2654435761u) >> 13);
+        QTest::newRow("binary") << noise.left(64 * 1024);
+        QTest::newRow("10 MB") << noise;
+        QTest::newRow("help signature, then noise") << "ITSF" + noise.left(64 * 1024);
+        QTest::newRow("folder") << QByteArray();
+    }
+    void foreignFilesAreRefusedByName() {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("ombrix.chm");
+        if (bytes.isNull()) {
+            QVERIFY(QDir(dir.path()).mkdir("ombrix.chm"));
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        expectRefusal(path, QString());
+    }
+
     void otherFilesAreNotHelpFiles() {
         QTemporaryDir dir;
         const QString text = dir.filePath("notes.chm");

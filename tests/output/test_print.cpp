@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "ModalCloser.h"
 #include "PdfPages.h"
 #include "PreviewPageArea.h"
@@ -7,6 +8,7 @@
 #include "basPrint.h"
 #include "frmPrintPreview.h"
 
+#include <QBuffer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPicture>
@@ -196,6 +198,55 @@ private slots:
         QCOMPARE(text, QStringLiteral("PrintPRO error: %1").arg(PrintDocument::NoPicture));
         QCOMPARE(title, QString("PrintPRO"));
         QVERIFY(!preview.findChild<PreviewPageArea*>("imgPrintPreview")->picture().isNull());
+    }
+
+    // A logo file that is no picture, or one too big to load, is reported with the layer's
+    // code as an empty one is; a cut one shows what it holds. The preview stays usable.
+    void damagedLogoLeavesThePreviewUsable_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("reported");
+        QImage logo(600, 380, QImage::Format_RGB32);
+        logo.fill(Qt::darkGreen);
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(logo.save(&buffer, "JPG"));
+        QByteArray huge = jpeg;
+        const qsizetype frame = huge.indexOf("\xff\xc0");
+        QVERIFY(frame > 0);
+        huge.replace(frame + 5, 4, "\xea\x60\xea\x60"); // 60000 by 60000 pixels
+        QByteArray binary(64 * 1024, '\0');
+        for (qsizetype i = 0; i < binary.size(); ++i)
+            binary[i] = char((i * 7919) >> 3);
+        QTest::newRow("binary") << binary << true;
+        QTest::newRow("cut in half") << jpeg.left(jpeg.size() / 2) << false;
+        QTest::newRow("60000 pixels square") << huge << true;
+        QTest::newRow("folder") << QByteArray() << false;
+    }
+    void damagedLogoLeavesThePreviewUsable() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, reported);
+        QDir(m_dir.path()).mkpath("Images");
+        if (bytes.isNull())
+            QVERIFY(QDir(m_dir.path()).mkpath("Images/OmbrixLogo.jpg"));
+        else
+            writeAll(m_dir.filePath("Images/OmbrixLogo.jpg"), bytes);
+        SimulationWindows windows;
+        windows.add("Ombrix Simulation 1");
+        QString text;
+        whenModal<QMessageBox>(
+            [&](QMessageBox* box) {
+                text = box->text();
+                box->button(QMessageBox::Ok)->click();
+            },
+            QDeadlineTimer(reported ? 60000 : 300));
+        frmPrintPreview preview(windows.list());
+        if (!reported)
+            QTest::qWait(400); // long enough for a message that should not come
+        QCOMPARE(text, reported ? QStringLiteral("PrintPRO error: %1").arg(PrintDocument::NoPicture)
+                                : QString());
+        QVERIFY(!preview.findChild<PreviewPageArea*>("imgPrintPreview")->picture().isNull());
+        QVERIFY(buttonOf(preview, "cmdOK")->isEnabled());
     }
 
     void printsLandscapePagesToAPdfFile() {

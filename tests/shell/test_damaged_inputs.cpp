@@ -192,6 +192,8 @@ private slots:
         QTest::newRow("unreadable") << section + "MaxSim=3\r\n"
                                     << "unreadable";
         QTest::newRow("folder in its place") << QByteArray() << "folder";
+        // Unreadable even for the super-user.
+        QTest::newRow("link to itself") << QByteArray() << "loop";
         QTest::newRow("read-only program folder") << QByteArray() << "read-only";
     }
     void damagedSettingsFileLeavesTheProgramUsable() {
@@ -200,6 +202,8 @@ private slots:
         const QString ini = m_folder->filePath("Quellan.ini");
         if (obstacle == "folder")
             QVERIFY(QDir(m_folder->path()).mkdir("Quellan.ini"));
+        else if (obstacle == "loop")
+            QVERIFY(QFile::link(ini, ini));
         else if (!bytes.isEmpty())
             writeAll(ini, bytes);
         std::unique_ptr<ReadOnlyFolder> locked;
@@ -224,6 +228,8 @@ private slots:
         QFile::setPermissions(ini, QFile::ReadOwner | QFile::WriteOwner);
         if (obstacle == "folder")
             QVERIFY(QFileInfo(ini).isDir());
+        else if (obstacle == "loop")
+            QCOMPARE(QFileInfo(ini).symLinkTarget(), ini);
         else
             QCOMPARE(readAll(ini), bytes);
     }
