@@ -60,17 +60,17 @@ private:
 
 } // namespace
 
-CaseSpec DatabaseBuild::spec(const CaseKey& key, const WetgenSettings& settings,
-                             const std::vector<SoilRecord>& soils) {
-    CaseSpec spec;
-    spec.soil = soils[key.soil].parameters;
-    spec.soil.airEntry = settings.airEntryHead;
-    spec.initialHead = settings.states[key.state].head;
-    spec.flowRate = settings.flowRates[key.flow];
-    spec.placement =
+CaseSpec DatabaseBuild::caseRequest(const CaseKey& key, const WetgenSettings& settings,
+                                    const std::vector<SoilRecord>& soils) {
+    CaseSpec request;
+    request.soil = soils[key.soil].parameters;
+    request.soil.airEntry = settings.airEntryHead;
+    request.initialHead = settings.states[key.state].head;
+    request.flowRate = settings.flowRates[key.flow];
+    request.placement =
         key.buried ? EmitterGeometry::Placement::Buried : EmitterGeometry::Placement::Surface;
-    spec.hours = settings.hours;
-    return spec;
+    request.hours = settings.hours;
+    return request;
 }
 
 BuildResult DatabaseBuild::run(const WetgenSettings& settings, const std::vector<SoilRecord>& soils,
@@ -87,7 +87,8 @@ BuildResult DatabaseBuild::run(const WetgenSettings& settings, const std::vector
     auto worker = [&] {
         for (size_t i; (i = next++) < build.keys.size();) {
             try {
-                build.results[i] = WettingCase::run(spec(build.keys[i], settings, soils), settings);
+                build.results[i] =
+                    WettingCase::run(caseRequest(build.keys[i], settings, soils), settings);
             } catch (...) {
                 failures[i] = std::current_exception();
             }

@@ -32,6 +32,6 @@ class DatabaseBuild {
 public:
     static BuildResult run(const WetgenSettings& settings, const std::vector<SoilRecord>& soils,
                            int threads);
-    static CaseSpec spec(const CaseKey& key, const WetgenSettings& settings,
-                         const std::vector<SoilRecord>& soils);
+    static CaseSpec caseRequest(const CaseKey& key, const WetgenSettings& settings,
+                                const std::vector<SoilRecord>& soils);
 };

@@ -41,28 +41,28 @@ HourResult hourResult(const RichardsSolver& solver, int hour, double threshold, 
 
 } // namespace
 
-CaseResult WettingCase::run(const CaseSpec& spec, const WetgenSettings& settings) {
+CaseResult WettingCase::run(const CaseSpec& request, const WetgenSettings& settings) {
     const auto start = std::chrono::steady_clock::now();
-    const VanGenuchtenMualem soil(spec.soil);
+    const VanGenuchtenMualem soil(request.soil);
     EmitterGeometry emitter;
-    emitter.placement = spec.placement;
-    emitter.flow = spec.flowRate * cm3PerL;
+    emitter.placement = request.placement;
+    emitter.flow = request.flowRate * cm3PerL;
     emitter.cavityRadius = settings.cavityRadius;
-    const bool buried = spec.placement == EmitterGeometry::Placement::Buried;
+    const bool buried = request.placement == EmitterGeometry::Placement::Buried;
     emitter.depth = buried ? settings.emitterDepth : 0.0;
 
     const AxisGrid r = AxisGrid::outward(settings.spacing, 0, settings.initialRadius);
     const AxisGrid z =
         buried ? AxisGrid::around(settings.spacing, emitter.depth, settings.initialDepth)
                : AxisGrid::outward(settings.spacing, 0, settings.initialDepth);
-    RichardsSolver solver(soil, r, z, emitter, spec.initialHead, settings.controls);
+    RichardsSolver solver(soil, r, z, emitter, request.initialHead, settings.controls);
 
     CaseResult result;
-    result.threshold = spec.threshold > 0
-                           ? spec.threshold
-                           : settings.threshold(spec.soil.thetaS, solver.initialTheta());
+    result.threshold = request.threshold > 0
+                           ? request.threshold
+                           : settings.threshold(request.soil.thetaS, solver.initialTheta());
     const double edgeLevel = settings.edgeLevel * result.threshold;
-    for (int hour = 1; hour <= spec.hours; ++hour) {
+    for (int hour = 1; hour <= request.hours; ++hour) {
         while (solver.time() < hour) {
             solver.stepToward(hour);
             const EdgeReach reach = EdgeReach::find(solver, edgeLevel, settings.edgeFraction);

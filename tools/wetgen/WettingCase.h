@@ -38,5 +38,5 @@ struct CaseResult {
 // Runs one case hour by hour, growing the mesh whenever water nears its edges.
 class WettingCase {
 public:
-    static CaseResult run(const CaseSpec& spec, const WetgenSettings& settings);
+    static CaseResult run(const CaseSpec& request, const WetgenSettings& settings);
 };

@@ -15,10 +15,10 @@ void OneCase(benchmark::State& state) {
     const WetgenSettings settings;
     const auto soils = SoilCatalogue::load(SoilCatalogue::defaultPath());
     const int loam = 3, twoLitres = 2, dry = 0;
-    const CaseSpec spec =
-        DatabaseBuild::spec({dry, state.range(0) != 0, loam, twoLitres}, settings, soils);
+    const CaseSpec request =
+        DatabaseBuild::caseRequest({dry, state.range(0) != 0, loam, twoLitres}, settings, soils);
     for (auto _ : state)
-        benchmark::DoNotOptimize(WettingCase::run(spec, settings));
+        benchmark::DoNotOptimize(WettingCase::run(request, settings));
     state.SetLabel(state.range(0) ? "loam, 2 L/h, dry, buried, 48 h"
                                   : "loam, 2 L/h, dry, surface, 48 h");
 }

@@ -274,9 +274,10 @@ void TestWetgenDatabase::recomputedRowsMatch() {
     QFETCH(int, flow);
     QFETCH(int, hours);
     const auto soils = SoilCatalogue::load(SoilCatalogue::defaultPath());
-    CaseSpec spec = DatabaseBuild::spec({state, buried, soil - 1, flow - 1}, settings, soils);
-    spec.hours = hours;
-    const CaseResult result = WettingCase::run(spec, settings);
+    CaseSpec request =
+        DatabaseBuild::caseRequest({state, buried, soil - 1, flow - 1}, settings, soils);
+    request.hours = hours;
+    const CaseResult result = WettingCase::run(request, settings);
     for (const HourResult& h : result.hours) {
         const Sizes& stored = at(state, buried, soil, flow, h.hour);
         const Sizes computed = buried ? Sizes{h.r, h.zplus, h.zminus} : Sizes{h.r, h.zplus};

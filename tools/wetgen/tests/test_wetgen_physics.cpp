@@ -53,13 +53,13 @@ WetgenSettings quickSettings() {
 }
 
 CaseSpec loamCase(EmitterGeometry::Placement placement, int hours) {
-    CaseSpec spec;
-    spec.soil = {0.078, 0.43, 0.036, 1.56, 24.96 / 24, -2};
-    spec.initialHead = -300;
-    spec.flowRate = 1;
-    spec.placement = placement;
-    spec.hours = hours;
-    return spec;
+    CaseSpec request;
+    request.soil = {0.078, 0.43, 0.036, 1.56, 24.96 / 24, -2};
+    request.initialHead = -300;
+    request.flowRate = 1;
+    request.placement = placement;
+    request.hours = hours;
+    return request;
 }
 
 } // namespace
@@ -246,9 +246,9 @@ void TestWetgenPhysics::growingMeshMatchesALargeOne() {
     WetgenSettings large = quickSettings();
     large.initialRadius = 80;
     large.initialDepth = 80;
-    const CaseSpec spec = loamCase(EmitterGeometry::Placement::Surface, 2);
-    const CaseResult grown = WettingCase::run(spec, quickSettings());
-    const CaseResult whole = WettingCase::run(spec, large);
+    const CaseSpec request = loamCase(EmitterGeometry::Placement::Surface, 2);
+    const CaseResult grown = WettingCase::run(request, quickSettings());
+    const CaseResult whole = WettingCase::run(request, large);
     QVERIFY(grown.extensions > 0);
     QCOMPARE(whole.extensions, 0);
     const HourResult& a = grown.hours.back();
