@@ -174,16 +174,6 @@ QString SettingsPath() {
     return programPath(QStringLiteral("\\Quellan.ini"));
 }
 
-qint16 ReadProfileInt(const QString& section, const QString& key, qint16 defaultValue,
-                      const QString& file) {
-    return readInteger(section, key, defaultValue, ReadPrivateProfile(file));
-}
-
-qint32 ReadProfileLong(const QString& section, const QString& key, qint32 defaultValue,
-                       const QString& file) {
-    return readInteger(section, key, defaultValue, ReadPrivateProfile(file));
-}
-
 QVariant ReadProfileString(const QString& section, const QString& key, qint16 bufferSize,
                            const QString& defaultText, const QString& file) {
     return readString(section, key, bufferSize, defaultText, ReadPrivateProfile(file));
@@ -193,11 +183,6 @@ QVariant ReadProfileSection(const QString& section, qint16 bufferSize, const QSt
     return readBuffered(bufferSize, bufferSize - 2, [&](QByteArray& buffer) {
         return GetPrivateProfileSectionA(section, buffer, file);
     });
-}
-
-qint16 WriteProfileString(const QString& section, const QString& key, const QString& value,
-                          const QString& file) {
-    return static_cast<qint16>(WritePrivateProfileStringA(section, key, value, file));
 }
 
 bool SettingsFileExists(const QString& fullPath) {

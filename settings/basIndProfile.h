@@ -44,19 +44,13 @@ bool IsProfileError(const QVariant& value);
 // The settings file's path, built anew on each call.
 QString SettingsPath();
 
-// Key-level routines. An integer value that does not fit the result type reads as the default.
-qint16 ReadProfileInt(const QString& section, const QString& key, qint16 defaultValue,
-                      const QString& file);
-qint32 ReadProfileLong(const QString& section, const QString& key, qint32 defaultValue,
-                       const QString& file);
+// Key-level routines.
 // The value's text, or a ProfileErrorValue when it fills the buffer of bufferSize characters.
 QVariant ReadProfileString(const QString& section, const QString& key, qint16 bufferSize,
                            const QString& defaultText, const QString& file);
 // The section's "key=value" entries, each ended by a NUL; "" for a missing or empty section;
 // a ProfileErrorValue when the section fills the buffer.
 QVariant ReadProfileSection(const QString& section, qint16 bufferSize, const QString& file);
-qint16 WriteProfileString(const QString& section, const QString& key, const QString& value,
-                          const QString& file);
 bool SettingsFileExists(const QString& fullPath);
 
 // The four section operations; each returns "" (its status text).
