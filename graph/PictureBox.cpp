@@ -40,7 +40,13 @@ bool isCovered(const QRegion& covered, const QRectF& bounds, const QRectF& surfa
     const QRectF visible = bounds.intersected(surface);
     if (visible.isEmpty())
         return true;
-    return QRegion(visible.toAlignedRect()).subtracted(covered).isEmpty();
+    const QRect pixels = visible.toAlignedRect();
+    // Most answers follow from the covered area's bounds alone, without region arithmetic.
+    if (!covered.boundingRect().contains(pixels))
+        return false;
+    if (covered.rectCount() == 1)
+        return true;
+    return QRegion(pixels).subtracted(covered).isEmpty();
 }
 
 } // namespace
@@ -200,14 +206,20 @@ void PictureBox::fitRaster() {
 void PictureBox::compactRecording() {
     const QRectF surface(0, 0, width(), height());
     QRegion covered;
-    std::vector<SurfaceStroke> kept;
-    for (auto stroke = m_strokes.rbegin(); stroke != m_strokes.rend(); ++stroke) {
-        if (isCovered(covered, stroke->bounds, surface))
+    std::vector<bool> kept(m_strokes.size());
+    for (size_t i = m_strokes.size(); i-- > 0;) {
+        const SurfaceStroke& stroke = m_strokes[i];
+        if (isCovered(covered, stroke.bounds, surface))
             continue;
-        if (!stroke->cover.isEmpty())
-            covered += coveredPixels(stroke->cover.intersected(surface));
-        kept.push_back(std::move(*stroke));
+        if (!stroke.cover.isEmpty())
+            covered += coveredPixels(stroke.cover.intersected(surface));
+        kept[i] = true;
     }
-    m_strokes.assign(std::make_move_iterator(kept.rbegin()), std::make_move_iterator(kept.rend()));
+    size_t next = 0;
+    for (size_t i = 0; i < m_strokes.size(); ++i) {
+        if (kept[i] && next++ != i)
+            m_strokes[next - 1] = std::move(m_strokes[i]);
+    }
+    m_strokes.resize(next);
     m_compactAt = std::max(CompactionStart, 2 * m_strokes.size());
 }

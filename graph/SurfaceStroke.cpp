@@ -48,26 +48,40 @@ QRectF solidCover(const DrawingSurface& state, const QRectF& rect) {
     return state.FillStyle() == 0 ? rect.normalized() : QRectF();
 }
 
-// A box outlined one pixel wide in its own solid fill colour covers the pixels from the
-// rounded-down top-left corner to the rounded-down bottom-right corner, both included, when
-// no edge lies beyond the raster and the box is at least two pixels each way. Filling
-// those pixels gives the same raster without tracing the outline pixel by pixel, which is
-// what makes the graph's colour bands slow. Other boxes and other devices (the vector
-// recording) are drawn as they are.
+// The device pixels a solid box outlined in its own colour covers, when that can be told
+// without tracing the outline: filling them gives the same raster, and tracing the outline
+// pixel by pixel is what makes the graph's colour bands slow. The box must lie on an image
+// with no transformation. A one-pixel outline covers the pixels from the rounded-down
+// top-left corner to the rounded-down bottom-right corner, both included, for boxes of two
+// pixels or more each way. A wider outline (a whole number of pixels w) covers the pixels
+// whose centres lie within w/2 of the box, its corners first rounded to the 1/64 pixel the
+// rasteriser works in, for boxes of one pixel or more each way. Other boxes and other
+// devices (the vector recording) are drawn as they are.
 std::optional<QRect> solidBoxPixels(const QPainter& painter, const QRectF& rect, const QPen& pen,
                                     const QBrush& brush) {
     const QPaintDevice* device = painter.device();
+    const double width = pen.widthF();
     const bool sameColour = pen.style() == Qt::SolidLine && brush.style() == Qt::SolidPattern &&
-                            pen.color() == brush.color() && pen.widthF() == 1.0;
+                            pen.color() == brush.color() && width >= 1.0 &&
+                            width == std::floor(width);
     if (!sameColour || device->devType() != QInternal::Image || !painter.transform().isIdentity())
         return std::nullopt;
-    const QRectF raster(0, 0, device->width(), device->height());
-    const bool onRaster = rect.left() >= 0 && rect.top() >= 0 && rect.right() <= raster.right() &&
-                          rect.bottom() <= raster.bottom();
-    if (!onRaster || rect.width() < 2 || rect.height() < 2)
+    const QRect raster(0, 0, device->width(), device->height());
+    const bool onRaster = rect.left() >= 0 && rect.top() >= 0 && rect.right() <= raster.width() &&
+                          rect.bottom() <= raster.height();
+    const double smallest = width == 1.0 ? 2.0 : 1.0;
+    if (!onRaster || rect.width() < smallest || rect.height() < smallest)
         return std::nullopt;
-    return QRect(QPoint(int(std::floor(rect.left())), int(std::floor(rect.top()))),
-                 QPoint(int(std::floor(rect.right())), int(std::floor(rect.bottom()))));
+    if (width == 1.0)
+        return QRect(QPoint(int(std::floor(rect.left())), int(std::floor(rect.top()))),
+                     QPoint(int(std::floor(rect.right())), int(std::floor(rect.bottom()))));
+    const auto fixed = [](double v) { return std::round(v * 64.0) / 64.0; };
+    const double half = width / 2.0;
+    const auto first = [&](double edge) { return int(std::floor(fixed(edge) - half + 0.5)); };
+    const auto last = [&](double edge) { return int(std::floor(fixed(edge) + half - 0.5)); };
+    return QRect(QPoint(first(rect.left()), first(rect.top())),
+                 QPoint(last(rect.right()), last(rect.bottom())))
+        .intersected(raster);
 }
 
 // What is worked out for a text in a font on a device, kept per font, resolution and text:

@@ -306,26 +306,33 @@ void TestGraphControl::drawsPrimitivesToThePixel() {
 void TestGraphControl::fillsSolidBoxesLikeTheirOutlines_data() {
     QTest::addColumn<QRectF>("box");
     QTest::addColumn<qint32>("outline");
+    QTest::addColumn<int>("width");
     const qint32 band = rgbValue(255, 230, 128);
-    QTest::addRow("fractional corners") << QRectF(QPointF(10.4, 20.6), QPointF(90.5, 33.2)) << band;
-    QTest::addRow("whole corners") << QRectF(QPointF(12, 30), QPointF(80, 31)) << band;
-    QTest::addRow("half corners") << QRectF(QPointF(7.5, 8.5), QPointF(60.5, 70.5)) << band;
-    QTest::addRow("corners given reversed")
-        << QRectF(QPointF(90.7, 60.2), QPointF(30.3, 40.9)) << band;
-    QTest::addRow("the whole width") << QRectF(QPointF(0, 41.35), QPointF(120, 52.7)) << band;
-    QTest::addRow("the whole surface") << QRectF(0, 0, 120, 90) << band;
-    QTest::addRow("thinner than two pixels") << QRectF(QPointF(5.2, 5), QPointF(6.9, 40)) << band;
-    QTest::addRow("beyond the surface")
-        << QRectF(QPointF(-3.3, 10.2), QPointF(130.6, 20.8)) << band;
+    const QList<std::pair<const char*, QRectF>> boxes = {
+        {"fractional corners", QRectF(QPointF(10.4, 20.6), QPointF(90.5, 33.2))},
+        {"whole corners", QRectF(QPointF(12, 30), QPointF(80, 31))},
+        {"half corners", QRectF(QPointF(7.5, 8.5), QPointF(60.5, 70.5))},
+        {"corners a hair off whole", QRectF(QPointF(11.996, 20.004), QPointF(39.9959, 53.0079))},
+        {"corners given reversed", QRectF(QPointF(90.7, 60.2), QPointF(30.3, 40.9))},
+        {"the whole width", QRectF(QPointF(0, 41.35), QPointF(120, 52.7))},
+        {"the whole surface", QRectF(0, 0, 120, 90)},
+        {"thinner than two pixels", QRectF(QPointF(5.2, 5), QPointF(6.9, 40))},
+        {"thinner than one pixel", QRectF(QPointF(5.2, 5), QPointF(5.7, 40))},
+        {"beyond the surface", QRectF(QPointF(-3.3, 10.2), QPointF(130.6, 20.8))}};
+    for (const int width : {1, 2, 4, 7}) {
+        for (const auto& [name, box] : boxes)
+            QTest::addRow("%s, outline %d", name, width) << box << band << width;
+    }
     QTest::addRow("outline of another colour")
-        << QRectF(QPointF(10.4, 20.6), QPointF(90.5, 33.2)) << rgbValue(0, 0, 255);
+        << QRectF(QPointF(10.4, 20.6), QPointF(90.5, 33.2)) << rgbValue(0, 0, 255) << 4;
 }
 
 // A solid box outlined in its own colour paints exactly the pixels the toolkit's outline and
-// fill paint together, wherever it lies.
+// fill paint together, wherever it lies and however wide the outline.
 void TestGraphControl::fillsSolidBoxesLikeTheirOutlines() {
     QFETCH(QRectF, box);
     QFETCH(qint32, outline);
+    QFETCH(int, width);
     const qint32 fill = rgbValue(255, 230, 128);
     PictureBox picture;
     picture.resize(120, 90);
@@ -333,12 +340,14 @@ void TestGraphControl::fillsSolidBoxesLikeTheirOutlines() {
     picture.setForeColor(outline);
     picture.setFillColor(fill);
     picture.setFillStyle(0);
+    picture.setDrawWidth(static_cast<float>(width));
     picture.Line(box.left(), box.top(), box.right(), box.bottom(), true);
 
     QImage expected(picture.raster().size(), QImage::Format_RGB32);
     expected.fill(Qt::white);
     QPainter painter(&expected);
-    painter.setPen(QPen(colorFromRgbValue(outline), 1, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
+    painter.setPen(
+        QPen(colorFromRgbValue(outline), width, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
     painter.setBrush(colorFromRgbValue(fill));
     painter.drawRect(box.normalized());
     painter.end();
