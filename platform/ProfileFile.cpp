@@ -1,45 +1,48 @@
 #include "ProfileFile.h"
 
+#include <QByteArrayView>
 #include <QFile>
 #include <QSaveFile>
 
 namespace {
 
-bool isBlank(const QByteArray& text) {
+// The helpers look at lines through views: finding a key reads every line of the file, and
+// copies of each line would cost more than the search itself.
+bool isBlank(QByteArrayView text) {
     return text.trimmed().isEmpty();
 }
 
-bool isComment(const QByteArray& text) {
+bool isComment(QByteArrayView text) {
     return text.trimmed().startsWith(';');
 }
 
 // The name of a section line ("[name]"), trimmed; nothing for any other line.
-std::optional<QByteArray> headerName(const QByteArray& text) {
-    const QByteArray trimmed = text.trimmed();
+std::optional<QByteArrayView> headerName(QByteArrayView text) {
+    const QByteArrayView trimmed = text.trimmed();
     if (!trimmed.startsWith('['))
         return std::nullopt;
     const qsizetype close = trimmed.indexOf(']');
-    return trimmed.mid(1, close < 0 ? -1 : close - 1).trimmed();
+    return (close < 0 ? trimmed.sliced(1) : trimmed.sliced(1, close - 1)).trimmed();
 }
 
 // Where the equals sign of an entry line stands; -1 for section lines, comments and lines
 // without one.
-qsizetype equalsIndex(const QByteArray& text) {
+qsizetype equalsIndex(QByteArrayView text) {
     if (isComment(text) || headerName(text))
         return -1;
     return text.indexOf('=');
 }
 
-bool sameName(const QByteArray& a, const QByteArray& b) {
+bool sameName(QByteArrayView a, QByteArrayView b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-QByteArray entryKey(const QByteArray& text) {
-    return text.left(equalsIndex(text)).trimmed();
+QByteArrayView entryKey(QByteArrayView text) {
+    return text.first(equalsIndex(text)).trimmed();
 }
 
-QByteArray entryValue(const QByteArray& text) {
-    return text.mid(equalsIndex(text) + 1).trimmed();
+QByteArrayView entryValue(QByteArrayView text) {
+    return text.sliced(equalsIndex(text) + 1).trimmed();
 }
 
 // The entry line with a new value; the key and the spacing around the equals sign stay.
@@ -95,7 +98,7 @@ std::optional<QByteArray> ProfileFile::value(const QByteArray& section,
     const qsizetype index = findEntry(findSection(section), key);
     if (index < 0)
         return std::nullopt;
-    return entryValue(m_lines[index].text);
+    return entryValue(m_lines[index].text).toByteArray();
 }
 
 QList<QByteArray> ProfileFile::entries(const QByteArray& section) const {
@@ -106,7 +109,7 @@ QList<QByteArray> ProfileFile::entries(const QByteArray& section) const {
     for (qsizetype i = found.header + 1; i < found.end; ++i) {
         const QByteArray& text = m_lines[i].text;
         if (equalsIndex(text) >= 0)
-            result.append(entryKey(text) + '=' + entryValue(text));
+            result.append(entryKey(text).toByteArray() + '=' + entryValue(text).toByteArray());
     }
     return result;
 }
@@ -129,7 +132,7 @@ void ProfileFile::setValue(const QByteArray& section, const QByteArray& key,
 ProfileFile::Section ProfileFile::findSection(const QByteArray& section) const {
     Section found;
     for (qsizetype i = 0; i < m_lines.size(); ++i) {
-        const std::optional<QByteArray> name = headerName(m_lines[i].text);
+        const std::optional<QByteArrayView> name = headerName(m_lines[i].text);
         if (!name)
             continue;
         if (found.header >= 0) {
