@@ -9,6 +9,7 @@ inline constexpr const char* DrawPlain = "Graph/DrawGraph/plain";
 inline constexpr const char* DrawColoured = "Graph/DrawGraph/coloured";
 inline constexpr const char* SettingsLoad = "Settings/LoadGraphSettings";
 inline constexpr const char* Minimal = "Floor/MinimalProgram";
+inline constexpr const char* MinimalText = "Floor/MinimalProgramWithText";
 inline constexpr const char* RoundTripSurfacePlain = "RoundTrip/surface/plain";
 inline constexpr const char* RoundTripSurfaceColoured = "RoundTrip/surface/coloured";
 inline constexpr const char* RoundTripBuriedPlain = "RoundTrip/buried/plain";

@@ -86,9 +86,9 @@ void settingsLoad(benchmark::State& state) {
     }
 }
 
-void minimalProgram(benchmark::State& state) {
+void minimalProgram(benchmark::State& state, const QStringList& arguments) {
     for (auto _ : state) {
-        const QList<ProbePoint> points = runProbe(QStringLiteral("ombrix-bench-minimal"));
+        const QList<ProbePoint> points = runProbe(QStringLiteral("ombrix-bench-minimal"), arguments);
         const ProbePoint* ready = findPoint(points, QStringLiteral("ready"));
         if (!ready) {
             state.SkipWithError("the minimal program did not report");
@@ -108,5 +108,9 @@ void registerFloorBenchmarks() {
         ->Apply(inProcessFigure);
     benchmark::RegisterBenchmark(Figure::ScaledBareQuery, scaledBareQuery)->Apply(inProcessFigure);
     benchmark::RegisterBenchmark(Figure::SettingsLoad, settingsLoad)->Apply(inProcessFigure);
-    benchmark::RegisterBenchmark(Figure::Minimal, minimalProgram)->Apply(processFigure);
+    benchmark::RegisterBenchmark(Figure::Minimal, minimalProgram, QStringList())
+        ->Apply(processFigure);
+    benchmark::RegisterBenchmark(Figure::MinimalText, minimalProgram,
+                                 QStringList{QStringLiteral("--text")})
+        ->Apply(processFigure);
 }
