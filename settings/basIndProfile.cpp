@@ -1,8 +1,8 @@
-#include "basIndProfile.h"
+#include "settings/basIndProfile.h"
 
-#include "NumberText.h"
-#include "PrivateProfile.h"
-#include "ProgramFolder.h"
+#include "platform/core/NumberText.h"
+#include "platform/core/PrivateProfile.h"
+#include "platform/core/ProgramFolder.h"
 
 #include <QFileInfo>
 #include <cmath>
