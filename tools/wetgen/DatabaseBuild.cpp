@@ -31,13 +31,13 @@ QString describe(const CaseKey& key, const WetgenSettings& settings,
         .arg(settings.states[key.state].name, key.buried ? "buried" : "surface");
 }
 
-class Progress {
+class Progress : public BuildObserver {
 public:
-    Progress(int total) : total(total), start(std::chrono::steady_clock::now()) {}
-    void caseDone() {
+    Progress() : start(std::chrono::steady_clock::now()) {}
+    void caseDone(int done, int total) override {
         const std::lock_guard lock(mutex);
-        ++done;
-        const double elapsed = seconds();
+        const double elapsed =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         const double left = elapsed / done * (total - done);
         QTextStream(stderr) << QString(
                                    "\rombrix-wetgen: %1/%2 cases, %3 s elapsed, about %4 s left ")
@@ -48,13 +48,9 @@ public:
         if (done == total)
             QTextStream(stderr) << "\n";
     }
-    double seconds() const {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
 
 private:
     std::mutex mutex;
-    int total, done = 0;
     std::chrono::steady_clock::time_point start;
 };
 
@@ -74,7 +70,10 @@ CaseSpec DatabaseBuild::caseRequest(const CaseKey& key, const WetgenSettings& se
 }
 
 BuildResult DatabaseBuild::run(const WetgenSettings& settings, const std::vector<SoilRecord>& soils,
-                               int threads) {
+                               int threads, BuildObserver* observer) {
+    const auto start = std::chrono::steady_clock::now();
+    Progress stderrProgress;
+    BuildObserver& follower = observer ? *observer : stderrProgress;
     BuildResult build;
     build.settings = settings;
     build.soils = soils;
@@ -83,16 +82,17 @@ BuildResult DatabaseBuild::run(const WetgenSettings& settings, const std::vector
     build.threads = threads;
     std::vector<std::exception_ptr> failures(build.keys.size());
     std::atomic<size_t> next = 0;
-    Progress progress(int(build.keys.size()));
+    std::atomic<int> done = 0;
+    const int total = int(build.keys.size());
     auto worker = [&] {
-        for (size_t i; (i = next++) < build.keys.size();) {
+        for (size_t i; !follower.stopRequested() && (i = next++) < build.keys.size();) {
             try {
-                build.results[i] =
-                    WettingCase::run(caseRequest(build.keys[i], settings, soils), settings);
+                build.results[i] = WettingCase::run(caseRequest(build.keys[i], settings, soils),
+                                                    settings, &follower);
             } catch (...) {
                 failures[i] = std::current_exception();
             }
-            progress.caseDone();
+            follower.caseDone(++done, total);
         }
     };
     std::vector<std::thread> pool;
@@ -100,7 +100,9 @@ BuildResult DatabaseBuild::run(const WetgenSettings& settings, const std::vector
         pool.emplace_back(worker);
     for (auto& t : pool)
         t.join();
-    build.seconds = progress.seconds();
+    build.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (follower.stopRequested())
+        throw CaseStopped();
 
     QStringList problems;
     for (size_t i = 0; i < build.keys.size(); ++i) {

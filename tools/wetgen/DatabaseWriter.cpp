@@ -79,9 +79,9 @@ void writeLists(Writer& w, const BuildResult& b) {
     for (size_t s = 0; s < b.soils.size(); ++s) {
         const SoilRecord& soil = b.soils[s];
         const auto& p = soil.parameters;
-        w.insert("SoilTypeData",
-                 {int(s + 1), soil.name, soil.texture, int(std::lround(soil.clayPercent)),
-                  soil.classification, p.thetaR, p.thetaS, p.alpha, p.n, p.Ks * 24});
+        w.insert("SoilTypeData", {b.firstSoilNumber + int(s), soil.name, soil.texture,
+                                  int(std::lround(soil.clayPercent)), soil.classification, p.thetaR,
+                                  p.thetaS, p.alpha, p.n, p.Ks * 24});
     }
     w.exec("CREATE TABLE FlowRateData (FlowRateNo INTEGER PRIMARY KEY, FlowRate REAL NOT NULL)");
     for (size_t f = 0; f < b.settings.flowRates.size(); ++f)
@@ -111,7 +111,7 @@ void writeCase(Writer& w, const CaseKey& key, const CaseResult& result, const Bu
     const InitialState& state = b.settings.states[key.state];
     const QString table = "[" + DatabaseWriter::tableName(key.buried, state.suffix) + "]";
     for (const HourResult& h : result.hours) {
-        QVariantList row{QVariant(), key.soil + 1, key.flow + 1, h.hour};
+        QVariantList row{QVariant(), b.firstSoilNumber + key.soil, key.flow + 1, h.hour};
         if (key.buried)
             row << metres(h.r) << metres(h.zplus) << metres(h.zminus);
         else
@@ -119,10 +119,11 @@ void writeCase(Writer& w, const CaseKey& key, const CaseResult& result, const Bu
         w.insert(table, row);
     }
     const double drained = result.hours.empty() ? 0.0 : result.hours.back().drained;
-    w.insert("CaseLog", {key.buried ? "Buried" : "Surface", state.name, key.soil + 1, key.flow + 1,
-                         result.threshold, result.domainRadius, result.domainDepth, result.cells,
-                         result.extensions, qlonglong(result.steps), qlonglong(result.iterations),
-                         result.worstMassBalance, drained, result.seconds});
+    w.insert("CaseLog",
+             {key.buried ? "Buried" : "Surface", state.name, b.firstSoilNumber + key.soil,
+              key.flow + 1, result.threshold, result.domainRadius, result.domainDepth, result.cells,
+              result.extensions, qlonglong(result.steps), qlonglong(result.iterations),
+              result.worstMassBalance, drained, result.seconds});
 }
 
 // Rows go in table order: by state, placement, soil and flow rate.

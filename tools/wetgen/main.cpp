@@ -1,8 +1,10 @@
 // ombrix-wetgen: computes wetting fronts under drip emitters from soil physics.
 //   ombrix-wetgen build -o trickle.mdb   the whole database
 //   ombrix-wetgen case ...               one case, printed hour by hour
+//   ombrix-wetgen soil add|list|remove   the user's own soils
 #include "tools/wetgen/BuildCommand.h"
 #include "tools/wetgen/CaseCommand.h"
+#include "tools/wetgen/SoilCommand.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -19,10 +21,13 @@ int main(int argc, char* argv[]) {
             return BuildCommand::run(args.mid(1));
         if (command == "case")
             return CaseCommand::run(args.mid(1));
+        if (command == "soil")
+            return SoilCommand::run(args.mid(1));
     } catch (const std::exception& e) {
         QTextStream(stderr) << "ombrix-wetgen: " << e.what() << "\n";
         return 1;
     }
-    QTextStream(stderr) << "usage: ombrix-wetgen build -o FILE [-j THREADS] | case --help\n";
+    QTextStream(stderr)
+        << "usage: ombrix-wetgen build -o FILE [-j THREADS] | case --help | soil --help\n";
     return 2;
 }
