@@ -47,7 +47,7 @@ struct Joining {
 
 struct LinkState {
     std::optional<Joining> last;
-    bool ownSeen = false; // an own-soils database was there during this run
+    QString seenPath; // where an own-soils database was during this run
     bool missingTold = false;
     OwnSoilsLink::NoticeHandler notice;
 };
@@ -64,13 +64,17 @@ void tell(const QString& text) {
         qWarning("%s", qPrintable(text));
 }
 
+// The own rows come first in the view and the bundled ones last: the engine gives a view's
+// columns the declared types of its last part, and the program's queries order their rows
+// themselves. The names come from the first part, so each own column is named there.
 QString viewOf(const QString& table, const QStringList& bundledColumns,
                const QStringList& ownColumns, const OwnSoilsVerdict& verdict) {
-    QStringList mine, theirs;
+    QStringList theirs, mine;
     for (const QString& column : bundledColumns) {
-        mine << quotedIdentifier(column);
-        theirs << (ownColumns.contains(column, Qt::CaseInsensitive) ? quotedIdentifier(column)
-                                                                    : QStringLiteral("NULL"));
+        const QString name = quotedIdentifier(column);
+        theirs << name;
+        mine << (ownColumns.contains(column, Qt::CaseInsensitive) ? name : QStringLiteral("NULL")) +
+                    QStringLiteral(" AS ") + name;
     }
     QString hidden;
     if (!verdict.hiddenSoils.isEmpty()) {
@@ -83,9 +87,9 @@ QString viewOf(const QString& table, const QStringList& bundledColumns,
                           numbers.join(QLatin1Char(',')));
     }
     const QString name = quotedIdentifier(table);
-    return QStringLiteral("CREATE TEMP VIEW %1 AS SELECT %2 FROM main.%1 UNION ALL SELECT %3 "
-                          "FROM %4.%1%5;")
-        .arg(name, mine.join(QLatin1Char(',')), theirs.join(QLatin1Char(',')), Schema, hidden);
+    return QStringLiteral("CREATE TEMP VIEW %1 AS SELECT %2 FROM %3.%1%4 UNION ALL SELECT %5 "
+                          "FROM main.%1;")
+        .arg(name, mine.join(QLatin1Char(',')), Schema, hidden, theirs.join(QLatin1Char(',')));
 }
 
 QString viewsFor(const BundledDatabase& bundled, const OwnSoilsVerdict& verdict) {
@@ -150,15 +154,16 @@ void OwnSoilsLink::join(sqlite3* connection, const QString& bundledFile) {
     LinkState& link = state();
     const FileState own = FileState::of(OwnSoilsFile::path());
     if (!own.exists) {
-        if (link.ownSeen && !link.missingTold)
+        const bool wasThere = link.seenPath == own.path;
+        if (wasThere && !link.missingTold)
             tell(QStringLiteral("The own soils database '%1' is missing. Only the bundled soils "
                                 "are listed.")
                      .arg(own.path));
-        link.missingTold = link.ownSeen;
+        link.missingTold = wasThere;
         link.last.reset();
         return;
     }
-    link.ownSeen = true;
+    link.seenPath = own.path;
     link.missingTold = false;
     const FileState bundled = FileState::of(bundledFile);
     const bool known = link.last && link.last->own == own && link.last->bundled == bundled;

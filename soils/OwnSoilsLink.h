@@ -8,7 +8,7 @@ struct sqlite3;
 // Joins the user's own soils to the bundled ones on a connection of the program. When the
 // own-soils database fits the bundled database (OwnSoilsVerdict), it is attached to the
 // connection, and each table that holds a soil's rows (SoilTypeData and the six data tables)
-// is shadowed by a temporary view of the bundled rows followed by the own ones: the program's
+// is shadowed by a temporary view of the bundled and the own rows: the program's
 // queries, their texts unchanged, then list and draw own soils like bundled ones, and give
 // the bundled soils' rows as before. Without an own-soils database nothing is attached.
 // A database that does not fit is left out, and the notice handler hears of it once, until
