@@ -1,18 +1,19 @@
 #include "data/clsUserConLayer.h"
 
-#include "platform/database/AdoRecordset.h"
-#include "platform/database/AdoTypes.h"
-#include "platform/core/ControlKind.h"
 #include "data/DatasetCollection.h"
+#include "data/WindowControls.h"
+#include "data/basSafeRoutines.h"
 #include "graph/GraphEllipse.h"
+#include "platform/core/ControlKind.h"
 #include "platform/core/LastError.h"
 #include "platform/core/NumberedError.h"
 #include "platform/core/Rounding.h"
+#include "platform/core/StatusText.h"
 #include "platform/core/Twips.h"
 #include "platform/core/VariantConvert.h"
-#include "data/WindowControls.h"
+#include "platform/database/AdoRecordset.h"
+#include "platform/database/AdoTypes.h"
 #include "settings/basIndProfile.h"
-#include "data/basSafeRoutines.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -333,7 +334,7 @@ void clsUserConLayer::fillListView(QObject* control, AdoRecordset& dataset) {
 QString clsUserConLayer::UpdateGraph(const QString& name, DatasetCollection& datasets,
                                      QWidget* window) {
     auto* graph = WindowControls::require<GraphEllipse>(window, QStringLiteral("GraphEllipse1"));
-    graph->RemoveAllEllipses();
+    ignoreStatus(graph->RemoveAllEllipses()); // always succeeds
     AdoRecordset& dataset = datasets.Item(name);
     const QString status = sfMoveFirstAdd(dataset);
     if (!status.isEmpty())
@@ -354,9 +355,11 @@ QString clsUserConLayer::UpdateGraph(const QString& name, DatasetCollection& dat
         graph->setEmitterDepth(buried ? settings.EmitterDepth : 0.0f);
         readRadiusAndLabel(dataset, record);
         record.Color = settings.Color.at(static_cast<size_t>(i));
-        graph->AddEllipse(record);
+        // Never refused: there are at most as many steps as the graph holds ellipses.
+        ignoreStatus(graph->AddEllipse(record));
     }
     applySettings(*graph, settings, maxSim, window);
-    graph->DrawGraph();
+    // A drawing that fails shows as far as it got; the caller is told about the data only.
+    ignoreStatus(graph->DrawGraph());
     return status;
 }

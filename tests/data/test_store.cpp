@@ -1,14 +1,14 @@
-#include "platform/core/AdoErrors.h"
-#include "platform/database/AdoRecordset.h"
-#include "platform/database/AdoTypes.h"
-#include "tests/support/FixtureDatabase.h"
-#include "platform/core/LastError.h"
-#include "platform/core/NumberedError.h"
-#include "platform/core/ProgramFolder.h"
-#include "tests/support/Raised.h"
 #include "data/basSafeRoutines.h"
 #include "data/clsDataConLayer.h"
 #include "data/clsDataLayer.h"
+#include "platform/core/AdoErrors.h"
+#include "platform/core/LastError.h"
+#include "platform/core/NumberedError.h"
+#include "platform/core/ProgramFolder.h"
+#include "platform/database/AdoRecordset.h"
+#include "platform/database/AdoTypes.h"
+#include "tests/support/FixtureDatabase.h"
+#include "tests/support/Raised.h"
 
 #include <QtTest>
 
@@ -77,8 +77,8 @@ private slots:
     void appendsTheRowsOfASecondLoad() {
         FixtureDatabase fixture(Rows);
         clsDataLayer store;
-        store.sfDatasetLoad("Soil", SoilSql);
-        store.sfDatasetLoad("Soil", SoilSql);
+        QCOMPARE(store.sfDatasetLoad("Soil", SoilSql), QString());
+        QCOMPARE(store.sfDatasetLoad("Soil", SoilSql), QString());
         QCOMPARE(store.colDatasets.Count(), 1);
         QCOMPARE(columnValues(store.colDatasets.Item("Soil"), "Name"),
                  (QStringList{"Sand", "Loam", "Sand", "Loam"}));
@@ -100,11 +100,12 @@ private slots:
         FixtureDatabase fixture(Rows);
         clsDataLayer store;
         store.sfDatasetDelete("Simulation"); // nothing loaded yet: ignored
-        store.sfDatasetLoad("Simulation", "Select * from TimeData");
+        QCOMPARE(store.sfDatasetLoad("Simulation", "Select * from TimeData"), QString());
         store.colDatasets.Item("Simulation").setFilter("Time =2");
         store.sfDatasetDelete("Simulation");
         QCOMPARE(store.colDatasets.Count(), 0);
-        store.sfDatasetLoad("Simulation", "Select * from TimeData Where ID <= 2");
+        QCOMPARE(store.sfDatasetLoad("Simulation", "Select * from TimeData Where ID <= 2"),
+                 QString());
         AdoRecordset& simulation = store.colDatasets.Item("Simulation");
         QCOMPARE(simulation.Filter(), QString());
         QCOMPARE(columnValues(simulation, "Time"), (QStringList{"1", "2"}));
@@ -116,7 +117,8 @@ private slots:
         QTemporaryDir folder;
         setProgramFolder(folder.path());
         clsDataLayer store;
-        QCOMPARE(raisedNumber([&] { store.sfDatasetLoad("Soil", SoilSql); }), SQLITE_CANTOPEN);
+        QCOMPARE(raisedNumber([&] { return store.sfDatasetLoad("Soil", SoilSql); }),
+                 SQLITE_CANTOPEN);
         QCOMPARE(store.colDatasets.Count(), 0);
         QCOMPARE(raisedNumber([&] { store.colDatasets.Item("Soil"); }), 5);
         setProgramFolder(QString());
@@ -126,7 +128,8 @@ private slots:
         FixtureDatabase fixture(Rows);
         clsDataLayer store;
         QCOMPARE(raisedNumber([&] {
-                     store.sfDatasetLoad("Flow", "Select * from FlowRateData Order by FlowRateNo");
+                     return store.sfDatasetLoad("Flow",
+                                                "Select * from FlowRateData Order by FlowRateNo");
                  }),
                  AdoErrors::CannotHoldValue);
         AdoRecordset& flow = store.colDatasets.Item("Flow");
