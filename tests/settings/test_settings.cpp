@@ -132,6 +132,46 @@ private slots:
         QCOMPARE(readAll(m_file), stored);
     }
 
+    // Files edited by hand in other editors read as the program's own: quoted values, bare-CR
+    // line ends, a byte-order mark before the first section.
+    void readsHandEditedFiles_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("quoted values") << QByteArray("[Graph Settings]\r\nMaxX=\"0.5\"\r\n"
+                                                     "MaxSim=\"3\"\r\nTimeScale=\"LIN\"\r\n");
+        QTest::newRow("bare CR") << QByteArray("[Graph Settings]\rMaxX=0.5\rMaxSim=3\r"
+                                               "TimeScale=LIN\r");
+        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF[Graph Settings]\nMaxX=0.5\n"
+                                                       "MaxSim=3\nTimeScale=LIN\n");
+    }
+    void readsHandEditedFiles() {
+        QFETCH(QByteArray, bytes);
+        writeAll(m_file, bytes);
+        GraphSettings settings;
+        LoadGraphSettings(settings);
+        QCOMPARE(settings.MaxX, 0.5f);
+        QCOMPARE(settings.MaxSim, qint16(3));
+        QCOMPARE(settings.TimeScale, QString("LIN"));
+        QCOMPARE(settings.MaxY, 1.5f);
+        QCOMPARE(readAll(m_file), bytes);
+    }
+
+    // Saving such a file updates its section in place and keeps its form.
+    void saveKeepsTheFormOfAHandEditedFile() {
+        writeAll(m_file, "\xEF\xBB\xBF[Graph Settings]\rMaxX=\"0.5\"\r[LVSoil Settings]\rC1=0.5\r");
+        GraphSettings settings;
+        LoadGraphSettings(settings);
+        settings.MaxY = 0.8f;
+        SaveGraphSettings(settings);
+        const QByteArray saved = readAll(m_file);
+        QVERIFY(saved.startsWith("\xEF\xBB\xBF[Graph Settings]\rMaxX=0.5\rAutoScaleX=0\r"));
+        QVERIFY(saved.endsWith("\rTimeScale=LOG\r[LVSoil Settings]\rC1=0.5\r"));
+        QCOMPARE(saved.count("[Graph Settings]"), 1);
+        QVERIFY(!saved.contains('\n'));
+        GraphSettings loaded;
+        LoadGraphSettings(loaded);
+        verifySame(loaded, settings);
+    }
+
     void unusableValuesFallBackToTheDefault_data() {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QByteArray>("stored");
