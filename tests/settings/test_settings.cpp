@@ -218,32 +218,45 @@ private slots:
         QCOMPARE(field(settings, key), expected);
     }
 
-    // Values the options dialog would refuse are drawn with their defaults; values it accepts,
-    // its range ends included, are drawn as stored.
-    void drawsOutOfRangeValuesWithTheirDefaults_data() {
+    // Values the graph can draw are drawn as stored, also beyond the ranges the options dialog
+    // offers; values it cannot draw are drawn with their defaults.
+    void drawsWhatTheGraphCanDraw_data() {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QByteArray>("stored");
         QTest::addColumn<QVariant>("drawn");
-        QTest::newRow("MaxX 0") << "MaxX" << QByteArray("0") << QVariant(1.5f);
+        QTest::newRow("MaxX 3") << "MaxX" << QByteArray("3") << QVariant(3.0f);
+        QTest::newRow("MaxY 3") << "MaxY" << QByteArray("3") << QVariant(3.0f);
         QTest::newRow("MaxX 0.2") << "MaxX" << QByteArray("0.2") << QVariant(0.2f);
-        QTest::newRow("MaxY 2") << "MaxY" << QByteArray("2") << QVariant(2.0f);
+        QTest::newRow("MaxX a millimetre") << "MaxX" << QByteArray("0.001") << QVariant(0.001f);
+        QTest::newRow("MaxY a kilometre") << "MaxY" << QByteArray("1000") << QVariant(1000.0f);
+        QTest::newRow("MaxX 0") << "MaxX" << QByteArray("0") << QVariant(1.5f);
+        QTest::newRow("MaxX negative") << "MaxX" << QByteArray("-0.5") << QVariant(1.5f);
+        QTest::newRow("MaxX 1e-30") << "MaxX" << QByteArray("1e-30") << QVariant(1.5f);
         QTest::newRow("MaxY 3e38") << "MaxY" << QByteArray("3e38") << QVariant(1.5f);
+        QTest::newRow("Width 8") << "Width" << QByteArray("8") << QVariant(8.0f);
+        QTest::newRow("Width 20") << "Width" << QByteArray("20") << QVariant(20.0f);
+        QTest::newRow("Width 0.7") << "Width" << QByteArray("0.7") << QVariant(0.7f);
+        QTest::newRow("Width 21") << "Width" << QByteArray("21") << QVariant(1.5f);
         QTest::newRow("Width 500") << "Width" << QByteArray("500") << QVariant(1.5f);
-        QTest::newRow("Width 5") << "Width" << QByteArray("5") << QVariant(5.0f);
+        QTest::newRow("Width 0.5, no pixel") << "Width" << QByteArray("0.5") << QVariant(1.5f);
         QTest::newRow("Width 0") << "Width" << QByteArray("0") << QVariant(1.5f);
+        QTest::newRow("decimal places 3") << "XDecPlaces" << QByteArray("3") << QVariant(qint16(3));
         QTest::newRow("decimal places 99")
-            << "XDecPlaces" << QByteArray("99") << QVariant(qint16(1));
+            << "XDecPlaces" << QByteArray("99") << QVariant(qint16(99));
+        QTest::newRow("decimal places 0") << "YDecPlaces" << QByteArray("0") << QVariant(qint16(0));
         QTest::newRow("decimal places -1")
             << "YDecPlaces" << QByteArray("-1") << QVariant(qint16(1));
-        QTest::newRow("decimal places 2") << "YDecPlaces" << QByteArray("2") << QVariant(qint16(2));
         QTest::newRow("colour -1") << "Color3" << QByteArray("-1") << QVariant(qint32(2));
         QTest::newRow("colour 16777216")
             << "Color3" << QByteArray("16777216") << QVariant(qint32(2));
         QTest::newRow("colour white")
             << "Color3" << QByteArray("16777215") << QVariant(qint32(16777215));
-        QTest::newRow("emitter depth kept") << "EmitterDepth" << QByteArray("3") << QVariant(3.0f);
+        QTest::newRow("emitter depth 3") << "EmitterDepth" << QByteArray("3") << QVariant(3.0f);
+        QTest::newRow("emitter depth 0") << "EmitterDepth" << QByteArray("0") << QVariant(0.0f);
+        QTest::newRow("emitter above the ground")
+            << "EmitterDepth" << QByteArray("-0.1") << QVariant(0.25f);
     }
-    void drawsOutOfRangeValuesWithTheirDefaults() {
+    void drawsWhatTheGraphCanDraw() {
         QFETCH(QString, key);
         QFETCH(QByteArray, stored);
         QFETCH(QVariant, drawn);
