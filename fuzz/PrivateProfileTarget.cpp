@@ -1,7 +1,7 @@
 // Fuzz target of the private-profile layer: any file content, then one read and one write.
-#include "FuzzInput.h"
-#include "FuzzTargets.h"
-#include "PrivateProfile.h"
+#include "fuzz/FuzzInput.h"
+#include "fuzz/FuzzTargets.h"
+#include "platform/core/PrivateProfile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,13 +1,13 @@
-#include "frmGraphOptions.h"
+#include "options/frmGraphOptions.h"
 
-#include "CTextBox.h"
-#include "ControlsCollection.h"
-#include "LastError.h"
-#include "NumberText.h"
-#include "PictureBox.h"
-#include "ResourceTable.h"
-#include "RgbValue.h"
-#include "basValueText.h"
+#include "validation/CTextBox.h"
+#include "validation/ControlsCollection.h"
+#include "platform/core/LastError.h"
+#include "platform/core/NumberText.h"
+#include "graph/PictureBox.h"
+#include "resources/ResourceTable.h"
+#include "graph/RgbValue.h"
+#include "validation/basValueText.h"
 
 #include <QCheckBox>
 #include <QColorDialog>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "basIndProfile.h"
+#include "settings/basIndProfile.h"
 
 #include <QColor>
 #include <QDialog>

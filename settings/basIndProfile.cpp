@@ -1,9 +1,9 @@
-#include "basIndProfile.h"
+#include "settings/basIndProfile.h"
 
-#include "NumberText.h"
-#include "PrivateProfile.h"
-#include "ProgramFolder.h"
-#include "Rounding.h"
+#include "platform/core/NumberText.h"
+#include "platform/core/PrivateProfile.h"
+#include "platform/core/ProgramFolder.h"
+#include "platform/core/Rounding.h"
 
 #include <QFileInfo>
 #include <cmath>

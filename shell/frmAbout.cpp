@@ -1,11 +1,11 @@
-#include "frmAbout.h"
+#include "shell/frmAbout.h"
 
-#include "ControlGeometry.h"
-#include "ResourceTable.h"
-#include "TextFile.h"
-#include "Twips.h"
-#include "UserMessage.h"
-#include "basGlobals.h"
+#include "shell/ControlGeometry.h"
+#include "resources/ResourceTable.h"
+#include "shell/TextFile.h"
+#include "platform/core/Twips.h"
+#include "shell/UserMessage.h"
+#include "shell/basGlobals.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,10 +1,10 @@
-#include "frmSplash.h"
+#include "shell/frmSplash.h"
 
-#include "ControlGeometry.h"
-#include "ResourceTable.h"
-#include "TextFile.h"
-#include "Twips.h"
-#include "basGlobals.h"
+#include "shell/ControlGeometry.h"
+#include "resources/ResourceTable.h"
+#include "shell/TextFile.h"
+#include "platform/core/Twips.h"
+#include "shell/basGlobals.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

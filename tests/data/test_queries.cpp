@@ -1,13 +1,13 @@
-#include "AdoErrors.h"
-#include "AdoRecordset.h"
-#include "FixtureDatabase.h"
-#include "LastError.h"
-#include "NumberedError.h"
-#include "Raised.h"
-#include "SimulationWindow.h"
-#include "basIndProfile.h"
-#include "clsBusinessLayer.h"
-#include "clsDataLayer.h"
+#include "platform/core/AdoErrors.h"
+#include "platform/database/AdoRecordset.h"
+#include "tests/support/FixtureDatabase.h"
+#include "platform/core/LastError.h"
+#include "platform/core/NumberedError.h"
+#include "tests/support/Raised.h"
+#include "tests/data/SimulationWindow.h"
+#include "settings/basIndProfile.h"
+#include "data/clsBusinessLayer.h"
+#include "data/clsDataLayer.h"
 
 #include <QtTest>
 #include <QtWidgets>

@@ -1,8 +1,8 @@
-#include "PictureBox.h"
-#include "ProgramFolder.h"
-#include "RgbValue.h"
-#include "basIndProfile.h"
-#include "frmGraphOptions.h"
+#include "graph/PictureBox.h"
+#include "platform/core/ProgramFolder.h"
+#include "graph/RgbValue.h"
+#include "settings/basIndProfile.h"
+#include "options/frmGraphOptions.h"
 
 #include <QCheckBox>
 #include <QColorDialog>

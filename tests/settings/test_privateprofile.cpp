@@ -1,7 +1,7 @@
-#include "FileBytes.h"
-#include "FileSizeLimit.h"
-#include "PrivateProfile.h"
-#include "ReadOnlyFolder.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/FileSizeLimit.h"
+#include "platform/core/PrivateProfile.h"
+#include "tests/support/ReadOnlyFolder.h"
 
 #include <QtTest>
 

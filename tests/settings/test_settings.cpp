@@ -1,7 +1,7 @@
-#include "FileBytes.h"
-#include "GraphSettingsDefaults.h"
-#include "ProgramFolder.h"
-#include "basIndProfile.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/GraphSettingsDefaults.h"
+#include "platform/core/ProgramFolder.h"
+#include "settings/basIndProfile.h"
 
 #include <QtTest>
 
