@@ -147,7 +147,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         writeAll(m_file, bytes);
         GraphSettings settings;
-        LoadGraphSettings(settings);
+        QCOMPARE(LoadGraphSettings(settings), QString());
         QCOMPARE(settings.MaxX, 0.5f);
         QCOMPARE(settings.MaxSim, qint16(3));
         QCOMPARE(settings.TimeScale, QString("LIN"));
@@ -159,16 +159,16 @@ private slots:
     void saveKeepsTheFormOfAHandEditedFile() {
         writeAll(m_file, "\xEF\xBB\xBF[Graph Settings]\rMaxX=\"0.5\"\r[LVSoil Settings]\rC1=0.5\r");
         GraphSettings settings;
-        LoadGraphSettings(settings);
+        QCOMPARE(LoadGraphSettings(settings), QString());
         settings.MaxY = 0.8f;
-        SaveGraphSettings(settings);
+        QCOMPARE(SaveGraphSettings(settings), QString());
         const QByteArray saved = readAll(m_file);
         QVERIFY(saved.startsWith("\xEF\xBB\xBF[Graph Settings]\rMaxX=0.5\rAutoScaleX=0\r"));
         QVERIFY(saved.endsWith("\rTimeScale=LOG\r[LVSoil Settings]\rC1=0.5\r"));
         QCOMPARE(saved.count("[Graph Settings]"), 1);
         QVERIFY(!saved.contains('\n'));
         GraphSettings loaded;
-        LoadGraphSettings(loaded);
+        QCOMPARE(LoadGraphSettings(loaded), QString());
         verifySame(loaded, settings);
     }
 
