@@ -133,10 +133,13 @@ private slots:
     void aFailedCopyKeepsTheRowsCopiedSoFar() {
         FixtureDatabase fixture(Rows);
         clsDataLayer store;
-        QCOMPARE(raisedNumber([&] {
-                     store.sfDatasetLoad("Flow", "Select * from FlowRateData Order by FlowRateNo");
-                 }),
-                 AdoErrors::CannotHoldValue);
+        const NumberedError failure = raised(
+            [&] { store.sfDatasetLoad("Flow", "Select * from FlowRateData Order by FlowRateNo"); });
+        QCOMPARE(failure.number(), AdoErrors::CannotHoldValue);
+        QCOMPARE(failure.description(),
+                 "The value 'fast' cannot be stored in the numeric column 'FlowRate' of 'Flow' "
+                 "read from '" +
+                     fixture.path() + "'.");
         AdoRecordset& flow = store.colDatasets.Item("Flow");
         QCOMPARE(flow.RecordCount(), 2);
         flow.MoveFirst();
