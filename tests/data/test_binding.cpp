@@ -199,10 +199,11 @@ private slots:
         QWidget nullWindow;
         bound<QComboBox>(&nullWindow, "Odd.Name");
         load("Odd", "Select * from Odd");
-        QCOMPARE(raisedNumber([&] {
-                     return binding.sfColDataSetShow("Odd", store->colDatasets, &nullWindow);
-                 }),
-                 AdoErrors::InvalidUseOfNull);
+        const NumberedError null = raised(
+            [&] { return binding.sfColDataSetShow("Odd", store->colDatasets, &nullWindow); });
+        QCOMPARE(null.number(), AdoErrors::InvalidUseOfNull);
+        QCOMPARE(null.description(), "Invalid use of Null (column 'Name' of 'Odd' read from '" +
+                                         fixture->path() + "')");
         QWidget noNumber;
         bound<QLabel>(&noNumber, "Flow.FlowRate");
         QCOMPARE(raisedNumber([&] {
