@@ -1,10 +1,10 @@
-#include "clsDataLayer.h"
+#include "data/clsDataLayer.h"
 
-#include "AdoConnection.h"
-#include "AdoRecordset.h"
-#include "LastError.h"
-#include "NumberedError.h"
-#include "clsDataConLayer.h"
+#include "platform/database/AdoConnection.h"
+#include "platform/database/AdoRecordset.h"
+#include "platform/core/LastError.h"
+#include "platform/core/NumberedError.h"
+#include "data/clsDataConLayer.h"
 
 clsDataLayer::clsDataLayer() = default;
 clsDataLayer::~clsDataLayer() = default;

@@ -1,11 +1,11 @@
-#include "GraphEllipse.h"
+#include "graph/GraphEllipse.h"
 
-#include "GraphLegend.h"
-#include "GraphPipeline.h"
-#include "NumberedError.h"
-#include "PictureBox.h"
-#include "PropertyBag.h"
-#include "Twips.h"
+#include "graph/GraphLegend.h"
+#include "graph/GraphPipeline.h"
+#include "platform/core/NumberedError.h"
+#include "graph/PictureBox.h"
+#include "graph/PropertyBag.h"
+#include "platform/core/Twips.h"
 
 #include <QPicture>
 #include <QResizeEvent>

@@ -1,4 +1,4 @@
-#include "PictureBox.h"
+#include "graph/PictureBox.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "MdiArrangement.h"
+#include "shell/MdiArrangement.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

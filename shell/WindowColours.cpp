@@ -1,4 +1,4 @@
-#include "WindowColours.h"
+#include "shell/WindowColours.h"
 
 #include <QPalette>
 #include <QWidget>

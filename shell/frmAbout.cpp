@@ -1,12 +1,12 @@
-#include "frmAbout.h"
+#include "shell/frmAbout.h"
 
-#include "ControlGeometry.h"
-#include "ResourceTable.h"
-#include "TextFile.h"
-#include "Twips.h"
-#include "UserMessage.h"
-#include "WindowColours.h"
-#include "basGlobals.h"
+#include "shell/ControlGeometry.h"
+#include "resources/ResourceTable.h"
+#include "shell/TextFile.h"
+#include "platform/core/Twips.h"
+#include "shell/UserMessage.h"
+#include "shell/basGlobals.h"
+#include "shell/WindowColours.h"
 
 #include <QFrame>
 #include <QLabel>

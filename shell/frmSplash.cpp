@@ -1,11 +1,11 @@
-#include "frmSplash.h"
+#include "shell/frmSplash.h"
 
-#include "ControlGeometry.h"
-#include "ResourceTable.h"
-#include "TextFile.h"
-#include "Twips.h"
-#include "WindowColours.h"
-#include "basGlobals.h"
+#include "shell/ControlGeometry.h"
+#include "resources/ResourceTable.h"
+#include "shell/TextFile.h"
+#include "platform/core/Twips.h"
+#include "shell/basGlobals.h"
+#include "shell/WindowColours.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -1,12 +1,12 @@
-#include "AdoErrors.h"
-#include "AdoRecordset.h"
-#include "FixtureDatabase.h"
-#include "NumberedError.h"
-#include "Raised.h"
-#include "Twips.h"
-#include "basIndProfile.h"
-#include "clsDataLayer.h"
-#include "clsUserConLayer.h"
+#include "platform/core/AdoErrors.h"
+#include "platform/database/AdoRecordset.h"
+#include "tests/support/FixtureDatabase.h"
+#include "platform/core/NumberedError.h"
+#include "tests/support/Raised.h"
+#include "platform/core/Twips.h"
+#include "settings/basIndProfile.h"
+#include "data/clsDataLayer.h"
+#include "data/clsUserConLayer.h"
 
 #include <QtTest>
 #include <QtWidgets>

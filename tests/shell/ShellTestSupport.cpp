@@ -1,8 +1,8 @@
-#include "ShellTestSupport.h"
+#include "tests/shell/ShellTestSupport.h"
 
-#include "ModalCloser.h"
-#include "ProgramFolder.h"
-#include "UserMessage.h"
+#include "tests/support/ModalCloser.h"
+#include "platform/core/ProgramFolder.h"
+#include "shell/UserMessage.h"
 
 #include <QAbstractButton>
 #include <QApplication>

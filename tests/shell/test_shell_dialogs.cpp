@@ -1,7 +1,7 @@
-#include "ShellTestSupport.h"
-#include "TextFile.h"
-#include "frmAbout.h"
-#include "frmSplash.h"
+#include "tests/shell/ShellTestSupport.h"
+#include "shell/TextFile.h"
+#include "shell/frmAbout.h"
+#include "shell/frmSplash.h"
 
 #include <QImage>
 #include <QLabel>

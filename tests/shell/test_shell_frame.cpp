@@ -1,10 +1,10 @@
-#include "ImageList.h"
-#include "ShellTestSupport.h"
-#include "SimulationDatabase.h"
-#include "basGlobals.h"
-#include "basMain.h"
-#include "frmMDIMain.h"
-#include "frmMain.h"
+#include "shell/ImageList.h"
+#include "tests/shell/ShellTestSupport.h"
+#include "tests/shell/SimulationDatabase.h"
+#include "shell/basGlobals.h"
+#include "shell/basMain.h"
+#include "shell/frmMDIMain.h"
+#include "shell/frmMain.h"
 
 #include <QElapsedTimer>
 #include <QMdiArea>

@@ -1,13 +1,13 @@
-#include "GraphEllipse.h"
-#include "PictureBox.h"
-#include "ShellTestSupport.h"
-#include "SimulationDatabase.h"
-#include "basGlobals.h"
-#include "basHook.h"
-#include "basIndProfile.h"
-#include "basMDIMain.h"
-#include "frmMDIMain.h"
-#include "frmMain.h"
+#include "graph/GraphEllipse.h"
+#include "graph/PictureBox.h"
+#include "tests/shell/ShellTestSupport.h"
+#include "tests/shell/SimulationDatabase.h"
+#include "shell/basGlobals.h"
+#include "shell/basHook.h"
+#include "settings/basIndProfile.h"
+#include "shell/basMDIMain.h"
+#include "shell/frmMDIMain.h"
+#include "shell/frmMain.h"
 
 #include <QComboBox>
 #include <QGroupBox>
