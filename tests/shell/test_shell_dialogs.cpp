@@ -202,11 +202,7 @@ private slots:
 
     // The disclaimer sets its own white background, the about box its own black texts: each
     // sets the other colour too, so a dark desktop palette leaves their texts readable.
-    void textsStayReadableWithADarkPalette_data() {
-        QTest::addColumn<QString>("window");
-        QTest::newRow("disclaimer") << "frmSplash";
-        QTest::newRow("about box") << "frmAbout";
-    }
+    void textsStayReadableWithADarkPalette_data() { textsFitTheirControls_data(); }
     void textsStayReadableWithADarkPalette() {
         QFETCH(QString, window);
         TestProgramFolder folder;
