@@ -1,13 +1,13 @@
-#include "platform/core/AdoErrors.h"
-#include "platform/database/AdoRecordset.h"
-#include "tests/support/FixtureDatabase.h"
-#include "platform/core/LastError.h"
-#include "platform/core/NumberedError.h"
-#include "tests/support/Raised.h"
-#include "tests/data/SimulationWindow.h"
-#include "settings/basIndProfile.h"
 #include "data/clsBusinessLayer.h"
 #include "data/clsDataLayer.h"
+#include "platform/core/AdoErrors.h"
+#include "platform/core/LastError.h"
+#include "platform/core/NumberedError.h"
+#include "platform/database/AdoRecordset.h"
+#include "settings/basIndProfile.h"
+#include "tests/data/SimulationWindow.h"
+#include "tests/support/FixtureDatabase.h"
+#include "tests/support/Raised.h"
 
 #include <QtTest>
 #include <QtWidgets>
@@ -329,8 +329,10 @@ private slots:
         QTest::addColumn<int>("records");
         QTest::newRow("missing hour") << true << "chkDry"
                                       << "1" << int(AdoErrors::NoCurrentRecord) << "Time =14" << 4;
-        QTest::newRow("null radius") << true << "chkMoist"
-                                     << "1" << int(AdoErrors::InvalidUseOfNull) << "'r'" << 3;
+        QTest::newRow("null radius")
+            << true << "chkMoist"
+            << "1" << int(AdoErrors::InvalidUseOfNull)
+            << "Invalid use of Null (column 'r' of 'Simulation' read from '%1')" << 3;
         QTest::newRow("soil tag") << false << "chkDry"
                                   << "abc" << int(AdoErrors::TypeMismatch) << "lblSoilDes" << 0;
     }
@@ -344,6 +346,7 @@ private slots:
         window->select(buried, window->findChild<QRadioButton*>(water), tag, 0, 23);
         const NumberedError failure = raised([&] { layer->ShowGraph(window.get()); });
         QCOMPARE(failure.number(), error);
+        named = named.replace("%1", fixture->path());
         QVERIFY2(failure.description().contains(named), qPrintable(failure.description()));
         QCOMPARE(window->GraphEllipse1->EllipseCount(), qint16(records));
     }
