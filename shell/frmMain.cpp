@@ -196,6 +196,10 @@ QComboBox* frmMain::addList(QWidget* parent, const QString& name, const QString&
     return list;
 }
 
+QSize frmMain::minimumOuterSize() {
+    return QSize(twipsToPixels(DesignWidth), twipsToPixels(DesignHeight));
+}
+
 QWidget* frmMain::outerWindow() {
     auto* subWindow = qobject_cast<QMdiSubWindow*>(parentWidget());
     return subWindow ? static_cast<QWidget*>(subWindow) : this;
@@ -341,7 +345,7 @@ void frmMain::resizeEvent(QResizeEvent* event) {
 // Keeps the window at least at its design size and scales the controls to the new size.
 void frmMain::applyResize() {
     QWidget* outer = outerWindow();
-    const QSize minimum(twipsToPixels(DesignWidth), twipsToPixels(DesignHeight));
+    const QSize minimum = minimumOuterSize();
     if (outer->isMaximized() &&
         (outer->width() <= minimum.width() || outer->height() <= minimum.height()))
         return;

@@ -131,6 +131,21 @@ private slots:
         QVERIFY(!PointerWatchInstalled());
     }
 
+    void clickingTheGraphKeepsTheReadout() {
+        frmMain* window = openWindow();
+        QTest::mouseMove(surface(window), QPoint(30, 100));
+        QTest::mouseMove(surface(window), QPoint(31, 101));
+        const QString readout = window->statusText();
+        QVERIFY(readout.startsWith("Ombrix Simulation 1   Z = "));
+        for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+            QTest::mouseClick(surface(window), button, {}, QPoint(31, 101));
+            QTest::qWait(250); // more than two polls of the pointer watcher
+            QCOMPARE(window->statusText(), readout);
+        }
+        QVERIFY(PointerWatchInstalled());
+        window->Unload();
+    }
+
     void pointerPassingStraightToAnotherGraphClearsTheFirstReadout() {
         frmMain* first = openWindow();
         frmMain* second = openWindow();
