@@ -63,10 +63,10 @@ QStringList listRows(const QTreeWidget* list) {
 QStringList caseOf(SimulationWindow& window, clsBusinessLayer& layer, const QString& soil) {
     QStringList seen;
     for (bool buried : {false, true})
-        for (QRadioButton* water : {window.chkDry, window.chkMoist, window.chkWet}) {
+        for (QRadioButton* water : {window.controls.dry, window.controls.moist, window.controls.wet}) {
             window.select(buried, water, soil, 1, 2);
             seen << layer.ShowGraph(&window);
-            for (const clsData& record : window.GraphEllipse1->Ellipses())
+            for (const clsData& record : window.controls.graph->Ellipses())
                 seen << QString("%1 %2 %3 %4")
                             .arg(record.label)
                             .arg(record.Radius1)
@@ -106,15 +106,15 @@ private:
         Seen seen;
         SimulationWindow window;
         clsBusinessLayer layer;
-        layer.ShowComboSoil(&window);
-        seen.soils = soilRows(layer);
+        seen.soils = QStringList{layer.ShowComboSoil(&window)};
+        seen.soils += soilRows(layer);
         seen.bundledCase = caseOf(window, layer, soil);
         QWidget soilWindow;
         auto* list = new QTreeWidget(&soilWindow);
         list->setObjectName("lvSoil");
         clsBusinessLayer listLayer;
-        listLayer.ShowSoilLV(&soilWindow);
-        seen.list = listRows(list);
+        seen.list = QStringList{listLayer.ShowSoilLV(&soilWindow)};
+        seen.list += listRows(list);
         return seen;
     }
 
@@ -134,20 +134,20 @@ private slots:
         const Seen before = look();
         addOwnSoils({"Field 7", "Orchard"});
         const Seen after = look();
-        QCOMPARE(after.soils.mid(0, 2), before.soils);
-        QCOMPARE(after.list.mid(0, 2), before.list);
+        QCOMPARE(after.soils.mid(0, 3), before.soils);
+        QCOMPARE(after.list.mid(0, 3), before.list);
         QCOMPARE(after.bundledCase, before.bundledCase);
-        QCOMPARE(before.soils.size(), 2);
+        QCOMPARE(before.soils.size(), 3); // the status and two soils
         QCOMPARE(notices, QStringList());
     }
 
     void listsAndDrawsOwnSoilsAfterTheBundled() {
         addOwnSoils({"Field 7", "Orchard"});
         const Seen seen = look("1002");
-        QCOMPARE(seen.list.mid(2),
+        QCOMPARE(seen.list.mid(3),
                  (QStringList{"Field 7,Medium,20,from the lab sheet",
                               "Orchard,Medium,20,from the lab sheet"}));
-        QVERIFY(seen.soils.at(3).startsWith("1002:"));
+        QVERIFY(seen.soils.at(4).startsWith("1002:"));
         // The synthetic rows: r = 0.01 h + 0.001 (second flow rate), below = 0.02 h + 0.001
         // x the initial state; buried, above = 0.005 h.
         QVERIFY2(seen.bundledCase.contains("3 Hour 0.031 0.06 0"),
@@ -192,9 +192,9 @@ private slots:
         addOwnSoils({"Field 7"});
         const QByteArray good = readAll(ownPath());
         writeAll(ownPath(), "not soils");
-        QCOMPARE(look().list.size(), 2);
-        writeAll(ownPath(), good);
         QCOMPARE(look().list.size(), 3);
+        writeAll(ownPath(), good);
+        QCOMPARE(look().list.size(), 4);
         QCOMPARE(notices.size(), 1);
     }
 
@@ -202,9 +202,9 @@ private slots:
         look();
         QCOMPARE(notices, QStringList()); // none there from the start: nothing to tell
         addOwnSoils({"Field 7"});
-        QCOMPARE(look().list.size(), 3);
+        QCOMPARE(look().list.size(), 4);
         QVERIFY(QFile::remove(ownPath()));
-        QCOMPARE(look().list.size(), 2);
+        QCOMPARE(look().list.size(), 3);
         look();
         QCOMPARE(notices.size(), 1);
         QVERIFY(notices[0].contains("is missing") && notices[0].contains(ownPath()));
@@ -218,8 +218,8 @@ private slots:
                                          "SoilTypeNo = 2;"),
                  QString());
         const Seen seen = look();
-        QCOMPARE(seen.list.size(), 3);
-        QCOMPARE(seen.list.at(2).section(',', 0, 0), QString("Field 7"));
+        QCOMPARE(seen.list.size(), 4);
+        QCOMPARE(seen.list.at(3).section(',', 0, 0), QString("Field 7"));
         QCOMPARE(notices.size(), 1);
         QVERIFY(notices[0].contains("Orchard"));
     }
