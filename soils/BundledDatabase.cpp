@@ -11,43 +11,34 @@ QString context(const QString& file) {
     return QStringLiteral("reading the bundled database '%1'").arg(file);
 }
 
-QVariant column(const SqliteStatement& row, const QStringList& names, const QString& name) {
-    const qsizetype at = names.indexOf(name);
-    return at < 0 ? QVariant() : row.value(int(at));
-}
-
 std::vector<SoilRecord> readSoils(sqlite3* connection, const QStringList& names,
                                   const QString& file) {
     SqliteStatement rows(connection,
                          QStringLiteral("SELECT * FROM main.SoilTypeData ORDER BY SoilTypeNo"),
                          context(file));
     std::vector<SoilRecord> soils;
-    while (rows.next()) {
-        SoilRecord soil;
-        soil.name = column(rows, names, QStringLiteral("Name")).toString();
-        soil.texture = column(rows, names, QStringLiteral("Texture")).toString();
-        soil.clayPercent = column(rows, names, QStringLiteral("Clay (%)")).toDouble();
-        soil.classification = column(rows, names, QStringLiteral("Soil Classification")).toString();
-        soil.parameters = {column(rows, names, QStringLiteral("ThetaR")).toDouble(),
-                           column(rows, names, QStringLiteral("ThetaS")).toDouble(),
-                           column(rows, names, QStringLiteral("AlphaPerCm")).toDouble(),
-                           column(rows, names, QStringLiteral("N")).toDouble(),
-                           column(rows, names, QStringLiteral("KsCmPerDay")).toDouble() / 24.0};
-        soils.push_back(soil);
-    }
+    while (rows.next())
+        soils.push_back(BundledDatabase::soilRecord(rows, names));
     return soils;
 }
 
-template <typename Value>
-std::vector<Value> readList(sqlite3* connection, const QString& sql, const QString& file) {
-    SqliteStatement rows(connection, sql, context(file));
-    std::vector<Value> values;
-    while (rows.next())
-        values.push_back(rows.value(0).value<Value>());
-    return values;
-}
-
 } // namespace
+
+SoilRecord BundledDatabase::soilRecord(const SqliteStatement& row, const QStringList& columns) {
+    auto column = [&](const char* name) {
+        const qsizetype at = columns.indexOf(QLatin1String(name));
+        return at < 0 ? QVariant() : row.value(int(at));
+    };
+    SoilRecord soil;
+    soil.name = column("Name").toString();
+    soil.texture = column("Texture").toString();
+    soil.clayPercent = column("Clay (%)").toDouble();
+    soil.classification = column("Soil Classification").toString();
+    soil.parameters = {column("ThetaR").toDouble(), column("ThetaS").toDouble(),
+                       column("AlphaPerCm").toDouble(), column("N").toDouble(),
+                       column("KsCmPerDay").toDouble() / 24.0};
+    return soil;
+}
 
 QStringList BundledDatabase::dataTables() {
     QStringList tables;
@@ -75,11 +66,11 @@ BundledDatabase BundledDatabase::read(sqlite3* connection, const QString& file) 
         bundled.hasParameters =
             bundled.hasParameters && soilColumns.contains(QLatin1String(parameter));
     bundled.soils = readSoils(connection, soilColumns, file);
-    bundled.flowRates = readList<double>(
+    bundled.flowRates = firstColumn<double>(
         connection, QStringLiteral("SELECT FlowRate FROM main.FlowRateData ORDER BY FlowRateNo"),
         file);
-    bundled.times = readList<int>(
-        connection, QStringLiteral("SELECT Time FROM main.TimeData ORDER BY ID"), file);
+    bundled.times = firstColumn<int>(
+        connection, QStringLiteral("SELECT Time FROM main.TimeData ORDER BY ID"), context(file));
     return bundled;
 }
 

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <vector>
 
+class SqliteStatement;
 struct sqlite3;
 
 // What the user's own soils take from the bundled simulation database: its flow rates and
@@ -28,6 +29,10 @@ struct BundledDatabase {
 
     // The soil of that name, compared without regard to letter case; null when none.
     const SoilRecord* soil(const QString& name) const;
+
+    // A row of SoilTypeData with the given columns as a record; the hydraulic parameters
+    // are 0 where the table has no columns for them.
+    static SoilRecord soilRecord(const SqliteStatement& row, const QStringList& columns);
 
     // SoilTypeData and the six data tables, the tables that hold one soil's rows.
     static QStringList soilTables();

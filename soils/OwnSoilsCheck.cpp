@@ -49,22 +49,17 @@ QString missingPart(sqlite3* connection, const QString& schema, OwnSoilsVerdict&
     return {};
 }
 
-template <typename Value> std::vector<Value> list(sqlite3* connection, const QString& sql) {
-    SqliteStatement rows(connection, sql, Context);
-    std::vector<Value> values;
-    while (rows.next())
-        values.push_back(rows.value(0).value<Value>());
-    return values;
-}
-
 QString differentLists(sqlite3* connection, const QString& schema, const BundledDatabase& bundled) {
     const QString in = quotedIdentifier(schema);
-    if (list<double>(connection, QStringLiteral("SELECT FlowRate FROM %1.FlowRateData ORDER BY "
-                                                "FlowRateNo")
-                                     .arg(in)) != bundled.flowRates)
+    if (firstColumn<double>(connection,
+                            QStringLiteral("SELECT FlowRate FROM %1.FlowRateData ORDER BY "
+                                           "FlowRateNo")
+                                .arg(in),
+                            Context) != bundled.flowRates)
         return QStringLiteral("was computed for other flow rates than the bundled database's");
-    if (list<int>(connection, QStringLiteral("SELECT Time FROM %1.TimeData ORDER BY ID").arg(in)) !=
-        bundled.times)
+    if (firstColumn<int>(connection,
+                         QStringLiteral("SELECT Time FROM %1.TimeData ORDER BY ID").arg(in),
+                         Context) != bundled.times)
         return QStringLiteral("was computed for other times than the bundled database's");
     return {};
 }

@@ -57,23 +57,11 @@ std::vector<OwnSoil> soilsOf(sqlite3* connection, const QString& path) {
                          QStringLiteral("listing ") + context(path));
     const QStringList names = tableColumns(connection, QStringLiteral("main"),
                                            QStringLiteral("SoilTypeData"), context(path));
-    auto column = [&](const char* name) {
-        const qsizetype at = names.indexOf(QLatin1String(name));
-        return at < 0 ? QVariant() : rows.value(int(at));
-    };
+    const int number = int(names.indexOf(QStringLiteral("SoilTypeNo")));
     std::vector<OwnSoil> soils;
-    while (rows.next()) {
-        OwnSoil soil;
-        soil.number = column("SoilTypeNo").toLongLong();
-        soil.record.name = column("Name").toString();
-        soil.record.texture = column("Texture").toString();
-        soil.record.clayPercent = column("Clay (%)").toDouble();
-        soil.record.classification = column("Soil Classification").toString();
-        soil.record.parameters = {column("ThetaR").toDouble(), column("ThetaS").toDouble(),
-                                  column("AlphaPerCm").toDouble(), column("N").toDouble(),
-                                  column("KsCmPerDay").toDouble() / 24.0};
-        soils.push_back(soil);
-    }
+    while (rows.next())
+        soils.push_back(
+            {rows.value(number).toLongLong(), BundledDatabase::soilRecord(rows, names)});
     return soils;
 }
 

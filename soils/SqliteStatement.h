@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <memory>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -41,6 +42,16 @@ void runSqlite(sqlite3* connection, const QString& sql, const QString& context);
 // in table order; empty when the schema has no such table.
 QStringList tableColumns(sqlite3* connection, const QString& schema, const QString& table,
                          const QString& context);
+
+// The first column of every row of a query, each converted to Value.
+template <typename Value>
+std::vector<Value> firstColumn(sqlite3* connection, const QString& sql, const QString& context) {
+    SqliteStatement rows(connection, sql, context);
+    std::vector<Value> values;
+    while (rows.next())
+        values.push_back(rows.value(0).value<Value>());
+    return values;
+}
 
 // An SQL identifier in double quotes, any quote inside doubled.
 QString quotedIdentifier(const QString& name);
