@@ -1,8 +1,8 @@
 #include "platform/database/AccessImport.h"
 
+#include "platform/core/NumberedError.h"
 #include "platform/database/DatabaseFormat.h"
 #include "platform/database/JetValue.h"
-#include "platform/core/NumberedError.h"
 
 #include <QFileInfo>
 #include <QtEndian>
@@ -19,8 +19,6 @@
 
 namespace {
 
-// The number the data-access platform reports for a file it cannot read as a database.
-constexpr int kUnreadableDatabase = 26;
 // The low bits of a row's entry in a data page's offset table; the high bits are flags.
 constexpr int kRowOffsetMask = 0x1fff;
 // The definition of the system table of objects starts on this page in every Jet version.
@@ -87,8 +85,9 @@ public:
     }
 
 private:
+    // A file that cannot be read as a database carries the engine's number for one.
     [[noreturn]] void fail(const QString& what) const {
-        throw NumberedError(kUnreadableDatabase,
+        throw NumberedError(SQLITE_NOTADB,
                             QStringLiteral("The Access database '%1' %2.").arg(m_path, what));
     }
     [[noreturn]] void damaged(const QString& what) const {
@@ -106,7 +105,7 @@ private:
             fail(QStringLiteral("does not exist"));
         if (databaseFormat(m_path) != DatabaseFormat::Access)
             throw NumberedError(
-                kUnreadableDatabase,
+                SQLITE_NOTADB,
                 QStringLiteral("The file '%1' is not an Access database.").arg(m_path));
         m_fileSize = file.size();
         m_mdb.reset(mdb_open(QFile::encodeName(m_path).constData(), MDB_NOFLAGS));
