@@ -4,7 +4,7 @@
 #include "GraphEllipse.h"
 #include "LastError.h"
 #include "NumberedError.h"
-#include "ProgramFolder.h"
+#include "UserFolders.h"
 #include "clsBusinessLayer.h"
 #include "frmResources.h"
 
@@ -20,7 +20,7 @@ const QString MessageTitle = QStringLiteral("Print Data to File");
 
 void configureSaveDialog(QFileDialog& dialog) {
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-    dialog.setDirectory(programPath(QStringLiteral("\\data")));
+    dialog.setDirectory(exportStartFolder());
     dialog.setNameFilter(QStringLiteral("Simulation Data (*.dat)"));
     dialog.setDefaultSuffix(QString());
 }

@@ -7,6 +7,7 @@
 #include "PrintDocument.h"
 #include "ProgramFolder.h"
 #include "ResourceTable.h"
+#include "SettingsSaveNotice.h"
 #include "Twips.h"
 #include "basExport.h"
 #include "basGlobals.h"
@@ -150,7 +151,11 @@ void frmMDIMain::createBands() {
 void frmMDIMain::createStatusBar() {
     QStatusBar* sbrMain = statusBar();
     sbrMain->setObjectName(QStringLiteral("sbrMain"));
-    sbrMain->addWidget(new QLabel(sbrMain), 1);
+    auto* messagePanel = new QLabel(sbrMain);
+    messagePanel->setObjectName(QStringLiteral("sbrMessage"));
+    messagePanel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred); // long texts
+    sbrMain->addWidget(messagePanel, 1);
+    new SettingsSaveNotice(messagePanel);
     m_timePanel = new QLabel(sbrMain);
     m_timePanel->setObjectName(QStringLiteral("sbrTime"));
     sbrMain->addPermanentWidget(m_timePanel);
