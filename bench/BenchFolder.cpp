@@ -1,7 +1,7 @@
-#include "BenchFolder.h"
+#include "bench/BenchFolder.h"
 
-#include "ProgramFolder.h"
-#include "basIndProfile.h"
+#include "platform/core/ProgramFolder.h"
+#include "settings/basIndProfile.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,10 +1,10 @@
 // The floors the program's figures are compared with, and the settings load.
-#include "BenchFolder.h"
-#include "FigureShape.h"
-#include "Figures.h"
-#include "ProbeRun.h"
-#include "ScaledDatabase.h"
-#include "basIndProfile.h"
+#include "bench/BenchFolder.h"
+#include "bench/FigureShape.h"
+#include "bench/Figures.h"
+#include "bench/ProbeRun.h"
+#include "bench/ScaledDatabase.h"
+#include "settings/basIndProfile.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>

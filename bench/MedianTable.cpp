@@ -1,7 +1,7 @@
-#include "MedianTable.h"
+#include "bench/MedianTable.h"
 
-#include "Figures.h"
-#include "MedianReporter.h"
+#include "bench/Figures.h"
+#include "bench/MedianReporter.h"
 
 #include <cstdio>
 #include <optional>

@@ -1,10 +1,10 @@
 // Output of four open simulation windows: building the print preview, exporting their data.
-#include "FigureShape.h"
-#include "Figures.h"
-#include "ModalAction.h"
-#include "ProgramWindows.h"
-#include "basExport.h"
-#include "frmPrintPreview.h"
+#include "bench/FigureShape.h"
+#include "bench/Figures.h"
+#include "bench/ModalAction.h"
+#include "bench/ProgramWindows.h"
+#include "output/basExport.h"
+#include "output/frmPrintPreview.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

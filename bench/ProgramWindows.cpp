@@ -1,8 +1,8 @@
-#include "ProgramWindows.h"
+#include "bench/ProgramWindows.h"
 
-#include "basGlobals.h"
-#include "basMDIMain.h"
-#include "frmMDIMain.h"
+#include "shell/basGlobals.h"
+#include "shell/basMDIMain.h"
+#include "shell/frmMDIMain.h"
 
 ProgramWindows::ProgramWindows(bool colouredBackground, const QString& database, int count)
     : m_folder(colouredBackground, database), m_startUp(OpenMainFrame()), m_count(count) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DatasetCollection.h"
+#include "data/DatasetCollection.h"
 
 #include <QString>
 #include <memory>

@@ -1,12 +1,12 @@
-#include "GraphEllipse.h"
+#include "graph/GraphEllipse.h"
 
-#include "GraphLegend.h"
-#include "GraphPictureMenu.h"
-#include "GraphPipeline.h"
-#include "NumberedError.h"
-#include "PictureBox.h"
-#include "PropertyBag.h"
-#include "Twips.h"
+#include "graph/GraphLegend.h"
+#include "graph/GraphPictureMenu.h"
+#include "graph/GraphPipeline.h"
+#include "platform/core/NumberedError.h"
+#include "graph/PictureBox.h"
+#include "graph/PropertyBag.h"
+#include "platform/core/Twips.h"
 
 #include <QContextMenuEvent>
 #include <QPicture>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GraphState.h"
+#include "graph/GraphState.h"
 
 #include <QImage>
 #include <QRectF>

@@ -1,12 +1,12 @@
-#include "GraphPictureMenu.h"
+#include "graph/GraphPictureMenu.h"
 
-#include "PictureFile.h"
-#include "UserFolders.h"
+#include "graph/PictureFile.h"
+#include "platform/core/UserFolders.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFileInfo>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>

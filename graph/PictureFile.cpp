@@ -1,6 +1,6 @@
-#include "PictureFile.h"
+#include "graph/PictureFile.h"
 
-#include "SurfacePicture.h"
+#include "platform/print/SurfacePicture.h"
 
 #include <QBuffer>
 #include <QFileInfo>

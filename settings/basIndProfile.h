@@ -68,7 +68,8 @@ QString SaveGraphSettings(const GraphSettings& settings);
 QString LoadLVSoilSettings(LVSoilSettings& settings);
 QString SaveLVSoilSettings(const LVSoilSettings& settings);
 
-// The settings as the graph draws them: a stored value outside the range the options dialog
-// accepts (a hand-edited file, say) is replaced by its default, so that a maximum of 0 or a
-// line 500 pixels wide cannot leave the picture blank or filled. The file keeps what it holds.
+// The settings as the graph draws them: a stored value the graph cannot draw (a hand-edited
+// file, say) is replaced by its default, so that a maximum of 0 or a line 500 pixels wide
+// cannot leave the picture blank or filled. Other values, also those beyond the ranges the
+// options dialog offers, are drawn as stored. The file keeps what it holds.
 GraphSettings DrawableGraphSettings(const GraphSettings& settings);

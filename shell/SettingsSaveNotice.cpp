@@ -1,6 +1,6 @@
-#include "SettingsSaveNotice.h"
+#include "shell/SettingsSaveNotice.h"
 
-#include "basIndProfile.h"
+#include "settings/basIndProfile.h"
 
 #include <QDir>
 #include <QLabel>

@@ -1,13 +1,13 @@
-#include "basMain.h"
+#include "shell/basMain.h"
 
-#include "LastError.h"
-#include "ResourceTable.h"
-#include "basGlobals.h"
-#include "basMDIMain.h"
-#include "basSafeRoutines.h"
-#include "frmMDIMain.h"
-#include "frmMain.h"
-#include "frmSplash.h"
+#include "platform/core/LastError.h"
+#include "resources/ResourceTable.h"
+#include "shell/basGlobals.h"
+#include "shell/basMDIMain.h"
+#include "data/basSafeRoutines.h"
+#include "shell/frmMDIMain.h"
+#include "shell/frmMain.h"
+#include "shell/frmSplash.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

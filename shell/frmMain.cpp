@@ -1,20 +1,20 @@
-#include "frmMain.h"
+#include "shell/frmMain.h"
 
-#include "ControlGeometry.h"
-#include "ControlKind.h"
-#include "GraphEllipse.h"
-#include "GuardedStep.h"
-#include "LastError.h"
-#include "ResourceTable.h"
-#include "SimulationWindowStyle.h"
-#include "Twips.h"
-#include "UserMessage.h"
-#include "basGlobals.h"
-#include "basHook.h"
-#include "clsBusinessLayer.h"
-#include "frmGraphOptions.h"
-#include "frmMDIMain.h"
-#include "frmSoilDes.h"
+#include "shell/ControlGeometry.h"
+#include "platform/core/ControlKind.h"
+#include "graph/GraphEllipse.h"
+#include "shell/GuardedStep.h"
+#include "platform/core/LastError.h"
+#include "resources/ResourceTable.h"
+#include "shell/SimulationWindowStyle.h"
+#include "platform/core/Twips.h"
+#include "shell/UserMessage.h"
+#include "shell/basGlobals.h"
+#include "shell/basHook.h"
+#include "data/clsBusinessLayer.h"
+#include "options/frmGraphOptions.h"
+#include "shell/frmMDIMain.h"
+#include "shell/frmSoilDes.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -195,6 +195,10 @@ QComboBox* frmMain::addList(QWidget* parent, const QString& name, const QString&
     return list;
 }
 
+QSize frmMain::minimumOuterSize() {
+    return QSize(twipsToPixels(DesignWidth), twipsToPixels(DesignHeight));
+}
+
 QWidget* frmMain::outerWindow() {
     auto* subWindow = qobject_cast<QMdiSubWindow*>(parentWidget());
     return subWindow ? static_cast<QWidget*>(subWindow) : this;
@@ -337,7 +341,7 @@ void frmMain::resizeEvent(QResizeEvent* event) {
 // Keeps the window at least at its design size and scales the controls to the new size.
 void frmMain::applyResize() {
     QWidget* outer = outerWindow();
-    const QSize minimum(twipsToPixels(DesignWidth), twipsToPixels(DesignHeight));
+    const QSize minimum = minimumOuterSize();
     if (outer->isMaximized() &&
         (outer->width() <= minimum.width() || outer->height() <= minimum.height()))
         return;

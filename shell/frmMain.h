@@ -38,6 +38,9 @@ public:
     // query layer and the pointer watcher. Runs once.
     void Unload();
 
+    // The smallest outer size the window takes, its design size, in pixels.
+    static QSize minimumOuterSize();
+
     GraphEllipse* graph() const { return GraphEllipse1; }
     QString statusText() const;
 

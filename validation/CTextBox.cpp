@@ -1,8 +1,8 @@
-#include "CTextBox.h"
+#include "validation/CTextBox.h"
 
-#include "NumberedError.h"
-#include "basFormatMask.h"
-#include "basValueText.h"
+#include "platform/core/NumberedError.h"
+#include "validation/basFormatMask.h"
+#include "validation/basValueText.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -1,6 +1,6 @@
-#include "ControlsCollection.h"
+#include "validation/ControlsCollection.h"
 
-#include "ControlObject.h"
+#include "validation/ControlObject.h"
 
 #include <QWidget>
 

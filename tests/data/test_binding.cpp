@@ -1,12 +1,12 @@
-#include "AdoErrors.h"
-#include "AdoRecordset.h"
-#include "FixtureDatabase.h"
-#include "NumberedError.h"
-#include "Raised.h"
-#include "Twips.h"
-#include "basIndProfile.h"
-#include "clsDataLayer.h"
-#include "clsUserConLayer.h"
+#include "data/clsDataLayer.h"
+#include "data/clsUserConLayer.h"
+#include "platform/core/AdoErrors.h"
+#include "platform/core/NumberedError.h"
+#include "platform/core/Twips.h"
+#include "platform/database/AdoRecordset.h"
+#include "settings/basIndProfile.h"
+#include "tests/support/FixtureDatabase.h"
+#include "tests/support/Raised.h"
 
 #include <QtTest>
 #include <QtWidgets>
@@ -198,9 +198,11 @@ private slots:
         QWidget nullWindow;
         bound<QComboBox>(&nullWindow, "Odd.Name");
         load("Odd", "Select * from Odd");
-        QCOMPARE(
-            raisedNumber([&] { binding.sfColDataSetShow("Odd", store->colDatasets, &nullWindow); }),
-            AdoErrors::InvalidUseOfNull);
+        const NumberedError null =
+            raised([&] { binding.sfColDataSetShow("Odd", store->colDatasets, &nullWindow); });
+        QCOMPARE(null.number(), AdoErrors::InvalidUseOfNull);
+        QCOMPARE(null.description(), "Invalid use of Null (column 'Name' of 'Odd' read from '" +
+                                         fixture->path() + "')");
         QWidget noNumber;
         bound<QLabel>(&noNumber, "Flow.FlowRate");
         QCOMPARE(

@@ -1,13 +1,13 @@
-#include "AdoErrors.h"
-#include "AdoRecordset.h"
-#include "FixtureDatabase.h"
-#include "LastError.h"
-#include "NumberedError.h"
-#include "Raised.h"
-#include "SimulationWindow.h"
-#include "basIndProfile.h"
-#include "clsBusinessLayer.h"
-#include "clsDataLayer.h"
+#include "data/clsBusinessLayer.h"
+#include "data/clsDataLayer.h"
+#include "platform/core/AdoErrors.h"
+#include "platform/core/LastError.h"
+#include "platform/core/NumberedError.h"
+#include "platform/database/AdoRecordset.h"
+#include "settings/basIndProfile.h"
+#include "tests/data/SimulationWindow.h"
+#include "tests/support/FixtureDatabase.h"
+#include "tests/support/Raised.h"
 
 #include <QtTest>
 #include <QtWidgets>
@@ -203,6 +203,41 @@ private slots:
         QCOMPARE(labelsOf(window->GraphEllipse1), linear);
     }
 
+    // Hand-edited settings beyond the options dialog's ranges are drawn as stored; only values
+    // the graph cannot draw take their defaults.
+    void drawsHandEditedSettingsTheGraphCanDraw_data() {
+        QTest::addColumn<QByteArray>("entries");
+        QTest::addColumn<float>("maxX");
+        QTest::addColumn<float>("maxY");
+        QTest::addColumn<qint16>("xDecPlaces");
+        QTest::addColumn<float>("width");
+        QTest::newRow("beyond the dialog's ranges")
+            << QByteArray("MaxX=3\r\nMaxY=3\r\nXDecPlaces=3\r\nWidth=8") << 3.0f << 3.0f
+            << qint16(3) << 8.0f;
+        QTest::newRow("not drawable")
+            << QByteArray("MaxX=0\r\nMaxY=-1\r\nXDecPlaces=-1\r\nWidth=500") << 1.5f << 1.5f
+            << qint16(1) << 1.5f;
+    }
+    void drawsHandEditedSettingsTheGraphCanDraw() {
+        QFETCH(QByteArray, entries);
+        QFETCH(float, maxX);
+        QFETCH(float, maxY);
+        QFETCH(qint16, xDecPlaces);
+        QFETCH(float, width);
+        QFile file(SettingsPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Graph Settings]\r\n" + entries + "\r\n");
+        file.close();
+        window->select(false, window->chkDry, "1", 0, 23);
+        QCOMPARE(layer->ShowGraph(window.get()), QString());
+        const GraphEllipse* graph = window->GraphEllipse1;
+        QCOMPARE(graph->EllipseCount(), qint16(6));
+        QCOMPARE(graph->MaxX(), maxX);
+        QCOMPARE(graph->MaxY(), maxY);
+        QCOMPARE(graph->XDecPlaces(), xDecPlaces);
+        QCOMPARE(graph->LineWidth(), width);
+    }
+
     void drawsASurfaceCaseFromTheDatabase() {
         GraphSettings settings;
         LoadGraphSettings(settings);
@@ -294,8 +329,10 @@ private slots:
         QTest::addColumn<int>("records");
         QTest::newRow("missing hour") << true << "chkDry"
                                       << "1" << int(AdoErrors::NoCurrentRecord) << "Time =14" << 4;
-        QTest::newRow("null radius") << true << "chkMoist"
-                                     << "1" << int(AdoErrors::InvalidUseOfNull) << "'r'" << 3;
+        QTest::newRow("null radius")
+            << true << "chkMoist"
+            << "1" << int(AdoErrors::InvalidUseOfNull)
+            << "Invalid use of Null (column 'r' of 'Simulation' read from '%1')" << 3;
         QTest::newRow("soil tag") << false << "chkDry"
                                   << "abc" << int(AdoErrors::TypeMismatch) << "lblSoilDes" << 0;
     }
@@ -309,6 +346,7 @@ private slots:
         window->select(buried, window->findChild<QRadioButton*>(water), tag, 0, 23);
         const NumberedError failure = raised([&] { layer->ShowGraph(window.get()); });
         QCOMPARE(failure.number(), error);
+        named = named.replace("%1", fixture->path());
         QVERIFY2(failure.description().contains(named), qPrintable(failure.description()));
         QCOMPARE(window->GraphEllipse1->EllipseCount(), qint16(records));
     }

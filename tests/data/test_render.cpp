@@ -1,5 +1,5 @@
-#include "FixtureDatabase.h"
-#include "PdfPages.h"
+#include "tests/support/FixtureDatabase.h"
+#include "tests/support/PdfPages.h"
 
 #include <QImage>
 #include <QProcess>

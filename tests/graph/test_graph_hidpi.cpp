@@ -1,6 +1,6 @@
-#include "GraphEllipse.h"
-#include "PictureBox.h"
-#include "RgbValue.h"
+#include "graph/GraphEllipse.h"
+#include "graph/PictureBox.h"
+#include "graph/RgbValue.h"
 
 #include <QApplication>
 #include <QPicture>

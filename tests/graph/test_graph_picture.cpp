@@ -1,11 +1,11 @@
-#include "GraphEllipse.h"
-#include "GraphPictureMenu.h"
-#include "ModalCloser.h"
-#include "PdfPages.h"
-#include "PictureBox.h"
-#include "PictureFile.h"
-#include "ProgramFolder.h"
-#include "RgbValue.h"
+#include "graph/GraphEllipse.h"
+#include "graph/GraphPictureMenu.h"
+#include "graph/PictureBox.h"
+#include "graph/PictureFile.h"
+#include "graph/RgbValue.h"
+#include "platform/core/ProgramFolder.h"
+#include "tests/support/ModalCloser.h"
+#include "tests/support/PdfPages.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "GraphEllipse.h"
-#include "WindowList.h"
-#include "clsData.h"
+#include "graph/GraphEllipse.h"
+#include "tests/output/WindowList.h"
+#include "graph/clsData.h"
 
 #include <QRadioButton>
 #include <QVBoxLayout>

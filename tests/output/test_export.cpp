@@ -1,12 +1,12 @@
-#include "FileBytes.h"
-#include "FileSizeLimit.h"
-#include "GraphEllipse.h"
-#include "ModalCloser.h"
-#include "ProgramFolder.h"
-#include "ReadOnlyFolder.h"
-#include "WindowList.h"
-#include "basExport.h"
-#include "clsBusinessLayer.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/FileSizeLimit.h"
+#include "graph/GraphEllipse.h"
+#include "tests/support/ModalCloser.h"
+#include "platform/core/ProgramFolder.h"
+#include "tests/support/ReadOnlyFolder.h"
+#include "tests/output/WindowList.h"
+#include "output/basExport.h"
+#include "data/clsBusinessLayer.h"
 
 #include <QComboBox>
 #include <QFileDialog>

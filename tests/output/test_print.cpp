@@ -1,12 +1,12 @@
-#include "FileBytes.h"
-#include "ModalCloser.h"
-#include "PdfPages.h"
-#include "PreviewPageArea.h"
-#include "PrintDocument.h"
-#include "ProgramFolder.h"
-#include "SimulationWindows.h"
-#include "basPrint.h"
-#include "frmPrintPreview.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/ModalCloser.h"
+#include "tests/support/PdfPages.h"
+#include "output/PreviewPageArea.h"
+#include "platform/print/PrintDocument.h"
+#include "platform/core/ProgramFolder.h"
+#include "tests/output/SimulationWindows.h"
+#include "output/basPrint.h"
+#include "output/frmPrintPreview.h"
 
 #include <QBuffer>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "ProgramFolder.h"
-#include "ReadOnlyFolder.h"
-#include "UserFolders.h"
+#include "platform/core/ProgramFolder.h"
+#include "platform/core/UserFolders.h"
+#include "tests/support/ReadOnlyFolder.h"
 
 #include <QDir>
 #include <QFile>

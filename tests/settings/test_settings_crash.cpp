@@ -1,10 +1,10 @@
 // Kills a process in the middle of saving the settings, many times, and checks that the
 // settings file is always one whole file: the one before the save or the one after it.
 // The same executable is the saving child when started with --save-loop <folder>.
-#include "FileBytes.h"
-#include "GraphSettingsDefaults.h"
-#include "ProgramFolder.h"
-#include "basIndProfile.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/GraphSettingsDefaults.h"
+#include "platform/core/ProgramFolder.h"
+#include "settings/basIndProfile.h"
 
 #include <QProcess>
 #include <QRandomGenerator>

@@ -1,13 +1,13 @@
-#include "GraphEllipse.h"
-#include "PictureBox.h"
-#include "ShellTestSupport.h"
-#include "SimulationDatabase.h"
-#include "basGlobals.h"
-#include "basHook.h"
-#include "basIndProfile.h"
-#include "basMDIMain.h"
-#include "frmMDIMain.h"
-#include "frmMain.h"
+#include "graph/GraphEllipse.h"
+#include "graph/PictureBox.h"
+#include "tests/shell/ShellTestSupport.h"
+#include "tests/shell/SimulationDatabase.h"
+#include "shell/basGlobals.h"
+#include "shell/basHook.h"
+#include "settings/basIndProfile.h"
+#include "shell/basMDIMain.h"
+#include "shell/frmMDIMain.h"
+#include "shell/frmMain.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -128,6 +128,22 @@ private slots:
         QTest::mouseMove(child<QGroupBox>(window, "fraSel"), QPoint(10, 10));
         QTRY_COMPARE_WITH_TIMEOUT(window->statusText(), QString(), 400);
         QVERIFY(!PointerWatchInstalled());
+    }
+
+    // The right button opens the graph's picture menu instead (the graph's own tests).
+    void clickingTheGraphKeepsTheReadout() {
+        frmMain* window = openWindow();
+        QTest::mouseMove(surface(window), QPoint(30, 100));
+        QTest::mouseMove(surface(window), QPoint(31, 101));
+        const QString readout = window->statusText();
+        QVERIFY(readout.startsWith("Ombrix Simulation 1   Z = "));
+        for (const Qt::MouseButton button : {Qt::LeftButton, Qt::MiddleButton}) {
+            QTest::mouseClick(surface(window), button, {}, QPoint(31, 101));
+            QTest::qWait(250); // more than two polls of the pointer watcher
+            QCOMPARE(window->statusText(), readout);
+        }
+        QVERIFY(PointerWatchInstalled());
+        window->Unload();
     }
 
     void pointerPassingStraightToAnotherGraphClearsTheFirstReadout() {

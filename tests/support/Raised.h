@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NumberedError.h"
+#include "platform/core/NumberedError.h"
 
 // The NumberedError a call raises; number 0 and no description when it raises none.
 template <typename Call> NumberedError raised(Call call) {

@@ -1,6 +1,6 @@
-#include "RenderOptions.h"
+#include "tools/render/RenderOptions.h"
 
-#include "PictureFile.h"
+#include "graph/PictureFile.h"
 
 #include <QCommandLineParser>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "BuildCommand.h"
+#include "tools/wetgen/BuildCommand.h"
 
-#include "DatabaseBuild.h"
-#include "DatabaseWriter.h"
+#include "tools/wetgen/DatabaseBuild.h"
+#include "tools/wetgen/DatabaseWriter.h"
 
 #include <QCommandLineParser>
 #include <QTextStream>

@@ -1,8 +1,8 @@
-#include "CaseCommand.h"
+#include "tools/wetgen/CaseCommand.h"
 
-#include "SoilCatalogue.h"
-#include "WetgenSettings.h"
-#include "WettingCase.h"
+#include "tools/wetgen/SoilCatalogue.h"
+#include "physics/WetgenSettings.h"
+#include "physics/WettingCase.h"
 
 #include <QCommandLineParser>
 #include <QTextStream>

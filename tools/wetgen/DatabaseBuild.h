@@ -1,8 +1,8 @@
 #pragma once
 
-#include "SoilCatalogue.h"
-#include "WetgenSettings.h"
-#include "WettingCase.h"
+#include "tools/wetgen/SoilCatalogue.h"
+#include "physics/WetgenSettings.h"
+#include "physics/WettingCase.h"
 
 #include <QString>
 #include <vector>

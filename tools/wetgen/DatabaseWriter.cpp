@@ -1,7 +1,7 @@
-#include "DatabaseWriter.h"
+#include "tools/wetgen/DatabaseWriter.h"
 
-#include "DatabaseBuild.h"
-#include "Provenance.h"
+#include "tools/wetgen/DatabaseBuild.h"
+#include "tools/wetgen/Provenance.h"
 
 #include <QFile>
 #include <QSqlDatabase>

@@ -1,4 +1,4 @@
-#include "SoilCatalogue.h"
+#include "tools/wetgen/SoilCatalogue.h"
 
 #include <QFile>
 #include <QSet>

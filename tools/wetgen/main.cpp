@@ -1,8 +1,8 @@
 // ombrix-wetgen: computes wetting fronts under drip emitters from soil physics.
 //   ombrix-wetgen build -o trickle.mdb   the whole database
 //   ombrix-wetgen case ...               one case, printed hour by hour
-#include "BuildCommand.h"
-#include "CaseCommand.h"
+#include "tools/wetgen/BuildCommand.h"
+#include "tools/wetgen/CaseCommand.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -1,10 +1,10 @@
 // Checks of the committed trickle.mdb: its schema and lists, completeness, the physical
 // consistency of all its fronts, its case log, and a recomputation of a few of its rows.
-#include "DatabaseBuild.h"
-#include "DatabaseWriter.h"
-#include "SoilCatalogue.h"
-#include "WetgenSettings.h"
-#include "WettingCase.h"
+#include "tools/wetgen/DatabaseBuild.h"
+#include "tools/wetgen/DatabaseWriter.h"
+#include "tools/wetgen/SoilCatalogue.h"
+#include "physics/WetgenSettings.h"
+#include "physics/WettingCase.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <map>
+#include <stdexcept>
 #include <tuple>
 
 namespace {
@@ -75,6 +76,7 @@ private slots:
     void everyCaseBalancedAndInsideItsDomain();
     void recomputedRowsMatch_data();
     void recomputedRowsMatch();
+    void buildRefusesAMissedMassBalance();
 
 private:
     const Sizes& at(int state, bool buried, int soil, int flow, int hour) const {
@@ -285,6 +287,24 @@ void TestWetgenDatabase::recomputedRowsMatch() {
             QVERIFY2(std::abs(stored[i] - computed[i]) <= 2e-4,
                      qPrintable(
                          QString("hour %1: %2 vs %3").arg(h.hour).arg(stored[i]).arg(computed[i])));
+    }
+}
+
+void TestWetgenDatabase::buildRefusesAMissedMassBalance() {
+    WetgenSettings settings;
+    settings.spacing = {1.0, 0.1, 10.0};
+    settings.hours = 1;
+    settings.flowRates = {1};
+    settings.states = {{"Wet", "c3", -300}};
+    settings.massBalanceLimit = 0;
+    SoilRecord loam;
+    loam.name = "Loam";
+    loam.parameters = {0.078, 0.43, 0.036, 1.56, 24.96 / 24, -2};
+    try {
+        DatabaseBuild::run(settings, {loam}, 2);
+        QFAIL("the build accepted a mass-balance error above its limit");
+    } catch (const std::runtime_error& e) {
+        QVERIFY(QString(e.what()).contains("mass balance error"));
     }
 }
 
