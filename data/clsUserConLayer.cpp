@@ -8,6 +8,7 @@
 #include "platform/core/LastError.h"
 #include "platform/core/NumberedError.h"
 #include "platform/core/Rounding.h"
+#include "platform/core/StatusText.h"
 #include "platform/core/Twips.h"
 #include "platform/core/VariantConvert.h"
 #include "platform/database/AdoRecordset.h"
@@ -335,7 +336,7 @@ void clsUserConLayer::fillListView(QObject* control, AdoRecordset& dataset) {
 QString clsUserConLayer::UpdateGraph(const QString& name, DatasetCollection& datasets,
                                      QWidget* window) {
     auto* graph = WindowControls::require<GraphEllipse>(window, QStringLiteral("GraphEllipse1"));
-    graph->RemoveAllEllipses();
+    ignoreStatus(graph->RemoveAllEllipses()); // always succeeds
     AdoRecordset& dataset = datasets.Item(name);
     const QString status = sfMoveFirstAdd(dataset);
     if (!status.isEmpty())
@@ -356,9 +357,11 @@ QString clsUserConLayer::UpdateGraph(const QString& name, DatasetCollection& dat
         graph->setEmitterDepth(buried ? settings.EmitterDepth : 0.0f);
         readRadiusAndLabel(dataset, record);
         record.Color = settings.Color.at(static_cast<size_t>(i));
-        graph->AddEllipse(record);
+        // Never refused: there are at most as many steps as the graph holds ellipses.
+        ignoreStatus(graph->AddEllipse(record));
     }
     applySettings(*graph, settings, maxSim, window);
-    graph->DrawGraph();
+    // A drawing that fails shows as far as it got; the caller is told about the data only.
+    ignoreStatus(graph->DrawGraph());
     return status;
 }

@@ -63,10 +63,10 @@ bool SettingsFileExists(const QString& fullPath);
 // The four section operations; each returns its status text: "", or for a save that failed
 // (a read-only folder, a full disc; the loads save the defaults into a missing file) a text
 // naming the file. The record is filled either way.
-QString LoadGraphSettings(GraphSettings& settings);
-QString SaveGraphSettings(const GraphSettings& settings);
-QString LoadLVSoilSettings(LVSoilSettings& settings);
-QString SaveLVSoilSettings(const LVSoilSettings& settings);
+[[nodiscard]] QString LoadGraphSettings(GraphSettings& settings);
+[[nodiscard]] QString SaveGraphSettings(const GraphSettings& settings);
+[[nodiscard]] QString LoadLVSoilSettings(LVSoilSettings& settings);
+[[nodiscard]] QString SaveLVSoilSettings(const LVSoilSettings& settings);
 
 // The settings as the graph draws them: a stored value the graph cannot draw (a hand-edited
 // file, say) is replaced by its default, so that a maximum of 0 or a line 500 pixels wide

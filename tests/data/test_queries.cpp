@@ -53,12 +53,12 @@ QList<qint32> coloursOf(const GraphEllipse* graph) {
 
 void saveSettings(qint16 maxSim, const QString& timeScale = QStringLiteral("LOG")) {
     GraphSettings settings;
-    LoadGraphSettings(settings);
+    QCOMPARE(LoadGraphSettings(settings), QString());
     settings.MaxSim = maxSim;
     settings.TimeScale = timeScale;
     for (int i = 1; i <= 8; ++i)
         settings.Color.at(static_cast<size_t>(i)) = 100 + i;
-    SaveGraphSettings(settings);
+    QCOMPARE(SaveGraphSettings(settings), QString());
 }
 } // namespace
 
@@ -196,10 +196,10 @@ private slots:
     void theTimeScaleChangesNothing() {
         window->select(false, window->chkDry, "1", 0, 23);
         saveSettings(6, "LIN");
-        layer->ShowGraph(window.get());
+        QCOMPARE(layer->ShowGraph(window.get()), QString());
         const QStringList linear = labelsOf(window->GraphEllipse1);
         saveSettings(6, "LOG");
-        layer->ShowGraph(window.get());
+        QCOMPARE(layer->ShowGraph(window.get()), QString());
         QCOMPARE(labelsOf(window->GraphEllipse1), linear);
     }
 
@@ -240,7 +240,7 @@ private slots:
 
     void drawsASurfaceCaseFromTheDatabase() {
         GraphSettings settings;
-        LoadGraphSettings(settings);
+        QCOMPARE(LoadGraphSettings(settings), QString());
         settings.AutoScaleX = 1;
         settings.BackOn = 1;
         settings.MaxX = 0.8f;
@@ -248,10 +248,10 @@ private slots:
         settings.XDecPlaces = 2;
         settings.YDecPlaces = 0;
         settings.Width = 2.5f;
-        SaveGraphSettings(settings);
-        layer->ShowComboSoil(window.get());
-        layer->ShowComboFlow(window.get());
-        layer->ShowComboTime(window.get());
+        QCOMPARE(SaveGraphSettings(settings), QString());
+        QCOMPARE(layer->ShowComboSoil(window.get()), QString());
+        QCOMPARE(layer->ShowComboFlow(window.get()), QString());
+        QCOMPARE(layer->ShowComboTime(window.get()), QString());
         window->cmbFlow->setCurrentIndex(1);
         window->cmbTime->setCurrentIndex(23);
         GraphEllipse* graph = window->GraphEllipse1;
@@ -299,7 +299,7 @@ private slots:
 
     void keepsOnlyTheLatestSimulationRows() {
         window->select(false, window->chkDry, "1", 0, 23);
-        layer->ShowGraph(window.get());
+        QCOMPARE(layer->ShowGraph(window.get()), QString());
         window->select(false, window->chkMoist, "1", 1, 9);
         QCOMPARE(layer->ShowGraph(window.get()), QString());
         const DatasetCollection& datasets = layer->DataLayer().colDatasets;
@@ -312,7 +312,7 @@ private slots:
 
     void anEmptyCaseEmptiesTheGraphWithoutDrawing() {
         window->select(false, window->chkDry, "1", 0, 23);
-        layer->ShowGraph(window.get());
+        QCOMPARE(layer->ShowGraph(window.get()), QString());
         QCOMPARE(window->GraphEllipse1->EllipseCount(), qint16(6));
         window->select(false, window->chkWet, "1", 0, 23);
         QCOMPARE(layer->ShowGraph(window.get()), EmptyRs);
@@ -344,7 +344,7 @@ private slots:
         QFETCH(QString, named);
         QFETCH(int, records);
         window->select(buried, window->findChild<QRadioButton*>(water), tag, 0, 23);
-        const NumberedError failure = raised([&] { layer->ShowGraph(window.get()); });
+        const NumberedError failure = raised([&] { return layer->ShowGraph(window.get()); });
         QCOMPARE(failure.number(), error);
         named = named.replace("%1", fixture->path());
         QVERIFY2(failure.description().contains(named), qPrintable(failure.description()));
@@ -356,7 +356,7 @@ private slots:
         saveSettings(1);
         window->select(true, window->chkMoist, "1", 0, 7);
         window->GraphEllipse1->setEmitterDepth(0.7f);
-        QCOMPARE(raised([&] { layer->ShowGraph(window.get()); }).number(),
+        QCOMPARE(raised([&] { return layer->ShowGraph(window.get()); }).number(),
                  int(AdoErrors::InvalidUseOfNull));
         QCOMPARE(window->GraphEllipse1->EllipseCount(), qint16(0));
         QCOMPARE(window->GraphEllipse1->EmitterDepth(), 0.25f);
@@ -365,14 +365,14 @@ private slots:
     void aTimeThatIsNoNumberReachesTheCaller() {
         window->select(false, window->chkDry, "1", 0, 3);
         window->cmbTime->setItemText(3, "four");
-        QCOMPARE(raised([&] { layer->ShowGraph(window.get()); }).number(),
+        QCOMPARE(raised([&] { return layer->ShowGraph(window.get()); }).number(),
                  int(AdoErrors::TypeMismatch));
     }
 
     void aMissingTableReachesTheCaller() {
         FixtureDatabase bare("CREATE TABLE TimeData (ID INTEGER, Time INTEGER);", false);
         window->select(false, window->chkDry, "1", 0, 3);
-        const NumberedError failure = raised([&] { layer->ShowGraph(window.get()); });
+        const NumberedError failure = raised([&] { return layer->ShowGraph(window.get()); });
         QCOMPARE(failure.number(), SQLITE_ERROR);
         QVERIFY2(failure.description().contains("SurfaceData-c") &&
                      failure.description().contains(bare.path()),

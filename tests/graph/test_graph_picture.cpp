@@ -21,21 +21,6 @@
 
 namespace {
 
-// A shown graph of one red outline: 400 x 600 pixels with a picture box of 392 x 590.
-std::unique_ptr<GraphEllipse> drawnGraph() {
-    auto graph = std::make_unique<GraphEllipse>();
-    graph->show();
-    graph->resize(400, 600);
-    clsData data;
-    data.label = QStringLiteral("1 Hour");
-    data.Radius1 = 0.3f;
-    data.zplus = 0.45f;
-    data.Color = rgbValue(255, 0, 0);
-    graph->AddEllipse(data);
-    graph->DrawGraph();
-    return graph;
-}
-
 PictureBox& pictureOf(const GraphEllipse& graph) {
     return *graph.findChild<PictureBox*>(QStringLiteral("Picture1"));
 }
@@ -80,11 +65,23 @@ void chooseFile(const QString& path, const QString& filter = QString()) {
 class TestGraphPicture : public QObject {
     Q_OBJECT
 private slots:
+    // A shown graph of one red outline, 400 x 600 pixels with a picture box of 392 x 590.
     void init() {
         QVERIFY(m_folder.isValid());
         QVERIFY(QDir(m_folder.path()).mkpath("data"));
         setProgramFolder(m_folder.path());
+        m_graph = std::make_unique<GraphEllipse>();
+        m_graph->show();
+        m_graph->resize(400, 600);
+        clsData data;
+        data.label = QStringLiteral("1 Hour");
+        data.Radius1 = 0.3f;
+        data.zplus = 0.45f;
+        data.Color = rgbValue(255, 0, 0);
+        QCOMPARE(m_graph->AddEllipse(data), QString());
+        QCOMPARE(m_graph->DrawGraph(), QString());
     }
+    void cleanup() { m_graph.reset(); }
 
     void namesTheFormatByExtension_data() {
         QTest::addColumn<QString>("file");
@@ -105,7 +102,7 @@ private slots:
     // Each format holds the picture the graph shows, as large as the surface: PNG at 300
     // dots to the inch, SVG and PDF with the texts as text.
     void writesEachFormat() {
-        const auto graph = drawnGraph();
+        GraphEllipse* graph = m_graph.get();
         const QSize surface = pictureOf(*graph).size();
         const QString png = m_folder.filePath("graph.png");
         QCOMPARE(PictureFile::write(graph->Image(), png), QString());
@@ -134,7 +131,7 @@ private slots:
     }
 
     void refusesWhatItCannotWrite() {
-        const auto graph = drawnGraph();
+        GraphEllipse* graph = m_graph.get();
         const QString gif = m_folder.filePath("graph.gif");
         QCOMPARE(PictureFile::write(graph->Image(), gif),
                  QString("The picture can be saved as .png, .svg or .pdf only, not as "
@@ -146,9 +143,9 @@ private slots:
 
     // The right button opens the menu; the left button keeps its click.
     void theRightButtonOffersThePicture() {
-        const auto graph = drawnGraph();
+        GraphEllipse* graph = m_graph.get();
         PictureBox& picture = pictureOf(*graph);
-        QSignalSpy clicks(graph.get(), &GraphEllipse::Click);
+        QSignalSpy clicks(graph, &GraphEllipse::Click);
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(50, 50),
                                 picture.mapToGlobal(QPoint(50, 50)));
         QApplication::sendEvent(&picture, &event);
@@ -166,7 +163,7 @@ private slots:
     }
 
     void copiesThePictureAtReportResolution() {
-        const auto graph = drawnGraph();
+        GraphEllipse* graph = m_graph.get();
         GraphPictureMenu* menu = graph->findChild<GraphPictureMenu*>();
         QVERIFY(menu);
         menu->copyPicture();
@@ -181,7 +178,7 @@ private slots:
     // A name without extension takes the chosen kind's; the dialog starts where the exports
     // do, then in the folder of the file chosen last.
     void savesThePictureAsTheChosenFile() {
-        const auto graph = drawnGraph();
+        GraphEllipse* graph = m_graph.get();
         GraphPictureMenu* menu = graph->findChild<GraphPictureMenu*>();
         QString startedIn;
         whenModal<QFileDialog>([&](QFileDialog* dialog) {
@@ -203,7 +200,7 @@ private slots:
     }
 
     void aFailedSaveIsReportedNamingTheFile() {
-        const auto graph = drawnGraph();
+        GraphEllipse* graph = m_graph.get();
         const QString file = m_folder.filePath("graph.gif");
         chooseFile(file);
         QString message;
@@ -218,6 +215,7 @@ private slots:
 
 private:
     QTemporaryDir m_folder;
+    std::unique_ptr<GraphEllipse> m_graph;
 };
 
 QTEST_MAIN(TestGraphPicture)

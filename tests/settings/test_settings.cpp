@@ -1,8 +1,8 @@
-#include "tests/support/FileBytes.h"
-#include "tests/support/GraphSettingsDefaults.h"
 #include "platform/core/ProgramFolder.h"
 #include "tests/support/ReadOnlyFolder.h"
 #include "settings/basIndProfile.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/GraphSettingsDefaults.h"
 
 #include <QtTest>
 
@@ -180,7 +180,7 @@ private slots:
         expected.Width = 3.0f;
         expected.TimeScale = "lin";
         GraphSettings loaded;
-        LoadGraphSettings(loaded);
+        QCOMPARE(LoadGraphSettings(loaded), QString());
         verifySame(loaded, expected);
         QCOMPARE(readAll(m_file), stored);
     }
@@ -200,7 +200,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         writeAll(m_file, bytes);
         GraphSettings settings;
-        LoadGraphSettings(settings);
+        QCOMPARE(LoadGraphSettings(settings), QString());
         QCOMPARE(settings.MaxX, 0.5f);
         QCOMPARE(settings.MaxSim, qint16(3));
         QCOMPARE(settings.TimeScale, QString("LIN"));
@@ -212,16 +212,16 @@ private slots:
     void saveKeepsTheFormOfAHandEditedFile() {
         writeAll(m_file, "\xEF\xBB\xBF[Graph Settings]\rMaxX=\"0.5\"\r[LVSoil Settings]\rC1=0.5\r");
         GraphSettings settings;
-        LoadGraphSettings(settings);
+        QCOMPARE(LoadGraphSettings(settings), QString());
         settings.MaxY = 0.8f;
-        SaveGraphSettings(settings);
+        QCOMPARE(SaveGraphSettings(settings), QString());
         const QByteArray saved = readAll(m_file);
         QVERIFY(saved.startsWith("\xEF\xBB\xBF[Graph Settings]\rMaxX=0.5\rAutoScaleX=0\r"));
         QVERIFY(saved.endsWith("\rTimeScale=LOG\r[LVSoil Settings]\rC1=0.5\r"));
         QCOMPARE(saved.count("[Graph Settings]"), 1);
         QVERIFY(!saved.contains('\n'));
         GraphSettings loaded;
-        LoadGraphSettings(loaded);
+        QCOMPARE(LoadGraphSettings(loaded), QString());
         verifySame(loaded, settings);
     }
 
@@ -267,7 +267,7 @@ private slots:
         QFETCH(QVariant, expected);
         writeAll(m_file, "[Graph Settings]\r\n" + key.toLatin1() + "=" + stored + "\r\n");
         GraphSettings settings;
-        LoadGraphSettings(settings);
+        QCOMPARE(LoadGraphSettings(settings), QString());
         QCOMPARE(field(settings, key), expected);
     }
 
@@ -316,7 +316,7 @@ private slots:
         const QByteArray file = "[Graph Settings]\r\n" + key.toLatin1() + "=" + stored + "\r\n";
         writeAll(m_file, file);
         GraphSettings settings;
-        LoadGraphSettings(settings);
+        QCOMPARE(LoadGraphSettings(settings), QString());
         QCOMPARE(field(DrawableGraphSettings(settings), key), drawn);
         QCOMPARE(readAll(m_file), file);
     }
@@ -331,7 +331,7 @@ private slots:
                          "[LVSoil Settings]\r\n"
                          "C1=0.5\r\n");
         GraphSettings settings;
-        LoadGraphSettings(settings);
+        QCOMPARE(LoadGraphSettings(settings), QString());
         settings.MaxX = 0.2f;
         settings.Width = 2.0f;
         settings.TimeScale = "LIN";
@@ -367,7 +367,7 @@ private slots:
     void savedSettingsReadBackUnchangedWhateverTheLocale() {
         QLocale::setDefault(QLocale(QLocale::German));
         GraphSettings saved;
-        LoadGraphSettings(saved);
+        QCOMPARE(LoadGraphSettings(saved), QString());
         saved.AutoScaleX = 1;
         saved.MaxX = 0.35f;
         saved.MaxY = 1.95f;
@@ -375,9 +375,9 @@ private slots:
         saved.MaxSim = 3;
         saved.Color = {0, 255, 65280, 16711680, 8421504, 65535, 16711935, 1, 2};
         saved.Width = 4.5f;
-        SaveGraphSettings(saved);
+        QCOMPARE(SaveGraphSettings(saved), QString());
         GraphSettings loaded;
-        LoadGraphSettings(loaded);
+        QCOMPARE(LoadGraphSettings(loaded), QString());
         QLocale::setDefault(QLocale::c());
         QVERIFY(readAll(m_file).contains("\r\nEmitterDepth=1.15\r\n"));
         verifySame(loaded, saved);
@@ -394,7 +394,7 @@ private slots:
         QCOMPARE(settings.Width, qint16(6825));
 
         QFile::remove(m_file);
-        LoadLVSoilSettings(settings);
+        QCOMPARE(LoadLVSoilSettings(settings), QString());
         QCOMPARE(readAll(m_file), FreshSoilSection);
     }
 
@@ -403,7 +403,7 @@ private slots:
                                   "C4=0.1234567890123456789\r\n";
         writeAll(m_file, stored);
         LVSoilSettings settings;
-        LoadLVSoilSettings(settings);
+        QCOMPARE(LoadLVSoilSettings(settings), QString());
         const std::array<float, 5> columns{0.1f, 0.3f, 0.4f, 0.12f, 0.13f};
         QCOMPARE(settings.C, columns);
         QCOMPARE(settings.Height, qint16(2535));
@@ -418,7 +418,7 @@ private slots:
                  QByteArray("[LVSoil Settings]\r\nC1=0.2\r\nC2=0.2\r\nC3=0.2\r\n"
                             "C4=0.15\r\nC5=0.25\r\nHeight=5000\r\nWidth=7000\r\n"));
         LVSoilSettings loaded;
-        LoadLVSoilSettings(loaded);
+        QCOMPARE(LoadLVSoilSettings(loaded), QString());
         QCOMPARE(loaded.C, saved.C);
         QCOMPARE(loaded.Width, saved.Width);
         QCOMPARE(loaded.Height, saved.Height);

@@ -1,12 +1,12 @@
 #include "tools/render/CaseWindow.h"
 
-#include "platform/database/AdoRecordset.h"
-#include "graph/GraphEllipse.h"
-#include "platform/core/NumberText.h"
-#include "graph/PictureBox.h"
-#include "tools/render/RenderOptions.h"
 #include "data/clsBusinessLayer.h"
 #include "data/clsDataLayer.h"
+#include "graph/GraphEllipse.h"
+#include "graph/PictureBox.h"
+#include "platform/core/NumberText.h"
+#include "platform/database/AdoRecordset.h"
+#include "tools/render/RenderOptions.h"
 
 #include <QComboBox>
 #include <QGroupBox>

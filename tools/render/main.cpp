@@ -1,10 +1,10 @@
 // ombrix-render: draws one wetting-pattern case from a trickle.mdb into a PNG, SVG or PDF
 // file, through the program's own query layer, settings file and graph control, without a
 // display.
-#include "tools/render/CaseWindow.h"
 #include "graph/PictureFile.h"
 #include "platform/core/NumberedError.h"
 #include "platform/core/ProgramFolder.h"
+#include "tools/render/CaseWindow.h"
 #include "tools/render/RenderOptions.h"
 
 #include <QApplication>
