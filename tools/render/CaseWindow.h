@@ -1,15 +1,14 @@
 #pragma once
 
+#include "data/SimulationControls.h"
+
 #include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
-class GraphEllipse;
 class QComboBox;
-class QLabel;
 class QPicture;
-class QRadioButton;
 class clsBusinessLayer;
 struct RenderOptions;
 
@@ -41,13 +40,5 @@ private:
     static QStringList entries(const QComboBox* list);
 
     clsBusinessLayer* m_queries;
-    QLabel* m_soil;
-    QComboBox* m_flow;
-    QComboBox* m_time;
-    QRadioButton* m_surface;
-    QRadioButton* m_buried;
-    QRadioButton* m_dry;
-    QRadioButton* m_moist;
-    QRadioButton* m_wet;
-    GraphEllipse* m_graph;
+    SimulationControls::Set m_controls;
 };
