@@ -24,6 +24,9 @@ QString fuzzHelpSitemap(const QByteArray& data);
 QString fuzzDatasetFilter(const QByteArray& data);
 // Access database import into SQLite.
 QString fuzzAccessImport(const QByteArray& data);
+// The same import of a sample database with one of its table-definition pages replaced: a
+// byte choosing the page, then the page's new bytes.
+QString fuzzAccessTableDefinition(const QByteArray& data);
 
 const QList<FuzzTarget>& fuzzTargets();
 // The target of that name; nullptr when there is none.
