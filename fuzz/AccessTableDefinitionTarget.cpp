@@ -1,5 +1,5 @@
-// Fuzz target of the Access import aimed at table definitions: one table-definition page of a
-// sample database replaced by the input, and the copy imported.
+// Fuzz target of the Access import aimed at table definitions: bytes of one table-definition
+// page of a sample database changed by the input, and the copy imported.
 #include "fuzz/FuzzTargets.h"
 
 #include <QFile>
@@ -32,9 +32,11 @@ QString fuzzAccessTableDefinition(const QByteArray& data) {
         return QStringLiteral("the sample database cannot be read");
     if (data.isEmpty())
         return QString();
-    // The first byte chooses the page; the rest replaces its start, up to a whole page.
+    // The first byte chooses the page; each pair after it sets one of the page's first 256
+    // bytes (the header, the indexes and the first columns): where, then what.
     QByteArray file = original;
-    const QByteArray content = data.mid(1, kPageSize);
-    file.replace(pages.at(uchar(data[0]) % pages.size()), content.size(), content);
+    const qsizetype page = pages.at(uchar(data[0]) % pages.size());
+    for (qsizetype at = 1; at + 1 < data.size(); at += 2)
+        file[page + uchar(data[at])] = data[at + 1];
     return fuzzAccessImport(file);
 }
