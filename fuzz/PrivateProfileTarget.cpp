@@ -76,7 +76,9 @@ QString fuzzPrivateProfile(const QByteArray& data) {
     const QByteArray content = input.takePiece();
     const QByteArray section = cleaned(input.takePiece(), "[]");
     const QByteArray key = cleaned(input.takePiece(), "=[;");
-    const QByteArray value = cleaned(input.takePiece(), "");
+    // Quotes around a value are taken off when it is read; a value without them reads back
+    // as written.
+    const QByteArray value = cleaned(input.takePiece(), "\"'");
     const QByteArray otherSection = cleaned(input.takePiece(), "[]");
     const QByteArray otherKey = cleaned(input.takePiece(), "=[;");
     if (!replaceFile(path, content))

@@ -2,9 +2,10 @@
 
 #include "graph/GraphLegend.h"
 #include "graph/GraphPipeline.h"
-#include "platform/core/NumberedError.h"
 #include "graph/PictureBox.h"
 #include "graph/PropertyBag.h"
+#include "platform/core/NumberedError.h"
+#include "platform/core/StatusText.h"
 #include "platform/core/Twips.h"
 
 #include <QPicture>
@@ -222,7 +223,8 @@ void GraphEllipse::resizeEvent(QResizeEvent* event) {
     m_picture->Cls();
     m_lastWidth = w;
     m_lastHeight = h;
-    DrawGraph();
+    // A resize has nobody to tell: a drawing that fails shows as far as it got.
+    ignoreStatus(DrawGraph());
 }
 
 void GraphEllipse::requireRunMode() const {

@@ -21,6 +21,17 @@ qint64 leadingInteger(const QByteArray& text) {
     return negative ? -magnitude : magnitude;
 }
 
+// A value read as the platform's reads give it: one pair of matching quotes (double or
+// single) around the whole value is taken off, so that a value may keep spaces at its ends.
+std::optional<QByteArray> readValue(const QString& section, const QString& key,
+                                    const ProfileFile& profile) {
+    std::optional<QByteArray> value = profile.value(section.toLatin1(), key.toLatin1());
+    if (value && value->size() >= 2 && (value->front() == '"' || value->front() == '\'') &&
+        value->back() == value->front())
+        *value = value->sliced(1, value->size() - 2);
+    return value;
+}
+
 // Copies text into buffer cut to room characters, then fills the rest with NULs.
 qint32 copyInto(QByteArray& buffer, const QByteArray& text, qsizetype room) {
     const QByteArray copied = text.left(room);
@@ -45,7 +56,7 @@ qint64 GetPrivateProfileIntA(const QString& section, const QString& key, qint64 
 
 qint64 GetPrivateProfileIntA(const QString& section, const QString& key, qint64 defaultValue,
                              const ProfileFile& profile) {
-    const std::optional<QByteArray> value = profile.value(section.toLatin1(), key.toLatin1());
+    const std::optional<QByteArray> value = readValue(section, key, profile);
     return value ? leadingInteger(*value) : defaultValue;
 }
 
@@ -60,7 +71,7 @@ qint32 GetPrivateProfileStringA(const QString& section, const QString& key,
                                 const ProfileFile& profile) {
     if (buffer.isEmpty())
         return 0;
-    const std::optional<QByteArray> value = profile.value(section.toLatin1(), key.toLatin1());
+    const std::optional<QByteArray> value = readValue(section, key, profile);
     const QByteArray text = value ? *value : defaultText.toLatin1().trimmed();
     return copyInto(buffer, text, buffer.size() - 1);
 }

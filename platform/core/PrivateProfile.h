@@ -11,11 +11,14 @@
 // Private-profile (INI) files in the manner of the Win32 GetPrivateProfile* and
 // WritePrivateProfileString functions. Section and key names match without regard to
 // letter case; the first section of a name is the one read and written. Text is stored in
-// a single-byte code page (Latin-1). Every call reads the file anew.
+// a single-byte code page (Latin-1); lines end in CR LF, LF or a lone CR, and a leading UTF-8
+// byte-order mark is passed over. A value read as a key's value loses one pair of matching
+// double or single quotes around it. Every call reads the file anew.
 //
-// Writing keeps every line it does not change byte for byte: a key written again gets its
-// new value where it stands, a new key goes after the last non-blank line of its section, a
-// new section goes at the end of the file, and the file is created by the first write. The
+// Writing keeps every line it does not change byte for byte, and the byte-order mark: a key
+// written again gets its new value where it stands, a new key goes after the last non-blank
+// line of its section, a new section goes at the end of the file (each new line ends as the
+// file's first line does), and the file is created by the first write. The
 // file is replaced through a temporary file and a rename, so a failed save leaves the old
 // file as it was.
 

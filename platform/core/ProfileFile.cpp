@@ -3,8 +3,28 @@
 #include <QByteArrayView>
 #include <QFile>
 #include <QSaveFile>
+#include <algorithm>
 
 namespace {
+
+// Some editors begin a file with the UTF-8 byte-order mark; it is no part of the first line.
+constexpr QByteArrayView Utf8ByteOrderMark("\xEF\xBB\xBF");
+
+// Where the first line of text ends: at its CR or LF, or at the end of the text. Lines end
+// in CR LF, LF or a lone CR, as different editors save them.
+qsizetype lineEnd(QByteArrayView text) {
+    const auto end =
+        std::find_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; });
+    return end - text.begin();
+}
+
+// The length of the line ending that starts at index: 2 for CR LF, 1 for a lone CR or LF,
+// 0 at the end of the text.
+qsizetype endingSize(QByteArrayView text, qsizetype index) {
+    if (index >= text.size())
+        return 0;
+    return text.sliced(index).startsWith("\r\n") ? 2 : 1;
+}
 
 // The helpers look at lines through views: finding a key reads every line of the file, and
 // copies of each line would cost more than the search itself.
@@ -57,23 +77,23 @@ QByteArray withValue(const QByteArray& text, const QByteArray& value) {
 
 bool ProfileFile::load(const QString& path) {
     m_lines.clear();
+    m_byteOrderMark.clear();
     QFile file(path);
     if (!file.exists())
         return true;
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray bytes = file.readAll();
-    qsizetype start = 0;
-    while (start < bytes.size()) {
-        const qsizetype newline = bytes.indexOf('\n', start);
-        if (newline < 0) {
-            m_lines.append({bytes.mid(start), QByteArray()});
-            break;
-        }
-        const bool crlf = newline > start && bytes[newline - 1] == '\r';
-        const qsizetype textEnd = crlf ? newline - 1 : newline;
-        m_lines.append({bytes.mid(start, textEnd - start), crlf ? "\r\n" : "\n"});
-        start = newline + 1;
+    QByteArrayView rest(bytes);
+    if (rest.startsWith(Utf8ByteOrderMark)) {
+        m_byteOrderMark = Utf8ByteOrderMark.toByteArray();
+        rest = rest.sliced(m_byteOrderMark.size());
+    }
+    while (!rest.isEmpty()) {
+        const qsizetype end = lineEnd(rest);
+        const qsizetype next = end + endingSize(rest, end);
+        m_lines.append({rest.first(end).toByteArray(), rest.sliced(end, next - end).toByteArray()});
+        rest = rest.sliced(next);
     }
     return true;
 }
@@ -84,6 +104,10 @@ bool ProfileFile::save(const QString& path) const {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
+    if (file.write(m_byteOrderMark) != m_byteOrderMark.size()) {
+        file.cancelWriting();
+        return false;
+    }
     for (const Line& line : m_lines) {
         if (file.write(line.text + line.ending) != line.text.size() + line.ending.size()) {
             file.cancelWriting();
@@ -175,7 +199,7 @@ void ProfileFile::insertLine(qsizetype index, const QByteArray& text) {
 
 // New lines follow the file's own convention: the ending of its first line, or CR LF.
 QByteArray ProfileFile::lineEnding() const {
-    if (!m_lines.isEmpty() && m_lines.first().ending == "\n")
-        return "\n";
+    if (!m_lines.isEmpty() && !m_lines.first().ending.isEmpty())
+        return m_lines.first().ending;
     return "\r\n";
 }

@@ -5,9 +5,10 @@
 #include <QString>
 #include <optional>
 
-// The lines of one private-profile file, each kept with its own line ending, and the
-// lookups and the single update the private-profile functions need. Lines it does not
-// change are written back exactly as they were read.
+// The lines of one private-profile file, each kept with its own line ending (CR LF, LF or a
+// lone CR), and the lookups and the single update the private-profile functions need. Lines
+// it does not change are written back exactly as they were read, and so is a leading UTF-8
+// byte-order mark, which is no part of the first line.
 class ProfileFile {
 public:
     // Reads the file; a missing file gives an empty profile. False when the file exists
@@ -39,4 +40,5 @@ private:
     QByteArray lineEnding() const;
 
     QList<Line> m_lines;
+    QByteArray m_byteOrderMark; // kept from the file read, written back before its lines
 };

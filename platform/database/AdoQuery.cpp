@@ -1,9 +1,10 @@
 #include "platform/database/AdoQuery.h"
 
+#include "platform/core/NumberedError.h"
 #include "platform/database/AdoRecordset.h"
 #include "platform/database/AdoTypes.h"
 #include "platform/database/DatabaseFile.h"
-#include "platform/core/NumberedError.h"
+#include "platform/database/JetSql.h"
 #include "platform/database/StepBudget.h"
 
 #include <QDateTime>
@@ -64,7 +65,9 @@ QVariant cellValue(sqlite3_stmt* statement, int column, int type) {
 void AdoQuery::run(AdoRecordset& target, sqlite3* database, const QString& sql,
                    const QString& file) {
     sqlite3_stmt* raw = nullptr;
-    const int prepared = sqlite3_prepare_v2(database, sql.toUtf8().constData(), -1, &raw, nullptr);
+    const QString engineText = engineSql(sql, context(sql, file));
+    const int prepared =
+        sqlite3_prepare_v2(database, engineText.toUtf8().constData(), -1, &raw, nullptr);
     Statement statement(raw);
     if (prepared != SQLITE_OK)
         raiseSqliteError(database, prepared, context(sql, file));

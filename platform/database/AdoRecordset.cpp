@@ -1,20 +1,21 @@
 #include "platform/database/AdoRecordset.h"
 
-#include "platform/database/AdoConnection.h"
 #include "platform/core/AdoErrors.h"
+#include "platform/core/NumberText.h"
+#include "platform/core/NumberedError.h"
+#include "platform/database/AdoConnection.h"
 #include "platform/database/AdoFilter.h"
 #include "platform/database/AdoQuery.h"
 #include "platform/database/AdoTypes.h"
-#include "platform/core/NumberText.h"
-#include "platform/core/NumberedError.h"
 
 void AdoRecordset::Open(const QString& source, std::shared_ptr<AdoConnection> activeConnection, int,
                         int, int) {
     m_source = source;
     m_connection = std::move(activeConnection);
+    m_originFile = m_connection->databasePath();
     m_columns.clear();
     m_rows.clear();
-    AdoQuery::run(*this, m_connection->handle(), source, m_connection->databasePath());
+    AdoQuery::run(*this, m_connection->handle(), source, m_originFile);
     m_open = true;
     showAllRows();
 }
@@ -61,6 +62,13 @@ int AdoRecordset::columnIndex(const QString& name) const {
                         QStringLiteral("Item cannot be found in the collection: no column '%1' "
                                        "in '%2'")
                             .arg(name, m_source));
+}
+
+QString AdoRecordset::columnContext(const QString& column) const {
+    const QString named = QStringLiteral("column '%1' of '%2'").arg(column, m_source);
+    if (m_originFile.isEmpty())
+        return named;
+    return named + QStringLiteral(" read from '%1'").arg(m_originFile);
 }
 
 bool AdoRecordset::isBOF() const {
@@ -172,8 +180,8 @@ void AdoRecordset::storeValue(int column, const QVariant& value) {
         if (!number)
             throw NumberedError(AdoErrors::CannotHoldValue,
                                 QStringLiteral("The value '%1' cannot be stored in the numeric "
-                                               "column '%2' of '%3'.")
-                                    .arg(value.toString(), target.name, m_source));
+                                               "%2.")
+                                    .arg(value.toString(), columnContext(target.name)));
         stored = *number;
     }
     currentRow()[column] = stored;

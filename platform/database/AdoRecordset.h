@@ -37,6 +37,14 @@ public:
     void setSource(const QString& source) { m_source = source; }
     std::shared_ptr<AdoConnection> ActiveConnection() const { return m_connection; }
 
+    // The database file the rows were read from: the connection's for a query result, the one
+    // the store copied them from for a dataset; empty for a dataset filled otherwise.
+    QString OriginFile() const { return m_originFile; }
+    void setOriginFile(const QString& path) { m_originFile = path; }
+    // Names a column for messages about its data: "column 'r' of 'Simulation'", followed by
+    // " read from '<file>'" when the origin file is known.
+    QString columnContext(const QString& column) const;
+
     // Fields.Append, before Open.
     void appendField(const QString& name, int type, qint32 definedSize);
     int fieldCount() const { return static_cast<int>(m_columns.size()); }
@@ -80,6 +88,7 @@ private:
 
     QString m_source;
     std::shared_ptr<AdoConnection> m_connection;
+    QString m_originFile;
     QVector<Column> m_columns;
     QVector<QVector<QVariant>> m_rows;
     QVector<qsizetype> m_visible; // indexes into m_rows of the rows the filter lets through
