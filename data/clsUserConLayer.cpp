@@ -1,6 +1,7 @@
 #include "data/clsUserConLayer.h"
 
 #include "data/DatasetCollection.h"
+#include "data/SimulationControls.h"
 #include "data/WindowControls.h"
 #include "data/basSafeRoutines.h"
 #include "graph/GraphEllipse.h"
@@ -159,11 +160,12 @@ void readRadiusAndLabel(const AdoRecordset& dataset, clsData& record) {
 }
 
 QString waterContent(const QWidget* window, const QString& previous) {
-    if (WindowControls::isSelected(window, QStringLiteral("chkDry")))
+    using namespace SimulationControls;
+    if (WindowControls::isSelected(window, DryOption))
         return QStringLiteral("Dry");
-    if (WindowControls::isSelected(window, QStringLiteral("chkMoist")))
+    if (WindowControls::isSelected(window, MoistOption))
         return QStringLiteral("Moist");
-    if (WindowControls::isSelected(window, QStringLiteral("chkWet")))
+    if (WindowControls::isSelected(window, WetOption))
         return QStringLiteral("Wet");
     return previous;
 }
@@ -179,10 +181,8 @@ void applySettings(GraphEllipse& graph, const GraphSettings& settings, qint16 ma
     graph.setLineWidth(settings.Width);
     graph.setXDecPlaces(settings.XDecPlaces);
     graph.setYDecPlaces(settings.YDecPlaces);
-    graph.setFlowRate(
-        WindowControls::require<QComboBox>(window, QStringLiteral("cmbFlow"))->currentText());
-    graph.setSoilType(
-        WindowControls::require<QLabel>(window, QStringLiteral("lblSoilDes"))->text());
+    graph.setFlowRate(WindowControls::require(window, SimulationControls::FlowList)->currentText());
+    graph.setSoilType(WindowControls::require(window, SimulationControls::SoilLabel)->text());
     graph.setWaterContent(waterContent(window, graph.WaterContent()));
 }
 } // namespace
@@ -335,7 +335,8 @@ void clsUserConLayer::fillListView(QObject* control, AdoRecordset& dataset) {
 
 QString clsUserConLayer::UpdateGraph(const QString& name, DatasetCollection& datasets,
                                      QWidget* window) {
-    auto* graph = WindowControls::require<GraphEllipse>(window, QStringLiteral("GraphEllipse1"));
+    using namespace SimulationControls;
+    auto* graph = WindowControls::require(window, Graph);
     ignoreStatus(graph->RemoveAllEllipses()); // always succeeds
     AdoRecordset& dataset = datasets.Item(name);
     const QString status = sfMoveFirstAdd(dataset);
@@ -345,10 +346,10 @@ QString clsUserConLayer::UpdateGraph(const QString& name, DatasetCollection& dat
     strLastError = LoadGraphSettings(stored);
     const GraphSettings settings = DrawableGraphSettings(stored);
     const qint16 maxSim = std::clamp<qint16>(settings.MaxSim, 1, MostTimeSteps);
-    const double maximumTime = doubleValue(
-        WindowControls::require<QComboBox>(window, QStringLiteral("cmbTime"))->currentText(),
-        QStringLiteral("the time list cmbTime"));
-    const bool buried = WindowControls::isSelected(window, QStringLiteral("chkBuried"));
+    const double maximumTime =
+        doubleValue(WindowControls::require(window, TimeList)->currentText(),
+                    QStringLiteral("the time list ") + TimeList.objectName());
+    const bool buried = WindowControls::isSelected(window, BuriedOption);
     const QVector<double> steps = timeSteps(maximumTime, maxSim);
     clsData record; // one working record for every step: the graph keeps its own copies
     for (int i = 1; i <= steps.size(); ++i) {

@@ -1,3 +1,4 @@
+#include "data/WindowControls.h"
 #include "data/clsDataLayer.h"
 #include "data/clsUserConLayer.h"
 #include "platform/core/AdoErrors.h"
@@ -37,7 +38,7 @@ QStringList itemsOf(const QListWidget* list) {
 
 template <typename Control> Control* bound(QWidget* window, const char* dataField) {
     auto* control = new Control(window);
-    control->setProperty("DataField", QString::fromLatin1(dataField));
+    WindowControls::setDataField(control, QString::fromLatin1(dataField));
     return control;
 }
 } // namespace
@@ -114,8 +115,8 @@ private slots:
             control = std::make_unique<QPushButton>();
         else
             control = std::make_unique<QTreeWidget>();
-        control->setProperty("DataField", dataField);
-        control->setProperty("Tag", dataField);
+        WindowControls::setDataField(control.get(), dataField);
+        WindowControls::setTag(control.get(), dataField);
         QString gotDataset = "x", gotField = "x";
         QCOMPARE(binding.sfGetDatasetForControl(control.get(), gotDataset), QString());
         QCOMPARE(binding.sfGetFieldForControl(control.get(), gotField), QString());
@@ -150,17 +151,17 @@ private slots:
         text->setText("abcdefgh");
         text->setCursorPosition(3);
         auto* price = bound<QLineEdit>(&window, "Soil.Price");
-        price->setProperty("Tag", "kept");
+        WindowControls::setTag(price, "kept");
         auto* combo = bound<QComboBox>(&window, "Soil.Name");
         AdoRecordset& soil = load("Soil", "Select * from SoilTypeData Order by SoilTypeNo");
         soil.MoveFirst();
         QCOMPARE(binding.sfRowDataSetShow("Soil", store->colDatasets, &window), QString());
         QCOMPARE(label->text(), QString("Sand"));
-        QCOMPARE(label->property("Tag").toString(), QString("1"));
+        QCOMPARE(WindowControls::tag(label), QString("1"));
         QCOMPARE(text->text(), QString("Coarse"));
         QCOMPARE(text->cursorPosition(), 3);
         QCOMPARE(price->text(), QLocale().toCurrencyString(1.25));
-        QCOMPARE(price->property("Tag").toString(), QString("kept"));
+        QCOMPARE(WindowControls::tag(price), QString("kept"));
         QCOMPARE(combo->count(), 0);
         QCOMPARE(soil.value("Name"), QVariant("Sand"));
     }

@@ -1,5 +1,7 @@
 // Damaged and hostile files beside the program: the program tells the user what is wrong,
 // naming the file or value, and goes on working; nothing is lost.
+#include "data/SimulationControls.h"
+#include "data/WindowControls.h"
 #include "graph/GraphEllipse.h"
 #include "shell/basGlobals.h"
 #include "shell/basMain.h"
@@ -150,7 +152,7 @@ private slots:
         QVERIFY(start());
         QCOMPARE(recorder.messages(), QList<QString>());
         frmMain* window = firstWindow();
-        QCOMPARE(window->findChild<QLabel*>("lblSoilDes")->text(), soil);
+        QCOMPARE(WindowControls::find(window, SimulationControls::SoilLabel)->text(), soil);
         QVERIFY(window->graph()->EllipseCount() > 0);
     }
 
@@ -163,12 +165,12 @@ private slots:
         QVERIFY(start());
         frmMain* window = firstWindow();
         MessageRecorder recorder;
-        window->findChild<QComboBox*>("cmbTime")->setCurrentIndex(3);
+        WindowControls::find(window, SimulationControls::TimeList)->setCurrentIndex(3);
         QCOMPARE(window->UpdateGraph(), QString());
         QCOMPARE(recorder.messages().size(), 1);
         QVERIFY2(recorder.messages().first().contains("Time"),
                  qPrintable(recorder.messages().first()));
-        window->findChild<QComboBox*>("cmbFlow")->setCurrentIndex(1);
+        WindowControls::find(window, SimulationControls::FlowList)->setCurrentIndex(1);
         QCOMPARE(window->UpdateGraph(), QString());
         QCOMPARE(recorder.messages().size(), 1);
         QCOMPARE(window->graph()->EllipseCount(), qint16(4));

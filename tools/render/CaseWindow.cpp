@@ -1,43 +1,21 @@
 #include "tools/render/CaseWindow.h"
 
-#include "platform/database/AdoRecordset.h"
-#include "graph/GraphEllipse.h"
-#include "platform/core/NumberText.h"
-#include "graph/PictureBox.h"
-#include "tools/render/RenderOptions.h"
 #include "data/clsBusinessLayer.h"
 #include "data/clsDataLayer.h"
+#include "graph/GraphEllipse.h"
+#include "graph/PictureBox.h"
+#include "platform/core/NumberText.h"
+#include "platform/database/AdoRecordset.h"
+#include "tools/render/RenderOptions.h"
 
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 
-namespace {
-template <typename Control>
-Control* named(QWidget* parent, const char* name, const char* dataField = nullptr) {
-    auto* control = new Control(parent);
-    control->setObjectName(QLatin1String(name));
-    if (dataField)
-        control->setProperty("DataField", QLatin1String(dataField));
-    return control;
-}
-} // namespace
-
 CaseWindow::CaseWindow(const QSize& graphSize)
-    : m_queries(named<clsBusinessLayer>(this, "mclsBL")),
-      m_soil(named<QLabel>(this, "lblSoilDes", "Soil.Name")),
-      m_flow(named<QComboBox>(this, "cmbFlow", "Flow.FlowRate")),
-      m_time(named<QComboBox>(this, "cmbTime", "Time.Time")) {
-    auto* emitter = new QGroupBox(this);
-    m_surface = named<QRadioButton>(emitter, "chkSurface");
-    m_buried = named<QRadioButton>(emitter, "chkBuried");
-    auto* water = new QGroupBox(this);
-    m_dry = named<QRadioButton>(water, "chkDry");
-    m_moist = named<QRadioButton>(water, "chkMoist");
-    m_wet = named<QRadioButton>(water, "chkWet");
-    m_graph = named<GraphEllipse>(this, "GraphEllipse1");
-    m_graph->setGeometry(QRect(QPoint(0, 0), graphSize));
+    : m_queries(WindowControls::create(SimulationControls::QueryLayer, this)),
+      m_controls(SimulationControls::buildBare(this)) {
+    m_controls.graph->setGeometry(QRect(QPoint(0, 0), graphSize));
     resize(graphSize);
 }
 
@@ -52,17 +30,17 @@ QString CaseWindow::selectCase(const RenderOptions& options) {
     const QString soilError = selectSoil(options.soil);
     if (!soilError.isEmpty())
         return soilError;
-    if (!options.flow.isEmpty() && !selectEntry(m_flow, options.flow))
+    if (!options.flow.isEmpty() && !selectEntry(m_controls.flow, options.flow))
         return QStringLiteral("the flow rate '%1' is not in the database").arg(options.flow);
-    if (!selectEntry(m_time, options.time))
+    if (!selectEntry(m_controls.time, options.time))
         return QStringLiteral("the time '%1' is not in the database").arg(options.time);
-    (options.buried ? m_buried : m_surface)->setChecked(true);
+    (options.buried ? m_controls.buried : m_controls.surface)->setChecked(true);
     if (options.water == QLatin1String("moist"))
-        m_moist->setChecked(true);
+        m_controls.moist->setChecked(true);
     else if (options.water == QLatin1String("wet"))
-        m_wet->setChecked(true);
+        m_controls.wet->setChecked(true);
     else
-        m_dry->setChecked(true);
+        m_controls.dry->setChecked(true);
     return {};
 }
 
@@ -74,8 +52,8 @@ QString CaseWindow::selectSoil(const QString& soil) {
         const QString number = soils.value(QStringLiteral("SoilTypeNo")).toString();
         const QString name = soils.value(QStringLiteral("Name")).toString();
         if (number == soil || name.compare(soil, Qt::CaseInsensitive) == 0) {
-            m_soil->setText(name);
-            m_soil->setProperty("Tag", number);
+            m_controls.soil->setText(name);
+            WindowControls::setTag(m_controls.soil, number);
             return {};
         }
     }
@@ -99,5 +77,5 @@ QString CaseWindow::draw() {
 }
 
 QImage CaseWindow::picture() const {
-    return m_graph->grab().toImage();
+    return m_controls.graph->grab().toImage();
 }

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "data/SimulationControls.h"
+
 #include <QImage>
 #include <QString>
 #include <QWidget>
 
-class GraphEllipse;
 class QComboBox;
-class QLabel;
-class QRadioButton;
 class clsBusinessLayer;
 struct RenderOptions;
 
@@ -30,13 +29,5 @@ private:
     static bool selectEntry(QComboBox* list, const QString& value);
 
     clsBusinessLayer* m_queries;
-    QLabel* m_soil;
-    QComboBox* m_flow;
-    QComboBox* m_time;
-    QRadioButton* m_surface;
-    QRadioButton* m_buried;
-    QRadioButton* m_dry;
-    QRadioButton* m_moist;
-    QRadioButton* m_wet;
-    GraphEllipse* m_graph;
+    SimulationControls::Set m_controls;
 };
