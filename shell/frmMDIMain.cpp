@@ -13,6 +13,7 @@
 #include "resources/ResourceTable.h"
 #include "shell/ImageList.h"
 #include "shell/MdiArrangement.h"
+#include "shell/SettingsSaveNotice.h"
 #include "shell/basGlobals.h"
 #include "shell/basMDIMain.h"
 #include "shell/frmAbout.h"
@@ -154,7 +155,11 @@ void frmMDIMain::createBands() {
 void frmMDIMain::createStatusBar() {
     QStatusBar* sbrMain = statusBar();
     sbrMain->setObjectName(QStringLiteral("sbrMain"));
-    sbrMain->addWidget(new QLabel(sbrMain), 1);
+    auto* messagePanel = new QLabel(sbrMain);
+    messagePanel->setObjectName(QStringLiteral("sbrMessage"));
+    messagePanel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred); // long texts
+    sbrMain->addWidget(messagePanel, 1);
+    new SettingsSaveNotice(messagePanel);
     m_timePanel = new QLabel(sbrMain);
     m_timePanel->setObjectName(QStringLiteral("sbrTime"));
     sbrMain->addPermanentWidget(m_timePanel);
