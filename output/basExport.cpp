@@ -7,7 +7,7 @@
 #include "output/frmResources.h"
 #include "platform/core/LastError.h"
 #include "platform/core/NumberedError.h"
-#include "platform/core/ProgramFolder.h"
+#include "platform/core/UserFolders.h"
 
 #include <QDateTime>
 #include <QFileDialog>
@@ -21,7 +21,7 @@ const QString MessageTitle = QStringLiteral("Print Data to File");
 
 void configureSaveDialog(QFileDialog& dialog) {
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-    dialog.setDirectory(programPath(QStringLiteral("\\data")));
+    dialog.setDirectory(exportStartFolder());
     dialog.setNameFilter(QStringLiteral("Simulation Data (*.dat)"));
     dialog.setDefaultSuffix(QString());
 }

@@ -1,5 +1,6 @@
 #include "data/WindowControls.h"
 #include "shell/ImageList.h"
+#include "shell/SettingsSaveNotice.h"
 #include "shell/basGlobals.h"
 #include "shell/basMain.h"
 #include "shell/frmMDIMain.h"
@@ -8,6 +9,7 @@
 #include "tests/shell/SimulationDatabase.h"
 
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -336,6 +338,32 @@ private slots:
         QVERIFY(recorder.messages().isEmpty());
         const auto* contents = viewer->findChild<QTreeWidget*>();
         QVERIFY(contents && contents->topLevelItemCount() > 0);
+    }
+
+    // A settings file that cannot be written: the program starts without a message box, its
+    // status bar names the file once, a save that succeeds clears it, and a new failure after
+    // that is shown again.
+    void aFailedSettingsSaveIsShownOnceInTheStatusBar() {
+        const QString file = m_folder->filePath("Quellan.ini");
+        QVERIFY(QDir().mkdir(file)); // a folder where the file should be
+        MessageRecorder recorder;
+        QVERIFY(start());
+        QCOMPARE(recorder.messages(), QList<QString>());
+        auto* panel = m_frame->statusBar()->findChild<QLabel*>("sbrMessage");
+        QVERIFY(panel);
+        QCOMPARE(panel->text(), SettingsSaveNotice::text(file));
+        QVERIFY(panel->text().contains(file));
+        panel->clear();
+        m_frame->toolbarButton("simulate")->trigger(); // fails to write the defaults again
+        QCOMPARE(panel->text(), QString());
+        QVERIFY(QDir().rmdir(file));
+        m_frame->toolbarButton("simulate")->trigger(); // writes them
+        QVERIFY(QFileInfo(file).isFile());
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QDir().mkdir(file));
+        m_frame->toolbarButton("simulate")->trigger();
+        QCOMPARE(panel->text(), SettingsSaveNotice::text(file));
+        QCOMPARE(recorder.messages(), QList<QString>());
     }
 
     void declinedDisclaimerEndsBeforeTheFrameIsShown() {

@@ -135,13 +135,14 @@ private slots:
         QVERIFY(!PointerWatchInstalled());
     }
 
+    // The right button opens the graph's picture menu instead (the graph's own tests).
     void clickingTheGraphKeepsTheReadout() {
         frmMain* window = openWindow();
         QTest::mouseMove(surface(window), QPoint(30, 100));
         QTest::mouseMove(surface(window), QPoint(31, 101));
         const QString readout = window->statusText();
         QVERIFY(readout.startsWith("Ombrix Simulation 1   Z = "));
-        for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        for (const Qt::MouseButton button : {Qt::LeftButton, Qt::MiddleButton}) {
             QTest::mouseClick(surface(window), button, {}, QPoint(31, 101));
             QTest::qWait(250); // more than two polls of the pointer watcher
             QCOMPARE(window->statusText(), readout);

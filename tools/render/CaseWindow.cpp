@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPicture>
 #include <QRadioButton>
 
 CaseWindow::CaseWindow(const QSize& graphSize)
@@ -19,21 +20,26 @@ CaseWindow::CaseWindow(const QSize& graphSize)
     resize(graphSize);
 }
 
-QString CaseWindow::selectCase(const RenderOptions& options) {
+QString CaseWindow::loadLists() {
     QString status = m_queries->ShowComboSoil(this);
     if (status.isEmpty())
         status = m_queries->ShowComboFlow(this);
     if (status.isEmpty())
         status = m_queries->ShowComboTime(this);
-    if (!status.isEmpty())
-        return QStringLiteral("the database holds no soils, flow rates or times");
+    return status.isEmpty() ? QString()
+                            : QStringLiteral("the database holds no soils, flow rates or times");
+}
+
+QString CaseWindow::selectCase(const RenderOptions& options) {
     const QString soilError = selectSoil(options.soil);
     if (!soilError.isEmpty())
         return soilError;
     if (!options.flow.isEmpty() && !selectEntry(m_controls.flow, options.flow))
-        return QStringLiteral("the flow rate '%1' is not in the database").arg(options.flow);
+        return QStringLiteral("the flow rate '%1' is not in the database (flow rates: %2)")
+            .arg(options.flow, entries(m_controls.flow).join(", "));
     if (!selectEntry(m_controls.time, options.time))
-        return QStringLiteral("the time '%1' is not in the database").arg(options.time);
+        return QStringLiteral("the time '%1' is not in the database (times: %2)")
+            .arg(options.time, entries(m_controls.time).join(", "));
     (options.buried ? m_controls.buried : m_controls.surface)->setChecked(true);
     if (options.water == QLatin1String("moist"))
         m_controls.moist->setChecked(true);
@@ -42,6 +48,11 @@ QString CaseWindow::selectCase(const RenderOptions& options) {
     else
         m_controls.dry->setChecked(true);
     return {};
+}
+
+QString CaseWindow::listing() {
+    return QStringLiteral("soils: %1\nflow rates (l/h): %2\ntimes (h): %3\n")
+        .arg(soils().join(", "), entries(m_controls.flow).join(", "), entries(m_controls.time).join(", "));
 }
 
 // The soil by number or name (without regard to case); the label shows its name and its tag
@@ -57,7 +68,18 @@ QString CaseWindow::selectSoil(const QString& soil) {
             return {};
         }
     }
-    return QStringLiteral("the soil '%1' is not in the database").arg(soil);
+    return QStringLiteral("the soil '%1' is not in the database (soils: %2)")
+        .arg(soil, this->soils().join(", "));
+}
+
+// Each soil as its number and its name.
+QStringList CaseWindow::soils() {
+    AdoRecordset& soils = m_queries->DataLayer().colDatasets.Item(QStringLiteral("Soil"));
+    QStringList listed;
+    for (soils.MoveFirst(); !soils.isEOF(); soils.MoveNext())
+        listed.append(soils.value(QStringLiteral("SoilTypeNo")).toString() + QLatin1Char(' ') +
+                      soils.value(QStringLiteral("Name")).toString());
+    return listed;
 }
 
 // Selects the entry whose number equals the value.
@@ -72,10 +94,21 @@ bool CaseWindow::selectEntry(QComboBox* list, const QString& value) {
     return false;
 }
 
+QStringList CaseWindow::entries(const QComboBox* list) {
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts.append(list->itemText(i));
+    return texts;
+}
+
 QString CaseWindow::draw() {
     return m_queries->ShowGraph(this);
 }
 
 QImage CaseWindow::picture() const {
     return m_controls.graph->grab().toImage();
+}
+
+QPicture CaseWindow::recording() const {
+    return m_controls.graph->Image();
 }
