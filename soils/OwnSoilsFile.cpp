@@ -1,21 +1,7 @@
 #include "soils/OwnSoilsFile.h"
 
-#include "platform/core/ProgramFolder.h"
-
-namespace {
-QString& chosenPath() {
-    static QString path;
-    return path;
-}
-} // namespace
+#include "platform/core/UserFolders.h"
 
 QString OwnSoilsFile::path() {
-    if (!chosenPath().isEmpty())
-        return chosenPath();
-    // The settings file lives in the program folder.
-    return programPath(QStringLiteral("\\own-soils.db"));
-}
-
-void OwnSoilsFile::setPath(const QString& path) {
-    chosenPath() = path;
+    return userDataFolder() + QStringLiteral("/own-soils.db");
 }

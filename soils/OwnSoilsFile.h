@@ -9,9 +9,8 @@ namespace OwnSoilsFile {
 
 constexpr int FirstSoilNumber = 1001;
 
-// own-soils.db beside the settings file, unless a path was set.
+// own-soils.db in the folder of the user's own data: beside the settings file when the
+// program keeps the user's files beside itself (ombrix-render: in its --folder).
 QString path();
-// Points the program at another own-soils database; an empty path returns to the default.
-void setPath(const QString& path);
 
 } // namespace OwnSoilsFile

@@ -1,5 +1,6 @@
 #include "tools/wetgen/SoilCommand.h"
 
+#include "platform/core/ProgramFolder.h"
 #include "soils/OwnSoilAddition.h"
 #include "soils/OwnSoilRules.h"
 #include "soils/TextureTriangle.h"
@@ -23,10 +24,8 @@ public:
 };
 
 QString defaultBundled() {
-    const QDir tools(QCoreApplication::applicationDirPath());
-    const QString beside = tools.filePath(QStringLiteral("trickle.mdb"));
-    return QFileInfo::exists(beside) ? beside
-                                     : tools.filePath(QStringLiteral("../ombrix/trickle.mdb"));
+    return findProgramFolder(QCoreApplication::applicationDirPath()) +
+           QStringLiteral("/trickle.mdb");
 }
 
 double number(const QCommandLineParser& parser, const QString& name) {
