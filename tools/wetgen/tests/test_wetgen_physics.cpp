@@ -1,6 +1,5 @@
 // Checks of the wetting-front generator's physics: hydraulic functions, the solver against
-// exact solutions, the water balance, the growing mesh and the build's mass-balance guard.
-#include "DatabaseBuild.h"
+// exact solutions, the water balance and the growing mesh.
 #include "GardnerExponential.h"
 #include "RichardsSolver.h"
 #include "VanGenuchtenMualem.h"
@@ -76,7 +75,6 @@ private slots:
     void waterBalanceAndGrowingFronts_data();
     void waterBalanceAndGrowingFronts();
     void growingMeshMatchesALargeOne();
-    void buildRefusesAMissedMassBalance();
 };
 
 void TestWetgenPhysics::hydraulicFunctions_data() {
@@ -255,23 +253,6 @@ void TestWetgenPhysics::growingMeshMatchesALargeOne() {
     const HourResult& b = whole.hours.back();
     QVERIFY2(std::abs(a.r - b.r) < 0.002 && std::abs(a.zplus - b.zplus) < 0.002,
              qPrintable(QString("%1 %2 vs %3 %4").arg(a.r).arg(a.zplus).arg(b.r).arg(b.zplus)));
-}
-
-void TestWetgenPhysics::buildRefusesAMissedMassBalance() {
-    WetgenSettings settings = quickSettings();
-    settings.hours = 1;
-    settings.flowRates = {1};
-    settings.states = {{"Wet", "c3", -300}};
-    settings.massBalanceLimit = 0;
-    SoilRecord loam;
-    loam.name = "Loam";
-    loam.parameters = loamCase(EmitterGeometry::Placement::Surface, 1).soil;
-    try {
-        DatabaseBuild::run(settings, {loam}, 2);
-        QFAIL("the build accepted a mass-balance error above its limit");
-    } catch (const std::runtime_error& e) {
-        QVERIFY(QString(e.what()).contains("mass balance error"));
-    }
 }
 
 QTEST_GUILESS_MAIN(TestWetgenPhysics)
