@@ -4,9 +4,9 @@ function(ombrix_add_test)
     cmake_parse_arguments(T "" "NAME;MODULE" "SOURCES;LIBS" ${ARGN})
     add_executable(${T_NAME} ${T_SOURCES})
     target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBS})
+    target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR})
     target_compile_definitions(${T_NAME} PRIVATE
         QTEST_QPA_MOUSE_HANDLING
-        OMBRIX_SHARED_DIR="${OMBRIX_SHARED_DIR}"
         OMBRIX_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
         OMBRIX_PROGRAM_DIR="${OMBRIX_PROGRAM_DIR}")
     set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${OMBRIX_TESTS_DIR})

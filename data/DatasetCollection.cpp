@@ -1,7 +1,7 @@
-#include "DatasetCollection.h"
+#include "data/DatasetCollection.h"
 
-#include "AdoRecordset.h"
-#include "NumberedError.h"
+#include "platform/database/AdoRecordset.h"
+#include "platform/core/NumberedError.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "WindowControls.h"
+#include "data/WindowControls.h"
 
-#include "NumberedError.h"
+#include "platform/core/NumberedError.h"
 
 #include <QAbstractButton>
 #include <QVariant>

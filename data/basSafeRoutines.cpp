@@ -1,8 +1,8 @@
-#include "basSafeRoutines.h"
+#include "data/basSafeRoutines.h"
 
-#include "AdoRecordset.h"
-#include "NumberedError.h"
-#include "VariantConvert.h"
+#include "platform/database/AdoRecordset.h"
+#include "platform/core/NumberedError.h"
+#include "platform/core/VariantConvert.h"
 
 #include <QCoreApplication>
 #include <QThread>

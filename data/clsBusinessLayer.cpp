@@ -1,11 +1,11 @@
-#include "clsBusinessLayer.h"
+#include "data/clsBusinessLayer.h"
 
-#include "AdoRecordset.h"
-#include "VariantConvert.h"
-#include "WindowControls.h"
-#include "basSafeRoutines.h"
-#include "clsDataLayer.h"
-#include "clsUserConLayer.h"
+#include "platform/database/AdoRecordset.h"
+#include "platform/core/VariantConvert.h"
+#include "data/WindowControls.h"
+#include "data/basSafeRoutines.h"
+#include "data/clsDataLayer.h"
+#include "data/clsUserConLayer.h"
 
 #include <QComboBox>
 #include <QLabel>

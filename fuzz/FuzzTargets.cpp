@@ -1,4 +1,4 @@
-#include "FuzzTargets.h"
+#include "fuzz/FuzzTargets.h"
 
 const QList<FuzzTarget>& fuzzTargets() {
     static const QList<FuzzTarget> targets{{"privateprofile", fuzzPrivateProfile},

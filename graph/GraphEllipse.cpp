@@ -1,11 +1,12 @@
-#include "GraphEllipse.h"
+#include "graph/GraphEllipse.h"
 
-#include "GraphLegend.h"
-#include "GraphPipeline.h"
-#include "NumberedError.h"
-#include "PictureBox.h"
-#include "PropertyBag.h"
-#include "Twips.h"
+#include "graph/GraphLegend.h"
+#include "graph/GraphPipeline.h"
+#include "graph/PictureBox.h"
+#include "graph/PropertyBag.h"
+#include "platform/core/NumberedError.h"
+#include "platform/core/StatusText.h"
+#include "platform/core/Twips.h"
 
 #include <QPicture>
 #include <QResizeEvent>
@@ -222,7 +223,8 @@ void GraphEllipse::resizeEvent(QResizeEvent* event) {
     m_picture->Cls();
     m_lastWidth = w;
     m_lastHeight = h;
-    DrawGraph();
+    // A resize has nobody to tell: a drawing that fails shows as far as it got.
+    ignoreStatus(DrawGraph());
 }
 
 void GraphEllipse::requireRunMode() const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GraphState.h"
+#include "graph/GraphState.h"
 
 #include <QImage>
 #include <QRectF>
@@ -58,12 +58,12 @@ public:
     // Copies of the records in the order they were added (for readers such as tests).
     QList<clsData> Ellipses() const { return m_state.ellipses.records(); }
 
-    QString AddEllipse(const clsData& record);
-    QString RemoveAllEllipses();
+    [[nodiscard]] QString AddEllipse(const clsData& record);
+    [[nodiscard]] QString RemoveAllEllipses();
     void Cls();
     void Refresh();
-    QString DrawGraph();
-    QString DrawLegend(DrawingSurface& target);
+    [[nodiscard]] QString DrawGraph();
+    [[nodiscard]] QString DrawLegend(DrawingSurface& target);
 
     // The host's side: the run-mode flag and the property store.
     bool UserMode() const { return m_userMode; }

@@ -1,13 +1,13 @@
-#include "GraphPipeline.h"
+#include "graph/GraphPipeline.h"
 
-#include "DrawingSurface.h"
-#include "GraphAxes.h"
-#include "GraphLegend.h"
-#include "GraphScene.h"
-#include "GraphState.h"
-#include "LastError.h"
-#include "Single.h"
-#include "StepTarget.h"
+#include "graph/DrawingSurface.h"
+#include "graph/GraphAxes.h"
+#include "graph/GraphLegend.h"
+#include "graph/GraphScene.h"
+#include "graph/GraphState.h"
+#include "platform/core/LastError.h"
+#include "graph/Single.h"
+#include "graph/StepTarget.h"
 
 #include <cmath>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "PictureBox.h"
+#include "graph/PictureBox.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -130,8 +130,10 @@ void PictureBox::mouseMoveEvent(QMouseEvent* event) {
                    static_cast<float>(position.x()), static_cast<float>(position.y()));
 }
 
+// The press is the surface's own: passed on to the windows around it, it would read as
+// the pointer having left the surface.
 void PictureBox::mousePressEvent(QMouseEvent* event) {
-    QWidget::mousePressEvent(event);
+    event->accept();
     m_afterDoubleClick = false;
 }
 

@@ -1,8 +1,8 @@
-#include "SurfaceStroke.h"
+#include "graph/SurfaceStroke.h"
 
-#include "DrawingSurface.h"
-#include "GraphFont.h"
-#include "RgbValue.h"
+#include "graph/DrawingSurface.h"
+#include "graph/GraphFont.h"
+#include "graph/RgbValue.h"
 
 #include <QFontMetricsF>
 #include <QGlyphRun>

@@ -1,13 +1,13 @@
-#include "frmGraphOptions.h"
+#include "options/frmGraphOptions.h"
 
-#include "CTextBox.h"
-#include "ControlsCollection.h"
-#include "LastError.h"
-#include "NumberText.h"
-#include "PictureBox.h"
-#include "ResourceTable.h"
-#include "RgbValue.h"
-#include "basValueText.h"
+#include "validation/CTextBox.h"
+#include "validation/ControlsCollection.h"
+#include "platform/core/LastError.h"
+#include "platform/core/NumberText.h"
+#include "graph/PictureBox.h"
+#include "resources/ResourceTable.h"
+#include "graph/RgbValue.h"
+#include "validation/basValueText.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -367,9 +367,26 @@ void frmGraphOptions::tabOptions_Click(int index) {
         tabOptions->setCurrentIndex(m_currentPage - 1);
         return;
     }
-    fraTab[selected - 1]->show();
+    showPage(selected);
+}
+
+void frmGraphOptions::showPage(int page) {
+    if (page == m_currentPage)
+        return;
+    fraTab[page - 1]->show();
     fraTab[m_currentPage - 1]->hide();
-    m_currentPage = static_cast<qint16>(selected);
+    m_currentPage = static_cast<qint16>(page);
+    const QSignalBlocker blocker(tabOptions);
+    tabOptions->setCurrentIndex(page - 1);
+}
+
+// A number field's full check with its message. When the check fails, the field's page is
+// shown first, so that the message and then the focus go to a field the user can see.
+bool frmGraphOptions::fieldEntered(QLineEdit* field, const QString& message) {
+    CTextBox* validator = m_validators.value(field->objectName());
+    if (!validator->Validate(false))
+        showPage(fraTab[0]->isAncestorOf(field) ? 1 : 2);
+    return validator->ValidateMsg(message);
 }
 
 void frmGraphOptions::cmdBack_Click() {
@@ -394,11 +411,9 @@ void frmGraphOptions::picColorSelect_DblClick() {
 void frmGraphOptions::cmdOK_Click() {
     if (!m_controls->ValidateControls())
         return;
-    if (!m_validators.value(QStringLiteral("txtEDepth"))
-             ->ValidateMsg(QStringLiteral("First Field must be Entered")))
+    if (!fieldEntered(txtEDepth, QStringLiteral("First Field must be Entered")))
         return;
-    if (!m_validators.value(QStringLiteral("txtWidth"))
-             ->ValidateMsg(QStringLiteral("Second Field must be Entered")))
+    if (!fieldEntered(txtWidth, QStringLiteral("Second Field must be Entered")))
         return;
     readControls();
     strLastError = SaveGraphSettings(m_settings);

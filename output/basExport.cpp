@@ -1,12 +1,12 @@
-#include "basExport.h"
+#include "output/basExport.h"
 
-#include "ExportText.h"
-#include "GraphEllipse.h"
-#include "LastError.h"
-#include "NumberedError.h"
-#include "ProgramFolder.h"
-#include "clsBusinessLayer.h"
-#include "frmResources.h"
+#include "output/ExportText.h"
+#include "graph/GraphEllipse.h"
+#include "platform/core/LastError.h"
+#include "platform/core/NumberedError.h"
+#include "platform/core/ProgramFolder.h"
+#include "data/clsBusinessLayer.h"
+#include "output/frmResources.h"
 
 #include <QDateTime>
 #include <QFileDialog>

@@ -1,10 +1,10 @@
-#include "basPrint.h"
+#include "output/basPrint.h"
 
-#include "GeneralDate.h"
-#include "GraphEllipse.h"
-#include "LastError.h"
-#include "PrintDocument.h"
-#include "ProgramFolder.h"
+#include "output/GeneralDate.h"
+#include "graph/GraphEllipse.h"
+#include "platform/core/LastError.h"
+#include "platform/print/PrintDocument.h"
+#include "platform/core/ProgramFolder.h"
 
 #include <QApplication>
 #include <QDateTime>

@@ -1,10 +1,10 @@
-#include "frmPrintPreview.h"
+#include "output/frmPrintPreview.h"
 
-#include "LastError.h"
-#include "PreviewPageArea.h"
-#include "PrintDocument.h"
-#include "ResourceTable.h"
-#include "basPrint.h"
+#include "platform/core/LastError.h"
+#include "output/PreviewPageArea.h"
+#include "platform/print/PrintDocument.h"
+#include "resources/ResourceTable.h"
+#include "output/basPrint.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
-#include "ResourceTable.h"
+#include "resources/ResourceTable.h"
 
-#include "ArtworkIconEngine.h"
+#include "resources/ArtworkIconEngine.h"
 
 #include <QHash>
 #include <QPainter>

@@ -1,8 +1,9 @@
-#include "basIndProfile.h"
+#include "settings/basIndProfile.h"
 
-#include "NumberText.h"
-#include "PrivateProfile.h"
-#include "ProgramFolder.h"
+#include "platform/core/NumberText.h"
+#include "platform/core/PrivateProfile.h"
+#include "platform/core/ProgramFolder.h"
+#include "platform/core/Rounding.h"
 
 #include <QFileInfo>
 #include <cmath>
@@ -107,8 +108,41 @@ float readFloat(const QString& section, const QString& key, qint16 bufferSize, f
 // as they were or as they are after the save, never half of each.
 using ProfileEntries = QList<std::pair<QString, QString>>;
 
-template <typename T> T withinOr(T value, T lowest, T highest, T defaultValue) {
-    return value >= lowest && value <= highest ? value : defaultValue;
+// What the graph can draw, for values a hand-edited file may hold. The options dialog offers
+// narrower ranges; any value inside these is drawn as stored.
+
+// An axis maximum in metres. A range of 0 or less has no scale; the span of a millimetre to a
+// kilometre is far beyond any wetted zone, and outside it the picture holds nothing to read
+// (the scale overflows near 0, the bulbs shrink to a dot and the labels to exponents far up).
+bool usableMaximum(float metres) {
+    return metres >= 0.001f && metres <= 1000.0f;
+}
+
+// A buried emitter lies in the ground, not above it.
+bool usableDepth(float metres) {
+    return metres >= 0.0f;
+}
+
+// Lines are drawn whole pixels wide, halves to even: at least one pixel (a width of 0 draws no
+// line), and at most a width that still leaves the plot of the smallest graph (some 150 by 170
+// pixels) open rather than filled.
+bool usableLineWidth(float width) {
+    constexpr double WidestLine = 20;
+    const double pixels = roundHalfEven(width);
+    return pixels >= 1 && pixels <= WidestLine;
+}
+
+bool usableDecimalPlaces(qint16 places) {
+    return places >= 0;
+}
+
+// An RGB value: red + 256 x green + 65536 x blue, each from 0 to 255.
+bool usableColor(qint32 color) {
+    return color >= 0 && color <= 0xFFFFFF;
+}
+
+template <typename T> T drawableOr(T value, bool (*usable)(T), T defaultValue) {
+    return usable(value) ? value : defaultValue;
 }
 
 void readGraphSettings(GraphSettings& settings, const ProfileFile& profile) {
@@ -225,15 +259,15 @@ QString SaveLVSoilSettings(const LVSoilSettings& settings) {
 }
 
 GraphSettings DrawableGraphSettings(const GraphSettings& settings) {
-    constexpr qint32 White = 0xFFFFFF;
     const GraphSettings d = defaultGraphSettings();
     GraphSettings drawn = settings;
-    drawn.MaxX = withinOr(settings.MaxX, 0.2f, 2.0f, d.MaxX);
-    drawn.MaxY = withinOr(settings.MaxY, 0.2f, 2.0f, d.MaxY);
-    drawn.Width = withinOr(settings.Width, 1.0f, 5.0f, d.Width);
-    drawn.XDecPlaces = withinOr<qint16>(settings.XDecPlaces, 0, 2, d.XDecPlaces);
-    drawn.YDecPlaces = withinOr<qint16>(settings.YDecPlaces, 0, 2, d.YDecPlaces);
+    drawn.MaxX = drawableOr(settings.MaxX, usableMaximum, d.MaxX);
+    drawn.MaxY = drawableOr(settings.MaxY, usableMaximum, d.MaxY);
+    drawn.EmitterDepth = drawableOr(settings.EmitterDepth, usableDepth, d.EmitterDepth);
+    drawn.Width = drawableOr(settings.Width, usableLineWidth, d.Width);
+    drawn.XDecPlaces = drawableOr(settings.XDecPlaces, usableDecimalPlaces, d.XDecPlaces);
+    drawn.YDecPlaces = drawableOr(settings.YDecPlaces, usableDecimalPlaces, d.YDecPlaces);
     for (int i = 1; i <= 8; ++i)
-        drawn.Color[i] = withinOr(settings.Color[i], 0, White, d.Color[i]);
+        drawn.Color[i] = drawableOr(settings.Color[i], usableColor, d.Color[i]);
     return drawn;
 }

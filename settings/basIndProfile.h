@@ -54,12 +54,13 @@ QVariant ReadProfileSection(const QString& section, qint16 bufferSize, const QSt
 bool SettingsFileExists(const QString& fullPath);
 
 // The four section operations; each returns "" (its status text).
-QString LoadGraphSettings(GraphSettings& settings);
-QString SaveGraphSettings(const GraphSettings& settings);
-QString LoadLVSoilSettings(LVSoilSettings& settings);
-QString SaveLVSoilSettings(const LVSoilSettings& settings);
+[[nodiscard]] QString LoadGraphSettings(GraphSettings& settings);
+[[nodiscard]] QString SaveGraphSettings(const GraphSettings& settings);
+[[nodiscard]] QString LoadLVSoilSettings(LVSoilSettings& settings);
+[[nodiscard]] QString SaveLVSoilSettings(const LVSoilSettings& settings);
 
-// The settings as the graph draws them: a stored value outside the range the options dialog
-// accepts (a hand-edited file, say) is replaced by its default, so that a maximum of 0 or a
-// line 500 pixels wide cannot leave the picture blank or filled. The file keeps what it holds.
+// The settings as the graph draws them: a stored value the graph cannot draw (a hand-edited
+// file, say) is replaced by its default, so that a maximum of 0 or a line 500 pixels wide
+// cannot leave the picture blank or filled. Other values, also those beyond the ranges the
+// options dialog offers, are drawn as stored. The file keeps what it holds.
 GraphSettings DrawableGraphSettings(const GraphSettings& settings);

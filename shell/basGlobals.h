@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SimWindowRegistry.h"
+#include "shell/SimWindowRegistry.h"
 
 #include <QtGlobal>
 

@@ -1,12 +1,12 @@
-#include "basMDIMain.h"
+#include "shell/basMDIMain.h"
 
-#include "ImageList.h"
-#include "LastError.h"
-#include "ProgramFolder.h"
-#include "ResourceTable.h"
-#include "basGlobals.h"
-#include "frmMDIMain.h"
-#include "frmMain.h"
+#include "shell/ImageList.h"
+#include "platform/core/LastError.h"
+#include "platform/core/ProgramFolder.h"
+#include "resources/ResourceTable.h"
+#include "shell/basGlobals.h"
+#include "shell/frmMDIMain.h"
+#include "shell/frmMain.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -1,11 +1,12 @@
-#include "frmAbout.h"
+#include "shell/frmAbout.h"
 
-#include "ControlGeometry.h"
-#include "ResourceTable.h"
-#include "TextFile.h"
-#include "Twips.h"
-#include "UserMessage.h"
-#include "basGlobals.h"
+#include "shell/ControlGeometry.h"
+#include "resources/ResourceTable.h"
+#include "shell/TextFile.h"
+#include "platform/core/Twips.h"
+#include "shell/UserMessage.h"
+#include "shell/basGlobals.h"
+#include "shell/WindowColours.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -15,6 +16,9 @@ frmAbout::frmAbout(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("frmAbout"));
     setFixedSize(twipsToPixels(5730), twipsToPixels(5880));
+    // Black texts on the light grey the etched rule is drawn for, whatever the desktop's
+    // colours.
+    setWindowColours(this, QColor(240, 240, 240), Qt::black);
     QFont small = font(); // the box's fixed geometry is laid out for 8-point text
     small.setPointSize(8);
     setFont(small);
@@ -47,7 +51,6 @@ frmAbout::frmAbout(QWidget* parent)
     setTwipsGeometry(cmdOK, 4320, 4800, 1260, 345);
     auto* cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
     cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
-    cmdSysInfo->setAutoDefault(false);
     setTwipsGeometry(cmdSysInfo, 4320, 5400, 1245, 345);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept); // Esc rejects: closes too
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::StartSysInfo);
@@ -61,9 +64,6 @@ QLabel* frmAbout::addText(const QString& name, const QString& caption, double le
     label->setTextFormat(Qt::PlainText); // the texts come from files: no markup, no pictures
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
-    QPalette black = label->palette();
-    black.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(black);
     setTwipsGeometry(label, left, top, width, height);
     return label;
 }

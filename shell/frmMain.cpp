@@ -1,20 +1,21 @@
-#include "frmMain.h"
+#include "shell/frmMain.h"
 
-#include "ControlGeometry.h"
-#include "ControlKind.h"
-#include "GraphEllipse.h"
-#include "GuardedStep.h"
-#include "LastError.h"
-#include "ResourceTable.h"
-#include "SimulationWindowStyle.h"
-#include "Twips.h"
-#include "UserMessage.h"
-#include "basGlobals.h"
-#include "basHook.h"
-#include "clsBusinessLayer.h"
-#include "frmGraphOptions.h"
-#include "frmMDIMain.h"
-#include "frmSoilDes.h"
+#include "data/clsBusinessLayer.h"
+#include "graph/GraphEllipse.h"
+#include "options/frmGraphOptions.h"
+#include "platform/core/ControlKind.h"
+#include "platform/core/LastError.h"
+#include "platform/core/StatusText.h"
+#include "platform/core/Twips.h"
+#include "resources/ResourceTable.h"
+#include "shell/ControlGeometry.h"
+#include "shell/GuardedStep.h"
+#include "shell/SimulationWindowStyle.h"
+#include "shell/UserMessage.h"
+#include "shell/basGlobals.h"
+#include "shell/basHook.h"
+#include "shell/frmMDIMain.h"
+#include "shell/frmSoilDes.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -195,6 +196,10 @@ QComboBox* frmMain::addList(QWidget* parent, const QString& name, const QString&
     return list;
 }
 
+QSize frmMain::minimumOuterSize() {
+    return QSize(twipsToPixels(DesignWidth), twipsToPixels(DesignHeight));
+}
+
 QWidget* frmMain::outerWindow() {
     auto* subWindow = qobject_cast<QMdiSubWindow*>(parentWidget());
     return subWindow ? static_cast<QWidget*>(subWindow) : this;
@@ -214,11 +219,13 @@ void frmMain::Load() {
     lastWidth = DesignWidth;
     designRatio = DesignHeight / DesignWidth;
     setWindowIcon(resourceIcon(ProgramIconNumber));
+    // Only a failure of the data counts at loading; it arrives as a raised error. An empty
+    // list or case leaves its control empty.
     m_loadFailed = !runGuarded(this, [this] {
-        queryLayer()->ShowComboSoil(this);
-        queryLayer()->ShowComboFlow(this);
-        queryLayer()->ShowComboTime(this);
-        queryLayer()->ShowGraph(this);
+        ignoreStatus(queryLayer()->ShowComboSoil(this));
+        ignoreStatus(queryLayer()->ShowComboFlow(this));
+        ignoreStatus(queryLayer()->ShowComboTime(this));
+        ignoreStatus(queryLayer()->ShowGraph(this));
     });
     isLoading = false;
     lblSoilDes->setProperty("Tag", QStringLiteral("1"));
@@ -232,7 +239,8 @@ QString frmMain::UpdateGraph() {
 }
 
 void frmMain::runSimulation() {
-    runGuarded(this, [this] { queryLayer()->ShowGraph(this); });
+    // The timer's redraw, like loading, reports only raised failures of the data.
+    runGuarded(this, [this] { ignoreStatus(queryLayer()->ShowGraph(this)); });
 }
 
 QString frmMain::SelectSoilType() {
@@ -337,7 +345,7 @@ void frmMain::resizeEvent(QResizeEvent* event) {
 // Keeps the window at least at its design size and scales the controls to the new size.
 void frmMain::applyResize() {
     QWidget* outer = outerWindow();
-    const QSize minimum(twipsToPixels(DesignWidth), twipsToPixels(DesignHeight));
+    const QSize minimum = minimumOuterSize();
     if (outer->isMaximized() &&
         (outer->width() <= minimum.width() || outer->height() <= minimum.height()))
         return;

@@ -31,12 +31,15 @@ public:
     // True when the load step could not read the simulation data (the user has been told).
     bool loadFailed() const { return m_loadFailed; }
     // Opens the soil picker and applies the choice; returns "".
-    QString SelectSoilType();
+    [[nodiscard]] QString SelectSoilType();
     // Queries and redraws the current case; the query's status goes to strLastError.
-    QString UpdateGraph();
+    [[nodiscard]] QString UpdateGraph();
     // The unload steps: leaves the registry, updates the frame's commands, releases the
     // query layer and the pointer watcher. Runs once.
     void Unload();
+
+    // The smallest outer size the window takes, its design size, in pixels.
+    static QSize minimumOuterSize();
 
     GraphEllipse* graph() const { return GraphEllipse1; }
     QString statusText() const;
@@ -60,8 +63,8 @@ private:
     void runSimulation();
     void dockStatusBar();
     void applyResize();
-    QString ResizeControls(const QList<QObject*>& controls, float widthRatio, float heightRatio,
-                           float scale);
+    [[nodiscard]] QString ResizeControls(const QList<QObject*>& controls, float widthRatio,
+                                         float heightRatio, float scale);
     void GraphEllipse1_MouseMove(qint16 button, qint16 shift, float x, float y);
     void GraphEllipse1_DblClick();
     void tmrMain_Timer();

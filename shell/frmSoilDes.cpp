@@ -1,13 +1,13 @@
-#include "frmSoilDes.h"
+#include "shell/frmSoilDes.h"
 
-#include "ControlGeometry.h"
-#include "LastError.h"
-#include "ResourceTable.h"
-#include "Rounding.h"
-#include "Twips.h"
-#include "basGlobals.h"
-#include "basIndProfile.h"
-#include "clsBusinessLayer.h"
+#include "shell/ControlGeometry.h"
+#include "platform/core/LastError.h"
+#include "resources/ResourceTable.h"
+#include "platform/core/Rounding.h"
+#include "platform/core/Twips.h"
+#include "shell/basGlobals.h"
+#include "settings/basIndProfile.h"
+#include "data/clsBusinessLayer.h"
 
 #include <QGroupBox>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GraphEllipse.h"
+#include "graph/GraphEllipse.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,12 +1,13 @@
-#include "AdoErrors.h"
-#include "AdoRecordset.h"
-#include "FixtureDatabase.h"
-#include "NumberedError.h"
-#include "Raised.h"
-#include "Twips.h"
-#include "basIndProfile.h"
-#include "clsDataLayer.h"
-#include "clsUserConLayer.h"
+#include "data/clsDataLayer.h"
+#include "data/clsUserConLayer.h"
+#include "platform/core/AdoErrors.h"
+#include "platform/core/NumberedError.h"
+#include "platform/core/StatusText.h"
+#include "platform/core/Twips.h"
+#include "platform/database/AdoRecordset.h"
+#include "settings/basIndProfile.h"
+#include "tests/support/FixtureDatabase.h"
+#include "tests/support/Raised.h"
 
 #include <QtTest>
 #include <QtWidgets>
@@ -49,7 +50,7 @@ private:
     clsUserConLayer binding;
 
     AdoRecordset& load(const QString& name, const QString& sql) {
-        store->sfDatasetLoad(name, sql);
+        ignoreStatus(store->sfDatasetLoad(name, sql)); // always "": failures are raised
         return store->colDatasets.Item(name);
     }
 
@@ -121,7 +122,7 @@ private slots:
         QCOMPARE(gotDataset, dataset);
         QCOMPARE(gotField, field);
         const bool isList = kind == "QComboBox" || kind == "QListWidget";
-        binding.sfGetTagDatasetForControl(control.get(), gotDataset);
+        QCOMPARE(binding.sfGetTagDatasetForControl(control.get(), gotDataset), QString());
         QCOMPARE(gotDataset, isList ? dataset : QString());
     }
 
@@ -189,23 +190,26 @@ private slots:
         QWidget window;
         bound<QLabel>(&window, "Flow.Speed");
         load("Flow", "Select * from FlowRateData");
-        QCOMPARE(
-            raisedNumber([&] { binding.sfRowDataSetShow("Flow", store->colDatasets, &window); }),
-            AdoErrors::ItemNotFound);
-        QCOMPARE(
-            raisedNumber([&] { binding.sfColDataSetShow("Time", store->colDatasets, &window); }),
-            5);
+        QCOMPARE(raisedNumber(
+                     [&] { return binding.sfRowDataSetShow("Flow", store->colDatasets, &window); }),
+                 AdoErrors::ItemNotFound);
+        QCOMPARE(raisedNumber(
+                     [&] { return binding.sfColDataSetShow("Time", store->colDatasets, &window); }),
+                 5);
         QWidget nullWindow;
         bound<QComboBox>(&nullWindow, "Odd.Name");
         load("Odd", "Select * from Odd");
-        QCOMPARE(
-            raisedNumber([&] { binding.sfColDataSetShow("Odd", store->colDatasets, &nullWindow); }),
-            AdoErrors::InvalidUseOfNull);
+        const NumberedError null = raised(
+            [&] { return binding.sfColDataSetShow("Odd", store->colDatasets, &nullWindow); });
+        QCOMPARE(null.number(), AdoErrors::InvalidUseOfNull);
+        QCOMPARE(null.description(), "Invalid use of Null (column 'Name' of 'Odd' read from '" +
+                                         fixture->path() + "')");
         QWidget noNumber;
         bound<QLabel>(&noNumber, "Flow.FlowRate");
-        QCOMPARE(
-            raisedNumber([&] { binding.sfRowDataSetShow("Flow", store->colDatasets, &noNumber); }),
-            AdoErrors::ItemNotFound); // there is no SoilTypeNo for the tag
+        QCOMPARE(raisedNumber([&] {
+                     return binding.sfRowDataSetShow("Flow", store->colDatasets, &noNumber);
+                 }),
+                 AdoErrors::ItemNotFound); // there is no SoilTypeNo for the tag
     }
 
     void fillsTheSoilListView() {
@@ -227,9 +231,9 @@ private slots:
         const QTreeWidgetItem* row = listView->topLevelItem(0);
         QCOMPARE(QStringList({row->text(0), row->text(1), row->text(2), row->text(3)}),
                  (QStringList{"Sand", "Coarse", "5", "Sand"}));
-        QCOMPARE(
-            raisedNumber([&] { binding.sfLVDataSetShow("Soil", store->colDatasets, &window); }),
-            35602);
+        QCOMPARE(raisedNumber(
+                     [&] { return binding.sfLVDataSetShow("Soil", store->colDatasets, &window); }),
+                 35602);
     }
 
     void refusesWhatTheListViewCannotHold_data() {
@@ -245,9 +249,9 @@ private slots:
         QWidget window;
         new QTreeWidget(&window);
         load("Soil", sql);
-        QCOMPARE(
-            raisedNumber([&] { binding.sfLVDataSetShow("Soil", store->colDatasets, &window); }),
-            error);
+        QCOMPARE(raisedNumber(
+                     [&] { return binding.sfLVDataSetShow("Soil", store->colDatasets, &window); }),
+                 error);
     }
 };
 

@@ -1,13 +1,13 @@
-#include "AdoErrors.h"
-#include "AdoRecordset.h"
-#include "FixtureDatabase.h"
-#include "LastError.h"
-#include "NumberedError.h"
-#include "Raised.h"
-#include "SimulationWindow.h"
-#include "basIndProfile.h"
-#include "clsBusinessLayer.h"
-#include "clsDataLayer.h"
+#include "data/clsBusinessLayer.h"
+#include "data/clsDataLayer.h"
+#include "platform/core/AdoErrors.h"
+#include "platform/core/LastError.h"
+#include "platform/core/NumberedError.h"
+#include "platform/database/AdoRecordset.h"
+#include "settings/basIndProfile.h"
+#include "tests/data/SimulationWindow.h"
+#include "tests/support/FixtureDatabase.h"
+#include "tests/support/Raised.h"
 
 #include <QtTest>
 #include <QtWidgets>
@@ -53,12 +53,12 @@ QList<qint32> coloursOf(const GraphEllipse* graph) {
 
 void saveSettings(qint16 maxSim, const QString& timeScale = QStringLiteral("LOG")) {
     GraphSettings settings;
-    LoadGraphSettings(settings);
+    QCOMPARE(LoadGraphSettings(settings), QString());
     settings.MaxSim = maxSim;
     settings.TimeScale = timeScale;
     for (int i = 1; i <= 8; ++i)
         settings.Color.at(static_cast<size_t>(i)) = 100 + i;
-    SaveGraphSettings(settings);
+    QCOMPARE(SaveGraphSettings(settings), QString());
 }
 } // namespace
 
@@ -196,16 +196,51 @@ private slots:
     void theTimeScaleChangesNothing() {
         window->select(false, window->chkDry, "1", 0, 23);
         saveSettings(6, "LIN");
-        layer->ShowGraph(window.get());
+        QCOMPARE(layer->ShowGraph(window.get()), QString());
         const QStringList linear = labelsOf(window->GraphEllipse1);
         saveSettings(6, "LOG");
-        layer->ShowGraph(window.get());
+        QCOMPARE(layer->ShowGraph(window.get()), QString());
         QCOMPARE(labelsOf(window->GraphEllipse1), linear);
+    }
+
+    // Hand-edited settings beyond the options dialog's ranges are drawn as stored; only values
+    // the graph cannot draw take their defaults.
+    void drawsHandEditedSettingsTheGraphCanDraw_data() {
+        QTest::addColumn<QByteArray>("entries");
+        QTest::addColumn<float>("maxX");
+        QTest::addColumn<float>("maxY");
+        QTest::addColumn<qint16>("xDecPlaces");
+        QTest::addColumn<float>("width");
+        QTest::newRow("beyond the dialog's ranges")
+            << QByteArray("MaxX=3\r\nMaxY=3\r\nXDecPlaces=3\r\nWidth=8") << 3.0f << 3.0f
+            << qint16(3) << 8.0f;
+        QTest::newRow("not drawable")
+            << QByteArray("MaxX=0\r\nMaxY=-1\r\nXDecPlaces=-1\r\nWidth=500") << 1.5f << 1.5f
+            << qint16(1) << 1.5f;
+    }
+    void drawsHandEditedSettingsTheGraphCanDraw() {
+        QFETCH(QByteArray, entries);
+        QFETCH(float, maxX);
+        QFETCH(float, maxY);
+        QFETCH(qint16, xDecPlaces);
+        QFETCH(float, width);
+        QFile file(SettingsPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Graph Settings]\r\n" + entries + "\r\n");
+        file.close();
+        window->select(false, window->chkDry, "1", 0, 23);
+        QCOMPARE(layer->ShowGraph(window.get()), QString());
+        const GraphEllipse* graph = window->GraphEllipse1;
+        QCOMPARE(graph->EllipseCount(), qint16(6));
+        QCOMPARE(graph->MaxX(), maxX);
+        QCOMPARE(graph->MaxY(), maxY);
+        QCOMPARE(graph->XDecPlaces(), xDecPlaces);
+        QCOMPARE(graph->LineWidth(), width);
     }
 
     void drawsASurfaceCaseFromTheDatabase() {
         GraphSettings settings;
-        LoadGraphSettings(settings);
+        QCOMPARE(LoadGraphSettings(settings), QString());
         settings.AutoScaleX = 1;
         settings.BackOn = 1;
         settings.MaxX = 0.8f;
@@ -213,10 +248,10 @@ private slots:
         settings.XDecPlaces = 2;
         settings.YDecPlaces = 0;
         settings.Width = 2.5f;
-        SaveGraphSettings(settings);
-        layer->ShowComboSoil(window.get());
-        layer->ShowComboFlow(window.get());
-        layer->ShowComboTime(window.get());
+        QCOMPARE(SaveGraphSettings(settings), QString());
+        QCOMPARE(layer->ShowComboSoil(window.get()), QString());
+        QCOMPARE(layer->ShowComboFlow(window.get()), QString());
+        QCOMPARE(layer->ShowComboTime(window.get()), QString());
         window->cmbFlow->setCurrentIndex(1);
         window->cmbTime->setCurrentIndex(23);
         GraphEllipse* graph = window->GraphEllipse1;
@@ -264,7 +299,7 @@ private slots:
 
     void keepsOnlyTheLatestSimulationRows() {
         window->select(false, window->chkDry, "1", 0, 23);
-        layer->ShowGraph(window.get());
+        QCOMPARE(layer->ShowGraph(window.get()), QString());
         window->select(false, window->chkMoist, "1", 1, 9);
         QCOMPARE(layer->ShowGraph(window.get()), QString());
         const DatasetCollection& datasets = layer->DataLayer().colDatasets;
@@ -277,7 +312,7 @@ private slots:
 
     void anEmptyCaseEmptiesTheGraphWithoutDrawing() {
         window->select(false, window->chkDry, "1", 0, 23);
-        layer->ShowGraph(window.get());
+        QCOMPARE(layer->ShowGraph(window.get()), QString());
         QCOMPARE(window->GraphEllipse1->EllipseCount(), qint16(6));
         window->select(false, window->chkWet, "1", 0, 23);
         QCOMPARE(layer->ShowGraph(window.get()), EmptyRs);
@@ -294,8 +329,10 @@ private slots:
         QTest::addColumn<int>("records");
         QTest::newRow("missing hour") << true << "chkDry"
                                       << "1" << int(AdoErrors::NoCurrentRecord) << "Time =14" << 4;
-        QTest::newRow("null radius") << true << "chkMoist"
-                                     << "1" << int(AdoErrors::InvalidUseOfNull) << "'r'" << 3;
+        QTest::newRow("null radius")
+            << true << "chkMoist"
+            << "1" << int(AdoErrors::InvalidUseOfNull)
+            << "Invalid use of Null (column 'r' of 'Simulation' read from '%1')" << 3;
         QTest::newRow("soil tag") << false << "chkDry"
                                   << "abc" << int(AdoErrors::TypeMismatch) << "lblSoilDes" << 0;
     }
@@ -307,8 +344,9 @@ private slots:
         QFETCH(QString, named);
         QFETCH(int, records);
         window->select(buried, window->findChild<QRadioButton*>(water), tag, 0, 23);
-        const NumberedError failure = raised([&] { layer->ShowGraph(window.get()); });
+        const NumberedError failure = raised([&] { return layer->ShowGraph(window.get()); });
         QCOMPARE(failure.number(), error);
+        named = named.replace("%1", fixture->path());
         QVERIFY2(failure.description().contains(named), qPrintable(failure.description()));
         QCOMPARE(window->GraphEllipse1->EllipseCount(), qint16(records));
     }
@@ -318,7 +356,7 @@ private slots:
         saveSettings(1);
         window->select(true, window->chkMoist, "1", 0, 7);
         window->GraphEllipse1->setEmitterDepth(0.7f);
-        QCOMPARE(raised([&] { layer->ShowGraph(window.get()); }).number(),
+        QCOMPARE(raised([&] { return layer->ShowGraph(window.get()); }).number(),
                  int(AdoErrors::InvalidUseOfNull));
         QCOMPARE(window->GraphEllipse1->EllipseCount(), qint16(0));
         QCOMPARE(window->GraphEllipse1->EmitterDepth(), 0.25f);
@@ -327,14 +365,14 @@ private slots:
     void aTimeThatIsNoNumberReachesTheCaller() {
         window->select(false, window->chkDry, "1", 0, 3);
         window->cmbTime->setItemText(3, "four");
-        QCOMPARE(raised([&] { layer->ShowGraph(window.get()); }).number(),
+        QCOMPARE(raised([&] { return layer->ShowGraph(window.get()); }).number(),
                  int(AdoErrors::TypeMismatch));
     }
 
     void aMissingTableReachesTheCaller() {
         FixtureDatabase bare("CREATE TABLE TimeData (ID INTEGER, Time INTEGER);", false);
         window->select(false, window->chkDry, "1", 0, 3);
-        const NumberedError failure = raised([&] { layer->ShowGraph(window.get()); });
+        const NumberedError failure = raised([&] { return layer->ShowGraph(window.get()); });
         QCOMPARE(failure.number(), SQLITE_ERROR);
         QVERIFY2(failure.description().contains("SurfaceData-c") &&
                      failure.description().contains(bare.path()),

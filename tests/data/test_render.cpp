@@ -1,4 +1,4 @@
-#include "FixtureDatabase.h"
+#include "tests/support/FixtureDatabase.h"
 
 #include <QImage>
 #include <QProcess>

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "GraphEllipse.h"
-#include "WindowList.h"
-#include "clsData.h"
+#include "graph/GraphEllipse.h"
+#include "graph/clsData.h"
+#include "tests/output/WindowList.h"
 
 #include <QRadioButton>
+#include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <memory>
@@ -46,8 +47,8 @@ private:
             data.Radius1 = data.Radius2 = 0.1f * hour + 0.05f * number;
             data.zplus = 0.15f * hour + 0.05f * number;
             data.Color = 0x0000FF << (8 * (hour - 1));
-            graph.AddEllipse(data);
+            QCOMPARE(graph.AddEllipse(data), QString());
         }
-        graph.DrawGraph();
+        QCOMPARE(graph.DrawGraph(), QString());
     }
 };

@@ -1,6 +1,6 @@
-#include "AccessImport.h"
-#include "FileBytes.h"
-#include "NumberedError.h"
+#include "platform/database/AccessImport.h"
+#include "tests/support/FileBytes.h"
+#include "platform/core/NumberedError.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,7 +17,7 @@
 
 namespace {
 
-const QString kFixtures = QStringLiteral(OMBRIX_SHARED_DIR "/fixtures/access");
+const QString kFixtures = QStringLiteral(OMBRIX_SOURCE_DIR "/tests/fixtures/access");
 const char kCommaLocale[] = "de_DE.UTF-8";
 
 QString fixture(const QString& name) {
@@ -155,9 +155,9 @@ private slots:
     }
 
     void init() {
-        if (!QFileInfo(kFixtures).isDir())
-            QSKIP("The Access sample databases are not there: " OMBRIX_SHARED_DIR
-                  "/fixtures/access");
+        QVERIFY2(QFileInfo(kFixtures).isDir(),
+            "The Access sample databases are not there: " OMBRIX_SOURCE_DIR
+            "/tests/fixtures/access");
     }
 
     void table1Values_data() {

@@ -1,12 +1,12 @@
-#include "AdoConnection.h"
-#include "AdoErrors.h"
-#include "AdoRecordset.h"
-#include "AdoTypes.h"
-#include "ControlKind.h"
-#include "FixtureDatabase.h"
-#include "NumberedError.h"
-#include "Raised.h"
-#include "VariantConvert.h"
+#include "platform/database/AdoConnection.h"
+#include "platform/core/AdoErrors.h"
+#include "platform/database/AdoRecordset.h"
+#include "platform/database/AdoTypes.h"
+#include "platform/core/ControlKind.h"
+#include "tests/support/FixtureDatabase.h"
+#include "platform/core/NumberedError.h"
+#include "tests/support/Raised.h"
+#include "platform/core/VariantConvert.h"
 
 #include <QtTest>
 #include <QtWidgets>

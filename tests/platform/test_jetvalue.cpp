@@ -1,4 +1,4 @@
-#include "JetValue.h"
+#include "platform/database/JetValue.h"
 
 #include <QTest>
 #include <QtEndian>

@@ -1,17 +1,17 @@
 // Damaged and hostile files beside the program: the program tells the user what is wrong,
 // naming the file or value, and goes on working; nothing is lost.
-#include "FileBytes.h"
-#include "FixtureDatabase.h"
-#include "GraphEllipse.h"
-#include "ReadOnlyFolder.h"
-#include "ShellTestSupport.h"
-#include "SimulationDatabase.h"
-#include "basGlobals.h"
-#include "basMain.h"
-#include "frmAbout.h"
-#include "frmMDIMain.h"
-#include "frmMain.h"
-#include "frmSplash.h"
+#include "graph/GraphEllipse.h"
+#include "shell/basGlobals.h"
+#include "shell/basMain.h"
+#include "shell/frmAbout.h"
+#include "shell/frmMDIMain.h"
+#include "shell/frmMain.h"
+#include "shell/frmSplash.h"
+#include "tests/shell/ShellTestSupport.h"
+#include "tests/shell/SimulationDatabase.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/FixtureDatabase.h"
+#include "tests/support/ReadOnlyFolder.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -24,7 +24,8 @@
 #include <memory>
 
 namespace {
-const QString AccessFixture = QStringLiteral(OMBRIX_SHARED_DIR "/fixtures/access/V2000-test.mdb");
+const QString AccessFixture =
+    QStringLiteral(OMBRIX_SOURCE_DIR "/tests/fixtures/access/V2000-test.mdb");
 const QString DataTables = QStringLiteral(
     "[SurfaceData-c],[SurfaceData-c6],[SurfaceData-c3],[BuriedData-c],[BuriedData-c6],"
     "[BuriedData-c3]");
@@ -161,12 +162,12 @@ private slots:
         frmMain* window = firstWindow();
         MessageRecorder recorder;
         window->findChild<QComboBox*>("cmbTime")->setCurrentIndex(3);
-        window->UpdateGraph();
+        QCOMPARE(window->UpdateGraph(), QString());
         QCOMPARE(recorder.messages().size(), 1);
         QVERIFY2(recorder.messages().first().contains("Time"),
                  qPrintable(recorder.messages().first()));
         window->findChild<QComboBox*>("cmbFlow")->setCurrentIndex(1);
-        window->UpdateGraph();
+        QCOMPARE(window->UpdateGraph(), QString());
         QCOMPARE(recorder.messages().size(), 1);
         QCOMPARE(window->graph()->EllipseCount(), qint16(4));
     }

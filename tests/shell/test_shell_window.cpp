@@ -1,13 +1,14 @@
-#include "GraphEllipse.h"
-#include "PictureBox.h"
-#include "ShellTestSupport.h"
-#include "SimulationDatabase.h"
-#include "basGlobals.h"
-#include "basHook.h"
-#include "basIndProfile.h"
-#include "basMDIMain.h"
-#include "frmMDIMain.h"
-#include "frmMain.h"
+#include "graph/GraphEllipse.h"
+#include "graph/PictureBox.h"
+#include "platform/core/StatusText.h"
+#include "settings/basIndProfile.h"
+#include "shell/basGlobals.h"
+#include "shell/basHook.h"
+#include "shell/basMDIMain.h"
+#include "shell/frmMDIMain.h"
+#include "shell/frmMain.h"
+#include "tests/shell/ShellTestSupport.h"
+#include "tests/shell/SimulationDatabase.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -32,7 +33,7 @@ private slots:
         writeSimulationDatabase(m_folder->filePath("trickle.mdb"));
         intSimWindowCount = 0;
         m_frame = std::make_unique<frmMDIMain>();
-        InitMainFrame(m_frame.get());
+        QCOMPARE(InitMainFrame(m_frame.get()), QString());
         m_frame->resize(1000, 800);
         m_frame->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
@@ -114,7 +115,7 @@ private slots:
 
     void graphWithoutEllipsesShowsNoReadout() {
         frmMain* window = openWindow();
-        window->graph()->RemoveAllEllipses();
+        QCOMPARE(window->graph()->RemoveAllEllipses(), QString());
         emit window->graph()->MouseMove(0, 0, 0.5f, 0.25f);
         QCOMPARE(window->statusText(), QString());
         window->Unload();
@@ -128,6 +129,21 @@ private slots:
         QTest::mouseMove(child<QGroupBox>(window, "fraSel"), QPoint(10, 10));
         QTRY_COMPARE_WITH_TIMEOUT(window->statusText(), QString(), 400);
         QVERIFY(!PointerWatchInstalled());
+    }
+
+    void clickingTheGraphKeepsTheReadout() {
+        frmMain* window = openWindow();
+        QTest::mouseMove(surface(window), QPoint(30, 100));
+        QTest::mouseMove(surface(window), QPoint(31, 101));
+        const QString readout = window->statusText();
+        QVERIFY(readout.startsWith("Ombrix Simulation 1   Z = "));
+        for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+            QTest::mouseClick(surface(window), button, {}, QPoint(31, 101));
+            QTest::qWait(250); // more than two polls of the pointer watcher
+            QCOMPARE(window->statusText(), readout);
+        }
+        QVERIFY(PointerWatchInstalled());
+        window->Unload();
     }
 
     void pointerPassingStraightToAnotherGraphClearsTheFirstReadout() {
@@ -183,7 +199,7 @@ private slots:
             clipped += clippedTexts(picker);
             QTest::keyClick(picker, Qt::Key_Escape);
         });
-        window->SelectSoilType();
+        QCOMPARE(window->SelectSoilType(), QString());
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
     }
 
@@ -282,7 +298,7 @@ private slots:
             after["snapped"] = picker->geometry();
             QTest::keyClick(picker, Qt::Key_Escape);
         });
-        window->SelectSoilType();
+        QCOMPARE(window->SelectSoilType(), QString());
         for (const char* name : {"lvSoil", "Frame1", "Label1"}) {
             QCOMPARE(after[name].left(), qRound(before[name].left() * ratio));
             QCOMPARE(after[name].width(), qRound(before[name].width() * ratio));
@@ -306,9 +322,9 @@ private slots:
             savedProportions = proportions(list);
             child<QPushButton>(picker, "cmdReturn")->click();
         });
-        first->SelectSoilType();
+        QCOMPARE(first->SelectSoilType(), QString());
         LVSoilSettings saved;
-        LoadLVSoilSettings(saved);
+        QCOMPARE(LoadLVSoilSettings(saved), QString());
         QCOMPARE(saved.Width, qint16(600 * 15));
         QCOMPARE(saved.Height, qint16(350 * 15));
         QCOMPARE(saved.C[4], 0.0f);
@@ -321,7 +337,7 @@ private slots:
             reopenedProportions = proportions(child<QTreeWidget>(picker, "lvSoil"));
             QTest::keyClick(picker, Qt::Key_Escape);
         });
-        second->SelectSoilType();
+        QCOMPARE(second->SelectSoilType(), QString());
         QCOMPARE(reopenedSize, savedSize);
         QCOMPARE(reopenedProportions.size(), 4);
         for (int column = 0; column < 4; ++column)
@@ -350,7 +366,7 @@ private slots:
         QVERIFY(recorder.messages().first().startsWith("The simulation data could not be read: "));
         writeSimulationDatabase(m_folder->filePath("trickle.mdb"));
         child<QComboBox>(window, "cmbFlow")->setCurrentIndex(1);
-        window->UpdateGraph();
+        QCOMPARE(window->UpdateGraph(), QString());
         QCOMPARE(window->graph()->FlowRate(), child<QComboBox>(window, "cmbFlow")->currentText());
         QCOMPARE(recorder.messages().size(), 1);
     }
@@ -364,7 +380,8 @@ private:
     }
     frmMain* openWindow() {
         QString key;
-        NewSimulationWindow(m_frame.get(), key);
+        ignoreStatus(
+            NewSimulationWindow(m_frame.get(), key)); // a full frame gives no key, and no window
         auto* window = qobject_cast<frmMain*>(colSimWindows.Item(key));
         m_frame->showSimulationWindow(window);
         m_frame->mdiArea()->setActiveSubWindow(subWindowOf(window));

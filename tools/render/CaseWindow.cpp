@@ -1,12 +1,12 @@
-#include "CaseWindow.h"
+#include "tools/render/CaseWindow.h"
 
-#include "AdoRecordset.h"
-#include "GraphEllipse.h"
-#include "NumberText.h"
-#include "PictureBox.h"
-#include "RenderOptions.h"
-#include "clsBusinessLayer.h"
-#include "clsDataLayer.h"
+#include "platform/database/AdoRecordset.h"
+#include "graph/GraphEllipse.h"
+#include "platform/core/NumberText.h"
+#include "graph/PictureBox.h"
+#include "tools/render/RenderOptions.h"
+#include "data/clsBusinessLayer.h"
+#include "data/clsDataLayer.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,9 +1,9 @@
 // ombrix-render: draws one wetting-pattern case from a trickle.mdb into a PNG file, through
 // the program's own query layer, settings file and graph control, without a display.
-#include "CaseWindow.h"
-#include "NumberedError.h"
-#include "ProgramFolder.h"
-#include "RenderOptions.h"
+#include "tools/render/CaseWindow.h"
+#include "platform/core/NumberedError.h"
+#include "platform/core/ProgramFolder.h"
+#include "tools/render/RenderOptions.h"
 
 #include <QApplication>
 #include <QDir>

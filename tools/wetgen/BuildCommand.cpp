@@ -1,8 +1,8 @@
-#include "BuildCommand.h"
+#include "tools/wetgen/BuildCommand.h"
 
-#include "CommandOptions.h"
-#include "DatabaseBuild.h"
-#include "DatabaseWriter.h"
+#include "tools/wetgen/CommandOptions.h"
+#include "tools/wetgen/DatabaseBuild.h"
+#include "tools/wetgen/DatabaseWriter.h"
 
 #include <QFileInfo>
 #include <QTextStream>

@@ -1,4 +1,4 @@
-#include "BuildPlan.h"
+#include "tools/wetgen/BuildPlan.h"
 
 std::vector<CaseKey> BuildPlan::allCases() const {
     std::vector<CaseKey> keys;

@@ -1,9 +1,9 @@
-#include "CaseCommand.h"
+#include "tools/wetgen/CaseCommand.h"
 
-#include "CommandOptions.h"
-#include "SoilCatalogue.h"
-#include "WetgenSettings.h"
-#include "WettingCase.h"
+#include "tools/wetgen/CommandOptions.h"
+#include "tools/wetgen/SoilCatalogue.h"
+#include "physics/WetgenSettings.h"
+#include "physics/WettingCase.h"
 
 #include <QCommandLineParser>
 #include <QTextStream>

@@ -1,4 +1,4 @@
-#include "CommandOptions.h"
+#include "tools/wetgen/CommandOptions.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "DatabaseBuild.h"
+#include "tools/wetgen/DatabaseBuild.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BuildPlan.h"
-#include "WettingCase.h"
+#include "tools/wetgen/BuildPlan.h"
+#include "physics/WettingCase.h"
 
 #include <functional>
 #include <stdexcept>

@@ -1,8 +1,8 @@
-#include "DatabaseMerge.h"
+#include "tools/wetgen/DatabaseMerge.h"
 
-#include "DatabaseBuild.h"
-#include "DatabaseReader.h"
-#include "Provenance.h"
+#include "tools/wetgen/DatabaseBuild.h"
+#include "tools/wetgen/DatabaseReader.h"
+#include "tools/wetgen/Provenance.h"
 
 #include <map>
 #include <set>

@@ -1,9 +1,9 @@
-#include "DatabaseReader.h"
+#include "tools/wetgen/DatabaseReader.h"
 
-#include "DatabaseBuild.h"
-#include "DatabaseWriter.h"
-#include "Provenance.h"
-#include "SqliteFile.h"
+#include "tools/wetgen/DatabaseBuild.h"
+#include "tools/wetgen/DatabaseWriter.h"
+#include "tools/wetgen/Provenance.h"
+#include "tools/wetgen/SqliteFile.h"
 
 #include <QHash>
 

@@ -1,9 +1,9 @@
-#include "DatabaseWriter.h"
+#include "tools/wetgen/DatabaseWriter.h"
 
-#include "DatabaseBuild.h"
-#include "PendingFile.h"
-#include "Provenance.h"
-#include "SqliteFile.h"
+#include "tools/wetgen/DatabaseBuild.h"
+#include "tools/wetgen/PendingFile.h"
+#include "tools/wetgen/Provenance.h"
+#include "tools/wetgen/SqliteFile.h"
 
 #include <QVariant>
 

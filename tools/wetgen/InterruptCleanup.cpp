@@ -1,4 +1,4 @@
-#include "InterruptCleanup.h"
+#include "tools/wetgen/InterruptCleanup.h"
 
 #include <QFile>
 

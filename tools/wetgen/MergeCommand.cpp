@@ -1,10 +1,10 @@
-#include "MergeCommand.h"
+#include "tools/wetgen/MergeCommand.h"
 
-#include "CommandOptions.h"
-#include "DatabaseBuild.h"
-#include "DatabaseMerge.h"
-#include "DatabaseWriter.h"
-#include "PendingFile.h"
+#include "tools/wetgen/CommandOptions.h"
+#include "tools/wetgen/DatabaseBuild.h"
+#include "tools/wetgen/DatabaseMerge.h"
+#include "tools/wetgen/DatabaseWriter.h"
+#include "tools/wetgen/PendingFile.h"
 
 #include <QTextStream>
 

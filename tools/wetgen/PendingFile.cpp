@@ -1,6 +1,6 @@
-#include "PendingFile.h"
+#include "tools/wetgen/PendingFile.h"
 
-#include "InterruptCleanup.h"
+#include "tools/wetgen/InterruptCleanup.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,7 +38,7 @@ void PendingFile::checkTarget(const QString& target) {
         fail("cannot write " + target + ": the folder " + shown + " is not writable");
 }
 
-PendingFile::PendingFile(const QString& target) : target(target) {
+PendingFile::PendingFile(const QString& targetPath) : target(targetPath) {
     const QFileInfo info(target);
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString candidate =

@@ -1,6 +1,6 @@
-#include "Provenance.h"
+#include "tools/wetgen/Provenance.h"
 
-#include "DatabaseBuild.h"
+#include "tools/wetgen/DatabaseBuild.h"
 
 #include <QDateTime>
 #include <QStringList>

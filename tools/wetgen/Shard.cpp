@@ -1,4 +1,4 @@
-#include "Shard.h"
+#include "tools/wetgen/Shard.h"
 
 #include <QRegularExpression>
 

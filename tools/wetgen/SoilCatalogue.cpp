@@ -1,4 +1,4 @@
-#include "SoilCatalogue.h"
+#include "tools/wetgen/SoilCatalogue.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -66,7 +66,7 @@ bool allEmpty(const QStringList& fields) {
 
 class Parser {
 public:
-    explicit Parser(SoilCatalogue& catalogue) : catalogue(catalogue) {}
+    explicit Parser(SoilCatalogue& into) : catalogue(into) {}
 
     void line(const QString& text, int number) {
         lineNumber = number;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VanGenuchtenMualem.h"
+#include "physics/VanGenuchtenMualem.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "SqliteFile.h"
+#include "tools/wetgen/SqliteFile.h"
 
 #include <QFileInfo>
 #include <QSqlError>

@@ -1,9 +1,9 @@
 // Benchmarks of the database build (not tests): one typical case, and the whole build on a
 // given number of threads (long: run it alone with --benchmark_filter=WholeBuild).
-#include "DatabaseBuild.h"
-#include "SoilCatalogue.h"
-#include "WetgenSettings.h"
-#include "WettingCase.h"
+#include "tools/wetgen/DatabaseBuild.h"
+#include "tools/wetgen/SoilCatalogue.h"
+#include "physics/WetgenSettings.h"
+#include "physics/WettingCase.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // ombrix-wetgen: computes wetting fronts under drip emitters from soil physics.
-#include "BuildCommand.h"
-#include "CaseCommand.h"
-#include "InterruptCleanup.h"
-#include "MergeCommand.h"
+#include "tools/wetgen/BuildCommand.h"
+#include "tools/wetgen/CaseCommand.h"
+#include "tools/wetgen/InterruptCleanup.h"
+#include "tools/wetgen/MergeCommand.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

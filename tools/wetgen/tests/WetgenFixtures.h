@@ -2,10 +2,10 @@
 
 // Small inputs shared by the generator's tests: catalogues, plans and built results whose
 // numbers are made up (for the writer, reader and merge, which never look at the physics).
-#include "DatabaseBuild.h"
-#include "DatabaseWriter.h"
-#include "Provenance.h"
-#include "SqliteFile.h"
+#include "tools/wetgen/DatabaseBuild.h"
+#include "tools/wetgen/DatabaseWriter.h"
+#include "tools/wetgen/Provenance.h"
+#include "tools/wetgen/SqliteFile.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,10 +1,10 @@
 // Checks of the generator's build around the solver: reading soil catalogues as editors and
 // spreadsheets write them, the build's guards, shards, and writing, reading back and merging
 // databases without leaving a file behind on failure or interrupt.
-#include "DatabaseMerge.h"
-#include "DatabaseReader.h"
-#include "InterruptCleanup.h"
-#include "PendingFile.h"
+#include "tools/wetgen/DatabaseMerge.h"
+#include "tools/wetgen/DatabaseReader.h"
+#include "tools/wetgen/InterruptCleanup.h"
+#include "tools/wetgen/PendingFile.h"
 #include "WetgenFixtures.h"
 
 #include <QStringEncoder>
