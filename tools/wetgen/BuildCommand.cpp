@@ -51,7 +51,9 @@ BuildPlan plan(const QCommandLineParser& parser) {
         plan.shard = *shard;
         const size_t total = plan.allCases().size();
         if (size_t(plan.shard.count) > total)
-            fail(QString("--shard %1: the build has only %2 cases").arg(plan.shard.text()).arg(total));
+            fail(QString("--shard %1: the build has only %2 cases")
+                     .arg(plan.shard.text())
+                     .arg(total));
     }
     return plan;
 }
@@ -66,7 +68,7 @@ int BuildCommand::run(const QStringList& arguments) {
     parser.addPositionalArgument("build", "the command");
     const WetgenSettings defaults;
     parser.addOptions({
-        {{"o", "output"}, "Database file to write.", "file"},
+        CommandOptions::outputOption(),
         {{"j", "threads"},
          "Cases computed at once.",
          "n",
@@ -80,12 +82,14 @@ int BuildCommand::run(const QStringList& arguments) {
     const QString output = CommandOptions::output(parser);
     const int threads = CommandOptions::wholeNumber(parser, "threads", 1);
     const BuildPlan planned = plan(parser);
-    if (QFileInfo(output).canonicalFilePath() == QFileInfo(parser.value("soils")).canonicalFilePath())
+    if (QFileInfo(output).canonicalFilePath() ==
+        QFileInfo(parser.value("soils")).canonicalFilePath())
         fail("cannot write " + output + ": it is the soil catalogue");
     DatabaseWriter::check(output, planned);
 
-    QTextStream(stderr) << "ombrix-wetgen: " << planned.cases().size() << " cases to compute on "
-                        << threads << " threads\n";
+    const int cases = int(planned.cases().size());
+    QTextStream(stderr) << "ombrix-wetgen: " << cases << " cases to compute on "
+                        << std::min(threads, cases) << " threads\n";
     const BuildResult build = DatabaseBuild::run(planned, threads, {ProgressLine(), {}});
     DatabaseWriter::write(output, build);
     QTextStream(stderr) << "ombrix-wetgen: wrote " << output << " (" << build.results.size()

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "tools/wetgen/Shard.h"
-#include "tools/wetgen/SoilCatalogue.h"
 #include "physics/WetgenSettings.h"
 #include "physics/WettingCase.h"
+#include "tools/wetgen/Shard.h"
+#include "tools/wetgen/SoilCatalogue.h"
 
 #include <QString>
 #include <compare>

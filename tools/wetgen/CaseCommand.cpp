@@ -1,9 +1,9 @@
 #include "tools/wetgen/CaseCommand.h"
 
-#include "tools/wetgen/CommandOptions.h"
-#include "tools/wetgen/SoilCatalogue.h"
 #include "physics/WetgenSettings.h"
 #include "physics/WettingCase.h"
+#include "tools/wetgen/CommandOptions.h"
+#include "tools/wetgen/SoilCatalogue.h"
 
 #include <QCommandLineParser>
 #include <QTextStream>
@@ -52,10 +52,10 @@ CaseSpec caseRequest(const QCommandLineParser& parser) {
     request.soil = soilParameters(parser);
     request.soil.airEntry = checked(
         parser, "air-entry", [](double v) { return v <= 0; }, "a head of at most 0 cm");
-    request.initialHead =
-        checked(parser, "h0", [](double v) { return v < 0; }, "a head below 0 cm");
-    request.flowRate =
-        checked(parser, "flow", [](double v) { return v > 0; }, "a flow rate above 0");
+    request.initialHead = checked(
+        parser, "h0", [](double v) { return v < 0; }, "a head below 0 cm");
+    request.flowRate = checked(
+        parser, "flow", [](double v) { return v > 0; }, "a flow rate above 0");
     request.placement = placement == "buried" ? EmitterGeometry::Placement::Buried
                                               : EmitterGeometry::Placement::Surface;
     request.hours = CommandOptions::wholeNumber(parser, "hours", 1);
@@ -65,11 +65,11 @@ CaseSpec caseRequest(const QCommandLineParser& parser) {
 }
 
 WetgenSettings caseSettings(const QCommandLineParser& parser) {
-    WetgenSettings settings = WetgenSettings().refined(
-        checked(parser, "refine", [](double v) { return v > 0; }, "a factor above 0"));
+    WetgenSettings settings = WetgenSettings().refined(checked(
+        parser, "refine", [](double v) { return v > 0; }, "a factor above 0"));
     if (parser.isSet("max-step"))
-        settings.controls.maximumStep =
-            checked(parser, "max-step", [](double v) { return v > 0; }, "a step above 0 h");
+        settings.controls.maximumStep = checked(
+            parser, "max-step", [](double v) { return v > 0; }, "a step above 0 h");
     return settings;
 }
 

@@ -41,6 +41,10 @@ double CommandOptions::number(const QCommandLineParser& parser, const QString& n
     return value;
 }
 
+QCommandLineOption CommandOptions::outputOption() {
+    return {{"o", "output"}, "Database file to write.", "file"};
+}
+
 QString CommandOptions::output(const QCommandLineParser& parser) {
     if (!parser.isSet("output"))
         fail("give the file to write with -o");

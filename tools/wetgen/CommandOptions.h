@@ -16,6 +16,7 @@ public:
     static int wholeNumber(const QCommandLineParser& parser, const QString& name, int minimum);
     // A finite number.
     static double number(const QCommandLineParser& parser, const QString& name);
-    // The file given with -o.
+    // -o FILE, and the file it gives.
+    static QCommandLineOption outputOption();
     static QString output(const QCommandLineParser& parser);
 };

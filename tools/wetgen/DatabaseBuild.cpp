@@ -40,7 +40,7 @@ BuildResult DatabaseBuild::run(const BuildPlan& plan, int threads, const BuildOb
     build.plan = plan;
     build.keys = plan.cases();
     build.results.resize(build.keys.size());
-    build.threads = threads;
+    build.threads = std::max(1, std::min(threads, int(build.keys.size())));
     std::vector<std::exception_ptr> failures(build.keys.size());
     std::atomic<size_t> next = 0;
     std::atomic<bool> stopped = false;
@@ -66,14 +66,13 @@ BuildResult DatabaseBuild::run(const BuildPlan& plan, int threads, const BuildOb
         }
     };
     std::vector<std::thread> pool;
-    for (int t = 0; t < std::max(1, threads); ++t)
+    for (int t = 0; t < build.threads; ++t)
         pool.emplace_back(worker);
     for (auto& t : pool)
         t.join();
     if (stopped)
         throw BuildCancelled();
-    build.seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    build.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const QStringList list = problems(build, failures);
     if (!list.isEmpty())
         throw std::runtime_error(("no database written:\n  " + list.join("\n  ")).toStdString());

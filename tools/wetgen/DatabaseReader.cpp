@@ -97,9 +97,9 @@ private:
         k.flow = flow.toInt() - 1;
         if (k.state == int(states.size()) || k.soil < 0 || k.soil >= int(plan.soils.size()) ||
             k.flow < 0 || k.flow >= int(plan.settings.flowRates.size()))
-            fail(QString("CaseLog names an unknown case: %1, %2, soil %3, flow rate %4")
-                     .arg(placement.toString(), state.toString(), soil.toString(),
-                          flow.toString()));
+            fail(
+                QString("CaseLog names an unknown case: %1, %2, soil %3, flow rate %4")
+                    .arg(placement.toString(), state.toString(), soil.toString(), flow.toString()));
         return k;
     }
 

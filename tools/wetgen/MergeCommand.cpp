@@ -15,7 +15,7 @@ int MergeCommand::run(const QStringList& arguments) {
         "the same settings and catalogue and hold every case once.");
     parser.addPositionalArgument("merge", "the command");
     parser.addPositionalArgument("parts", "The parts that `build --shard K/N` wrote.", "PART...");
-    parser.addOption({{"o", "output"}, "Database file to write.", "file"});
+    parser.addOption(CommandOptions::outputOption());
     CommandOptions::parse(parser, arguments, true);
     const QString output = CommandOptions::output(parser);
     PendingFile::checkTarget(output);

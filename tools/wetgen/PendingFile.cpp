@@ -41,11 +41,10 @@ void PendingFile::checkTarget(const QString& target) {
 PendingFile::PendingFile(const QString& targetPath) : target(targetPath) {
     const QFileInfo info(target);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString candidate =
-            info.absoluteDir().filePath(QString("%1.%2.tmp")
-                                            .arg(info.fileName())
-                                            .arg(QRandomGenerator::global()->generate(), 8, 16,
-                                                 QChar('0')));
+        const QString candidate = info.absoluteDir().filePath(
+            QString("%1.%2.tmp")
+                .arg(info.fileName())
+                .arg(QRandomGenerator::global()->generate(), 8, 16, QChar('0')));
         QFile file(candidate);
         if (file.open(QIODevice::NewOnly)) {
             temporary = candidate;
@@ -58,8 +57,8 @@ PendingFile::PendingFile(const QString& targetPath) : target(targetPath) {
             return;
         }
         if (!file.exists())
-            fail("cannot write " + target + ": cannot create a file in its folder: " +
-                 file.errorString());
+            fail("cannot write " + target +
+                 ": cannot create a file in its folder: " + file.errorString());
     }
     fail("cannot write " + target + ": no free temporary name beside it");
 }

@@ -94,11 +94,10 @@ public:
     void finish() {
         if (catalogue.soils.empty())
             fail(catalogue.path + ": no soils (give the header line, then one soil a line)");
-        catalogue.source =
-            comments.isEmpty()
-                ? QString("None named: the catalogue %1 has no comment lines.")
-                      .arg(QFileInfo(catalogue.path).fileName())
-                : comments.join(' ');
+        catalogue.source = comments.isEmpty()
+                               ? QString("None named: the catalogue %1 has no comment lines.")
+                                     .arg(QFileInfo(catalogue.path).fileName())
+                               : comments.join(' ');
     }
 
 private:
@@ -192,8 +191,8 @@ QString SoilCatalogue::defaultPath() {
 }
 
 const QStringList& SoilCatalogue::header() {
-    static const QStringList names{"Name",   "Texture", "ClayPercent", "Classification", "ThetaR",
-                                   "ThetaS", "Alpha",   "N",           "Ks"};
+    static const QStringList names{
+        "Name", "Texture", "ClayPercent", "Classification", "ThetaR", "ThetaS", "Alpha", "N", "Ks"};
     return names;
 }
 

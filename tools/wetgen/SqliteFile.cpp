@@ -47,8 +47,7 @@ void SqliteFile::insert(const QString& table, const QVariantList& values) {
         marks << "?";
     q.prepare("INSERT INTO " + table + " VALUES (" + marks.join(',') + ")");
     for (const QVariant& v : values) // text is never NULL: an empty field is ''
-        q.addBindValue(v.typeId() == QMetaType::QString && v.toString().isNull() ? QString("")
-                                                                                  : v);
+        q.addBindValue(v.typeId() == QMetaType::QString && v.toString().isNull() ? QString("") : v);
     if (!q.exec())
         fail("insert into " + table, describe(q.lastError()));
 }

@@ -14,9 +14,11 @@
 
 namespace fixtures {
 
-inline const QByteArray header = "Name,Texture,ClayPercent,Classification,ThetaR,ThetaS,Alpha,N,Ks\n";
+inline const QByteArray header =
+    "Name,Texture,ClayPercent,Classification,ThetaR,ThetaS,Alpha,N,Ks\n";
 inline const QByteArray sand = "Sand,Coarse,3,USDA sand,0.045,0.43,0.145,2.68,712.8\n";
-inline const QByteArray loamySand = "Loamy Sand,Coarse,6,USDA loamy sand,0.057,0.41,0.124,2.28,350.2\n";
+inline const QByteArray loamySand =
+    "Loamy Sand,Coarse,6,USDA loamy sand,0.057,0.41,0.124,2.28,350.2\n";
 inline const QByteArray source = "# Carsel and Parrish (1988), Table 3.\n";
 
 inline void writeFile(const QString& path, const QByteArray& bytes) {

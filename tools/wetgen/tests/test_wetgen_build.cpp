@@ -1,11 +1,11 @@
 // Checks of the generator's build around the solver: reading soil catalogues as editors and
 // spreadsheets write them, the build's guards, shards, and writing, reading back and merging
 // databases without leaving a file behind on failure or interrupt.
+#include "WetgenFixtures.h"
 #include "tools/wetgen/DatabaseMerge.h"
 #include "tools/wetgen/DatabaseReader.h"
 #include "tools/wetgen/InterruptCleanup.h"
 #include "tools/wetgen/PendingFile.h"
-#include "WetgenFixtures.h"
 
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -72,11 +72,11 @@ void TestWetgenBuild::catalogueReadsWhatEditorsAndSpreadsheetsWrite_data() {
         << "None named: the catalogue soils.csv has no comment lines.";
     QTest::newRow("spreadsheet: quoted cells, trailing commas, empty rows")
         << QByteArray("\"# Carsel and Parrish (1988), Table 3.\",,,,,,,,\r\n"
-           "NAME,texture,ClayPercent,Classification,ThetaR,ThetaS,Alpha,N,Ks,,\r\n"
-           ",,,,,,,,\r\n"
-           "\"Sand\",Coarse,3,\"USDA sand\",0.045,0.43,0.145,2.68,712.8,,\r\n"
-           " Loamy Sand , Coarse ,6,USDA loamy sand,0.057,0.41,0.124,2.28,\"350.2\"\r\n"
-           ",,,,,,,,\r\n")
+                      "NAME,texture,ClayPercent,Classification,ThetaR,ThetaS,Alpha,N,Ks,,\r\n"
+                      ",,,,,,,,\r\n"
+                      "\"Sand\",Coarse,3,\"USDA sand\",0.045,0.43,0.145,2.68,712.8,,\r\n"
+                      " Loamy Sand , Coarse ,6,USDA loamy sand,0.057,0.41,0.124,2.28,\"350.2\"\r\n"
+                      ",,,,,,,,\r\n")
         << cited;
 }
 

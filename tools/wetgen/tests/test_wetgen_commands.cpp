@@ -122,8 +122,10 @@ void TestWetgenCommands::badRequestIsRefusedBeforeComputing_data() {
     row("catalogue: a quote left open", catalogueBuild,
         header + "Sand,Coarse,3,\"USDA sand,0.045,0.43,0.145,2.68,712.8\n",
         "%D/soils.csv line 2: a quoted field is not closed");
-    row("catalogue: not UTF-8", catalogueBuild, good + "Lehm,Mittel,18,\xC4hnlich Lehm,"
-        "0.078,0.43,0.036,1.56,24.96\n", "%D/soils.csv line 4: not text in UTF-8");
+    row("catalogue: not UTF-8", catalogueBuild,
+        good + "Lehm,Mittel,18,\xC4hnlich Lehm,"
+               "0.078,0.43,0.036,1.56,24.96\n",
+        "%D/soils.csv line 4: not text in UTF-8");
     row("catalogue: no name", catalogueBuild, header + "," + sand.mid(5),
         "%D/soils.csv line 2: the soil has no name");
     row("catalogue: n of 1", catalogueBuild,
@@ -140,11 +142,10 @@ void TestWetgenCommands::badRequestIsRefusedBeforeComputing_data() {
         "%D/soils.csv line 2: expected 9 comma-separated fields");
     row("case: a parameter missing", "case --theta-r 0.1 --theta-s 0.4 --alpha 0.1 --n 2", {},
         "give --soil or --ks");
-    row("case: thetaR above thetaS",
-        "case --theta-r 0.5 --theta-s 0.4 --alpha 0.1 --n 2 --ks 10", {},
-        "the water contents need 0 <= ThetaR < ThetaS <= 1");
-    row("case: a word for Ks", "case --theta-r 0.1 --theta-s 0.4 --alpha 0.1 --n 2 --ks abc",
-        {}, "--ks needs a number, not \"abc\"");
+    row("case: thetaR above thetaS", "case --theta-r 0.5 --theta-s 0.4 --alpha 0.1 --n 2 --ks 10",
+        {}, "the water contents need 0 <= ThetaR < ThetaS <= 1");
+    row("case: a word for Ks", "case --theta-r 0.1 --theta-s 0.4 --alpha 0.1 --n 2 --ks abc", {},
+        "--ks needs a number, not \"abc\"");
     row("case: hours not whole", soilCase + "--hours 2.5", good,
         "--hours needs a whole number of at least 1, not \"2.5\"");
     row("case: no flow", soilCase + "--flow 0", good, "--flow needs a flow rate above 0, not 0");
@@ -166,8 +167,7 @@ void TestWetgenCommands::badRequestIsRefusedBeforeComputing_data() {
     row("merge: output in a missing folder", "merge -o %D/no/whole.mdb %P/p1.mdb", {},
         "the folder %D/no does not exist");
     row("merge: no parts", merge, {}, "give the parts to merge");
-    row("merge: a part missing", merge + "%P/p1.mdb %P/p9.mdb", {},
-        "%P/p9.mdb: no such file");
+    row("merge: a part missing", merge + "%P/p1.mdb %P/p9.mdb", {}, "%P/p9.mdb: no such file");
     row("merge: a part of text", merge + "%P/p1.mdb %P/text.mdb", {},
         "%P/text.mdb: file is not a database");
     row("merge: a part of another kind", merge + "%P/other.mdb", {},
