@@ -6,6 +6,7 @@
 #include "bench/Guarded.h"
 #include "bench/ProgramWindows.h"
 #include "bench/ScaledDatabase.h"
+#include "data/SimulationControls.h"
 #include "data/clsBusinessLayer.h"
 #include "data/clsDataConLayer.h"
 #include "data/clsDataLayer.h"
@@ -35,12 +36,10 @@ struct CaseWindow {
         window = windows.isEmpty() ? nullptr : windows.first();
         if (!window)
             return;
-        window
-            ->findChild<QRadioButton*>(c.buried ? QStringLiteral("chkBuried")
-                                                : QStringLiteral("chkSurface"))
-            ->setChecked(true);
-        window->findChild<QComboBox*>(QStringLiteral("cmbTime"))->setCurrentIndex(TimeIndex);
-        queryLayer = window->findChild<clsBusinessLayer*>(QStringLiteral("mclsBL"));
+        using namespace SimulationControls;
+        WindowControls::find(window, c.buried ? BuriedOption : SurfaceOption)->setChecked(true);
+        WindowControls::find(window, TimeList)->setCurrentIndex(TimeIndex);
+        queryLayer = WindowControls::find(window, QueryLayer);
     }
     QString sql() const { return clsBusinessLayer::SimulationSql(window); }
 

@@ -1,6 +1,7 @@
 #include "data/clsUserConLayer.h"
 
 #include "data/DatasetCollection.h"
+#include "data/SimulationControls.h"
 #include "data/WindowControls.h"
 #include "data/basSafeRoutines.h"
 #include "graph/GraphEllipse.h"
@@ -9,6 +10,7 @@
 #include "platform/core/NumberedError.h"
 #include "platform/core/Rounding.h"
 #include "platform/core/StatusText.h"
+#include "platform/core/TimeSteps.h"
 #include "platform/core/Twips.h"
 #include "platform/core/VariantConvert.h"
 #include "platform/database/AdoRecordset.h"
@@ -27,9 +29,6 @@
 #include <cmath>
 
 namespace {
-constexpr int SubscriptOutOfRange = 9;
-constexpr int KeyNotUnique = 35602;
-constexpr qint16 MostTimeSteps = 8; // eight colours, and the graph draws eight records at most
 
 bool isBindable(const QString& kind) {
     return kind == QLatin1String("TextBox") || kind == QLatin1String("Label") ||
@@ -95,7 +94,7 @@ void removeAllItems(QObject* list) {
 constexpr int KeyRole = Qt::UserRole;
 
 [[noreturn]] void raiseDuplicateKey(const QString& key) {
-    throw NumberedError(KeyNotUnique,
+    throw NumberedError(ErrorNumbers::KeyNotUnique,
                         QStringLiteral("Key is not unique in collection: '%1'").arg(key));
 }
 
@@ -121,7 +120,7 @@ QTreeWidgetItem* addListItem(QTreeWidget* listView, const QString& key) {
 
 float columnWidth(const LVSoilSettings& settings, int column) {
     if (column < 0 || column >= static_cast<int>(settings.C.size()))
-        throw NumberedError(SubscriptOutOfRange,
+        throw NumberedError(ErrorNumbers::SubscriptOutOfRange,
                             QStringLiteral("Subscript out of range: the soil list has no width "
                                            "setting for column %1")
                                 .arg(column + 1));
@@ -159,11 +158,12 @@ void readRadiusAndLabel(const AdoRecordset& dataset, clsData& record) {
 }
 
 QString waterContent(const QWidget* window, const QString& previous) {
-    if (WindowControls::isSelected(window, QStringLiteral("chkDry")))
+    using namespace SimulationControls;
+    if (WindowControls::isSelected(window, DryOption))
         return QStringLiteral("Dry");
-    if (WindowControls::isSelected(window, QStringLiteral("chkMoist")))
+    if (WindowControls::isSelected(window, MoistOption))
         return QStringLiteral("Moist");
-    if (WindowControls::isSelected(window, QStringLiteral("chkWet")))
+    if (WindowControls::isSelected(window, WetOption))
         return QStringLiteral("Wet");
     return previous;
 }
@@ -179,10 +179,8 @@ void applySettings(GraphEllipse& graph, const GraphSettings& settings, qint16 ma
     graph.setLineWidth(settings.Width);
     graph.setXDecPlaces(settings.XDecPlaces);
     graph.setYDecPlaces(settings.YDecPlaces);
-    graph.setFlowRate(
-        WindowControls::require<QComboBox>(window, QStringLiteral("cmbFlow"))->currentText());
-    graph.setSoilType(
-        WindowControls::require<QLabel>(window, QStringLiteral("lblSoilDes"))->text());
+    graph.setFlowRate(WindowControls::require(window, SimulationControls::FlowList)->currentText());
+    graph.setSoilType(WindowControls::require(window, SimulationControls::SoilLabel)->text());
     graph.setWaterContent(waterContent(window, graph.WaterContent()));
 }
 } // namespace
@@ -335,7 +333,8 @@ void clsUserConLayer::fillListView(QObject* control, AdoRecordset& dataset) {
 
 QString clsUserConLayer::UpdateGraph(const QString& name, DatasetCollection& datasets,
                                      QWidget* window) {
-    auto* graph = WindowControls::require<GraphEllipse>(window, QStringLiteral("GraphEllipse1"));
+    using namespace SimulationControls;
+    auto* graph = WindowControls::require(window, Graph);
     ignoreStatus(graph->RemoveAllEllipses()); // always succeeds
     AdoRecordset& dataset = datasets.Item(name);
     const QString status = sfMoveFirstAdd(dataset);
@@ -344,11 +343,11 @@ QString clsUserConLayer::UpdateGraph(const QString& name, DatasetCollection& dat
     GraphSettings stored;
     strLastError = LoadGraphSettings(stored);
     const GraphSettings settings = DrawableGraphSettings(stored);
-    const qint16 maxSim = std::clamp<qint16>(settings.MaxSim, 1, MostTimeSteps);
-    const double maximumTime = doubleValue(
-        WindowControls::require<QComboBox>(window, QStringLiteral("cmbTime"))->currentText(),
-        QStringLiteral("the time list cmbTime"));
-    const bool buried = WindowControls::isSelected(window, QStringLiteral("chkBuried"));
+    const qint16 maxSim = std::clamp<qint16>(settings.MaxSim, 1, qint16(MostTimeSteps));
+    const double maximumTime =
+        doubleValue(WindowControls::require(window, TimeList)->currentText(),
+                    QStringLiteral("the time list ") + TimeList.objectName());
+    const bool buried = WindowControls::isSelected(window, BuriedOption);
     const QVector<double> steps = timeSteps(maximumTime, maxSim);
     clsData record; // one working record for every step: the graph keeps its own copies
     for (int i = 1; i <= steps.size(); ++i) {
@@ -357,7 +356,7 @@ QString clsUserConLayer::UpdateGraph(const QString& name, DatasetCollection& dat
         graph->setEmitterDepth(buried ? settings.EmitterDepth : 0.0f);
         readRadiusAndLabel(dataset, record);
         record.Color = settings.Color.at(static_cast<size_t>(i));
-        // Never refused: there are at most as many steps as the graph holds ellipses.
+        // Refused only for a step that repeats an earlier step's time: it is drawn once.
         ignoreStatus(graph->AddEllipse(record));
     }
     applySettings(*graph, settings, maxSim, window);

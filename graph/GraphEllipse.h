@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class DrawingSurface;
+class GraphPictureMenu;
 class PictureBox;
 class PropertyBag;
 class QPicture;
@@ -82,6 +83,8 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The right button (or the menu key) offers the picture: copy it, or save it in a file.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     template <typename T> void store(T& field, const T& value, const char* name);
@@ -91,6 +94,7 @@ private:
 
     GraphState m_state;
     PictureBox* m_picture; // owned as a child widget
+    GraphPictureMenu* m_pictureMenu;
     QRectF m_pictureTwips; // Picture1's Left, Top, Width and Height in twips
     float m_lastWidth;     // outer size in twips at the previous resize
     float m_lastHeight;

@@ -13,6 +13,7 @@
 #include "resources/ResourceTable.h"
 #include "shell/ImageList.h"
 #include "shell/MdiArrangement.h"
+#include "shell/SettingsSaveNotice.h"
 #include "shell/basGlobals.h"
 #include "shell/basMDIMain.h"
 #include "shell/frmAbout.h"
@@ -145,7 +146,7 @@ void frmMDIMain::createBands() {
     m_logoBand->setMinimumSize(twipsToPixels(885), twipsToPixels(615));
     auto* picMain = new QLabel(m_logoBand);
     picMain->setObjectName(QStringLiteral("picMain"));
-    picMain->setPixmap(resourceBitmap(112));
+    picMain->setPixmap(resourceBitmap(ResourceNumbers::Logo));
     picMain->setAlignment(Qt::AlignCenter);
     m_logoBand->addWidget(picMain);
     addToolBar(Qt::TopToolBarArea, m_logoBand);
@@ -154,7 +155,11 @@ void frmMDIMain::createBands() {
 void frmMDIMain::createStatusBar() {
     QStatusBar* sbrMain = statusBar();
     sbrMain->setObjectName(QStringLiteral("sbrMain"));
-    sbrMain->addWidget(new QLabel(sbrMain), 1);
+    auto* messagePanel = new QLabel(sbrMain);
+    messagePanel->setObjectName(QStringLiteral("sbrMessage"));
+    messagePanel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred); // long texts
+    sbrMain->addWidget(messagePanel, 1);
+    new SettingsSaveNotice(messagePanel);
     m_timePanel = new QLabel(sbrMain);
     m_timePanel->setObjectName(QStringLiteral("sbrTime"));
     sbrMain->addPermanentWidget(m_timePanel);
@@ -191,7 +196,7 @@ frmMain* frmMDIMain::activeSimulationWindow() const {
 void frmMDIMain::addSimulationWindow(frmMain* window) {
     QMdiSubWindow* subWindow = m_mdiArea->addSubWindow(window);
     subWindow->setAttribute(Qt::WA_DeleteOnClose);
-    subWindow->setWindowIcon(resourceIcon(ProgramIconNumber));
+    subWindow->setWindowIcon(resourceIcon(ResourceNumbers::Program));
     subWindow->hide();
 }
 
@@ -334,7 +339,7 @@ void frmMDIMain::helpContentsCommand() {
 
 void frmMDIMain::aboutCommand() {
     frmAbout about(this);
-    about.setWindowIcon(resourceIcon(ProgramIconNumber));
+    about.setWindowIcon(resourceIcon(ResourceNumbers::Program));
     about.setWindowTitle(QStringLiteral("About Ombrix"));
     about.exec();
 }

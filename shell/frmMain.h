@@ -13,6 +13,9 @@ class QStatusBar;
 class QTimer;
 class clsBusinessLayer;
 class frmMDIMain;
+namespace SimulationControls {
+class Builder;
+}
 
 // The simulation window: one wetting-pattern case with its inputs on the left, its graph on
 // the right and the pointer readout in its status bar. Lives inside a sub-window of the main
@@ -50,14 +53,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void createSelectionFrames();
-    void createPlacementFrames();
-    void createGraphFrame();
+    // The frames and their controls; build makes the ones the data layers read.
+    void createSelectionFrames(SimulationControls::Builder& build);
+    void createPlacementFrames(SimulationControls::Builder& build);
+    void createGraphFrame(SimulationControls::Builder& build);
     QGroupBox* addFrame(QWidget* parent, const QString& name, const QString& caption);
     QLabel* addLabel(QWidget* parent, const QString& name, const QString& caption);
-    QRadioButton* addOption(QWidget* parent, const QString& name);
-    QComboBox* addList(QWidget* parent, const QString& name, const QString& dataField,
-                       const QString& toolTip);
+    QLabel* prepareLabel(QLabel* label, const QString& caption);
+    QComboBox* prepareList(QComboBox* list, const QString& toolTip);
+    // Adds the control to the window's controls, which resizing scales.
+    template <typename Control> Control* track(Control* control);
     QWidget* outerWindow();
     clsBusinessLayer* queryLayer();
     void runSimulation();

@@ -1,6 +1,6 @@
+#include "data/WindowControls.h"
 #include "data/clsDataLayer.h"
 #include "data/clsUserConLayer.h"
-#include "platform/core/AdoErrors.h"
 #include "platform/core/NumberedError.h"
 #include "platform/core/StatusText.h"
 #include "platform/core/Twips.h"
@@ -37,7 +37,7 @@ QStringList itemsOf(const QListWidget* list) {
 
 template <typename Control> Control* bound(QWidget* window, const char* dataField) {
     auto* control = new Control(window);
-    control->setProperty("DataField", QString::fromLatin1(dataField));
+    WindowControls::setDataField(control, QString::fromLatin1(dataField));
     return control;
 }
 } // namespace
@@ -114,8 +114,8 @@ private slots:
             control = std::make_unique<QPushButton>();
         else
             control = std::make_unique<QTreeWidget>();
-        control->setProperty("DataField", dataField);
-        control->setProperty("Tag", dataField);
+        WindowControls::setDataField(control.get(), dataField);
+        WindowControls::setTag(control.get(), dataField);
         QString gotDataset = "x", gotField = "x";
         QCOMPARE(binding.sfGetDatasetForControl(control.get(), gotDataset), QString());
         QCOMPARE(binding.sfGetFieldForControl(control.get(), gotField), QString());
@@ -150,17 +150,17 @@ private slots:
         text->setText("abcdefgh");
         text->setCursorPosition(3);
         auto* price = bound<QLineEdit>(&window, "Soil.Price");
-        price->setProperty("Tag", "kept");
+        WindowControls::setTag(price, "kept");
         auto* combo = bound<QComboBox>(&window, "Soil.Name");
         AdoRecordset& soil = load("Soil", "Select * from SoilTypeData Order by SoilTypeNo");
         soil.MoveFirst();
         QCOMPARE(binding.sfRowDataSetShow("Soil", store->colDatasets, &window), QString());
         QCOMPARE(label->text(), QString("Sand"));
-        QCOMPARE(label->property("Tag").toString(), QString("1"));
+        QCOMPARE(WindowControls::tag(label), QString("1"));
         QCOMPARE(text->text(), QString("Coarse"));
         QCOMPARE(text->cursorPosition(), 3);
         QCOMPARE(price->text(), QLocale().toCurrencyString(1.25));
-        QCOMPARE(price->property("Tag").toString(), QString("kept"));
+        QCOMPARE(WindowControls::tag(price), QString("kept"));
         QCOMPARE(combo->count(), 0);
         QCOMPARE(soil.value("Name"), QVariant("Sand"));
     }
@@ -192,7 +192,7 @@ private slots:
         load("Flow", "Select * from FlowRateData");
         QCOMPARE(raisedNumber(
                      [&] { return binding.sfRowDataSetShow("Flow", store->colDatasets, &window); }),
-                 AdoErrors::ItemNotFound);
+                 ErrorNumbers::ItemNotFound);
         QCOMPARE(raisedNumber(
                      [&] { return binding.sfColDataSetShow("Time", store->colDatasets, &window); }),
                  5);
@@ -201,7 +201,7 @@ private slots:
         load("Odd", "Select * from Odd");
         const NumberedError null = raised(
             [&] { return binding.sfColDataSetShow("Odd", store->colDatasets, &nullWindow); });
-        QCOMPARE(null.number(), AdoErrors::InvalidUseOfNull);
+        QCOMPARE(null.number(), ErrorNumbers::InvalidUseOfNull);
         QCOMPARE(null.description(), "Invalid use of Null (column 'Name' of 'Odd' read from '" +
                                          fixture->path() + "')");
         QWidget noNumber;
@@ -209,7 +209,7 @@ private slots:
         QCOMPARE(raisedNumber([&] {
                      return binding.sfRowDataSetShow("Flow", store->colDatasets, &noNumber);
                  }),
-                 AdoErrors::ItemNotFound); // there is no SoilTypeNo for the tag
+                 ErrorNumbers::ItemNotFound); // there is no SoilTypeNo for the tag
     }
 
     void fillsTheSoilListView() {
@@ -240,7 +240,7 @@ private slots:
         QTest::addColumn<QString>("sql");
         QTest::addColumn<int>("error");
         QTest::newRow("null") << "Select Name,Texture,[Soil Classification] from SoilTypeData"
-                              << int(AdoErrors::InvalidUseOfNull);
+                              << int(ErrorNumbers::InvalidUseOfNull);
         QTest::newRow("six columns") << "Select * from SoilTypeData" << 9;
     }
     void refusesWhatTheListViewCannotHold() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/SimulationControls.h"
+#include "data/WindowControls.h"
 #include "graph/GraphEllipse.h"
 #include "graph/clsData.h"
 #include "tests/output/WindowList.h"
@@ -17,11 +19,10 @@ public:
     QWidget* add(const QString& title, bool buried = false) {
         auto window = std::make_unique<QWidget>();
         window->setWindowTitle(title);
-        auto* option = new QRadioButton(QStringLiteral("Buried"), window.get());
-        option->setObjectName(QStringLiteral("chkBuried"));
+        auto* option = WindowControls::create(SimulationControls::BuriedOption, window.get());
+        option->setText(QStringLiteral("Buried"));
         option->setChecked(buried);
-        auto* graph = new GraphEllipse(window.get());
-        graph->setObjectName(QStringLiteral("GraphEllipse1"));
+        auto* graph = WindowControls::create(SimulationControls::Graph, window.get());
         auto* layout = new QVBoxLayout(window.get());
         layout->addWidget(option);
         layout->addWidget(graph);
@@ -32,7 +33,7 @@ public:
     }
 
     static GraphEllipse* graphOf(const QWidget* window) {
-        return window->findChild<GraphEllipse*>(QStringLiteral("GraphEllipse1"));
+        return WindowControls::find(window, SimulationControls::Graph);
     }
 
 private:

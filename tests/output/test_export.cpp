@@ -1,3 +1,5 @@
+#include "data/SimulationControls.h"
+#include "data/WindowControls.h"
 #include "data/clsBusinessLayer.h"
 #include "graph/GraphEllipse.h"
 #include "output/basExport.h"
@@ -74,39 +76,24 @@ public:
     QWidget* add(const Case& c) {
         auto window = std::make_unique<QWidget>();
         window->setWindowTitle(c.title);
-        option(*window, "chkBuried", c.buried);
-        option(*window, "chkSurface", !c.buried);
-        for (const QString water : {"Dry", "Moist", "Wet"})
-            option(*window, "chk" + water, water == c.water);
-        auto* soil = new QLabel(QStringLiteral("Sandy Loam"), window.get());
-        soil->setObjectName("lblSoilDes");
-        soil->setProperty("Tag", c.soilTag);
-        comboBox(*window, "cmbFlow", {"2", "4"}, c.flowIndex);
-        comboBox(*window, "cmbTime", {"1", "2", "3"}, 0);
-        auto* graph = new GraphEllipse(window.get());
-        graph->setObjectName("GraphEllipse1");
+        const SimulationControls::Set controls = SimulationControls::buildBare(window.get());
+        (c.buried ? controls.buried : controls.surface)->setChecked(true);
+        if (c.water == "Moist")
+            controls.moist->setChecked(true);
+        else if (c.water == "Wet")
+            controls.wet->setChecked(true);
+        controls.soil->setText(QStringLiteral("Sandy Loam"));
+        WindowControls::setTag(controls.soil, c.soilTag);
+        controls.flow->addItems({"2", "4"});
+        controls.flow->setCurrentIndex(c.flowIndex);
+        controls.time->addItems({"1", "2", "3"});
+        GraphEllipse* graph = controls.graph;
         graph->setSoilType("Sandy Loam");
         graph->setFlowRate(c.flowIndex == 0 ? "2" : "4");
         graph->setWaterContent(c.water == "Dry" ? "Dry (10m Suction)" : "Wet (3m Suction)");
         graph->setEmitterDepth(0.25f);
-        auto* query = new clsBusinessLayer(window.get());
-        query->setObjectName("mclsBL");
+        WindowControls::create(SimulationControls::QueryLayer, window.get());
         return keep(std::move(window));
-    }
-
-private:
-    static void option(QWidget& window, const QString& name, bool checked) {
-        auto* button = new QRadioButton(&window);
-        button->setObjectName(name);
-        button->setAutoExclusive(false);
-        button->setChecked(checked);
-    }
-    static void comboBox(QWidget& window, const QString& name, const QStringList& items,
-                         int index) {
-        auto* combo = new QComboBox(&window);
-        combo->setObjectName(name);
-        combo->addItems(items);
-        combo->setCurrentIndex(index);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "platform/core/ProgramFolder.h"
+#include "tests/support/ReadOnlyFolder.h"
 #include "settings/basIndProfile.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/GraphSettingsDefaults.h"
@@ -87,8 +88,9 @@ private slots:
 
     void pathIsBuiltOnEachCall() {
         QCOMPARE(SettingsPath(), m_file);
-        setProgramFolder("/opt/elsewhere");
-        QCOMPARE(SettingsPath(), QString("/opt/elsewhere/Quellan.ini"));
+        QTemporaryDir elsewhere;
+        setProgramFolder(elsewhere.path());
+        QCOMPARE(SettingsPath(), elsewhere.filePath("Quellan.ini"));
     }
 
     void firstLoadWritesTheDefaults() {
@@ -98,6 +100,57 @@ private slots:
         QCOMPARE(linesOf(readAll(m_file)), linesOf(FreshGraphSection));
         verifySame(settings, defaultGraphSettings());
         QCOMPARE(settings.Color[0], 123);
+    }
+
+    // A program folder it may not write: the same file, in the same format, in the user's
+    // configuration folder; the folder beside the program stays as it was.
+    void anUnwritableProgramFolderKeepsTheSettingsInTheUsersFolder() {
+        QTemporaryDir user;
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(user.path()));
+        const QString userFile = user.filePath("ombrix/Quellan.ini");
+        {
+            ReadOnlyFolder readOnly(m_dir.path());
+            if (!readOnly.active())
+                QSKIP("this system cannot make a folder unwritable");
+            QCOMPARE(SettingsPath(), userFile);
+            GraphSettings settings;
+            QCOMPARE(LoadGraphSettings(settings), QString());
+            LVSoilSettings layout;
+            QCOMPARE(LoadLVSoilSettings(layout), QString());
+            settings.MaxSim = 3;
+            QCOMPARE(SaveGraphSettings(settings), QString());
+            GraphSettings again;
+            QCOMPARE(LoadGraphSettings(again), QString());
+            QCOMPARE(again.MaxSim, qint16(3));
+        }
+        QByteArray expected = FreshGraphSection + FreshSoilSection;
+        expected.replace("MaxSim=6", "MaxSim=3");
+        QCOMPARE(linesOf(readAll(userFile)), linesOf(expected));
+        QVERIFY(!QFileInfo::exists(m_file));
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+
+    // Each save's outcome reaches the observer; a failed one is told by its status text too,
+    // naming the file, while the record is still filled.
+    void aFailedSaveIsToldNamingTheFile() {
+        QList<std::pair<QString, bool>> saves;
+        setSettingsSaveObserver([&](const QString& file, bool saved) {
+            saves.append({file, saved});
+        });
+        QVERIFY(QDir(m_dir.path()).mkdir("Quellan.ini")); // a folder where the file should be
+        const QString failed = "The settings could not be saved to " + m_file;
+        GraphSettings settings;
+        QCOMPARE(LoadGraphSettings(settings), failed);
+        verifySame(settings, defaultGraphSettings());
+        QCOMPARE(SaveGraphSettings(settings), failed);
+        LVSoilSettings layout{};
+        QCOMPARE(SaveLVSoilSettings(layout), failed);
+        QVERIFY(QDir(m_dir.path()).rmdir("Quellan.ini"));
+        QCOMPARE(SaveLVSoilSettings(layout), QString());
+        setSettingsSaveObserver({});
+        const QList<std::pair<QString, bool>> expected{
+            {m_file, false}, {m_file, false}, {m_file, false}, {m_file, true}};
+        QCOMPARE(saves, expected);
     }
 
     void fileWithoutTheSectionGivesDefaultsAndIsLeftAlone() {

@@ -1,3 +1,5 @@
+#include "data/SimulationControls.h"
+#include "data/WindowControls.h"
 #include "graph/GraphEllipse.h"
 #include "graph/PictureBox.h"
 #include "platform/core/StatusText.h"
@@ -46,14 +48,14 @@ private slots:
 
     void freshWindowShowsTheFirstCaseDrawn() {
         frmMain* window = openWindow();
-        QVERIFY(child<QRadioButton>(window, "chkSurface")->isChecked());
-        QVERIFY(child<QRadioButton>(window, "chkDry")->isChecked());
-        QCOMPARE(child<QLabel>(window, "lblSoilDes")->text(), QString("Sand"));
-        QCOMPARE(child<QLabel>(window, "lblSoilDes")->property("Tag").toString(), QString("1"));
-        QCOMPARE(child<QComboBox>(window, "cmbFlow")->count(), 3);
-        QCOMPARE(child<QComboBox>(window, "cmbFlow")->currentIndex(), 0);
-        QCOMPARE(child<QComboBox>(window, "cmbTime")->count(), 12);
-        QCOMPARE(child<QComboBox>(window, "cmbTime")->currentIndex(), 0);
+        QVERIFY(child(window, SimulationControls::SurfaceOption)->isChecked());
+        QVERIFY(child(window, SimulationControls::DryOption)->isChecked());
+        QCOMPARE(child(window, SimulationControls::SoilLabel)->text(), QString("Sand"));
+        QCOMPARE(WindowControls::tag(child(window, SimulationControls::SoilLabel)), QString("1"));
+        QCOMPARE(child(window, SimulationControls::FlowList)->count(), 3);
+        QCOMPARE(child(window, SimulationControls::FlowList)->currentIndex(), 0);
+        QCOMPARE(child(window, SimulationControls::TimeList)->count(), 12);
+        QCOMPARE(child(window, SimulationControls::TimeList)->currentIndex(), 0);
         QVERIFY(window->graph()->EllipseCount() > 0);
         QCOMPARE(window->graph()->SoilType(), QString("Sand"));
         QCOMPARE(window->font().family(), QString("Verdana"));
@@ -64,21 +66,22 @@ private slots:
         frmMain* window = openWindow();
         const QString flow = window->graph()->FlowRate();
         const QString water = window->graph()->WaterContent();
-        child<QComboBox>(window, "cmbFlow")->setCurrentIndex(2);
-        child<QComboBox>(window, "cmbTime")->setCurrentIndex(11);
-        child<QRadioButton>(window, "chkWet")->setChecked(true);
-        child<QRadioButton>(window, "chkBuried")->setChecked(true);
+        child(window, SimulationControls::FlowList)->setCurrentIndex(2);
+        child(window, SimulationControls::TimeList)->setCurrentIndex(11);
+        child(window, SimulationControls::WetOption)->setChecked(true);
+        child(window, SimulationControls::BuriedOption)->setChecked(true);
         QCOMPARE(window->graph()->FlowRate(), flow);
         QCOMPARE(window->graph()->WaterContent(), water);
         QTest::mouseClick(surface(window), Qt::LeftButton, {}, QPoint(40, 60));
-        QCOMPARE(window->graph()->FlowRate(), child<QComboBox>(window, "cmbFlow")->currentText());
+        QCOMPARE(window->graph()->FlowRate(),
+                 child(window, SimulationControls::FlowList)->currentText());
         QVERIFY(window->graph()->WaterContent() != water);
         QVERIFY(window->graph()->EmitterDepth() > 0.0f);
     }
 
     void graphDoubleClickRedrawsThenOpensTheGraphOptions() {
         frmMain* window = openWindow();
-        child<QComboBox>(window, "cmbFlow")->setCurrentIndex(2);
+        child(window, SimulationControls::FlowList)->setCurrentIndex(2);
         QString opened;
         QString flowWhenOpened;
         whenModalShows([&](QWidget* dialog) {
@@ -88,18 +91,19 @@ private slots:
         });
         QTest::mouseDClick(surface(window), Qt::LeftButton, {}, QPoint(40, 60));
         QCOMPARE(opened, QString("frmGraphOptions"));
-        QCOMPARE(flowWhenOpened, child<QComboBox>(window, "cmbFlow")->currentText());
+        QCOMPARE(flowWhenOpened, child(window, SimulationControls::FlowList)->currentText());
     }
 
     void simulateRedrawsOnlyTheActiveWindow() {
         frmMain* first = openWindow();
         frmMain* second = openWindow();
         for (frmMain* window : {first, second})
-            child<QComboBox>(window, "cmbFlow")->setCurrentIndex(1);
+            child(window, SimulationControls::FlowList)->setCurrentIndex(1);
         const QString before = first->graph()->FlowRate();
         m_frame->mdiArea()->setActiveSubWindow(subWindowOf(second));
         m_frame->toolbarButton("simulate")->trigger();
-        QCOMPARE(second->graph()->FlowRate(), child<QComboBox>(second, "cmbFlow")->currentText());
+        QCOMPARE(second->graph()->FlowRate(),
+                 child(second, SimulationControls::FlowList)->currentText());
         QCOMPARE(first->graph()->FlowRate(), before);
     }
 
@@ -131,13 +135,14 @@ private slots:
         QVERIFY(!PointerWatchInstalled());
     }
 
+    // The right button opens the graph's picture menu instead (the graph's own tests).
     void clickingTheGraphKeepsTheReadout() {
         frmMain* window = openWindow();
         QTest::mouseMove(surface(window), QPoint(30, 100));
         QTest::mouseMove(surface(window), QPoint(31, 101));
         const QString readout = window->statusText();
         QVERIFY(readout.startsWith("Ombrix Simulation 1   Z = "));
-        for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        for (const Qt::MouseButton button : {Qt::LeftButton, Qt::MiddleButton}) {
             QTest::mouseClick(surface(window), button, {}, QPoint(31, 101));
             QTest::qWait(250); // more than two polls of the pointer watcher
             QCOMPARE(window->statusText(), readout);
@@ -181,7 +186,7 @@ private slots:
         for (const char* name : {"fraSel", "lblSoilDes", "lblFlow", "cmbFlow", "chkWet", "sbrMain"})
             QCOMPARE(child<QWidget>(window, name)->font().pointSizeF(), 16.0);
         QCOMPARE(child<QWidget>(window, "sbrMain")->font().family(), QString("Verdana"));
-        QVERIFY(child<QLabel>(window, "lblSoilDes")->font().bold());
+        QVERIFY(child(window, SimulationControls::SoilLabel)->font().bold());
         const QStatusBar* status = child<QStatusBar>(window, "sbrMain");
         QCOMPARE(status->geometry().bottom(), window->height() - 1);
 
@@ -222,7 +227,7 @@ private slots:
 
     void listsDropDownBelowTheirBoxWithEightEntriesShown() {
         frmMain* window = openWindow();
-        auto* times = child<QComboBox>(window, "cmbTime");
+        auto* times = child(window, SimulationControls::TimeList);
         times->showPopup();
         const QWidget* popup = times->view()->window();
         QVERIFY(popup->isVisible());
@@ -233,8 +238,8 @@ private slots:
 
     void soilPickerOpensOnTheSoilInUseAndEscKeepsIt() {
         frmMain* window = openWindow();
-        QLabel* soil = child<QLabel>(window, "lblSoilDes");
-        soil->setProperty("Tag", "2");
+        QLabel* soil = child(window, SimulationControls::SoilLabel);
+        WindowControls::setTag(soil, "2");
         QString caption;
         int selectedRow = -1;
         whenModalShows([&](QWidget* picker) {
@@ -247,7 +252,7 @@ private slots:
         QCOMPARE(caption, QString("Select Soil Type For Ombrix Simulation 1"));
         QCOMPARE(selectedRow, 1);
         QCOMPARE(soil->text(), QString("Sand"));
-        QCOMPARE(soil->property("Tag").toString(), QString("2"));
+        QCOMPARE(WindowControls::tag(soil), QString("2"));
     }
 
     void soilPickerReturnsTheChosenRow_data() {
@@ -276,9 +281,9 @@ private slots:
         });
         const QString drawnSoil = window->graph()->SoilType();
         QCOMPARE(window->SelectSoilType(), QString());
-        QLabel* soil = child<QLabel>(window, "lblSoilDes");
+        QLabel* soil = child(window, SimulationControls::SoilLabel);
         QCOMPARE(soil->text(), simulationSoilNames().at(row));
-        QCOMPARE(soil->property("Tag").toString(), QString::number(row + 1));
+        QCOMPARE(WindowControls::tag(soil), QString::number(row + 1));
         QCOMPARE(recorder.messages(), bigger ? QList<QString>{"Bigger"} : QList<QString>{});
         QCOMPARE(window->graph()->SoilType(), drawnSoil); // takes effect at the next simulation
     }
@@ -351,7 +356,7 @@ private slots:
         QImage big(400, 400, QImage::Format_RGB32);
         big.fill(Qt::red);
         QVERIFY(big.save(elsewhere.filePath("big.png")));
-        auto* soil = child<QLabel>(window, "lblSoilDes");
+        auto* soil = child(window, SimulationControls::SoilLabel);
         soil->setText("<img src=\"" +
                       QUrl::fromLocalFile(elsewhere.filePath("big.png")).toString() + "\">");
         QVERIFY(soil->sizeHint().height() < 100);
@@ -365,9 +370,10 @@ private slots:
         QCOMPARE(recorder.messages().size(), 1);
         QVERIFY(recorder.messages().first().startsWith("The simulation data could not be read: "));
         writeSimulationDatabase(m_folder->filePath("trickle.mdb"));
-        child<QComboBox>(window, "cmbFlow")->setCurrentIndex(1);
+        child(window, SimulationControls::FlowList)->setCurrentIndex(1);
         QCOMPARE(window->UpdateGraph(), QString());
-        QCOMPARE(window->graph()->FlowRate(), child<QComboBox>(window, "cmbFlow")->currentText());
+        QCOMPARE(window->graph()->FlowRate(),
+                 child(window, SimulationControls::FlowList)->currentText());
         QCOMPARE(recorder.messages().size(), 1);
     }
 
@@ -377,6 +383,9 @@ private:
         if (!found)
             qFatal("no control %s", qPrintable(name));
         return found;
+    }
+    template <typename T> static T* child(const QObject* parent, WindowControls::Named<T> control) {
+        return child<T>(parent, control.objectName());
     }
     frmMain* openWindow() {
         QString key;

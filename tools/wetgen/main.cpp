@@ -15,20 +15,23 @@ struct Command {
     const char* name;
     int (*run)(const QStringList& arguments);
     const char* usage;
+    const char* summary;
 };
 
 const Command commands[] = {
-    {"build", BuildCommand::run, "build -o FILE [--soils FILE] [--hours N] [-j N] [--shard K/N]"},
-    {"merge", MergeCommand::run, "merge -o FILE PART..."},
-    {"case", CaseCommand::run, "case --soil NAME | --theta-r ... (see case --help)"},
+    {"build", BuildCommand::run, "build -o FILE [--soils FILE] [--hours N] [-j N] [--shard K/N]",
+     "compute every case (or a shard's) and write the database"},
+    {"merge", MergeCommand::run, "merge -o FILE PART...",
+     "join the parts of a sharded build into the database"},
+    {"case", CaseCommand::run, "case --soil NAME | --theta-r ... --ks ...",
+     "compute one case and print it hour by hour"},
 };
 
-int usage() {
-    QTextStream err(stderr);
-    err << "usage:\n";
+void printUsage(QTextStream&& out) {
+    out << "usage: ombrix-wetgen COMMAND [OPTIONS] | --help | --version\n"
+           "Computes the wetting fronts under drip emitters from soil physics.\n";
     for (const Command& c : commands)
-        err << "  ombrix-wetgen " << c.usage << "\n";
-    return 2;
+        out << "  " << c.usage << "\n      " << c.summary << " (see " << c.name << " --help)\n";
 }
 
 } // namespace
@@ -36,10 +39,20 @@ int usage() {
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("ombrix-wetgen");
+    QCoreApplication::setApplicationVersion(OMBRIX_VERSION);
     InterruptCleanup::install();
     const QStringList args = QCoreApplication::arguments();
+    const QString command = args.value(1);
+    if (command == "--help" || command == "-h") {
+        printUsage(QTextStream(stdout));
+        return 0;
+    }
+    if (command == "--version" || command == "-v") {
+        QTextStream(stdout) << "ombrix-wetgen " << OMBRIX_VERSION << "\n";
+        return 0;
+    }
     for (const Command& c : commands) {
-        if (args.value(1) != c.name)
+        if (command != c.name)
             continue;
         try {
             return c.run(args.mid(1));
@@ -48,5 +61,6 @@ int main(int argc, char* argv[]) {
             return 1;
         }
     }
-    return usage();
+    printUsage(QTextStream(stderr));
+    return 2;
 }
