@@ -41,16 +41,23 @@ void OwnSoilAddition::start() {
 }
 
 void OwnSoilAddition::run() {
+    BuildPlan plan;
+    plan.settings = m_settings;
+    plan.soils = {m_soil};
+    plan.soilSource =
+        QStringLiteral("The user's own soil: its hydraulic parameters as the user gave them.");
+    BuildObserver observer;
+    observer.caseDone = [this](int done, int) { m_casesDone = done; };
+    observer.hourDone = [this] { ++m_hoursDone; };
+    observer.cancelled = [this] { return m_stop.load(); };
     try {
         m_store.requireAcceptable(m_soil);
-        BuildResult computed = DatabaseBuild::run(m_settings, {m_soil}, m_threads, this);
-        computed.soilSource = QStringLiteral("The user's own soil: its hydraulic parameters as "
-                                             "the user gave them.");
+        const BuildResult computed = DatabaseBuild::run(plan, m_threads, observer);
         if (m_stop)
-            throw CaseStopped();
+            throw BuildCancelled();
         m_number = m_store.add(computed);
         m_outcome = Outcome::Stored;
-    } catch (const CaseStopped&) {
+    } catch (const BuildCancelled&) {
         m_outcome = Outcome::Stopped;
     } catch (const std::exception& error) {
         {
@@ -82,14 +89,3 @@ QString OwnSoilAddition::failure() const {
     return m_failure;
 }
 
-void OwnSoilAddition::hourDone() {
-    ++m_hoursDone;
-}
-
-bool OwnSoilAddition::stopRequested() const {
-    return m_stop;
-}
-
-void OwnSoilAddition::caseDone(int done, int) {
-    m_casesDone = done;
-}

@@ -17,7 +17,7 @@
 // when every case has passed its mass-balance check. A stop, a failed case or a refused store
 // leaves the database as it was. The program runs it on a thread of its own and follows its
 // progress; the command line does the same.
-class OwnSoilAddition : private BuildObserver {
+class OwnSoilAddition {
 public:
     enum class Outcome { Running, Stored, Stopped, Failed };
     struct Progress {
@@ -29,7 +29,7 @@ public:
 
     OwnSoilAddition(OwnSoilsStore store, SoilRecord soil, WetgenSettings settings, int threads);
     // Stops a computation still running and waits for its thread.
-    ~OwnSoilAddition() override;
+    ~OwnSoilAddition();
     OwnSoilAddition(const OwnSoilAddition&) = delete;
     OwnSoilAddition& operator=(const OwnSoilAddition&) = delete;
 
@@ -52,9 +52,6 @@ public:
 
 private:
     void run();
-    void hourDone() override;
-    bool stopRequested() const override;
-    void caseDone(int done, int total) override;
 
     OwnSoilsStore m_store;
     SoilRecord m_soil;

@@ -174,9 +174,9 @@ void OwnSoilsStore::requireAcceptable(const SoilRecord& soil) const {
 }
 
 qint64 OwnSoilsStore::add(const BuildResult& computed) {
-    if (computed.soils.size() != 1)
+    if (computed.plan.soils.size() != 1)
         refuse(QStringLiteral("An own soil is added one at a time."));
-    requireAcceptable(computed.soils.front());
+    requireAcceptable(computed.plan.soils.front());
     if (!QFileInfo::exists(m_path)) {
         const qint64 created = create(computed);
         if (created > 0)
@@ -215,7 +215,7 @@ qint64 OwnSoilsStore::merge(const BuildResult& computed) {
     {
         WriteTransaction transaction(connection, m_path);
         const std::vector<OwnSoil> soils = soilsOf(connection, m_path);
-        requireFree(computed.soils.front().name, m_bundled, soils);
+        requireFree(computed.plan.soils.front().name, m_bundled, soils);
         number = nextNumber(soils);
         for (const QString& table :
              BundledDatabase::soilTables() + QStringList{QStringLiteral("CaseLog")})

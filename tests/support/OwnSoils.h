@@ -36,9 +36,9 @@ private:
 // hour and the flow rate, every mass balance exact.
 inline BuildResult syntheticBuild(const SoilRecord& soil, const WetgenSettings& settings) {
     BuildResult build;
-    build.settings = settings;
-    build.soils = {soil};
-    build.soilSource = QStringLiteral("a test");
+    build.plan.settings = settings;
+    build.plan.soils = {soil};
+    build.plan.soilSource = QStringLiteral("a test");
     for (int state = 0; state < int(settings.states.size()); ++state)
         for (bool buried : {false, true})
             for (int flow = 0; flow < int(settings.flowRates.size()); ++flow) {

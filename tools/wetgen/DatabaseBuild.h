@@ -1,46 +1,42 @@
 #pragma once
 
-#include "tools/wetgen/SoilCatalogue.h"
-#include "physics/WetgenSettings.h"
 #include "physics/WettingCase.h"
+#include "tools/wetgen/BuildPlan.h"
 
-#include <QString>
+#include <functional>
+#include <stdexcept>
 #include <vector>
 
-// Which case of the database: indexes into the settings' states and flow rates and the soils.
-struct CaseKey {
-    int state = 0;
-    bool buried = false;
-    int soil = 0;
-    int flow = 0;
-};
-
-// Every case of the database, computed.
+// The computed cases of a plan, or of several shards merged.
 struct BuildResult {
-    WetgenSettings settings;
-    std::vector<SoilRecord> soils;
-    int firstSoilNumber = 1; // the SoilTypeNo of soils[0]; the others follow it
-    QString soilSource;
+    BuildPlan plan;
+    int firstSoilNumber = 1; // the SoilTypeNo of the plan's first soil; the others follow it
     std::vector<CaseKey> keys;
     std::vector<CaseResult> results; // in the order of keys
     int threads = 0;
+    int mergedShards = 0; // the shards this result was merged from; 0 when computed at once
     double seconds = 0;
 };
 
-// Follows a build: the hours of its cases and the requests to stop (as a CaseObserver), and
-// each case as it ends. Called from every thread of the build at once.
-class BuildObserver : public CaseObserver {
-public:
-    virtual void caseDone(int done, int total) = 0;
+// What a caller of a build hears and says while it runs. All are called from the worker
+// threads, never two at once.
+struct BuildObserver {
+    std::function<void(int done, int total)> caseDone;
+    // Asked before each case and between the time steps of the running ones; once true, no
+    // further case starts, the running ones stop, and the build throws BuildCancelled.
+    std::function<bool()> cancelled;
+    // Told of every whole hour a case has computed.
+    std::function<void()> hourDone;
 };
 
-// Runs every soil, flow rate, initial state and placement on a pool of threads, telling the
-// observer (by default a progress line on stderr). Throws CaseStopped when the observer asked
-// to stop, and std::runtime_error when a case fails or misses the mass-balance limit.
+class BuildCancelled : public std::runtime_error {
+public:
+    BuildCancelled() : std::runtime_error("the build was cancelled") {}
+};
+
+// Computes the cases of a plan on a pool of threads. Throws, naming every case, when a case
+// fails or misses the mass-balance limit.
 class DatabaseBuild {
 public:
-    static BuildResult run(const WetgenSettings& settings, const std::vector<SoilRecord>& soils,
-                           int threads, BuildObserver* observer = nullptr);
-    static CaseSpec caseRequest(const CaseKey& key, const WetgenSettings& settings,
-                                const std::vector<SoilRecord>& soils);
+    static BuildResult run(const BuildPlan& plan, int threads, const BuildObserver& observer = {});
 };
