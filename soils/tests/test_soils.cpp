@@ -332,7 +332,7 @@ private slots:
         store = std::make_unique<OwnSoilsStore>(bundled->ownPath(), facts);
         SoilRecord sand = *facts.soil("Sand");
         sand.name = "My sand";
-        OwnSoilAddition addition(*store, sand, settings(), OwnSoilAddition::allCores());
+        OwnSoilAddition addition(*store, sand, settings(), 3);
         addition.start();
         waitForEnd(addition);
         QCOMPARE(addition.failure(), QString());

@@ -54,15 +54,15 @@ private slots:
     }
 
     void addsListsAndRemoves() {
-        Run run = soil("add", {"--name", "Dune", "--like", "sand", "-j", "6"});
+        Run run = soil("add", {"--name", "Dune", "--like", "sand", "-j", "3"});
         QVERIFY2(run.status == 0, qPrintable(run.errors));
         QVERIFY(run.errors.contains("stored 'Dune' as soil 1001"));
         run = soil("add", {"--name", "Lab sheet", "--theta-r", "0.07", "--theta-s", "0.45",
                            "--alpha", "0.02", "-n", "1.41", "--ks", "10.8", "--clay", "14",
-                           "--texture", "Medium", "--classification", "sheet 12", "-j", "6"});
+                           "--texture", "Medium", "--classification", "sheet 12", "-j", "3"});
         QVERIFY2(run.status == 0, qPrintable(run.errors));
         run = soil("add", {"--name", "Triangle", "--sand", "40", "--silt", "40", "--clay", "20",
-                           "-j", "6"});
+                           "-j", "3"});
         QVERIFY2(run.status == 0, qPrintable(run.errors));
         QCOMPARE(listed(),
                  (QStringList{
