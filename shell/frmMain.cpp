@@ -25,12 +25,14 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 constexpr float DesignWidth = 6345.0f;  // outer width at design, twips; also the minimum
 constexpr float DesignHeight = 5745.0f; // outer height at design, twips; also the minimum
 constexpr int TimerInterval = 100;      // milliseconds between pointer-watcher polls
 constexpr int VisibleListEntries = 8;   // entries a dropped-down list shows at a time
+constexpr double ListHeight = 315.0;    // twips: a list's height at design, and its least
 
 QFont designFont() {
     QFont font(QStringLiteral("Verdana"));
@@ -44,6 +46,12 @@ void setControlFont(QWidget* control, const QString& family, double pointSize) {
         font.setFamily(family);
     font.setPointSizeF(pointSize);
     control->setFont(font);
+}
+
+// A list is as high as its font needs, so that its text is never cut off; never lower than
+// at design.
+void fitListHeight(QWidget* list) {
+    list->resize(list->width(), std::max(twipsToPixels(ListHeight), list->sizeHint().height()));
 }
 
 // A coordinate of the readout, as "0.00" formats it.
@@ -101,12 +109,12 @@ void frmMain::createSelectionFrames() {
                      600, 240, 975, 255);
     cmbFlow = addList(frame1, QStringLiteral("cmbFlow"), QStringLiteral("Flow.FlowRate"),
                       QStringLiteral("Select Flow Rate in litres/hour"));
-    setTwipsGeometry(cmbFlow, 1680, 240, 855, 315);
+    setTwipsGeometry(cmbFlow, 1680, 240, 855, ListHeight);
     setTwipsGeometry(addLabel(frame1, QStringLiteral("lblTime"), QStringLiteral("Time (hr)")), 600,
                      600, 855, 375);
     cmbTime = addList(frame1, QStringLiteral("cmbTime"), QStringLiteral("Time.Time"),
                       QStringLiteral("Select maximum time for simulation (hours)"));
-    setTwipsGeometry(cmbTime, 1680, 600, 855, 315);
+    setTwipsGeometry(cmbTime, 1680, 600, 855, ListHeight);
 }
 
 void frmMain::createPlacementFrames() {
@@ -369,6 +377,7 @@ QString frmMain::ResizeControls(const QList<QObject*>& controls, float widthRati
         if (kind == QStringLiteral("ComboBox")) {
             scaleGeometry(control, widthRatio, heightRatio, ScaledParts::PositionAndWidth);
             setControlFont(control, QString(), fontSize);
+            fitListHeight(control);
         } else if (kind == QStringLiteral("StatusBar")) {
             setControlFont(control, verdana, fontSize); // docked: it follows the bottom edge
         } else if (kind == QStringLiteral("GraphEllipse")) {

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QStyleOptionComboBox>
 #include <QTreeWidget>
 #include <QtTest>
 #include <memory>
@@ -175,7 +176,10 @@ private slots:
             const bool list = it.key().startsWith("cmb");
             QCOMPARE(now.topLeft(), it.value().topLeft() * 2);
             QCOMPARE(now.width(), it.value().width() * 2);
-            QCOMPARE(now.height(), list ? it.value().height() : it.value().height() * 2);
+            if (list) // as high as its font needs
+                QVERIFY(now.height() >= it.value().height());
+            else
+                QCOMPARE(now.height(), it.value().height() * 2);
         }
         for (const char* name : {"fraSel", "lblSoilDes", "lblFlow", "cmbFlow", "chkWet", "sbrMain"})
             QCOMPARE(child<QWidget>(window, name)->font().pointSizeF(), 16.0);
@@ -189,6 +193,35 @@ private slots:
         for (auto it = design.cbegin(); it != design.cend(); ++it)
             QCOMPARE(child<QWidget>(window, it.key())->geometry(), it.value());
         QCOMPARE(child<QWidget>(window, "lblFlow")->font().pointSizeF(), 8.0);
+    }
+
+    // The lists' text is never cut off, however large the window makes their font.
+    void listsShowTheirWholeText_data() {
+        QTest::addColumn<double>("enlarged"); // 0 for maximised
+        QTest::newRow("design size") << 1.0;
+        QTest::newRow("half as large again") << 1.5;
+        QTest::newRow("doubled") << 2.0;
+        QTest::newRow("maximised") << 0.0;
+    }
+    void listsShowTheirWholeText() {
+        QFETCH(double, enlarged);
+        frmMain* window = openWindow();
+        QMdiSubWindow* outer = subWindowOf(window);
+        if (enlarged > 0)
+            outer->resize(outer->size() * enlarged);
+        else
+            outer->showMaximized();
+        for (const char* name : {"cmbFlow", "cmbTime"}) {
+            auto* list = child<QComboBox>(window, name);
+            QStyleOptionComboBox box;
+            box.initFrom(list);
+            box.currentText = list->currentText();
+            const QRect text = list->style()->subControlRect(QStyle::CC_ComboBox, &box,
+                                                             QStyle::SC_ComboBoxEditField, list);
+            QVERIFY2(text.height() >= list->fontMetrics().height(), name);
+            QVERIFY2(text.width() >= list->fontMetrics().horizontalAdvance(list->currentText()),
+                     name);
+        }
     }
 
     void textsFitTheirControls() {
