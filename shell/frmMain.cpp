@@ -1,6 +1,7 @@
 #include "shell/frmMain.h"
 
 #include "shell/ControlGeometry.h"
+#include "platform/core/ActivationKey.h"
 #include "platform/core/ControlKind.h"
 #include "graph/GraphEllipse.h"
 #include "shell/GuardedStep.h"
@@ -69,6 +70,7 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent) {
     sbrMain = new QStatusBar(this);
     sbrMain->setObjectName(QStringLiteral("sbrMain"));
     sbrMain->setSizeGripEnabled(false);
+    sbrMain->setAccessibleName(QStringLiteral("Pointer position"));
     m_controls.append(sbrMain);
     tmrMain = new QTimer(this);
     tmrMain->setObjectName(QStringLiteral("tmrMain"));
@@ -87,10 +89,13 @@ frmMain::~frmMain() {
 }
 
 void frmMain::createSelectionFrames() {
-    QGroupBox* fraSel =
-        addFrame(this, QStringLiteral("fraSel"), QStringLiteral("Select Soil Type"));
+    fraSel = addFrame(this, QStringLiteral("fraSel"), QStringLiteral("Select Soil Type"));
     setTwipsGeometry(fraSel, 120, 120, 2775, 975);
     fraSel->setToolTip(QStringLiteral("Click To Select Soil Type"));
+    // From the keyboard the soil is chosen on the frame: it takes the focus, and Return,
+    // Enter or Space open the soil picker.
+    fraSel->setFocusPolicy(Qt::StrongFocus);
+    fraSel->installEventFilter(this);
     lblSoilDes = addLabel(fraSel, QStringLiteral("lblSoilDes"), QString());
     setTwipsGeometry(lblSoilDes, 120, 360, 2535, 495);
     QFont bold = lblSoilDes->font();
@@ -105,16 +110,18 @@ void frmMain::createSelectionFrames() {
     QGroupBox* frame1 =
         addFrame(this, QStringLiteral("Frame1"), QStringLiteral("Select Flow and Time"));
     setTwipsGeometry(frame1, 120, 1200, 2775, 1095);
-    setTwipsGeometry(addLabel(frame1, QStringLiteral("lblFlow"), QStringLiteral("Flow (l/hr)")),
-                     600, 240, 975, 255);
+    QLabel* lblFlow = addLabel(frame1, QStringLiteral("lblFlow"), QStringLiteral("Flow (l/hr)"));
+    setTwipsGeometry(lblFlow, 600, 240, 975, 255);
     cmbFlow = addList(frame1, QStringLiteral("cmbFlow"), QStringLiteral("Flow.FlowRate"),
                       QStringLiteral("Select Flow Rate in litres/hour"));
     setTwipsGeometry(cmbFlow, 1680, 240, 855, ListHeight);
-    setTwipsGeometry(addLabel(frame1, QStringLiteral("lblTime"), QStringLiteral("Time (hr)")), 600,
-                     600, 855, 375);
+    QLabel* lblTime = addLabel(frame1, QStringLiteral("lblTime"), QStringLiteral("Time (hr)"));
+    setTwipsGeometry(lblTime, 600, 600, 855, 375);
     cmbTime = addList(frame1, QStringLiteral("cmbTime"), QStringLiteral("Time.Time"),
                       QStringLiteral("Select maximum time for simulation (hours)"));
     setTwipsGeometry(cmbTime, 1680, 600, 855, ListHeight);
+    nameAfter(cmbFlow, lblFlow);
+    nameAfter(cmbTime, lblTime);
 }
 
 void frmMain::createPlacementFrames() {
@@ -124,22 +131,24 @@ void frmMain::createPlacementFrames() {
     QRadioButton* surface = addOption(emitter, QStringLiteral("chkSurface"));
     setTwipsGeometry(surface, 2280, 240, 255, 255);
     surface->setChecked(true);
-    setTwipsGeometry(
-        addLabel(emitter, QStringLiteral("lblEmit"), QStringLiteral("Surface Emitter")), 720, 240,
-        1455, 375);
-    setTwipsGeometry(addOption(emitter, QStringLiteral("chkBuried")), 2280, 600, 255, 255);
-    setTwipsGeometry(
-        addLabel(emitter, QStringLiteral("lblBuried"), QStringLiteral("Buried Emitter")), 720, 600,
-        1455, 255);
+    QLabel* lblEmit =
+        addLabel(emitter, QStringLiteral("lblEmit"), QStringLiteral("Surface Emitter"));
+    setTwipsGeometry(lblEmit, 720, 240, 1455, 375);
+    QRadioButton* buried = addOption(emitter, QStringLiteral("chkBuried"));
+    setTwipsGeometry(buried, 2280, 600, 255, 255);
+    QLabel* lblBuried =
+        addLabel(emitter, QStringLiteral("lblBuried"), QStringLiteral("Buried Emitter"));
+    setTwipsGeometry(lblBuried, 720, 600, 1455, 255);
+    nameAfter(surface, lblEmit);
+    nameAfter(buried, lblBuried);
 
     QGroupBox* water = addFrame(this, QStringLiteral("fraWaterContents"),
                                 QStringLiteral("Initial Water Conditions"));
     setTwipsGeometry(water, 120, 3600, 2775, 1335);
-    QRadioButton* dry = addOption(water, QStringLiteral("chkDry"));
-    setTwipsGeometry(dry, 2280, 240, 255, 255);
-    dry->setChecked(true);
-    setTwipsGeometry(addOption(water, QStringLiteral("chkMoist")), 2280, 600, 255, 255);
-    setTwipsGeometry(addOption(water, QStringLiteral("chkWet")), 2280, 960, 255, 255);
+    QRadioButton* const options[] = {addOption(water, QStringLiteral("chkDry")),
+                                     addOption(water, QStringLiteral("chkMoist")),
+                                     addOption(water, QStringLiteral("chkWet"))};
+    options[0]->setChecked(true);
     const struct {
         const char* caption;
         int top;
@@ -152,11 +161,14 @@ void frmMain::createPlacementFrames() {
                                  QString::fromLatin1(waterLabels[index].caption));
         label->setProperty("Index", index);
         setTwipsGeometry(label, 360, waterLabels[index].top, waterLabels[index].width, 255);
+        setTwipsGeometry(options[index], 2280, waterLabels[index].top, 255, 255);
+        nameAfter(options[index], label);
     }
 }
 
 void frmMain::createGraphFrame() {
     QGroupBox* fraLeft = addFrame(this, QStringLiteral("fraLeft"), QString());
+    fraLeft->setAccessibleName(QStringLiteral("Graph"));
     setTwipsGeometry(fraLeft, 3000, 120, 3135, 4815);
     GraphEllipse1 = new GraphEllipse(fraLeft);
     GraphEllipse1->setObjectName(QStringLiteral("GraphEllipse1"));
@@ -182,6 +194,13 @@ QLabel* frmMain::addLabel(QWidget* parent, const QString& name, const QString& c
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_controls.append(label);
     return label;
+}
+
+// The option buttons and lists have no caption of their own: to assistive technology each is
+// named by the label beside it, and labelled by it (where a list's name is its entry).
+void frmMain::nameAfter(QWidget* control, QLabel* label) {
+    control->setAccessibleName(label->text());
+    label->setBuddy(control);
 }
 
 QRadioButton* frmMain::addOption(QWidget* parent, const QString& name) {
@@ -266,7 +285,8 @@ void frmMain::GraphEllipse1_DblClick() {
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == lblSoilDes && event->type() == QEvent::MouseButtonDblClick) {
+    if ((watched == lblSoilDes && event->type() == QEvent::MouseButtonDblClick) ||
+        (watched == fraSel && isActivationKey(event))) {
         strLastError = SelectSoilType();
         return true;
     }

@@ -56,6 +56,7 @@ private:
     QGroupBox* addFrame(QWidget* parent, const QString& name, const QString& caption);
     QLabel* addLabel(QWidget* parent, const QString& name, const QString& caption);
     QRadioButton* addOption(QWidget* parent, const QString& name);
+    static void nameAfter(QWidget* control, QLabel* label);
     QComboBox* addList(QWidget* parent, const QString& name, const QString& dataField,
                        const QString& toolTip);
     QWidget* outerWindow();
@@ -80,6 +81,7 @@ private:
     bool m_loadFailed = false;
 
     QList<QObject*> m_controls; // every control, in creation order
+    QGroupBox* fraSel = nullptr;
     QLabel* lblSoilDes = nullptr;
     QComboBox* cmbFlow = nullptr;
     QComboBox* cmbTime = nullptr;
