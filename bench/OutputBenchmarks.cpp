@@ -5,6 +5,7 @@
 #include "bench/ProgramWindows.h"
 #include "output/basExport.h"
 #include "output/frmPrintPreview.h"
+#include "platform/core/StatusText.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -43,7 +44,8 @@ void exportData(benchmark::State& state) {
             qobject_cast<QFileDialog*>(dialog)->selectFile(file);
             dialog->accept();
         });
-        ExportSimulationData(windows, four.frame());
+        // Always "": the written file tells whether the export worked.
+        ignoreStatus(ExportSimulationData(windows, four.frame()));
         if (QFileInfo(file).size() == 0) {
             state.SkipWithError("the export wrote no file");
             break;

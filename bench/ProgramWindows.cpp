@@ -1,5 +1,6 @@
 #include "bench/ProgramWindows.h"
 
+#include "platform/core/StatusText.h"
 #include "shell/basGlobals.h"
 #include "shell/basMDIMain.h"
 #include "shell/frmMDIMain.h"
@@ -8,7 +9,7 @@ ProgramWindows::ProgramWindows(bool colouredBackground, const QString& database,
     : m_folder(colouredBackground, database), m_startUp(OpenMainFrame()), m_count(count) {
     while (m_startUp.frame && colSimWindows.windows().size() < count) {
         QString key;
-        NewSimulationWindow(m_startUp.frame.get(), key);
+        ignoreStatus(NewSimulationWindow(m_startUp.frame.get(), key)); // no key: no window
         QWidget* window = colSimWindows.Item(key);
         if (!window)
             break;

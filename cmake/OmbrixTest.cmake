@@ -12,7 +12,9 @@ function(ombrix_add_test)
     set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${OMBRIX_TESTS_DIR})
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
     # A test waiting on a dialog nobody answers fails after two minutes instead of holding up
-    # the whole run.
+    # the whole run. Each test has a home of its own, so that files the program keeps in the
+    # user's folders never reach the real ones, nor another test's.
+    set(home ${OMBRIX_TESTS_DIR}/home/${T_NAME})
     set_tests_properties(${T_NAME} PROPERTIES LABELS ${T_MODULE} TIMEOUT 120
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share")
 endfunction()

@@ -13,13 +13,17 @@ QList<QObject*> WindowControls::controlsOf(const QWidget* window) {
     return window->findChildren<QObject*>();
 }
 
-bool WindowControls::isSelected(const QWidget* window, const QString& name) {
-    const QAbstractButton* button = window->findChild<QAbstractButton*>(name);
+bool WindowControls::isSelected(const QWidget* window, Named<QRadioButton> option) {
+    const QAbstractButton* button = window->findChild<QAbstractButton*>(option.objectName());
     return button && button->isChecked();
 }
 
 QString WindowControls::dataField(const QObject* control) {
     return control->property("DataField").toString();
+}
+
+void WindowControls::setDataField(QObject* control, const QString& dataField) {
+    control->setProperty("DataField", dataField);
 }
 
 QString WindowControls::tag(const QObject* control) {

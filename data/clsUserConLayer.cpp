@@ -1,6 +1,7 @@
 #include "data/clsUserConLayer.h"
 
 #include "data/DatasetCollection.h"
+#include "data/SimulationControls.h"
 #include "data/WindowControls.h"
 #include "data/basSafeRoutines.h"
 #include "graph/GraphEllipse.h"
@@ -8,6 +9,7 @@
 #include "platform/core/LastError.h"
 #include "platform/core/NumberedError.h"
 #include "platform/core/Rounding.h"
+#include "platform/core/StatusText.h"
 #include "platform/core/Twips.h"
 #include "platform/core/VariantConvert.h"
 #include "platform/database/AdoRecordset.h"
@@ -158,11 +160,12 @@ void readRadiusAndLabel(const AdoRecordset& dataset, clsData& record) {
 }
 
 QString waterContent(const QWidget* window, const QString& previous) {
-    if (WindowControls::isSelected(window, QStringLiteral("chkDry")))
+    using namespace SimulationControls;
+    if (WindowControls::isSelected(window, DryOption))
         return QStringLiteral("Dry");
-    if (WindowControls::isSelected(window, QStringLiteral("chkMoist")))
+    if (WindowControls::isSelected(window, MoistOption))
         return QStringLiteral("Moist");
-    if (WindowControls::isSelected(window, QStringLiteral("chkWet")))
+    if (WindowControls::isSelected(window, WetOption))
         return QStringLiteral("Wet");
     return previous;
 }
@@ -178,10 +181,8 @@ void applySettings(GraphEllipse& graph, const GraphSettings& settings, qint16 ma
     graph.setLineWidth(settings.Width);
     graph.setXDecPlaces(settings.XDecPlaces);
     graph.setYDecPlaces(settings.YDecPlaces);
-    graph.setFlowRate(
-        WindowControls::require<QComboBox>(window, QStringLiteral("cmbFlow"))->currentText());
-    graph.setSoilType(
-        WindowControls::require<QLabel>(window, QStringLiteral("lblSoilDes"))->text());
+    graph.setFlowRate(WindowControls::require(window, SimulationControls::FlowList)->currentText());
+    graph.setSoilType(WindowControls::require(window, SimulationControls::SoilLabel)->text());
     graph.setWaterContent(waterContent(window, graph.WaterContent()));
 }
 } // namespace
@@ -334,8 +335,9 @@ void clsUserConLayer::fillListView(QObject* control, AdoRecordset& dataset) {
 
 QString clsUserConLayer::UpdateGraph(const QString& name, DatasetCollection& datasets,
                                      QWidget* window) {
-    auto* graph = WindowControls::require<GraphEllipse>(window, QStringLiteral("GraphEllipse1"));
-    graph->RemoveAllEllipses();
+    using namespace SimulationControls;
+    auto* graph = WindowControls::require(window, Graph);
+    ignoreStatus(graph->RemoveAllEllipses()); // always succeeds
     AdoRecordset& dataset = datasets.Item(name);
     const QString status = sfMoveFirstAdd(dataset);
     if (!status.isEmpty())
@@ -344,10 +346,10 @@ QString clsUserConLayer::UpdateGraph(const QString& name, DatasetCollection& dat
     strLastError = LoadGraphSettings(stored);
     const GraphSettings settings = DrawableGraphSettings(stored);
     const qint16 maxSim = std::clamp<qint16>(settings.MaxSim, 1, MostTimeSteps);
-    const double maximumTime = doubleValue(
-        WindowControls::require<QComboBox>(window, QStringLiteral("cmbTime"))->currentText(),
-        QStringLiteral("the time list cmbTime"));
-    const bool buried = WindowControls::isSelected(window, QStringLiteral("chkBuried"));
+    const double maximumTime =
+        doubleValue(WindowControls::require(window, TimeList)->currentText(),
+                    QStringLiteral("the time list ") + TimeList.objectName());
+    const bool buried = WindowControls::isSelected(window, BuriedOption);
     const QVector<double> steps = timeSteps(maximumTime, maxSim);
     clsData record; // one working record for every step: the graph keeps its own copies
     for (int i = 1; i <= steps.size(); ++i) {
@@ -356,9 +358,11 @@ QString clsUserConLayer::UpdateGraph(const QString& name, DatasetCollection& dat
         graph->setEmitterDepth(buried ? settings.EmitterDepth : 0.0f);
         readRadiusAndLabel(dataset, record);
         record.Color = settings.Color.at(static_cast<size_t>(i));
-        graph->AddEllipse(record);
+        // Never refused: there are at most as many steps as the graph holds ellipses.
+        ignoreStatus(graph->AddEllipse(record));
     }
     applySettings(*graph, settings, maxSim, window);
-    graph->DrawGraph();
+    // A drawing that fails shows as far as it got; the caller is told about the data only.
+    ignoreStatus(graph->DrawGraph());
     return status;
 }

@@ -2,14 +2,17 @@
 
 #include "graph/GraphDescription.h"
 #include "graph/GraphLegend.h"
+#include "graph/GraphPictureMenu.h"
 #include "graph/GraphPipeline.h"
-#include "platform/core/NumberedError.h"
 #include "graph/PictureBox.h"
 #include "graph/PropertyBag.h"
 #include "platform/core/ActivationKey.h"
+#include "platform/core/NumberedError.h"
+#include "platform/core/StatusText.h"
 #include "platform/core/Twips.h"
 
 #include <QAccessibleWidget>
+#include <QContextMenuEvent>
 #include <QPainter>
 #include <QPicture>
 #include <QResizeEvent>
@@ -37,6 +40,7 @@ QAccessibleInterface* surfaceAccessible(const QString& className, QObject* objec
 
 GraphEllipse::GraphEllipse(QWidget* parent)
     : QWidget(parent), m_picture(new PictureBox(this)),
+      m_pictureMenu(new GraphPictureMenu(this, [this] { return Image(); })),
       m_pictureTwips(PictureMargin, PictureMargin, StartWidth - 2 * PictureMargin,
                      StartHeight - 2 * PictureMargin),
       m_lastWidth(StartWidth), m_lastHeight(StartHeight) {
@@ -225,6 +229,11 @@ void GraphEllipse::WriteProperties(PropertyBag& bag) const {
 // Picture1 keeps its proportion to the control, its font grows with the smaller of the two
 // size ratios to the design size, and the graph is drawn again at the new size. A size of
 // zero is passed over: its ratios would collapse the picture box for good.
+void GraphEllipse::contextMenuEvent(QContextMenuEvent* event) {
+    m_pictureMenu->popup(event->globalPos());
+    event->accept();
+}
+
 void GraphEllipse::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     const float w = twips(width());
@@ -243,7 +252,8 @@ void GraphEllipse::resizeEvent(QResizeEvent* event) {
     m_picture->Cls();
     m_lastWidth = w;
     m_lastHeight = h;
-    DrawGraph();
+    // A resize has nobody to tell: a drawing that fails shows as far as it got.
+    ignoreStatus(DrawGraph());
 }
 
 // From the keyboard: Return, Enter or Space on the surface clicks it; while it has the focus,

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class DrawingSurface;
+class GraphPictureMenu;
 class PictureBox;
 class PropertyBag;
 class QPicture;
@@ -60,12 +61,12 @@ public:
     // Copies of the records in the order they were added (for readers such as tests).
     QList<clsData> Ellipses() const { return m_state.ellipses.records(); }
 
-    QString AddEllipse(const clsData& record);
-    QString RemoveAllEllipses();
+    [[nodiscard]] QString AddEllipse(const clsData& record);
+    [[nodiscard]] QString RemoveAllEllipses();
     void Cls();
     void Refresh();
-    QString DrawGraph();
-    QString DrawLegend(DrawingSurface& target);
+    [[nodiscard]] QString DrawGraph();
+    [[nodiscard]] QString DrawLegend(DrawingSurface& target);
 
     // The host's side: the run-mode flag and the property store.
     bool UserMode() const { return m_userMode; }
@@ -86,6 +87,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The right button (or the menu key) offers the picture: copy it, or save it in a file.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     template <typename T> void store(T& field, const T& value, const char* name);
@@ -95,6 +98,7 @@ private:
 
     GraphState m_state;
     PictureBox* m_picture; // owned as a child widget
+    GraphPictureMenu* m_pictureMenu;
     QRectF m_pictureTwips; // Picture1's Left, Top, Width and Height in twips
     float m_lastWidth;     // outer size in twips at the previous resize
     float m_lastHeight;

@@ -2,8 +2,9 @@
 
 #include <cmath>
 
-GardnerExponential::GardnerExponential(double thetaR, double thetaS, double alpha, double Ks)
-    : thetaR(thetaR), thetaS(thetaS), alpha(alpha), Ks(Ks) {}
+GardnerExponential::GardnerExponential(double residual, double saturated, double sorptive,
+                                       double conductivity)
+    : thetaR(residual), thetaS(saturated), alpha(sorptive), Ks(conductivity) {}
 
 HydraulicState GardnerExponential::evaluate(double h) const {
     // Conductivity keeps growing above h = 0 so that the quasi-linear solution holds near a

@@ -25,11 +25,11 @@ int findSlot(const Eigen::SparseMatrix<double>& m, int row, int col) {
 
 } // namespace
 
-RichardsSolver::RichardsSolver(const HydraulicModel& model, const AxisGrid& r, const AxisGrid& z,
-                               const EmitterGeometry& emitter, double initialHead,
-                               const SolverControls& controls)
-    : model(model), emitter(emitter), controls(controls), h0(initialHead),
-      theta0(model.theta(initialHead)), dt(controls.initialStep) {
+RichardsSolver::RichardsSolver(const HydraulicModel& hydraulics, const AxisGrid& r,
+                               const AxisGrid& z, const EmitterGeometry& geometry,
+                               double initialHead, const SolverControls& solverControls)
+    : model(hydraulics), emitter(geometry), controls(solverControls), h0(initialHead),
+      theta0(hydraulics.theta(initialHead)), dt(solverControls.initialStep) {
     grid = std::make_unique<AxisymmetricMesh>(r, z, emitter);
     headCell.assign(grid->cellCount(), h0);
     if (emitter.placement == EmitterGeometry::Placement::Surface && emitter.wholeSurface)

@@ -2,7 +2,7 @@
 
 #include "platform/core/NumberText.h"
 #include "platform/core/PrivateProfile.h"
-#include "platform/core/ProgramFolder.h"
+#include "platform/core/UserFolders.h"
 #include "platform/core/Rounding.h"
 
 #include <QFileInfo>
@@ -164,7 +164,20 @@ void readGraphSettings(GraphSettings& settings, const ProfileFile& profile) {
     settings.TimeScale = readText(s, "TimeScale", GraphTextBuffer, d.TimeScale, profile);
 }
 
-void writeGraphSettings(const GraphSettings& settings, const QString& file) {
+// Each save's outcome goes to the observer; a failed one gives the status text naming the file.
+SettingsSaveObserver& saveObserver() {
+    static SettingsSaveObserver observer;
+    return observer;
+}
+
+QString saved(qint32 written, const QString& file) {
+    const bool ok = written != 0;
+    if (saveObserver())
+        saveObserver()(file, ok);
+    return ok ? QString() : QStringLiteral("The settings could not be saved to %1").arg(file);
+}
+
+QString writeGraphSettings(const GraphSettings& settings, const QString& file) {
     ProfileEntries entries{{"AutoScaleX", QString::number(settings.AutoScaleX)},
                            {"AutoScaleY", QString::number(settings.AutoScaleY)},
                            {"MaxX", floatText(settings.MaxX)},
@@ -178,7 +191,7 @@ void writeGraphSettings(const GraphSettings& settings, const QString& file) {
         entries.append({colorKey(i), QString::number(settings.Color[i])});
     entries.append({"Width", floatText(settings.Width)});
     entries.append({"TimeScale", settings.TimeScale});
-    WritePrivateProfileStrings(GraphSection, entries, file);
+    return saved(WritePrivateProfileStrings(GraphSection, entries, file), file);
 }
 
 void readSoilSettings(LVSoilSettings& settings, const ProfileFile& profile) {
@@ -189,13 +202,13 @@ void readSoilSettings(LVSoilSettings& settings, const ProfileFile& profile) {
     settings.Width = readInteger<qint16>(SoilSection, "Width", SoilDefaultWidth, profile);
 }
 
-void writeSoilSettings(const LVSoilSettings& settings, const QString& file) {
+QString writeSoilSettings(const LVSoilSettings& settings, const QString& file) {
     ProfileEntries entries;
     for (int i = 0; i < 5; ++i)
         entries.append({columnKey(i), floatText(settings.C[i])});
     entries.append({"Height", QString::number(settings.Height)});
     entries.append({"Width", QString::number(settings.Width)});
-    WritePrivateProfileStrings(SoilSection, entries, file);
+    return saved(WritePrivateProfileStrings(SoilSection, entries, file), file);
 }
 
 } // namespace
@@ -205,7 +218,11 @@ bool IsProfileError(const QVariant& value) {
 }
 
 QString SettingsPath() {
-    return programPath(QStringLiteral("\\Quellan.ini"));
+    return settingsFolder() + QStringLiteral("/Quellan.ini");
+}
+
+void setSettingsSaveObserver(SettingsSaveObserver observer) {
+    saveObserver() = std::move(observer);
 }
 
 QVariant ReadProfileString(const QString& section, const QString& key, qint16 bufferSize,
@@ -232,13 +249,11 @@ QString LoadGraphSettings(GraphSettings& settings) {
     const qint32 color0 = settings.Color[0];
     settings = defaultGraphSettings();
     settings.Color[0] = color0;
-    writeGraphSettings(settings, file);
-    return QString();
+    return writeGraphSettings(settings, file);
 }
 
 QString SaveGraphSettings(const GraphSettings& settings) {
-    writeGraphSettings(settings, SettingsPath());
-    return QString();
+    return writeGraphSettings(settings, SettingsPath());
 }
 
 QString LoadLVSoilSettings(LVSoilSettings& settings) {
@@ -249,13 +264,11 @@ QString LoadLVSoilSettings(LVSoilSettings& settings) {
         return QString();
     }
     settings = newSoilSettings();
-    writeSoilSettings(settings, file);
-    return QString();
+    return writeSoilSettings(settings, file);
 }
 
 QString SaveLVSoilSettings(const LVSoilSettings& settings) {
-    writeSoilSettings(settings, SettingsPath());
-    return QString();
+    return writeSoilSettings(settings, SettingsPath());
 }
 
 GraphSettings DrawableGraphSettings(const GraphSettings& settings) {

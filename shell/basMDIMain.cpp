@@ -1,9 +1,10 @@
 #include "shell/basMDIMain.h"
 
-#include "shell/ImageList.h"
+#include "data/WindowControls.h"
 #include "platform/core/LastError.h"
 #include "platform/core/ProgramFolder.h"
 #include "resources/ResourceTable.h"
+#include "shell/ImageList.h"
 #include "shell/basGlobals.h"
 #include "shell/frmMDIMain.h"
 #include "shell/frmMain.h"
@@ -95,7 +96,7 @@ QString NewSimulationWindow(frmMDIMain* frmParent, QString& key) {
     window->setWindowTitle(QStringLiteral("Ombrix Simulation ") +
                            QString::number(intSimWindowCount));
     window->Load();
-    window->setProperty("Tag", QString::number(intSimWindowCount));
+    WindowControls::setTag(window, QString::number(intSimWindowCount));
     colSimWindows.Add(window, window->windowTitle());
     key = window->windowTitle();
     if (colSimWindows.Count() == MaxSimWindows)

@@ -1,10 +1,11 @@
 #include "shell/basMain.h"
 
+#include "data/basSafeRoutines.h"
 #include "platform/core/LastError.h"
+#include "platform/core/StatusText.h"
 #include "resources/ResourceTable.h"
 #include "shell/basGlobals.h"
 #include "shell/basMDIMain.h"
-#include "data/basSafeRoutines.h"
 #include "shell/frmMDIMain.h"
 #include "shell/frmMain.h"
 #include "shell/frmSplash.h"
@@ -51,14 +52,15 @@ StartUp OpenMainFrame() {
 
     QString key1;
     QString key2;
-    NewSimulationWindow(frame.get(), key1);
+    // Both windows show their own failures; loadFailed tells whether the data could be read.
+    ignoreStatus(NewSimulationWindow(frame.get(), key1));
     // Without readable simulation data every window would fail alike: the user has been told
     // once, and the program ends.
     if (loadFailed(key1)) {
         frame->close();
         return {nullptr, DatabaseFailureExitCode};
     }
-    NewSimulationWindow(frame.get(), key2);
+    ignoreStatus(NewSimulationWindow(frame.get(), key2));
     frame->showSimulationWindow(colSimWindows.Item(key1));
     frame->showSimulationWindow(colSimWindows.Item(key2));
     if (QMdiSubWindow* first = subWindowOf(key1)) {

@@ -1,21 +1,23 @@
 #include "shell/frmMDIMain.h"
 
-#include "platform/help/HtmlHelp.h"
-#include "shell/ImageList.h"
-#include "platform/core/LastError.h"
-#include "shell/MdiArrangement.h"
-#include "platform/print/PrintDocument.h"
-#include "platform/core/ProgramFolder.h"
-#include "resources/ResourceTable.h"
-#include "platform/core/Twips.h"
+#include "options/frmGraphOptions.h"
 #include "output/basExport.h"
+#include "output/basPrint.h"
+#include "output/frmPrintPreview.h"
+#include "platform/core/LastError.h"
+#include "platform/core/ProgramFolder.h"
+#include "platform/core/StatusText.h"
+#include "platform/core/Twips.h"
+#include "platform/help/HtmlHelp.h"
+#include "platform/print/PrintDocument.h"
+#include "resources/ResourceTable.h"
+#include "shell/ImageList.h"
+#include "shell/MdiArrangement.h"
+#include "shell/SettingsSaveNotice.h"
 #include "shell/basGlobals.h"
 #include "shell/basMDIMain.h"
-#include "output/basPrint.h"
 #include "shell/frmAbout.h"
-#include "options/frmGraphOptions.h"
 #include "shell/frmMain.h"
-#include "output/frmPrintPreview.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -157,7 +159,11 @@ void frmMDIMain::createStatusBar() {
     QStatusBar* sbrMain = statusBar();
     sbrMain->setObjectName(QStringLiteral("sbrMain"));
     sbrMain->setAccessibleName(QStringLiteral("Status"));
-    sbrMain->addWidget(new QLabel(sbrMain), 1);
+    auto* messagePanel = new QLabel(sbrMain);
+    messagePanel->setObjectName(QStringLiteral("sbrMessage"));
+    messagePanel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred); // long texts
+    sbrMain->addWidget(messagePanel, 1);
+    new SettingsSaveNotice(messagePanel);
     m_timePanel = new QLabel(sbrMain);
     m_timePanel->setObjectName(QStringLiteral("sbrTime"));
     sbrMain->addPermanentWidget(m_timePanel);
@@ -308,7 +314,7 @@ void frmMDIMain::newWindowCommand() {
 }
 
 void frmMDIMain::exportDataCommand() {
-    ExportSimulationData(colSimWindows.windows(), this);
+    ignoreStatus(ExportSimulationData(colSimWindows.windows(), this)); // it tells the user itself
 }
 
 void frmMDIMain::printPreviewCommand() {
@@ -317,7 +323,7 @@ void frmMDIMain::printPreviewCommand() {
 }
 
 void frmMDIMain::printCommand() {
-    PrintGraphs(*PrintPRO1, colSimWindows.windows());
+    ignoreStatus(PrintGraphs(*PrintPRO1, colSimWindows.windows())); // it tells the user itself
 }
 
 // Ends the program at once: the windows are not asked and run no unload steps.
@@ -344,10 +350,10 @@ void frmMDIMain::aboutCommand() {
 
 void frmMDIMain::simulateCommand() {
     if (frmMain* window = activeSimulationWindow())
-        window->UpdateGraph();
+        ignoreStatus(window->UpdateGraph()); // the window keeps the query's status itself
 }
 
 void frmMDIMain::selectSoilTypeCommand() {
     if (frmMain* window = activeSimulationWindow())
-        window->SelectSoilType();
+        ignoreStatus(window->SelectSoilType()); // always ""
 }

@@ -1,19 +1,21 @@
 #include "shell/frmMain.h"
 
-#include "shell/ControlGeometry.h"
+#include "data/SimulationControls.h"
+#include "data/clsBusinessLayer.h"
+#include "graph/GraphEllipse.h"
+#include "options/frmGraphOptions.h"
 #include "platform/core/ActivationKey.h"
 #include "platform/core/ControlKind.h"
-#include "graph/GraphEllipse.h"
-#include "shell/GuardedStep.h"
 #include "platform/core/LastError.h"
-#include "resources/ResourceTable.h"
-#include "shell/SimulationWindowStyle.h"
+#include "platform/core/StatusText.h"
 #include "platform/core/Twips.h"
+#include "resources/ResourceTable.h"
+#include "shell/ControlGeometry.h"
+#include "shell/GuardedStep.h"
+#include "shell/SimulationWindowStyle.h"
 #include "shell/UserMessage.h"
 #include "shell/basGlobals.h"
 #include "shell/basHook.h"
-#include "data/clsBusinessLayer.h"
-#include "options/frmGraphOptions.h"
 #include "shell/frmMDIMain.h"
 #include "shell/frmSoilDes.h"
 
@@ -64,9 +66,10 @@ QString readoutNumber(float value) {
 frmMain::frmMain(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Quellan"));
     setFont(designFont());
-    createSelectionFrames();
-    createPlacementFrames();
-    createGraphFrame();
+    SimulationControls::Builder build;
+    createSelectionFrames(build);
+    createPlacementFrames(build);
+    createGraphFrame(build);
     sbrMain = new QStatusBar(this);
     sbrMain->setObjectName(QStringLiteral("sbrMain"));
     sbrMain->setSizeGripEnabled(false);
@@ -88,7 +91,7 @@ frmMain::~frmMain() {
         RemovePointerWatch();
 }
 
-void frmMain::createSelectionFrames() {
+void frmMain::createSelectionFrames(SimulationControls::Builder& build) {
     fraSel = addFrame(this, QStringLiteral("fraSel"), QStringLiteral("Select Soil Type"));
     setTwipsGeometry(fraSel, 120, 120, 2775, 975);
     fraSel->setToolTip(QStringLiteral("Click To Select Soil Type"));
@@ -96,14 +99,13 @@ void frmMain::createSelectionFrames() {
     // Enter or Space open the soil picker.
     fraSel->setFocusPolicy(Qt::StrongFocus);
     fraSel->installEventFilter(this);
-    lblSoilDes = addLabel(fraSel, QStringLiteral("lblSoilDes"), QString());
+    lblSoilDes = prepareLabel(build.soil(fraSel), QString());
     setTwipsGeometry(lblSoilDes, 120, 360, 2535, 495);
     QFont bold = lblSoilDes->font();
     bold.setBold(true);
     lblSoilDes->setFont(bold);
     lblSoilDes->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblSoilDes->setWordWrap(true);
-    lblSoilDes->setProperty("DataField", QStringLiteral("Soil.Name"));
     lblSoilDes->setToolTip(QStringLiteral("Double Click to Select Soil Type"));
     lblSoilDes->installEventFilter(this);
 
@@ -112,29 +114,27 @@ void frmMain::createSelectionFrames() {
     setTwipsGeometry(frame1, 120, 1200, 2775, 1095);
     QLabel* lblFlow = addLabel(frame1, QStringLiteral("lblFlow"), QStringLiteral("Flow (l/hr)"));
     setTwipsGeometry(lblFlow, 600, 240, 975, 255);
-    cmbFlow = addList(frame1, QStringLiteral("cmbFlow"), QStringLiteral("Flow.FlowRate"),
-                      QStringLiteral("Select Flow Rate in litres/hour"));
+    cmbFlow = prepareList(build.flow(frame1), QStringLiteral("Select Flow Rate in litres/hour"));
     setTwipsGeometry(cmbFlow, 1680, 240, 855, ListHeight);
     QLabel* lblTime = addLabel(frame1, QStringLiteral("lblTime"), QStringLiteral("Time (hr)"));
     setTwipsGeometry(lblTime, 600, 600, 855, 375);
-    cmbTime = addList(frame1, QStringLiteral("cmbTime"), QStringLiteral("Time.Time"),
-                      QStringLiteral("Select maximum time for simulation (hours)"));
+    cmbTime = prepareList(build.time(frame1),
+                          QStringLiteral("Select maximum time for simulation (hours)"));
     setTwipsGeometry(cmbTime, 1680, 600, 855, ListHeight);
     nameAfter(cmbFlow, lblFlow);
     nameAfter(cmbTime, lblTime);
 }
 
-void frmMain::createPlacementFrames() {
+void frmMain::createPlacementFrames(SimulationControls::Builder& build) {
     QGroupBox* emitter =
         addFrame(this, QStringLiteral("fraEmitter"), QStringLiteral("Select Emitter Type"));
     setTwipsGeometry(emitter, 120, 2400, 2775, 1095);
-    QRadioButton* surface = addOption(emitter, QStringLiteral("chkSurface"));
+    QRadioButton* surface = track(build.surface(emitter));
     setTwipsGeometry(surface, 2280, 240, 255, 255);
-    surface->setChecked(true);
     QLabel* lblEmit =
         addLabel(emitter, QStringLiteral("lblEmit"), QStringLiteral("Surface Emitter"));
     setTwipsGeometry(lblEmit, 720, 240, 1455, 375);
-    QRadioButton* buried = addOption(emitter, QStringLiteral("chkBuried"));
+    QRadioButton* buried = track(build.buried(emitter));
     setTwipsGeometry(buried, 2280, 600, 255, 255);
     QLabel* lblBuried =
         addLabel(emitter, QStringLiteral("lblBuried"), QStringLiteral("Buried Emitter"));
@@ -145,10 +145,8 @@ void frmMain::createPlacementFrames() {
     QGroupBox* water = addFrame(this, QStringLiteral("fraWaterContents"),
                                 QStringLiteral("Initial Water Conditions"));
     setTwipsGeometry(water, 120, 3600, 2775, 1335);
-    QRadioButton* const options[] = {addOption(water, QStringLiteral("chkDry")),
-                                     addOption(water, QStringLiteral("chkMoist")),
-                                     addOption(water, QStringLiteral("chkWet"))};
-    options[0]->setChecked(true);
+    QRadioButton* const options[] = {track(build.dry(water)), track(build.moist(water)),
+                                     track(build.wet(water))};
     const struct {
         const char* caption;
         int top;
@@ -166,14 +164,12 @@ void frmMain::createPlacementFrames() {
     }
 }
 
-void frmMain::createGraphFrame() {
+void frmMain::createGraphFrame(SimulationControls::Builder& build) {
     QGroupBox* fraLeft = addFrame(this, QStringLiteral("fraLeft"), QString());
     fraLeft->setAccessibleName(QStringLiteral("Graph"));
     setTwipsGeometry(fraLeft, 3000, 120, 3135, 4815);
-    GraphEllipse1 = new GraphEllipse(fraLeft);
-    GraphEllipse1->setObjectName(QStringLiteral("GraphEllipse1"));
+    GraphEllipse1 = track(build.graph(fraLeft));
     setTwipsGeometry(GraphEllipse1, 120, 240, 2895, 4500);
-    m_controls.append(GraphEllipse1);
     connect(GraphEllipse1, &GraphEllipse::MouseMove, this, &frmMain::GraphEllipse1_MouseMove);
     connect(GraphEllipse1, &GraphEllipse::Click, this, &frmMain::runSimulation);
     connect(GraphEllipse1, &GraphEllipse::DblClick, this, &frmMain::GraphEllipse1_DblClick);
@@ -188,12 +184,16 @@ QGroupBox* frmMain::addFrame(QWidget* parent, const QString& name, const QString
 }
 
 QLabel* frmMain::addLabel(QWidget* parent, const QString& name, const QString& caption) {
-    auto* label = new QLabel(caption, parent);
+    auto* label = new QLabel(parent);
     label->setObjectName(name);
+    return prepareLabel(label, caption);
+}
+
+QLabel* frmMain::prepareLabel(QLabel* label, const QString& caption) {
+    label->setText(caption);
     label->setTextFormat(Qt::PlainText); // soil names come from the database: no markup
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_controls.append(label);
-    return label;
+    return track(label);
 }
 
 // The option buttons and lists have no caption of their own: to assistive technology each is
@@ -203,23 +203,16 @@ void frmMain::nameAfter(QWidget* control, QLabel* label) {
     label->setBuddy(control);
 }
 
-QRadioButton* frmMain::addOption(QWidget* parent, const QString& name) {
-    auto* option = new QRadioButton(parent);
-    option->setObjectName(name);
-    m_controls.append(option);
-    return option;
-}
-
-QComboBox* frmMain::addList(QWidget* parent, const QString& name, const QString& dataField,
-                            const QString& toolTip) {
-    auto* list = new QComboBox(parent);
-    list->setObjectName(name);
+QComboBox* frmMain::prepareList(QComboBox* list, const QString& toolTip) {
     list->setStyle(SimulationWindowStyle::instance());
     list->setMaxVisibleItems(VisibleListEntries);
-    list->setProperty("DataField", dataField);
     list->setToolTip(toolTip);
-    m_controls.append(list);
-    return list;
+    return track(list);
+}
+
+template <typename Control> Control* frmMain::track(Control* control) {
+    m_controls.append(control);
+    return control;
 }
 
 QSize frmMain::minimumOuterSize() {
@@ -233,8 +226,7 @@ QWidget* frmMain::outerWindow() {
 
 clsBusinessLayer* frmMain::queryLayer() {
     if (!mclsBL) {
-        mclsBL = new clsBusinessLayer(this);
-        mclsBL->setObjectName(QStringLiteral("mclsBL"));
+        mclsBL = WindowControls::create(SimulationControls::QueryLayer, this);
     }
     return mclsBL;
 }
@@ -245,14 +237,16 @@ void frmMain::Load() {
     lastWidth = DesignWidth;
     designRatio = DesignHeight / DesignWidth;
     setWindowIcon(resourceIcon(ProgramIconNumber));
+    // Only a failure of the data counts at loading; it arrives as a raised error. An empty
+    // list or case leaves its control empty.
     m_loadFailed = !runGuarded(this, [this] {
-        queryLayer()->ShowComboSoil(this);
-        queryLayer()->ShowComboFlow(this);
-        queryLayer()->ShowComboTime(this);
-        queryLayer()->ShowGraph(this);
+        ignoreStatus(queryLayer()->ShowComboSoil(this));
+        ignoreStatus(queryLayer()->ShowComboFlow(this));
+        ignoreStatus(queryLayer()->ShowComboTime(this));
+        ignoreStatus(queryLayer()->ShowGraph(this));
     });
     isLoading = false;
-    lblSoilDes->setProperty("Tag", QStringLiteral("1"));
+    WindowControls::setTag(lblSoilDes, QStringLiteral("1"));
     tmrMain->start(TimerInterval);
     isWatching = false;
 }
@@ -263,19 +257,20 @@ QString frmMain::UpdateGraph() {
 }
 
 void frmMain::runSimulation() {
-    runGuarded(this, [this] { queryLayer()->ShowGraph(this); });
+    // The timer's redraw, like loading, reports only raised failures of the data.
+    runGuarded(this, [this] { ignoreStatus(queryLayer()->ShowGraph(this)); });
 }
 
 QString frmMain::SelectSoilType() {
     frmSoilDes picker(this);
-    picker.intSelectedIndex = static_cast<qint16>(lblSoilDes->property("Tag").toString().toInt());
+    picker.intSelectedIndex = static_cast<qint16>(WindowControls::tag(lblSoilDes).toInt());
     picker.setWindowTitle(QStringLiteral("Select Soil Type For ") + windowTitle());
     if (!runGuarded(this, [&picker] { picker.Load(); }) || picker.exec() != QDialog::Accepted)
         return QString(); // no choice made: the window keeps its soil
     if (QFontMetrics(font()).horizontalAdvance(picker.strSelectedSoil) > lblSoilDes->width())
         showUserMessage(this, QStringLiteral("Bigger"));
     lblSoilDes->setText(picker.strSelectedSoil);
-    lblSoilDes->setProperty("Tag", QString::number(picker.intSelectedIndex));
+    WindowControls::setTag(lblSoilDes, QString::number(picker.intSelectedIndex));
     return QString();
 }
 

@@ -51,8 +51,8 @@ QString typeCharacters(qint32 valueType) {
 
 CTextBox::CTextBox(QObject* parent) : QObject(parent) {}
 
-void CTextBox::Init(QWidget* Control, qint32 ValueType, const QVariant& MinValue,
-                    const QVariant& MaxValue, bool IsOptional) {
+void CTextBox::Init(QWidget* Control, qint32 valueType, const QVariant& minValue,
+                    const QVariant& maxValue, bool isOptional) {
     auto* edit = qobject_cast<QLineEdit*>(Control);
     auto* combo = qobject_cast<QComboBox*>(Control);
     if (combo && combo->isEditable())
@@ -65,10 +65,10 @@ void CTextBox::Init(QWidget* Control, qint32 ValueType, const QVariant& MinValue
     Control->installEventFilter(this); // focus loss and key-up arrive at the control itself
     if (edit != Control)
         edit->installEventFilter(this); // mouse-up lands on the combo box's edit field
-    this->ValueType = ValueType;
-    this->MinValue = MinValue;
-    this->MaxValue = MaxValue;
-    this->IsOptional = IsOptional;
+    ValueType = valueType;
+    MinValue = minValue;
+    MaxValue = maxValue;
+    IsOptional = isOptional;
     RememberText();
 }
 

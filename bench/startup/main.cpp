@@ -4,6 +4,7 @@
 #include "bench/ModalAction.h"
 #include "bench/ProbeReport.h"
 #include "platform/core/ProgramFolder.h"
+#include "platform/core/StatusText.h"
 #include "shell/basGlobals.h"
 #include "shell/basMDIMain.h"
 #include "shell/basMain.h"
@@ -18,7 +19,7 @@ namespace {
 void openTwoMore(frmMDIMain& frame) {
     for (int i = 0; i < 2; ++i) {
         QString key;
-        NewSimulationWindow(&frame, key);
+        ignoreStatus(NewSimulationWindow(&frame, key)); // as the new-window command does
         frame.showSimulationWindow(colSimWindows.Item(key));
     }
     QCoreApplication::processEvents();

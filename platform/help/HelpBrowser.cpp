@@ -33,8 +33,8 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
             return *text;
         return type == QTextDocument::HtmlResource ? QVariant(missingPage(name)) : QVariant();
     }
-    const std::optional<QByteArray> data = file.read(name.path());
-    return data ? QVariant(*data) : QVariant();
+    const std::optional<QByteArray> bytes = file.read(name.path());
+    return bytes ? QVariant(*bytes) : QVariant();
 }
 
 void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type) {

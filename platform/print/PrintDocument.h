@@ -29,7 +29,7 @@ public:
     // One thing placed on a page; area in centimetres (for a text, its top-left corner).
     struct Item {
         enum class Kind { Picture, Rectangle, Text };
-        Item(Kind kind, const QRectF& area) : kind(kind), area(area) {}
+        Item(Kind itemKind, const QRectF& itemArea) : kind(itemKind), area(itemArea) {}
         Kind kind;
         QRectF area;
         QPicture picture;

@@ -85,8 +85,8 @@ private slots:
     void appendsTheRowsOfASecondLoad() {
         FixtureDatabase fixture(Rows);
         clsDataLayer store;
-        store.sfDatasetLoad("Soil", SoilSql);
-        store.sfDatasetLoad("Soil", SoilSql);
+        QCOMPARE(store.sfDatasetLoad("Soil", SoilSql), QString());
+        QCOMPARE(store.sfDatasetLoad("Soil", SoilSql), QString());
         QCOMPARE(store.colDatasets.Count(), 1);
         QCOMPARE(columnValues(store.colDatasets.Item("Soil"), "Name"),
                  (QStringList{"Sand", "Loam", "Sand", "Loam"}));
@@ -108,11 +108,12 @@ private slots:
         FixtureDatabase fixture(Rows);
         clsDataLayer store;
         store.sfDatasetDelete("Simulation"); // nothing loaded yet: ignored
-        store.sfDatasetLoad("Simulation", "Select * from TimeData");
+        QCOMPARE(store.sfDatasetLoad("Simulation", "Select * from TimeData"), QString());
         store.colDatasets.Item("Simulation").setFilter("Time =2");
         store.sfDatasetDelete("Simulation");
         QCOMPARE(store.colDatasets.Count(), 0);
-        store.sfDatasetLoad("Simulation", "Select * from TimeData Where ID <= 2");
+        QCOMPARE(store.sfDatasetLoad("Simulation", "Select * from TimeData Where ID <= 2"),
+                 QString());
         AdoRecordset& simulation = store.colDatasets.Item("Simulation");
         QCOMPARE(simulation.Filter(), QString());
         QCOMPARE(columnValues(simulation, "Time"), (QStringList{"1", "2"}));
@@ -124,7 +125,8 @@ private slots:
         QTemporaryDir folder;
         setProgramFolder(folder.path());
         clsDataLayer store;
-        QCOMPARE(raisedNumber([&] { store.sfDatasetLoad("Soil", SoilSql); }), SQLITE_CANTOPEN);
+        QCOMPARE(raisedNumber([&] { return store.sfDatasetLoad("Soil", SoilSql); }),
+                 SQLITE_CANTOPEN);
         QCOMPARE(store.colDatasets.Count(), 0);
         QCOMPARE(raisedNumber([&] { store.colDatasets.Item("Soil"); }), 5);
         setProgramFolder(QString());
@@ -133,8 +135,9 @@ private slots:
     void aFailedCopyKeepsTheRowsCopiedSoFar() {
         FixtureDatabase fixture(Rows);
         clsDataLayer store;
-        const NumberedError failure = raised(
-            [&] { store.sfDatasetLoad("Flow", "Select * from FlowRateData Order by FlowRateNo"); });
+        const NumberedError failure = raised([&] {
+            return store.sfDatasetLoad("Flow", "Select * from FlowRateData Order by FlowRateNo");
+        });
         QCOMPARE(failure.number(), AdoErrors::CannotHoldValue);
         QCOMPARE(failure.description(),
                  "The value 'fast' cannot be stored in the numeric column 'FlowRate' of 'Flow' "
@@ -186,8 +189,9 @@ private slots:
         QCOMPARE(fixture.error(), QString());
         QLocale::setDefault(QLocale(locale));
         clsDataLayer store;
-        store.sfDatasetLoad("Time",
-                            "Select Time from TimeData Where " + condition + " Order by Time");
+        QCOMPARE(store.sfDatasetLoad("Time", "Select Time from TimeData Where " + condition +
+                                                 " Order by Time"),
+                 QString());
         QLocale::setDefault(QLocale::c());
         QCOMPARE(columnValues(store.colDatasets.Item("Time"), "Time"), times);
     }
@@ -207,8 +211,8 @@ private slots:
             " or Measured = " + sfSqlValue(QDateTime(QDate(2003, 4, 5), QTime(13, 7, 9)));
         clsDataLayer store;
         const NumberedError failure = raised([&] {
-            store.sfDatasetLoad("Time",
-                                "Select Time from TimeData Where " + condition + " Order by Time");
+            return store.sfDatasetLoad("Time", "Select Time from TimeData Where " + condition +
+                                                   " Order by Time");
         });
         QLocale::setDefault(QLocale::c());
         QVERIFY2(failure.number() == 0, qPrintable(failure.description()));
@@ -227,7 +231,8 @@ private slots:
         FixtureDatabase fixture(DatedRows);
         clsDataLayer store;
         const NumberedError failure = raised([&] {
-            store.sfDatasetLoad("Time", "Select * from TimeData Where Measured = " + literal);
+            return store.sfDatasetLoad("Time",
+                                       "Select * from TimeData Where Measured = " + literal);
         });
         QCOMPARE(failure.number(), AdoErrors::SyntaxErrorInDate);
         QVERIFY2(failure.description().startsWith("Syntax error in date in query expression '" +

@@ -1,8 +1,8 @@
 #include "graph/PictureBox.h"
-#include "platform/core/ProgramFolder.h"
 #include "graph/RgbValue.h"
-#include "settings/basIndProfile.h"
 #include "options/frmGraphOptions.h"
+#include "platform/core/ProgramFolder.h"
+#include "settings/basIndProfile.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -520,7 +520,7 @@ private slots:
         get<QPushButton>("cmdOK")->click();
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
         GraphSettings saved;
-        LoadGraphSettings(saved);
+        QCOMPARE(LoadGraphSettings(saved), QString());
         QCOMPARE(saved.EmitterDepth, 0.5f);
         QCOMPARE(saved.Width, 3.0f);
         QCOMPARE(saved.BackOn, qint16(1));

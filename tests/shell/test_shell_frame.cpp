@@ -1,12 +1,15 @@
+#include "data/WindowControls.h"
 #include "shell/ImageList.h"
-#include "tests/shell/ShellTestSupport.h"
-#include "tests/shell/SimulationDatabase.h"
+#include "shell/SettingsSaveNotice.h"
 #include "shell/basGlobals.h"
 #include "shell/basMain.h"
 #include "shell/frmMDIMain.h"
 #include "shell/frmMain.h"
+#include "tests/shell/ShellTestSupport.h"
+#include "tests/shell/SimulationDatabase.h"
 
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -42,8 +45,7 @@ private slots:
         QVERIFY(clock.elapsed() >= 500);
         QCOMPARE(m_frame->windowTitle(), QString("Ombrix"));
         QCOMPARE(captions(), (QStringList{"Ombrix Simulation 1", "Ombrix Simulation 2"}));
-        QCOMPARE(colSimWindows.Item("Ombrix Simulation 2")->property("Tag").toString(),
-                 QString("2"));
+        QCOMPARE(WindowControls::tag(colSimWindows.Item("Ombrix Simulation 2")), QString("2"));
         QCOMPARE(m_frame->activeSimulationWindow(), colSimWindows.Item("Ombrix Simulation 1"));
         QCOMPARE(tilingFault(), QString());
     }
@@ -54,8 +56,7 @@ private slots:
         QCOMPARE(captions(), QStringList{"Ombrix Simulation 1"});
         QTest::keyClick(m_frame.get(), Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(captions(), (QStringList{"Ombrix Simulation 1", "Ombrix Simulation 3"}));
-        QCOMPARE(colSimWindows.Item("Ombrix Simulation 3")->property("Tag").toString(),
-                 QString("3"));
+        QCOMPARE(WindowControls::tag(colSimWindows.Item("Ombrix Simulation 3")), QString("3"));
         QVERIFY(subWindow(1)->isVisible());
     }
 
@@ -283,15 +284,16 @@ private slots:
         QVERIFY(added->isVisible());
         const QRect client = m_frame->mdiArea()->viewport()->rect();
         const int titleBar = added->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, added);
-        const int step =
-            titleBar + added->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, added);
+        const int step = titleBar + added->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth,
+                                                                nullptr, added);
         if (client.width() >= added->width() + step && client.height() >= added->height() + step)
             QVERIFY(client.contains(added->geometry()));
         else // no room for the whole window off the first one's corner: its title bar shows
             QVERIFY(client.contains(QRect(added->pos(), QSize(step, titleBar))));
         for (QMdiSubWindow* other : m_frame->mdiArea()->subWindowList()) {
             const QPoint offset = other->pos() - added->pos();
-            QVERIFY(other == added || std::max(std::abs(offset.x()), std::abs(offset.y())) >= titleBar);
+            QVERIFY(other == added ||
+                    std::max(std::abs(offset.x()), std::abs(offset.y())) >= titleBar);
         }
     }
 
@@ -336,6 +338,32 @@ private slots:
         QVERIFY(recorder.messages().isEmpty());
         const auto* contents = viewer->findChild<QTreeWidget*>();
         QVERIFY(contents && contents->topLevelItemCount() > 0);
+    }
+
+    // A settings file that cannot be written: the program starts without a message box, its
+    // status bar names the file once, a save that succeeds clears it, and a new failure after
+    // that is shown again.
+    void aFailedSettingsSaveIsShownOnceInTheStatusBar() {
+        const QString file = m_folder->filePath("Quellan.ini");
+        QVERIFY(QDir().mkdir(file)); // a folder where the file should be
+        MessageRecorder recorder;
+        QVERIFY(start());
+        QCOMPARE(recorder.messages(), QList<QString>());
+        auto* panel = m_frame->statusBar()->findChild<QLabel*>("sbrMessage");
+        QVERIFY(panel);
+        QCOMPARE(panel->text(), SettingsSaveNotice::text(file));
+        QVERIFY(panel->text().contains(file));
+        panel->clear();
+        m_frame->toolbarButton("simulate")->trigger(); // fails to write the defaults again
+        QCOMPARE(panel->text(), QString());
+        QVERIFY(QDir().rmdir(file));
+        m_frame->toolbarButton("simulate")->trigger(); // writes them
+        QVERIFY(QFileInfo(file).isFile());
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QDir().mkdir(file));
+        m_frame->toolbarButton("simulate")->trigger();
+        QCOMPARE(panel->text(), SettingsSaveNotice::text(file));
+        QCOMPARE(recorder.messages(), QList<QString>());
     }
 
     void declinedDisclaimerEndsBeforeTheFrameIsShown() {
@@ -409,9 +437,9 @@ private:
         const QSize whole = area->contentsRect().size();
         const QSize client = area->viewport()->size();
         const int tiledHeight = tiled.first()->height();
-        const bool room = tiled.size() * smallest.width() <= whole.width() &&
-                          smallest.height() + (barsBottom ? barsBottom - tiledHeight : 0) <=
-                              whole.height();
+        const bool room =
+            tiled.size() * smallest.width() <= whole.width() &&
+            smallest.height() + (barsBottom ? barsBottom - tiledHeight : 0) <= whole.height();
         if (room) {
             if (client != whole)
                 return "scroll bars show though the windows fit";

@@ -33,7 +33,7 @@ QString describe(const CaseKey& key, const WetgenSettings& settings,
 
 class Progress {
 public:
-    Progress(int total) : total(total), start(std::chrono::steady_clock::now()) {}
+    Progress(int caseCount) : total(caseCount), start(std::chrono::steady_clock::now()) {}
     void caseDone() {
         const std::lock_guard lock(mutex);
         ++done;

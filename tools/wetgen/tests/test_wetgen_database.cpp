@@ -291,17 +291,17 @@ void TestWetgenDatabase::recomputedRowsMatch() {
 }
 
 void TestWetgenDatabase::buildRefusesAMissedMassBalance() {
-    WetgenSettings settings;
-    settings.spacing = {1.0, 0.1, 10.0};
-    settings.hours = 1;
-    settings.flowRates = {1};
-    settings.states = {{"Wet", "c3", -300}};
-    settings.massBalanceLimit = 0;
+    WetgenSettings strict;
+    strict.spacing = {1.0, 0.1, 10.0};
+    strict.hours = 1;
+    strict.flowRates = {1};
+    strict.states = {{"Wet", "c3", -300}};
+    strict.massBalanceLimit = 0;
     SoilRecord loam;
     loam.name = "Loam";
     loam.parameters = {0.078, 0.43, 0.036, 1.56, 24.96 / 24, -2};
     try {
-        DatabaseBuild::run(settings, {loam}, 2);
+        DatabaseBuild::run(strict, {loam}, 2);
         QFAIL("the build accepted a mass-balance error above its limit");
     } catch (const std::runtime_error& e) {
         QVERIFY(QString(e.what()).contains("mass balance error"));
