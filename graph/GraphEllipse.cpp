@@ -281,7 +281,7 @@ void GraphEllipse::paintEvent(QPaintEvent* event) {
 
 void GraphEllipse::requireRunMode() const {
     if (!m_userMode)
-        throw NumberedError(387, QStringLiteral("Set not permitted"));
+        throw NumberedError(ErrorNumbers::SetNotPermitted, QStringLiteral("Set not permitted"));
 }
 
 void GraphEllipse::placePicture() {

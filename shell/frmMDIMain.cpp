@@ -149,7 +149,7 @@ void frmMDIMain::createBands() {
     auto* picMain = new QLabel(m_logoBand);
     picMain->setObjectName(QStringLiteral("picMain"));
     picMain->setAccessibleName(QStringLiteral("Ombrix logo"));
-    picMain->setPixmap(resourceBitmap(112));
+    picMain->setPixmap(resourceBitmap(ResourceNumbers::Logo));
     picMain->setAlignment(Qt::AlignCenter);
     m_logoBand->addWidget(picMain);
     addToolBar(Qt::TopToolBarArea, m_logoBand);
@@ -200,7 +200,7 @@ frmMain* frmMDIMain::activeSimulationWindow() const {
 void frmMDIMain::addSimulationWindow(frmMain* window) {
     QMdiSubWindow* subWindow = m_mdiArea->addSubWindow(window);
     subWindow->setAttribute(Qt::WA_DeleteOnClose);
-    subWindow->setWindowIcon(resourceIcon(ProgramIconNumber));
+    subWindow->setWindowIcon(resourceIcon(ResourceNumbers::Program));
     subWindow->hide();
 }
 
@@ -343,7 +343,7 @@ void frmMDIMain::helpContentsCommand() {
 
 void frmMDIMain::aboutCommand() {
     frmAbout about(this);
-    about.setWindowIcon(resourceIcon(ProgramIconNumber));
+    about.setWindowIcon(resourceIcon(ResourceNumbers::Program));
     about.setWindowTitle(QStringLiteral("About Ombrix"));
     about.exec();
 }

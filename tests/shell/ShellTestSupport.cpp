@@ -171,11 +171,11 @@ namespace {
 // containers, separators and empty status panels do not.
 bool needsName(const QAccessibleInterface* control) {
     static const QList<QAccessible::Role> controls = {
-        QAccessible::PushButton,   QAccessible::CheckBox,  QAccessible::RadioButton,
-        QAccessible::ComboBox,     QAccessible::SpinBox,   QAccessible::EditableText,
-        QAccessible::List,         QAccessible::Tree,      QAccessible::Table,
-        QAccessible::Graphic,      QAccessible::Grouping,  QAccessible::ToolBar,
-        QAccessible::StatusBar,    QAccessible::PageTab,   QAccessible::Slider};
+        QAccessible::PushButton, QAccessible::CheckBox, QAccessible::RadioButton,
+        QAccessible::ComboBox,   QAccessible::SpinBox,  QAccessible::EditableText,
+        QAccessible::List,       QAccessible::Tree,     QAccessible::Table,
+        QAccessible::Graphic,    QAccessible::Grouping, QAccessible::ToolBar,
+        QAccessible::StatusBar,  QAccessible::PageTab,  QAccessible::Slider};
     return controls.contains(control->role()) || control->state().focusable;
 }
 

@@ -243,13 +243,11 @@ private slots:
     // toolbar's buttons by their tooltips.
     void controlsAreNamedByTheirCaptions() {
         frmMain* window = openWindow();
-        const QList<QPair<QString, QString>> names = {{"chkSurface", "Surface Emitter"},
-                                                      {"chkBuried", "Buried Emitter"},
-                                                      {"chkDry", "Dry (10m Suction)"},
-                                                      {"chkMoist", "Moist (6m Suction)"},
-                                                      {"chkWet", "Wet (3m Suction)"},
-                                                      {"cmbFlow", "Flow (l/hr)"},
-                                                      {"cmbTime", "Time (hr)"}};
+        const QList<QPair<QString, QString>> names = {
+            {"chkSurface", "Surface Emitter"}, {"chkBuried", "Buried Emitter"},
+            {"chkDry", "Dry (10m Suction)"},   {"chkMoist", "Moist (6m Suction)"},
+            {"chkWet", "Wet (3m Suction)"},    {"cmbFlow", "Flow (l/hr)"},
+            {"cmbTime", "Time (hr)"}};
         for (const auto& [name, caption] : names) {
             QAccessibleInterface* control = accessible(child<QWidget>(window, name));
             QCOMPARE(labelOf(control), caption);
