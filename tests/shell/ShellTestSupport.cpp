@@ -182,7 +182,9 @@ bool needsName(const QAccessibleInterface* control) {
 void collectUnnamed(QAccessibleInterface* node, QStringList& unnamed) {
     for (int i = 0; i < node->childCount(); ++i) {
         QAccessibleInterface* child = node->child(i);
-        if (!child || child->state().invisible)
+        // An interface whose control has gone (the cache can hold one for a moment) shows
+        // nothing to a reader.
+        if (!child || !child->isValid() || child->state().invisible)
             continue;
         if (needsName(child) && child->text(QAccessible::Name).trimmed().isEmpty())
             unnamed << (child->object() ? child->object()->objectName() : QString()) +
