@@ -1,6 +1,9 @@
 #include "tools/wetgen/SoilCatalogue.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QStringList>
 #include <QTextStream>
@@ -76,8 +79,13 @@ std::vector<SoilRecord> SoilCatalogue::load(const QString& path) {
     return soils;
 }
 
+// The catalogue installed with the program (share/ombrix beside bin/), else the source
+// tree's, for a build.
 QString SoilCatalogue::defaultPath() {
-    return QStringLiteral(OMBRIX_WETGEN_SOILS);
+    const QString installed =
+        QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                        QStringLiteral("/" OMBRIX_DATA_FROM_BINDIR "/soils.csv"));
+    return QFileInfo::exists(installed) ? installed : QStringLiteral(OMBRIX_WETGEN_SOILS);
 }
 
 QString SoilCatalogue::citation(const QString& path) {
