@@ -37,5 +37,6 @@ done
 covers ombrix-render "$(help "$render" --help)"
 covers ombrix-wetgen "$(help "$wetgen" --help)"
 covers ombrix-wetgen "$(help "$wetgen" build --help)"
+covers ombrix-wetgen "$(help "$wetgen" merge --help)"
 covers ombrix-wetgen "$(help "$wetgen" case --help)"
 exit $status

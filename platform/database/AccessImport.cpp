@@ -1,8 +1,9 @@
 #include "platform/database/AccessImport.h"
 
-#include "platform/database/DatabaseFormat.h"
-#include "platform/database/JetValue.h"
 #include "platform/core/NumberedError.h"
+#include "platform/database/DatabaseFormat.h"
+#include "platform/database/JetPage.h"
+#include "platform/database/JetValue.h"
 
 #include <QFileInfo>
 #include <QtEndian>
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <memory>
 #include <sqlite3.h>
+#include <variant>
 #include <vector>
 
 // mdbtools opens an extern "C" block around its own inclusion of glib, which glib's C++
@@ -19,10 +21,8 @@
 
 namespace {
 
-// The number the data-access platform reports for a file it cannot read as a database.
-constexpr int kUnreadableDatabase = 26;
-// The low bits of a row's entry in a data page's offset table; the high bits are flags.
-constexpr int kRowOffsetMask = 0x1fff;
+// The type code of a Large Number column (a 64-bit integer), newer than the library's list.
+constexpr int kLargeNumber = 0x13;
 // The definition of the system table of objects starts on this page in every Jet version.
 constexpr unsigned long kObjectsTablePage = 2;
 
@@ -65,6 +65,7 @@ int fixedSize(int type) {
     case MDB_MONEY:
     case MDB_DOUBLE:
     case MDB_DATETIME:
+    case kLargeNumber:
         return 8;
     case MDB_REPID:
         return 16;
@@ -87,8 +88,9 @@ public:
     }
 
 private:
+    // A file that cannot be read as a database carries the engine's number for one.
     [[noreturn]] void fail(const QString& what) const {
-        throw NumberedError(kUnreadableDatabase,
+        throw NumberedError(SQLITE_NOTADB,
                             QStringLiteral("The Access database '%1' %2.").arg(m_path, what));
     }
     [[noreturn]] void damaged(const QString& what) const {
@@ -106,7 +108,7 @@ private:
             fail(QStringLiteral("does not exist"));
         if (databaseFormat(m_path) != DatabaseFormat::Access)
             throw NumberedError(
-                kUnreadableDatabase,
+                SQLITE_NOTADB,
                 QStringLiteral("The file '%1' is not an Access database.").arg(m_path));
         m_fileSize = file.size();
         m_mdb.reset(mdb_open(QFile::encodeName(m_path).constData(), MDB_NOFLAGS));
@@ -205,6 +207,9 @@ private:
 
     TablePtr readTable(MdbCatalogEntry* entry) {
         m_tableName = QString::fromUtf8(entry->object_name);
+        if (!usageMapsSound(entry->table_pg))
+            damaged(QStringLiteral("the list of pages of table \"%1\" cannot be read")
+                        .arg(m_tableName));
         TablePtr table(mdb_read_table(entry));
         if (!table || mdb_read_columns(table.get()) == nullptr || table->num_cols == 0)
             damaged(
@@ -212,12 +217,49 @@ private:
         return table;
     }
 
+    // The library finds a table's pages through the usage maps that its definition points to,
+    // and follows them unchecked: the map of its data pages and the map of those with free
+    // space must both lie where they can be read.
+    bool usageMapsSound(unsigned long definitionPage) {
+        const QByteArray definition = page(definitionPage);
+        if (definition.isEmpty() || uchar(definition[0]) != MDB_PAGE_TABLE)
+            return false;
+        for (const int offset :
+             {m_mdb->fmt->tab_usage_map_offset, m_mdb->fmt->tab_free_map_offset}) {
+            const JetRowPointer map = jetRowPointer(definition, offset);
+            const QByteArray mapPage = page(map.page);
+            if (mapPage.isEmpty() || uchar(mapPage[0]) != MDB_PAGE_DATA ||
+                !jetUsageMapSound(mapPage, format(), map.row, pageCount()))
+                return false;
+        }
+        return true;
+    }
+
+    // Page `number` of the file as the library reads it; empty when the file has no such page.
+    QByteArray page(unsigned long number) {
+        const ssize_t size = m_mdb->fmt->pg_size;
+        if (number == 0 || number >= pageCount() || mdb_read_pg(m_mdb.get(), number) != size)
+            return {};
+        return QByteArray(reinterpret_cast<const char*>(m_mdb->pg_buf), qsizetype(size));
+    }
+
+    quint32 pageCount() const { return quint32(m_fileSize / m_mdb->fmt->pg_size); }
+
+    JetFormat format() const {
+        return {int(m_mdb->fmt->pg_size), int(m_mdb->fmt->row_count_offset)};
+    }
+
     // Runs handleRow on each row of the table in turn; a table that gives fewer rows than its
     // definition counts has lost pages.
     template <typename RowHandler> void forEachRow(MdbTableDef* table, RowHandler handleRow) {
         unsigned rows = 0;
+        guint32 checkedPage = 0;
         mdb_rewind_table(table);
         while (mdb_fetch_row(table)) {
+            if (table->cur_phys_pg != checkedPage) {
+                requireRowsSound();
+                checkedPage = table->cur_phys_pg;
+            }
             handleRow();
             ++rows;
         }
@@ -245,7 +287,10 @@ private:
     }
 
     // The SQLite type name standing for the column's Access type; the data layer maps these
-    // names to the platform's type codes, and the names in parentheses to the defined sizes.
+    // names, by their first word, to the platform's type codes, and the numbers in parentheses
+    // to the defined sizes. The word BLOB after the exact types gives their columns no
+    // affinity: SQLite keeps each value as bound, numbers as numbers and the few values that
+    // no number holds exactly as their text.
     QByteArray declaredType(const MdbColumn* col) const {
         switch (col->col_type) {
         case MDB_BOOL:
@@ -257,8 +302,10 @@ private:
         case MDB_LONGINT:
         case MDB_COMPLEX:
             return "INTEGER";
+        case kLargeNumber:
+            return "BIGINT";
         case MDB_MONEY:
-            return "CURRENCY";
+            return "CURRENCY BLOB";
         case MDB_FLOAT:
             return "SINGLE";
         case MDB_DOUBLE:
@@ -274,7 +321,7 @@ private:
         case MDB_REPID:
             return "GUID";
         case MDB_NUMERIC:
-            return "DECIMAL(" + QByteArray::number(precision(col)) + ", " +
+            return "DECIMAL BLOB(" + QByteArray::number(precision(col)) + ", " +
                    QByteArray::number(scale(col)) + ')';
         case MDB_OLE:
             return "LONGBINARY";
@@ -291,13 +338,23 @@ private:
         return static_cast<MdbColumn*>(g_ptr_array_index(table->columns, i));
     }
 
+    // The data page just read must hold every row it counts.
+    void requireRowsSound() const {
+        if (!jetRowsSound(currentPage(), format()))
+            damaged(QStringLiteral("a page of table \"%1\" counts more rows than it holds")
+                        .arg(m_tableName));
+    }
+
+    QByteArrayView currentPage() const {
+        return QByteArrayView(m_mdb->pg_buf, qsizetype(m_mdb->fmt->pg_size));
+    }
+
     // The fields of the row just fetched, with their NULL flags: the library's text binding
     // shows a NULL and an empty text alike.
     void crackCurrentRow(MdbTableDef* table, MdbField* fields) const {
-        int start = 0;
-        size_t size = 0;
-        if (mdb_find_row(m_mdb.get(), int(table->cur_row) - 1, &start, &size) != 0 ||
-            mdb_crack_row(table, start & kRowOffsetMask, size, fields) < 0)
+        const std::optional<JetRowSpan> row =
+            jetRowSpan(currentPage(), format(), int(table->cur_row) - 1);
+        if (!row || mdb_crack_row(table, row->start, size_t(row->end - row->start), fields) < 0)
             damaged(QStringLiteral("a row of table \"%1\" cannot be read").arg(m_tableName));
     }
 
@@ -324,8 +381,11 @@ private:
         case MDB_COMPLEX:
             sqlite3_bind_int(insert, index, qFromLittleEndian<qint32>(bytes));
             break;
+        case kLargeNumber:
+            sqlite3_bind_int64(insert, index, qFromLittleEndian<qint64>(bytes));
+            break;
         case MDB_MONEY:
-            sqlite3_bind_double(insert, index, jetCurrency(bytes));
+            bindNumber(insert, index, jetCurrency(bytes));
             break;
         case MDB_FLOAT:
             sqlite3_bind_double(insert, index, jetSingle(bytes));
@@ -337,10 +397,12 @@ private:
             bindText(insert, index, dateText(col, bytes));
             break;
         case MDB_NUMERIC:
-            bindText(insert, index, jetDecimalText(bytes, scale(col)));
+            bindNumber(insert, index, jetDecimal(bytes, scale(col)));
+            break;
+        case MDB_REPID:
+            bindText(insert, index, jetGuidText(bytes));
             break;
         case MDB_TEXT:
-        case MDB_REPID:
         case MDB_MEMO:
             bindText(insert, index, libraryText(col, field));
             break;
@@ -373,9 +435,9 @@ private:
         return text;
     }
 
-    // Text, memo and replication-id values as UTF-8 through the library's own conversion,
-    // which writes at most the handle's bind size: a memo gets room for its whole length. A
-    // memo shorter than its 12-byte header is empty.
+    // Text and memo values as UTF-8 through the library's own conversion, which writes at
+    // most the handle's bind size: a memo gets room for its whole length. A memo shorter than
+    // its 12-byte header is empty.
     QByteArray libraryText(const MdbColumn* col, const MdbField& field) {
         if (col->col_type == MDB_MEMO && field.siz >= MDB_MEMO_OVERHEAD) {
             const qint64 length =
@@ -411,6 +473,15 @@ private:
         }
         col->bind_ptr = nullptr;
         return bytes;
+    }
+
+    void bindNumber(sqlite3_stmt* insert, int index, const JetNumber& number) const {
+        if (const auto* whole = std::get_if<qint64>(&number))
+            sqlite3_bind_int64(insert, index, *whole);
+        else if (const auto* nearest = std::get_if<double>(&number))
+            sqlite3_bind_double(insert, index, *nearest);
+        else
+            bindText(insert, index, std::get<QByteArray>(number));
     }
 
     void bindText(sqlite3_stmt* insert, int index, const QByteArray& text) const {

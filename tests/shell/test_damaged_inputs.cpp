@@ -87,6 +87,8 @@ private slots:
         QTest::newRow("random bytes") << "random" << QString() << file;
         QTest::newRow("truncated SQLite") << "truncate" << QString() << file;
         QTest::newRow("truncated Access") << "access" << QString() << file;
+        QTest::newRow("Access table pointing past its usage map")
+            << "access usage map" << QString() << file;
         QTest::newRow("no tables")
             << ""
             << "DROP TABLE SoilTypeData; DROP TABLE FlowRateData; DROP TABLE TimeData;"
@@ -330,6 +332,12 @@ private:
             QVERIFY(QFile::copy(AccessFixture, database()));
             QFile::setPermissions(database(), QFile::ReadOwner | QFile::WriteOwner);
             truncateFile(database(), QFileInfo(database()).size() / 2);
+        } else if (damage == "access usage map") {
+            // The row of Table1's usage map, at byte 55 of its definition on page 24, set past
+            // the rows of the map's page.
+            QByteArray bytes = readAll(AccessFixture);
+            bytes[24 * 4096 + 55] = 10;
+            writeAll(database(), bytes);
         }
         if (!sql.isEmpty())
             QCOMPARE(runSql(database(), sql), QString());
