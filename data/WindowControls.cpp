@@ -5,10 +5,6 @@
 #include <QAbstractButton>
 #include <QVariant>
 
-namespace {
-constexpr int ObjectRequired = 424;
-}
-
 QList<QObject*> WindowControls::controlsOf(const QWidget* window) {
     return window->findChildren<QObject*>();
 }
@@ -36,6 +32,6 @@ void WindowControls::setTag(QObject* control, const QString& tag) {
 
 void WindowControls::raiseMissing(const QString& name) {
     throw NumberedError(
-        ObjectRequired,
+        ErrorNumbers::ObjectRequired,
         QStringLiteral("Object required: the window has no control '%1'").arg(name));
 }

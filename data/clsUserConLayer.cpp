@@ -10,6 +10,7 @@
 #include "platform/core/NumberedError.h"
 #include "platform/core/Rounding.h"
 #include "platform/core/StatusText.h"
+#include "platform/core/TimeSteps.h"
 #include "platform/core/Twips.h"
 #include "platform/core/VariantConvert.h"
 #include "platform/database/AdoRecordset.h"
@@ -28,9 +29,6 @@
 #include <cmath>
 
 namespace {
-constexpr int SubscriptOutOfRange = 9;
-constexpr int KeyNotUnique = 35602;
-constexpr qint16 MostTimeSteps = 8; // eight colours, and the graph draws eight records at most
 
 bool isBindable(const QString& kind) {
     return kind == QLatin1String("TextBox") || kind == QLatin1String("Label") ||
@@ -96,7 +94,7 @@ void removeAllItems(QObject* list) {
 constexpr int KeyRole = Qt::UserRole;
 
 [[noreturn]] void raiseDuplicateKey(const QString& key) {
-    throw NumberedError(KeyNotUnique,
+    throw NumberedError(ErrorNumbers::KeyNotUnique,
                         QStringLiteral("Key is not unique in collection: '%1'").arg(key));
 }
 
@@ -122,7 +120,7 @@ QTreeWidgetItem* addListItem(QTreeWidget* listView, const QString& key) {
 
 float columnWidth(const LVSoilSettings& settings, int column) {
     if (column < 0 || column >= static_cast<int>(settings.C.size()))
-        throw NumberedError(SubscriptOutOfRange,
+        throw NumberedError(ErrorNumbers::SubscriptOutOfRange,
                             QStringLiteral("Subscript out of range: the soil list has no width "
                                            "setting for column %1")
                                 .arg(column + 1));
@@ -345,7 +343,7 @@ QString clsUserConLayer::UpdateGraph(const QString& name, DatasetCollection& dat
     GraphSettings stored;
     strLastError = LoadGraphSettings(stored);
     const GraphSettings settings = DrawableGraphSettings(stored);
-    const qint16 maxSim = std::clamp<qint16>(settings.MaxSim, 1, MostTimeSteps);
+    const qint16 maxSim = std::clamp<qint16>(settings.MaxSim, 1, qint16(MostTimeSteps));
     const double maximumTime =
         doubleValue(WindowControls::require(window, TimeList)->currentText(),
                     QStringLiteral("the time list ") + TimeList.objectName());
@@ -358,7 +356,7 @@ QString clsUserConLayer::UpdateGraph(const QString& name, DatasetCollection& dat
         graph->setEmitterDepth(buried ? settings.EmitterDepth : 0.0f);
         readRadiusAndLabel(dataset, record);
         record.Color = settings.Color.at(static_cast<size_t>(i));
-        // Never refused: there are at most as many steps as the graph holds ellipses.
+        // Refused only for a step that repeats an earlier step's time: it is drawn once.
         ignoreStatus(graph->AddEllipse(record));
     }
     applySettings(*graph, settings, maxSim, window);

@@ -237,7 +237,7 @@ void GraphEllipse::resizeEvent(QResizeEvent* event) {
 
 void GraphEllipse::requireRunMode() const {
     if (!m_userMode)
-        throw NumberedError(387, QStringLiteral("Set not permitted"));
+        throw NumberedError(ErrorNumbers::SetNotPermitted, QStringLiteral("Set not permitted"));
 }
 
 void GraphEllipse::placePicture() {

@@ -1,12 +1,12 @@
 #include "options/frmGraphOptions.h"
 
-#include "validation/CTextBox.h"
-#include "validation/ControlsCollection.h"
+#include "graph/PictureBox.h"
+#include "graph/RgbValue.h"
 #include "platform/core/LastError.h"
 #include "platform/core/NumberText.h"
-#include "graph/PictureBox.h"
 #include "resources/ResourceTable.h"
-#include "graph/RgbValue.h"
+#include "validation/CTextBox.h"
+#include "validation/ControlsCollection.h"
 #include "validation/basValueText.h"
 
 #include <QCheckBox>
@@ -27,7 +27,8 @@
 
 namespace {
 
-constexpr int LastTimeStep = 5; // the chooser covers time steps 1 to 6
+// The dialog offers, and chooses colours for, time steps 1 to 6 of the eight a graph can show.
+constexpr int OfferedTimeSteps = 6;
 constexpr int NumberFieldWidth = 64;
 
 // A named child widget of the given kind with its tooltip.
@@ -142,10 +143,10 @@ void frmGraphOptions::connectEvents() {
 // Opening, in order: pictures and pages, the settings, focus tracking, the validators, and
 // last the settings shown through the validators' keystroke filter.
 void frmGraphOptions::load() {
-    setWindowIcon(resourceIcon(114));
+    setWindowIcon(resourceIcon(ResourceNumbers::Program));
     placePages();
-    cmdForward->setIcon(resourceIcon(118));
-    cmdBack->setIcon(resourceIcon(117));
+    cmdForward->setIcon(resourceIcon(ResourceNumbers::Forward));
+    cmdBack->setIcon(resourceIcon(ResourceNumbers::Back));
     strLastError = LoadGraphSettings(m_settings);
     m_controls = new ControlsCollection(this);
     connect(m_controls, &ControlsCollection::GotFocus, this, &frmGraphOptions::Controls_GotFocus);
@@ -308,10 +309,10 @@ void frmGraphOptions::createValidators() {
 void frmGraphOptions::showSettings() {
     chkBackGround->setChecked(m_settings.BackOn != 0);
     radLog->setChecked(m_settings.TimeScale == QLatin1String("LOG"));
-    for (int steps = 1; steps <= 6; ++steps)
+    for (int steps = 1; steps <= OfferedTimeSteps; ++steps)
         cmbMaxSim->addItem(QString::number(steps));
     // A stored number of steps the list does not hold selects no entry.
-    const bool listed = m_settings.MaxSim >= 1 && m_settings.MaxSim <= 6;
+    const bool listed = m_settings.MaxSim >= 1 && m_settings.MaxSim <= OfferedTimeSteps;
     cmbMaxSim->setCurrentIndex(listed ? m_settings.MaxSim - 1 : -1);
     txtEDepth->setText(floatText(m_settings.EmitterDepth));
     txtWidth->setText(floatText(m_settings.Width));
@@ -395,7 +396,7 @@ void frmGraphOptions::cmdBack_Click() {
 }
 
 void frmGraphOptions::cmdForward_Click() {
-    if (m_currentTimeStep < LastTimeStep)
+    if (m_currentTimeStep < OfferedTimeSteps - 1) // the steps count from 0 here
         showTimeStep(m_currentTimeStep + 1);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/core/PrivateProfile.h"
 #include "platform/core/UserFolders.h"
 #include "platform/core/Rounding.h"
+#include "platform/core/TimeSteps.h"
 
 #include <QFileInfo>
 #include <cmath>
@@ -16,7 +17,6 @@ const QString SoilSection = QStringLiteral("LVSoil Settings");
 constexpr qint16 GraphTextBuffer = 10;
 constexpr qint16 SoilTextBuffer = 20;
 constexpr qint16 SoilSectionBuffer = 1000;
-constexpr qint16 MaxSimLimit = 8;
 
 GraphSettings defaultGraphSettings() {
     GraphSettings settings;
@@ -29,7 +29,7 @@ GraphSettings defaultGraphSettings() {
     settings.BackOn = 0;
     settings.EmitterDepth = 0.25f;
     settings.MaxSim = 6;
-    for (int i = 1; i <= 8; ++i)
+    for (int i = 1; i <= MostTimeSteps; ++i)
         settings.Color[i] = i - 1;
     settings.Width = 1.5f;
     settings.TimeScale = QStringLiteral("LOG");
@@ -157,8 +157,8 @@ void readGraphSettings(GraphSettings& settings, const ProfileFile& profile) {
     settings.BackOn = readInteger<qint16>(s, "BackOn", d.BackOn, profile);
     settings.EmitterDepth = readFloat(s, "EmitterDepth", GraphTextBuffer, d.EmitterDepth, profile);
     const qint16 maxSim = readInteger<qint16>(s, "MaxSim", d.MaxSim, profile);
-    settings.MaxSim = maxSim >= 1 && maxSim <= MaxSimLimit ? maxSim : d.MaxSim;
-    for (int i = 1; i <= 8; ++i)
+    settings.MaxSim = maxSim >= 1 && maxSim <= MostTimeSteps ? maxSim : d.MaxSim;
+    for (int i = 1; i <= MostTimeSteps; ++i)
         settings.Color[i] = readInteger<qint32>(s, colorKey(i), d.Color[i], profile);
     settings.Width = readFloat(s, "Width", GraphTextBuffer, d.Width, profile);
     settings.TimeScale = readText(s, "TimeScale", GraphTextBuffer, d.TimeScale, profile);
@@ -187,7 +187,7 @@ QString writeGraphSettings(const GraphSettings& settings, const QString& file) {
                            {"BackOn", QString::number(settings.BackOn)},
                            {"EmitterDepth", floatText(settings.EmitterDepth)},
                            {"MaxSim", QString::number(settings.MaxSim)}};
-    for (int i = 1; i <= 8; ++i)
+    for (int i = 1; i <= MostTimeSteps; ++i)
         entries.append({colorKey(i), QString::number(settings.Color[i])});
     entries.append({"Width", floatText(settings.Width)});
     entries.append({"TimeScale", settings.TimeScale});
@@ -280,7 +280,7 @@ GraphSettings DrawableGraphSettings(const GraphSettings& settings) {
     drawn.Width = drawableOr(settings.Width, usableLineWidth, d.Width);
     drawn.XDecPlaces = drawableOr(settings.XDecPlaces, usableDecimalPlaces, d.XDecPlaces);
     drawn.YDecPlaces = drawableOr(settings.YDecPlaces, usableDecimalPlaces, d.YDecPlaces);
-    for (int i = 1; i <= 8; ++i)
+    for (int i = 1; i <= MostTimeSteps; ++i)
         drawn.Color[i] = drawableOr(settings.Color[i], usableColor, d.Color[i]);
     return drawn;
 }

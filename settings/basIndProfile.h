@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/TimeSteps.h"
+
 #include <QMetaType>
 #include <QString>
 #include <QVariant>
@@ -22,7 +24,8 @@ struct GraphSettings {
     qint16 BackOn = 0;
     float EmitterDepth = 0;
     qint16 MaxSim = 0;
-    std::array<qint32, 9> Color{}; // indexes 1 to 8 are stored; 0 is never read or written
+    // Indexes 1 to MostTimeSteps are stored; 0 is never read or written.
+    std::array<qint32, MostTimeSteps + 1> Color{};
     float Width = 0;
     QString TimeScale;
 };

@@ -45,7 +45,7 @@ bool ShowDisclaimer() {
 StartUp OpenMainFrame() {
     auto frame = std::make_unique<frmMDIMain>();
     strLastError = InitMainFrame(frame.get());
-    frame->setWindowIcon(resourceIcon(ProgramIconNumber));
+    frame->setWindowIcon(resourceIcon(ResourceNumbers::Program));
     frame->setWindowTitle(QString::fromLatin1(ApplicationTitle));
     intSimWindowCount = 0;
     frame->show();

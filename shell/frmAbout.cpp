@@ -1,12 +1,12 @@
 #include "shell/frmAbout.h"
 
-#include "shell/ControlGeometry.h"
-#include "resources/ResourceTable.h"
-#include "shell/TextFile.h"
 #include "platform/core/Twips.h"
+#include "resources/ResourceTable.h"
+#include "shell/ControlGeometry.h"
+#include "shell/TextFile.h"
 #include "shell/UserMessage.h"
-#include "shell/basGlobals.h"
 #include "shell/WindowColours.h"
+#include "shell/basGlobals.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -25,7 +25,8 @@ frmAbout::frmAbout(QWidget* parent)
     setWindowTitle(QStringLiteral("About ") + QString::fromLatin1(ApplicationTitle));
 
     addPicture(this, QStringLiteral("Image1"), nameArtwork(QSize(194, 94)), 120, 120, 3000, 1500);
-    addPicture(this, QStringLiteral("Image2"), resourceBitmap(112), 3360, 240, 1000, 700);
+    addPicture(this, QStringLiteral("Image2"), resourceBitmap(ResourceNumbers::Logo), 3360, 240,
+               1000, 700);
     addPicture(this, QStringLiteral("Image3"), makerLogo(1, QSize(46, 51)), 4440, 120, 1100, 900);
     addPicture(this, QStringLiteral("Image4"), makerLogo(3, QSize(126, 37)), 3360, 1200, 2200, 700);
 

@@ -146,7 +146,7 @@ void frmMDIMain::createBands() {
     m_logoBand->setMinimumSize(twipsToPixels(885), twipsToPixels(615));
     auto* picMain = new QLabel(m_logoBand);
     picMain->setObjectName(QStringLiteral("picMain"));
-    picMain->setPixmap(resourceBitmap(112));
+    picMain->setPixmap(resourceBitmap(ResourceNumbers::Logo));
     picMain->setAlignment(Qt::AlignCenter);
     m_logoBand->addWidget(picMain);
     addToolBar(Qt::TopToolBarArea, m_logoBand);
@@ -196,7 +196,7 @@ frmMain* frmMDIMain::activeSimulationWindow() const {
 void frmMDIMain::addSimulationWindow(frmMain* window) {
     QMdiSubWindow* subWindow = m_mdiArea->addSubWindow(window);
     subWindow->setAttribute(Qt::WA_DeleteOnClose);
-    subWindow->setWindowIcon(resourceIcon(ProgramIconNumber));
+    subWindow->setWindowIcon(resourceIcon(ResourceNumbers::Program));
     subWindow->hide();
 }
 
@@ -339,7 +339,7 @@ void frmMDIMain::helpContentsCommand() {
 
 void frmMDIMain::aboutCommand() {
     frmAbout about(this);
-    about.setWindowIcon(resourceIcon(ProgramIconNumber));
+    about.setWindowIcon(resourceIcon(ResourceNumbers::Program));
     about.setWindowTitle(QStringLiteral("About Ombrix"));
     about.exec();
 }

@@ -208,7 +208,7 @@ void frmMain::Load() {
     lastHeight = DesignHeight;
     lastWidth = DesignWidth;
     designRatio = DesignHeight / DesignWidth;
-    setWindowIcon(resourceIcon(ProgramIconNumber));
+    setWindowIcon(resourceIcon(ResourceNumbers::Program));
     // Only a failure of the data counts at loading; it arrives as a raised error. An empty
     // list or case leaves its control empty.
     m_loadFailed = !runGuarded(this, [this] {

@@ -1,11 +1,11 @@
 #include "shell/frmSplash.h"
 
-#include "shell/ControlGeometry.h"
-#include "resources/ResourceTable.h"
-#include "shell/TextFile.h"
 #include "platform/core/Twips.h"
-#include "shell/basGlobals.h"
+#include "resources/ResourceTable.h"
+#include "shell/ControlGeometry.h"
+#include "shell/TextFile.h"
 #include "shell/WindowColours.h"
+#include "shell/basGlobals.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -24,7 +24,7 @@ frmSplash::frmSplash(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(QString::fromLatin1(ApplicationTitle));
-    setWindowIcon(resourceIcon(ProgramIconNumber));
+    setWindowIcon(resourceIcon(ResourceNumbers::Program));
     setWindowColours(this, Qt::white, Qt::black);
     setFixedSize(twipsToPixels(7455), twipsToPixels(5220));
 

@@ -58,7 +58,7 @@ void CTextBox::Init(QWidget* Control, qint32 valueType, const QVariant& minValue
     if (combo && combo->isEditable())
         edit = combo->lineEdit();
     else if (!edit)
-        throw NumberedError(5, QStringLiteral("Invalid Control Type"));
+        throw NumberedError(ErrorNumbers::InvalidArgument, QStringLiteral("Invalid Control Type"));
     m_control = Control;
     m_edit = edit;
     connect(edit, &QLineEdit::textChanged, this, &CTextBox::onChange);

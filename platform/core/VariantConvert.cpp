@@ -1,6 +1,5 @@
 #include "platform/core/VariantConvert.h"
 
-#include "platform/core/AdoErrors.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/NumberedError.h"
 #include "platform/core/Rounding.h"
@@ -50,7 +49,7 @@ template <typename Whole> Whole wholeValue(const QVariant& value, const QString&
     // Written so that a text reading as NaN overflows too.
     if (!(rounded >= std::numeric_limits<Whole>::min() &&
           rounded <= std::numeric_limits<Whole>::max()))
-        raise(AdoErrors::Overflow, QStringLiteral("Overflow"), what);
+        raise(ErrorNumbers::Overflow, QStringLiteral("Overflow"), what);
     return static_cast<Whole>(rounded);
 }
 } // namespace
@@ -89,16 +88,16 @@ std::optional<QString> generalText(const QVariant& value) {
 
 QString textValue(const QVariant& value, const QString& what) {
     if (isNullValue(value))
-        raise(AdoErrors::InvalidUseOfNull, QStringLiteral("Invalid use of Null"), what);
+        raise(ErrorNumbers::InvalidUseOfNull, QStringLiteral("Invalid use of Null"), what);
     const std::optional<QString> text = generalText(value);
     if (!text)
-        raise(AdoErrors::TypeMismatch, QStringLiteral("Type mismatch"), what);
+        raise(ErrorNumbers::TypeMismatch, QStringLiteral("Type mismatch"), what);
     return *text;
 }
 
 double doubleValue(const QVariant& value, const QString& what) {
     if (isNullValue(value))
-        raise(AdoErrors::InvalidUseOfNull, QStringLiteral("Invalid use of Null"), what);
+        raise(ErrorNumbers::InvalidUseOfNull, QStringLiteral("Invalid use of Null"), what);
     if (value.typeId() == QMetaType::Bool)
         return value.toBool() ? -1.0 : 0.0;
     if (isNumberKind(value.typeId()))
@@ -107,13 +106,13 @@ double doubleValue(const QVariant& value, const QString& what) {
         if (const std::optional<double> number = parseNumber(value.toString()))
             return *number;
     }
-    raise(AdoErrors::TypeMismatch, QStringLiteral("Type mismatch"), what);
+    raise(ErrorNumbers::TypeMismatch, QStringLiteral("Type mismatch"), what);
 }
 
 float singleValue(const QVariant& value, const QString& what) {
     const double number = doubleValue(value, what);
     if (std::abs(number) > std::numeric_limits<float>::max())
-        raise(AdoErrors::Overflow, QStringLiteral("Overflow"), what);
+        raise(ErrorNumbers::Overflow, QStringLiteral("Overflow"), what);
     return static_cast<float>(number);
 }
 

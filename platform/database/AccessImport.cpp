@@ -21,8 +21,6 @@
 
 namespace {
 
-// The number the data-access platform reports for a file it cannot read as a database.
-constexpr int kUnreadableDatabase = 26;
 // The type code of a Large Number column (a 64-bit integer), newer than the library's list.
 constexpr int kLargeNumber = 0x13;
 // The definition of the system table of objects starts on this page in every Jet version.
@@ -125,8 +123,9 @@ public:
     }
 
 private:
+    // A file that cannot be read as a database carries the engine's number for one.
     [[noreturn]] void fail(const QString& what) const {
-        throw NumberedError(kUnreadableDatabase,
+        throw NumberedError(SQLITE_NOTADB,
                             QStringLiteral("The Access database '%1' %2.").arg(m_path, what));
     }
     [[noreturn]] void damaged(const QString& what) const {
@@ -144,7 +143,7 @@ private:
             fail(QStringLiteral("does not exist"));
         if (databaseFormat(m_path) != DatabaseFormat::Access)
             throw NumberedError(
-                kUnreadableDatabase,
+                SQLITE_NOTADB,
                 QStringLiteral("The file '%1' is not an Access database.").arg(m_path));
         m_fileSize = file.size();
         m_mdb.reset(mdb_open(QFile::encodeName(m_path).constData(), MDB_NOFLAGS));

@@ -1,6 +1,5 @@
 #include "platform/database/AdoConnection.h"
 
-#include "platform/core/AdoErrors.h"
 #include "platform/core/NumberedError.h"
 #include "platform/core/ProgramFolder.h"
 
@@ -12,7 +11,7 @@ const QString DataSourceKey = QStringLiteral("Data Source=");
 
 [[noreturn]] void refuse(const QString& why, const QString& connectionString) {
     throw NumberedError(
-        AdoErrors::BadArguments,
+        ErrorNumbers::BadArguments,
         QStringLiteral("%1 in the connection text \"%2\"").arg(why, connectionString));
 }
 
@@ -37,7 +36,7 @@ QString AdoConnection::databasePath() const {
         refuse(QStringLiteral("No Data Source"), m_connectionString);
     const QString provider = providerOf(m_connectionString.left(at));
     if (provider.compare(JetProvider, Qt::CaseInsensitive) != 0)
-        throw NumberedError(AdoErrors::ProviderNotFound,
+        throw NumberedError(ErrorNumbers::ProviderNotFound,
                             QStringLiteral("Provider cannot be found: '%1'").arg(provider));
     const QString source = m_connectionString.mid(at + DataSourceKey.size()).trimmed();
     if (source.isEmpty())
@@ -60,7 +59,7 @@ int AdoConnection::State() const {
 sqlite3* AdoConnection::handle() const {
     if (!m_handle)
         throw NumberedError(
-            AdoErrors::ObjectClosed,
+            ErrorNumbers::ObjectClosed,
             QStringLiteral("Operation is not allowed when the connection is closed."));
     return m_handle.get();
 }

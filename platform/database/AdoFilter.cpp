@@ -1,6 +1,5 @@
 #include "platform/database/AdoFilter.h"
 
-#include "platform/core/AdoErrors.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/NumberedError.h"
 
@@ -30,7 +29,7 @@ AdoFilter AdoFilter::parse(const QString& filter) {
     }
     if (!condition.m_value.isValid())
         throw NumberedError(
-            AdoErrors::BadArguments,
+            ErrorNumbers::BadArguments,
             QStringLiteral("The filter \"%1\" is not of the form Column =value.").arg(filter));
     return condition;
 }

@@ -1,6 +1,5 @@
 #include "platform/database/AdoRecordset.h"
 
-#include "platform/core/AdoErrors.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/NumberedError.h"
 #include "platform/database/AdoConnection.h"
@@ -37,7 +36,7 @@ void AdoRecordset::appendField(const QString& name, int type, qint32 definedSize
 
 AdoField AdoRecordset::Fields(int index) {
     if (index < 0 || index >= m_columns.size())
-        throw NumberedError(AdoErrors::ItemNotFound,
+        throw NumberedError(ErrorNumbers::ItemNotFound,
                             QStringLiteral("Item cannot be found in the collection: no column at "
                                            "position %1 in '%2'")
                                 .arg(index)
@@ -58,7 +57,7 @@ int AdoRecordset::columnIndex(const QString& name) const {
         if (m_columns.at(i).name.compare(name, Qt::CaseInsensitive) == 0)
             return i;
     }
-    throw NumberedError(AdoErrors::ItemNotFound,
+    throw NumberedError(ErrorNumbers::ItemNotFound,
                         QStringLiteral("Item cannot be found in the collection: no column '%1' "
                                        "in '%2'")
                             .arg(name, m_source));
@@ -139,7 +138,7 @@ void AdoRecordset::Update() {
 
 void AdoRecordset::requireOpen() const {
     if (!m_open)
-        throw NumberedError(AdoErrors::ObjectClosed,
+        throw NumberedError(ErrorNumbers::ObjectClosed,
                             QStringLiteral("Operation is not allowed when the record set '%1' is "
                                            "closed.")
                                 .arg(m_source));
@@ -148,7 +147,7 @@ void AdoRecordset::requireOpen() const {
 void AdoRecordset::requireCurrentRow() const {
     requireOpen();
     if (isBOF() || isEOF())
-        throw NumberedError(AdoErrors::NoCurrentRecord,
+        throw NumberedError(ErrorNumbers::NoCurrentRecord,
                             QStringLiteral("Either BOF or EOF is True: '%1' has no current row%2.")
                                 .arg(m_source, m_filter.isEmpty()
                                                    ? QString()
@@ -178,7 +177,7 @@ void AdoRecordset::storeValue(int column, const QVariant& value) {
     if (isNumericType(target.type) && value.typeId() == QMetaType::QString) {
         const std::optional<double> number = parseNumber(value.toString());
         if (!number)
-            throw NumberedError(AdoErrors::CannotHoldValue,
+            throw NumberedError(ErrorNumbers::CannotHoldValue,
                                 QStringLiteral("The value '%1' cannot be stored in the numeric "
                                                "%2.")
                                     .arg(value.toString(), columnContext(target.name)));

@@ -1,6 +1,5 @@
 #include "platform/database/JetSql.h"
 
-#include "platform/core/AdoErrors.h"
 #include "platform/core/NumberedError.h"
 
 #include <QDateTime>
@@ -89,7 +88,7 @@ QString dateText(const QString& literal, const QString& context) {
     if (closed && !moment)
         moment = fixedFormDate(inside);
     if (!moment)
-        throw NumberedError(AdoErrors::SyntaxErrorInDate,
+        throw NumberedError(ErrorNumbers::SyntaxErrorInDate,
                             QStringLiteral("Syntax error in date in query expression '%1' (%2)")
                                 .arg(literal, context));
     return QLatin1Char('\'') + moment->date().toString(Qt::ISODate) + QLatin1Char('T') +

@@ -1,7 +1,6 @@
 #include "data/WindowControls.h"
 #include "data/clsDataLayer.h"
 #include "data/clsUserConLayer.h"
-#include "platform/core/AdoErrors.h"
 #include "platform/core/NumberedError.h"
 #include "platform/core/StatusText.h"
 #include "platform/core/Twips.h"
@@ -193,7 +192,7 @@ private slots:
         load("Flow", "Select * from FlowRateData");
         QCOMPARE(raisedNumber(
                      [&] { return binding.sfRowDataSetShow("Flow", store->colDatasets, &window); }),
-                 AdoErrors::ItemNotFound);
+                 ErrorNumbers::ItemNotFound);
         QCOMPARE(raisedNumber(
                      [&] { return binding.sfColDataSetShow("Time", store->colDatasets, &window); }),
                  5);
@@ -202,7 +201,7 @@ private slots:
         load("Odd", "Select * from Odd");
         const NumberedError null = raised(
             [&] { return binding.sfColDataSetShow("Odd", store->colDatasets, &nullWindow); });
-        QCOMPARE(null.number(), AdoErrors::InvalidUseOfNull);
+        QCOMPARE(null.number(), ErrorNumbers::InvalidUseOfNull);
         QCOMPARE(null.description(), "Invalid use of Null (column 'Name' of 'Odd' read from '" +
                                          fixture->path() + "')");
         QWidget noNumber;
@@ -210,7 +209,7 @@ private slots:
         QCOMPARE(raisedNumber([&] {
                      return binding.sfRowDataSetShow("Flow", store->colDatasets, &noNumber);
                  }),
-                 AdoErrors::ItemNotFound); // there is no SoilTypeNo for the tag
+                 ErrorNumbers::ItemNotFound); // there is no SoilTypeNo for the tag
     }
 
     void fillsTheSoilListView() {
@@ -241,7 +240,7 @@ private slots:
         QTest::addColumn<QString>("sql");
         QTest::addColumn<int>("error");
         QTest::newRow("null") << "Select Name,Texture,[Soil Classification] from SoilTypeData"
-                              << int(AdoErrors::InvalidUseOfNull);
+                              << int(ErrorNumbers::InvalidUseOfNull);
         QTest::newRow("six columns") << "Select * from SoilTypeData" << 9;
     }
     void refusesWhatTheListViewCannotHold() {

@@ -1,7 +1,6 @@
 #include "data/WindowControls.h"
 #include "data/clsBusinessLayer.h"
 #include "data/clsDataLayer.h"
-#include "platform/core/AdoErrors.h"
 #include "platform/core/LastError.h"
 #include "platform/core/NumberedError.h"
 #include "platform/database/AdoRecordset.h"
@@ -328,13 +327,13 @@ private slots:
         QTest::addColumn<QString>("named");
         QTest::addColumn<int>("records");
         QTest::newRow("missing hour") << true << SimulationControls::DryOption.objectName() << "1"
-                                      << int(AdoErrors::NoCurrentRecord) << "Time =14" << 4;
+                                      << int(ErrorNumbers::NoCurrentRecord) << "Time =14" << 4;
         QTest::newRow("null radius")
             << true << SimulationControls::MoistOption.objectName() << "1"
-            << int(AdoErrors::InvalidUseOfNull)
+            << int(ErrorNumbers::InvalidUseOfNull)
             << "Invalid use of Null (column 'r' of 'Simulation' read from '%1')" << 3;
         QTest::newRow("soil tag") << false << SimulationControls::DryOption.objectName() << "abc"
-                                  << int(AdoErrors::TypeMismatch) << "lblSoilDes" << 0;
+                                  << int(ErrorNumbers::TypeMismatch) << "lblSoilDes" << 0;
     }
     void failuresReachTheCaller() {
         QFETCH(bool, buried);
@@ -357,7 +356,7 @@ private slots:
         window->select(true, window->controls.moist, "1", 0, 7);
         window->controls.graph->setEmitterDepth(0.7f);
         QCOMPARE(raised([&] { return layer->ShowGraph(window.get()); }).number(),
-                 int(AdoErrors::InvalidUseOfNull));
+                 int(ErrorNumbers::InvalidUseOfNull));
         QCOMPARE(window->controls.graph->EllipseCount(), qint16(0));
         QCOMPARE(window->controls.graph->EmitterDepth(), 0.25f);
     }
@@ -366,7 +365,7 @@ private slots:
         window->select(false, window->controls.dry, "1", 0, 3);
         window->controls.time->setItemText(3, "four");
         QCOMPARE(raised([&] { return layer->ShowGraph(window.get()); }).number(),
-                 int(AdoErrors::TypeMismatch));
+                 int(ErrorNumbers::TypeMismatch));
     }
 
     void aMissingTableReachesTheCaller() {

@@ -1,7 +1,6 @@
 #include "data/basSafeRoutines.h"
 #include "data/clsDataConLayer.h"
 #include "data/clsDataLayer.h"
-#include "platform/core/AdoErrors.h"
 #include "platform/core/LastError.h"
 #include "platform/core/NumberedError.h"
 #include "platform/core/ProgramFolder.h"
@@ -138,7 +137,7 @@ private slots:
         const NumberedError failure = raised([&] {
             return store.sfDatasetLoad("Flow", "Select * from FlowRateData Order by FlowRateNo");
         });
-        QCOMPARE(failure.number(), AdoErrors::CannotHoldValue);
+        QCOMPARE(failure.number(), ErrorNumbers::CannotHoldValue);
         QCOMPARE(failure.description(),
                  "The value 'fast' cannot be stored in the numeric column 'FlowRate' of 'Flow' "
                  "read from '" +
@@ -234,7 +233,7 @@ private slots:
             return store.sfDatasetLoad("Time",
                                        "Select * from TimeData Where Measured = " + literal);
         });
-        QCOMPARE(failure.number(), AdoErrors::SyntaxErrorInDate);
+        QCOMPARE(failure.number(), ErrorNumbers::SyntaxErrorInDate);
         QVERIFY2(failure.description().startsWith("Syntax error in date in query expression '" +
                                                   literal + "'"),
                  qPrintable(failure.description()));
