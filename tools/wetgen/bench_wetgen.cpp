@@ -11,22 +11,26 @@
 
 namespace {
 
+BuildPlan committedPlan() {
+    BuildPlan plan;
+    plan.soils = SoilCatalogue::load(SoilCatalogue::defaultPath()).soils;
+    return plan;
+}
+
 void OneCase(benchmark::State& state) {
-    const WetgenSettings settings;
-    const auto soils = SoilCatalogue::load(SoilCatalogue::defaultPath());
+    const BuildPlan plan = committedPlan();
     const int loam = 3, twoLitres = 2, dry = 0;
-    const CaseSpec request =
-        DatabaseBuild::caseRequest({dry, state.range(0) != 0, loam, twoLitres}, settings, soils);
+    const CaseSpec request = plan.request({dry, state.range(0) != 0, loam, twoLitres});
     for (auto _ : state)
-        benchmark::DoNotOptimize(WettingCase::run(request, settings));
+        benchmark::DoNotOptimize(WettingCase::run(request, plan.settings));
     state.SetLabel(state.range(0) ? "loam, 2 L/h, dry, buried, 48 h"
                                   : "loam, 2 L/h, dry, surface, 48 h");
 }
 
 void WholeBuild(benchmark::State& state) {
-    const auto soils = SoilCatalogue::load(SoilCatalogue::defaultPath());
+    const BuildPlan plan = committedPlan();
     for (auto _ : state)
-        benchmark::DoNotOptimize(DatabaseBuild::run(WetgenSettings(), soils, int(state.range(0))));
+        benchmark::DoNotOptimize(DatabaseBuild::run(plan, int(state.range(0))));
     state.SetLabel("360 cases of 48 h");
 }
 

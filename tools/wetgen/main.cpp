@@ -1,8 +1,8 @@
 // ombrix-wetgen: computes wetting fronts under drip emitters from soil physics.
-//   ombrix-wetgen build -o trickle.mdb   the whole database
-//   ombrix-wetgen case ...               one case, printed hour by hour
 #include "tools/wetgen/BuildCommand.h"
 #include "tools/wetgen/CaseCommand.h"
+#include "tools/wetgen/InterruptCleanup.h"
+#include "tools/wetgen/MergeCommand.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -10,36 +10,57 @@
 #include <exception>
 
 namespace {
-const char* const Usage =
-    "usage: ombrix-wetgen build -o FILE [-j THREADS] | case ... | --help | --version\n"
-    "Computes the wetting fronts under drip emitters from soil physics.\n"
-    "  build   compute every case and write the database (see build --help)\n"
-    "  case    compute one case and print it hour by hour (see case --help)\n";
+
+struct Command {
+    const char* name;
+    int (*run)(const QStringList& arguments);
+    const char* usage;
+    const char* summary;
+};
+
+const Command commands[] = {
+    {"build", BuildCommand::run, "build -o FILE [--soils FILE] [--hours N] [-j N] [--shard K/N]",
+     "compute every case (or a shard's) and write the database"},
+    {"merge", MergeCommand::run, "merge -o FILE PART...",
+     "join the parts of a sharded build into the database"},
+    {"case", CaseCommand::run, "case --soil NAME | --theta-r ... --ks ...",
+     "compute one case and print it hour by hour"},
+};
+
+void printUsage(QTextStream&& out) {
+    out << "usage: ombrix-wetgen COMMAND [OPTIONS] | --help | --version\n"
+           "Computes the wetting fronts under drip emitters from soil physics.\n";
+    for (const Command& c : commands)
+        out << "  " << c.usage << "\n      " << c.summary << " (see " << c.name << " --help)\n";
 }
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("ombrix-wetgen");
     QCoreApplication::setApplicationVersion(OMBRIX_VERSION);
+    InterruptCleanup::install();
     const QStringList args = QCoreApplication::arguments();
     const QString command = args.value(1);
     if (command == "--help" || command == "-h") {
-        QTextStream(stdout) << Usage;
+        printUsage(QTextStream(stdout));
         return 0;
     }
     if (command == "--version" || command == "-v") {
         QTextStream(stdout) << "ombrix-wetgen " << OMBRIX_VERSION << "\n";
         return 0;
     }
-    try {
-        if (command == "build")
-            return BuildCommand::run(args.mid(1));
-        if (command == "case")
-            return CaseCommand::run(args.mid(1));
-    } catch (const std::exception& e) {
-        QTextStream(stderr) << "ombrix-wetgen: " << e.what() << "\n";
-        return 1;
+    for (const Command& c : commands) {
+        if (command != c.name)
+            continue;
+        try {
+            return c.run(args.mid(1));
+        } catch (const std::exception& e) {
+            QTextStream(stderr) << "ombrix-wetgen: " << e.what() << "\n";
+            return 1;
+        }
     }
-    QTextStream(stderr) << Usage;
+    printUsage(QTextStream(stderr));
     return 2;
 }

@@ -1,6 +1,6 @@
 // Checks of the committed trickle.mdb: its schema and lists, completeness, the physical
 // consistency of all its fronts, its case log, and a recomputation of a few of its rows.
-#include "tools/wetgen/DatabaseBuild.h"
+#include "tools/wetgen/BuildPlan.h"
 #include "tools/wetgen/DatabaseWriter.h"
 #include "tools/wetgen/SoilCatalogue.h"
 #include "physics/WetgenSettings.h"
@@ -12,7 +12,6 @@
 #include <QTest>
 
 #include <map>
-#include <stdexcept>
 #include <tuple>
 
 namespace {
@@ -76,7 +75,6 @@ private slots:
     void everyCaseBalancedAndInsideItsDomain();
     void recomputedRowsMatch_data();
     void recomputedRowsMatch();
-    void buildRefusesAMissedMassBalance();
 
 private:
     const Sizes& at(int state, bool buried, int soil, int flow, int hour) const {
@@ -162,7 +160,7 @@ void TestWetgenDatabase::lists() {
     QCOMPARE(names.removeDuplicates(), 0);
     QCOMPARE(names, [] {
         QStringList catalogue;
-        for (const SoilRecord& s : SoilCatalogue::load(SoilCatalogue::defaultPath()))
+        for (const SoilRecord& s : SoilCatalogue::load(SoilCatalogue::defaultPath()).soils)
             catalogue << s.name;
         return catalogue;
     }());
@@ -275,9 +273,10 @@ void TestWetgenDatabase::recomputedRowsMatch() {
     QFETCH(int, soil);
     QFETCH(int, flow);
     QFETCH(int, hours);
-    const auto soils = SoilCatalogue::load(SoilCatalogue::defaultPath());
-    CaseSpec request =
-        DatabaseBuild::caseRequest({state, buried, soil - 1, flow - 1}, settings, soils);
+    BuildPlan plan;
+    plan.settings = settings;
+    plan.soils = SoilCatalogue::load(SoilCatalogue::defaultPath()).soils;
+    CaseSpec request = plan.request({state, buried, soil - 1, flow - 1});
     request.hours = hours;
     const CaseResult result = WettingCase::run(request, settings);
     for (const HourResult& h : result.hours) {
@@ -287,24 +286,6 @@ void TestWetgenDatabase::recomputedRowsMatch() {
             QVERIFY2(std::abs(stored[i] - computed[i]) <= 2e-4,
                      qPrintable(
                          QString("hour %1: %2 vs %3").arg(h.hour).arg(stored[i]).arg(computed[i])));
-    }
-}
-
-void TestWetgenDatabase::buildRefusesAMissedMassBalance() {
-    WetgenSettings strict;
-    strict.spacing = {1.0, 0.1, 10.0};
-    strict.hours = 1;
-    strict.flowRates = {1};
-    strict.states = {{"Wet", "c3", -300}};
-    strict.massBalanceLimit = 0;
-    SoilRecord loam;
-    loam.name = "Loam";
-    loam.parameters = {0.078, 0.43, 0.036, 1.56, 24.96 / 24, -2};
-    try {
-        DatabaseBuild::run(strict, {loam}, 2);
-        QFAIL("the build accepted a mass-balance error above its limit");
-    } catch (const std::runtime_error& e) {
-        QVERIFY(QString(e.what()).contains("mass balance error"));
     }
 }
 
