@@ -216,6 +216,20 @@ private slots:
         QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
     }
 
+    void everyControlHasAnAccessibleName_data() { textsFitTheirControls_data(); }
+    void everyControlHasAnAccessibleName() {
+        QFETCH(QString, window);
+        TestProgramFolder folder;
+        std::unique_ptr<QWidget> shown;
+        if (window == QLatin1String("frmSplash"))
+            shown = std::make_unique<frmSplash>();
+        else
+            shown = std::make_unique<frmAbout>();
+        shown->show();
+        const QStringList unnamed = unnamedControls(shown.get());
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("; "))));
+    }
+
 private:
     static QString label(const QWidget& window, const char* name) {
         return window.findChild<QLabel*>(name)->text();
