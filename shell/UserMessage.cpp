@@ -28,6 +28,13 @@ void showFailureMessage(QWidget* owner, const QString& text) {
     showMessage(owner, text, QMessageBox::Warning);
 }
 
+bool askUserToConfirm(QWidget* owner, const QString& question) {
+    QMessageBox box(QMessageBox::Question, QString::fromLatin1(ApplicationTitle), question,
+                    QMessageBox::Yes | QMessageBox::No, owner);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 void setUserMessageSink(UserMessageSink sink) {
     messageSink() = std::move(sink);
 }

@@ -11,5 +11,8 @@ class QWidget;
 void showUserMessage(QWidget* owner, const QString& text);
 void showFailureMessage(QWidget* owner, const QString& text);
 
+// A question with Yes and No (the default), titled "Ombrix": true for Yes.
+bool askUserToConfirm(QWidget* owner, const QString& question);
+
 using UserMessageSink = std::function<void(QWidget* owner, const QString& text)>;
 void setUserMessageSink(UserMessageSink sink);

@@ -4,6 +4,7 @@
 #include "platform/core/LastError.h"
 #include "platform/core/StatusText.h"
 #include "resources/ResourceTable.h"
+#include "shell/OwnSoilsNotices.h"
 #include "shell/basGlobals.h"
 #include "shell/basMDIMain.h"
 #include "shell/frmMDIMain.h"
@@ -43,6 +44,7 @@ bool ShowDisclaimer() {
 }
 
 StartUp OpenMainFrame() {
+    OwnSoilsNotices::install();
     auto frame = std::make_unique<frmMDIMain>();
     strLastError = InitMainFrame(frame.get());
     frame->setWindowIcon(resourceIcon(ResourceNumbers::Program));
