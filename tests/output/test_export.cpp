@@ -7,8 +7,8 @@
 #include "tests/output/WindowList.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/FileSizeLimit.h"
-#include "tests/support/ModalCloser.h"
 #include "tests/support/ReadOnlyFolder.h"
+#include "tests/support/WhenModal.h"
 
 #include <QComboBox>
 #include <QFileDialog>

@@ -1,8 +1,7 @@
 #include "tests/shell/ShellTestSupport.h"
 
-#include "tests/support/ModalCloser.h"
 #include "platform/core/ProgramFolder.h"
-#include "shell/UserMessage.h"
+#include "platform/core/UserMessage.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -10,8 +9,8 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
-#include <QPointer>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QWidget>
@@ -39,15 +38,14 @@ void TestProgramFolder::writeFile(const QString& name, const QByteArray& bytes) 
 }
 
 MessageRecorder::MessageRecorder() {
-    setUserMessageSink([this](QWidget*, const QString& text) { m_messages.append(text); });
+    setUserMessageSink([this](const UserMessage& message) {
+        m_messages.append(message.text);
+        return QMessageBox::Ok;
+    });
 }
 
 MessageRecorder::~MessageRecorder() {
     setUserMessageSink(nullptr);
-}
-
-void whenModalShows(std::function<void(QWidget*)> action) {
-    whenModal<QWidget>(std::move(action));
 }
 
 namespace {

@@ -27,7 +27,8 @@ private:
     QString m_previous;
 };
 
-// Records the program's messages in place of message boxes while it lives.
+// Records the program's messages in place of message boxes while it lives; each is answered
+// as its OK button would.
 class MessageRecorder {
 public:
     MessageRecorder();
@@ -40,10 +41,6 @@ public:
 private:
     QList<QString> m_messages;
 };
-
-// Runs the action on the next modal window that appears (within a few seconds), from inside
-// that window's own event loop.
-void whenModalShows(std::function<void(QWidget*)> action);
 
 // The buttons, labels and option boxes of a window whose text does not fit inside them, each
 // as "name: text".

@@ -14,6 +14,7 @@
 #include "tests/support/FileBytes.h"
 #include "tests/support/FixtureDatabase.h"
 #include "tests/support/ReadOnlyFolder.h"
+#include "tests/support/WhenModal.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -304,7 +305,7 @@ private slots:
             dialog = std::make_unique<frmSplash>();
         else
             dialog = std::make_unique<frmAbout>();
-        whenModalShows([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+        whenModal<QWidget>([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
         dialog->exec();
         QVERIFY2(clock.elapsed() < 2000, "the dialog took too long");
         QVERIFY(dialog->width() < 1000 && dialog->height() < 1000);

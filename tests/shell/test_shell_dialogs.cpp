@@ -1,7 +1,8 @@
-#include "tests/shell/ShellTestSupport.h"
 #include "shell/TextFile.h"
 #include "shell/frmAbout.h"
 #include "shell/frmSplash.h"
+#include "tests/shell/ShellTestSupport.h"
+#include "tests/support/WhenModal.h"
 
 #include <QImage>
 #include <QLabel>
@@ -56,7 +57,7 @@ private slots:
         QFETCH(int, result);
         TestProgramFolder folder;
         frmSplash splash;
-        whenModalShows([focus, key, button](QWidget* modal) {
+        whenModal<QWidget>([focus, key, button](QWidget* modal) {
             QWidget* target = modal;
             if (!focus.isEmpty()) {
                 target = modal->findChild<QWidget*>(focus);
@@ -151,7 +152,7 @@ private slots:
         QFETCH(int, key);
         TestProgramFolder folder;
         frmAbout about;
-        whenModalShows([key](QWidget* modal) { QTest::keyClick(modal, Qt::Key(key)); });
+        whenModal<QWidget>([key](QWidget* modal) { QTest::keyClick(modal, Qt::Key(key)); });
         about.exec();
         QVERIFY(!about.isVisible());
     }

@@ -7,6 +7,7 @@
 #include "shell/frmMain.h"
 #include "tests/shell/ShellTestSupport.h"
 #include "tests/shell/SimulationDatabase.h"
+#include "tests/support/WhenModal.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -96,7 +97,7 @@ private slots:
     void closingTheFrameAfterAnExportEndsTheProgram() {
         QVERIFY(start());
         bool asked = false;
-        whenModalShows([&asked](QWidget* saveDialog) {
+        whenModal<QWidget>([&asked](QWidget* saveDialog) {
             asked = true;
             QTest::keyClick(saveDialog, Qt::Key_Escape);
         });
@@ -194,7 +195,7 @@ private slots:
         QFETCH(QString, dialog);
         QVERIFY(start());
         QString opened;
-        whenModalShows([&opened](QWidget* modal) {
+        whenModal<QWidget>([&opened](QWidget* modal) {
             opened = QString::fromLatin1(modal->metaObject()->className());
             QTest::keyClick(modal, Qt::Key_Escape);
         });
@@ -367,7 +368,7 @@ private slots:
     }
 
     void declinedDisclaimerEndsBeforeTheFrameIsShown() {
-        whenModalShows([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+        whenModal<QWidget>([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
         StartUp startUp = Main();
         QVERIFY(!startUp.frame);
         QCOMPARE(startUp.exitCode, 0);
@@ -386,7 +387,7 @@ private slots:
         if (!content.isEmpty())
             m_folder->writeFile("trickle.mdb", content);
         MessageRecorder recorder;
-        whenModalShows([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
+        whenModal<QWidget>([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
         StartUp startUp = Main();
         QVERIFY(!startUp.frame);
         QCOMPARE(startUp.exitCode, 1);
@@ -398,7 +399,7 @@ private slots:
 
 private:
     bool start() {
-        whenModalShows([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
+        whenModal<QWidget>([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
         m_frame = Main().frame;
         return m_frame != nullptr;
     }

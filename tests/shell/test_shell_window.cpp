@@ -11,6 +11,7 @@
 #include "shell/frmMain.h"
 #include "tests/shell/ShellTestSupport.h"
 #include "tests/shell/SimulationDatabase.h"
+#include "tests/support/WhenModal.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -84,7 +85,7 @@ private slots:
         child(window, SimulationControls::FlowList)->setCurrentIndex(2);
         QString opened;
         QString flowWhenOpened;
-        whenModalShows([&](QWidget* dialog) {
+        whenModal<QWidget>([&](QWidget* dialog) {
             opened = QString::fromLatin1(dialog->metaObject()->className());
             flowWhenOpened = window->graph()->FlowRate();
             QTest::keyClick(dialog, Qt::Key_Escape);
@@ -200,7 +201,7 @@ private slots:
     void textsFitTheirControls() {
         frmMain* window = openWindow();
         QStringList clipped = clippedTexts(window);
-        whenModalShows([&clipped](QWidget* picker) {
+        whenModal<QWidget>([&clipped](QWidget* picker) {
             clipped += clippedTexts(picker);
             QTest::keyClick(picker, Qt::Key_Escape);
         });
@@ -242,7 +243,7 @@ private slots:
         WindowControls::setTag(soil, "2");
         QString caption;
         int selectedRow = -1;
-        whenModalShows([&](QWidget* picker) {
+        whenModal<QWidget>([&](QWidget* picker) {
             caption = picker->windowTitle();
             const auto* list = child<QTreeWidget>(picker, "lvSoil");
             selectedRow = list->indexOfTopLevelItem(list->selectedItems().value(0));
@@ -269,7 +270,7 @@ private slots:
         QFETCH(bool, bigger);
         frmMain* window = openWindow();
         MessageRecorder recorder;
-        whenModalShows([row, doubleClick](QWidget* picker) {
+        whenModal<QWidget>([row, doubleClick](QWidget* picker) {
             auto* list = child<QTreeWidget>(picker, "lvSoil");
             QTreeWidgetItem* item = list->topLevelItem(row);
             const QPoint centre = list->visualItemRect(item).center();
@@ -293,7 +294,7 @@ private slots:
         QMap<QString, QRect> before;
         QMap<QString, QRect> after;
         double ratio = 0;
-        whenModalShows([&](QWidget* picker) {
+        whenModal<QWidget>([&](QWidget* picker) {
             before = pickerGeometries(picker);
             const int wider = picker->width() * 3 / 2;
             ratio = double(wider) / picker->width();
@@ -319,7 +320,7 @@ private slots:
         frmMain* second = openWindow();
         QSize savedSize;
         QList<double> savedProportions;
-        whenModalShows([&](QWidget* picker) {
+        whenModal<QWidget>([&](QWidget* picker) {
             picker->resize(600, 350);
             auto* list = child<QTreeWidget>(picker, "lvSoil");
             list->setColumnWidth(0, list->columnWidth(0) + 60);
@@ -337,7 +338,7 @@ private slots:
 
         QSize reopenedSize;
         QList<double> reopenedProportions;
-        whenModalShows([&](QWidget* picker) {
+        whenModal<QWidget>([&](QWidget* picker) {
             reopenedSize = picker->size();
             reopenedProportions = proportions(child<QTreeWidget>(picker, "lvSoil"));
             QTest::keyClick(picker, Qt::Key_Escape);
