@@ -1,12 +1,9 @@
 #include "tests/shell/ShellTestSupport.h"
 
-#include "platform/core/ProgramFolder.h"
 #include "platform/core/UserMessage.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -18,24 +15,6 @@
 #include <cmath>
 #include <memory>
 #include <vector>
-
-TestProgramFolder::TestProgramFolder() : m_previous(programFolder()) {
-    setProgramFolder(m_folder.path());
-}
-
-TestProgramFolder::~TestProgramFolder() {
-    setProgramFolder(m_previous);
-}
-
-QString TestProgramFolder::filePath(const QString& name) const {
-    return QDir(m_folder.path()).filePath(name);
-}
-
-void TestProgramFolder::writeFile(const QString& name, const QByteArray& bytes) const {
-    QFile file(filePath(name));
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
-}
 
 MessageRecorder::MessageRecorder() {
     setUserMessageSink([this](const UserMessage& message) {

@@ -4,28 +4,8 @@
 #include <QPalette>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
-#include <functional>
 
 class QWidget;
-
-// A program folder of its own for one test: the settings file and the optional text files
-// are written there, never beside the built program.
-class TestProgramFolder {
-public:
-    TestProgramFolder();
-    ~TestProgramFolder();
-    TestProgramFolder(const TestProgramFolder&) = delete;
-    TestProgramFolder& operator=(const TestProgramFolder&) = delete;
-
-    QString path() const { return m_folder.path(); }
-    QString filePath(const QString& name) const;
-    void writeFile(const QString& name, const QByteArray& bytes) const;
-
-private:
-    QTemporaryDir m_folder;
-    QString m_previous;
-};
 
 // Records the program's messages in place of message boxes while it lives; each is answered
 // as its OK button would.

@@ -12,7 +12,7 @@
 #include "tests/shell/ShellTestSupport.h"
 #include "tests/shell/SimulationDatabase.h"
 #include "tests/support/FileBytes.h"
-#include "tests/support/FixtureDatabase.h"
+#include "tests/support/FixtureFolder.h"
 #include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/WhenModal.h"
 
@@ -27,8 +27,7 @@
 #include <memory>
 
 namespace {
-const QString AccessFixture =
-    QStringLiteral(OMBRIX_SOURCE_DIR "/tests/fixtures/access/V2000-test.mdb");
+const QString AccessFixture = samplePath(QStringLiteral("access/V2000-test.mdb"));
 const QString DataTables = QStringLiteral(
     "[SurfaceData-c],[SurfaceData-c6],[SurfaceData-c3],[BuriedData-c],[BuriedData-c6],"
     "[BuriedData-c3]");
@@ -68,7 +67,7 @@ class TestDamagedInputs : public QObject {
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
     void init() {
-        m_folder = std::make_unique<TestProgramFolder>();
+        m_folder = std::make_unique<FixtureFolder>();
         writeSimulationDatabase(database());
     }
     void cleanup() {
@@ -372,7 +371,7 @@ private:
     }
     frmMain* firstWindow() const { return m_frame->activeSimulationWindow(); }
 
-    std::unique_ptr<TestProgramFolder> m_folder;
+    std::unique_ptr<FixtureFolder> m_folder;
     std::unique_ptr<frmMDIMain> m_frame;
 };
 

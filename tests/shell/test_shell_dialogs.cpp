@@ -2,6 +2,7 @@
 #include "shell/frmAbout.h"
 #include "shell/frmSplash.h"
 #include "tests/shell/ShellTestSupport.h"
+#include "tests/support/FixtureFolder.h"
 #include "tests/support/WhenModal.h"
 
 #include <QImage>
@@ -14,7 +15,7 @@ class TestShellDialogs : public QObject {
     Q_OBJECT
 private slots:
     void disclaimerShowsItsBuiltInTextWithoutSplashFile() {
-        TestProgramFolder folder;
+        FixtureFolder folder;
         frmSplash splash;
         const QStringList lines = splash.disclaimerText().split('\n');
         QCOMPARE(lines.size(), 5);
@@ -23,7 +24,7 @@ private slots:
     }
 
     void disclaimerShowsTheSplashFileWithItsLineBreaks() {
-        TestProgramFolder folder;
+        FixtureFolder folder;
         folder.writeFile("Splash.txt", "Trial version.\r\nUse at your own risk.\r\n");
         frmSplash splash;
         QCOMPARE(splash.disclaimerText(), QString("Trial version.\nUse at your own risk.\n"));
@@ -55,7 +56,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, button);
         QFETCH(int, result);
-        TestProgramFolder folder;
+        FixtureFolder folder;
         frmSplash splash;
         whenModal<QWidget>([focus, key, button](QWidget* modal) {
             QWidget* target = modal;
@@ -88,7 +89,7 @@ private slots:
     }
 
     void aboutBoxShowsVersionAndDesignTextsWithoutFiles() {
-        TestProgramFolder folder;
+        FixtureFolder folder;
         frmAbout about;
         QCOMPARE(about.windowTitle(), QString("About Ombrix"));
         QCOMPARE(label(about, "lblVersion"), QString("Version " OMBRIX_EXPECTED_VERSION));
@@ -118,7 +119,7 @@ private slots:
         QFETCH(QByteArray, disclaimer);
         QFETCH(QString, description);
         QFETCH(QString, warning);
-        TestProgramFolder folder;
+        FixtureFolder folder;
         folder.writeFile("About.txt", about);
         folder.writeFile("disclaimer.txt", disclaimer);
         frmAbout box;
@@ -135,7 +136,7 @@ private slots:
         big.fill(Qt::red);
         QVERIFY(big.save(picture));
         const QByteArray markup = "<img src=\"" + QUrl::fromLocalFile(picture).toEncoded() + "\">";
-        TestProgramFolder folder;
+        FixtureFolder folder;
         folder.writeFile("About.txt", markup);
         frmAbout box;
         auto* description = box.findChild<QLabel*>("lblDescription");
@@ -150,7 +151,7 @@ private slots:
     }
     void aboutBoxClosesOnEnterAndEsc() {
         QFETCH(int, key);
-        TestProgramFolder folder;
+        FixtureFolder folder;
         frmAbout about;
         whenModal<QWidget>([key](QWidget* modal) { QTest::keyClick(modal, Qt::Key(key)); });
         about.exec();
@@ -158,7 +159,7 @@ private slots:
     }
 
     void enterOnTheFocusedSystemInfoPressesIt() {
-        TestProgramFolder folder;
+        FixtureFolder folder;
         MessageRecorder recorder;
         frmAbout about;
         about.show();
@@ -171,7 +172,7 @@ private slots:
     }
 
     void systemInfoSaysItIsUnavailableAndTheBoxStaysOpen() {
-        TestProgramFolder folder;
+        FixtureFolder folder;
         MessageRecorder recorder;
         frmAbout about;
         about.show();
@@ -188,7 +189,7 @@ private slots:
     }
     void textsFitTheirControls() {
         QFETCH(QString, window);
-        TestProgramFolder folder;
+        FixtureFolder folder;
         for (const char* name : {"About.txt", "disclaimer.txt"}) // as shipped beside the program
             QVERIFY(QFile::copy(QDir(OMBRIX_PROGRAM_DIR).filePath(name), folder.filePath(name)));
         frmSplash splash;
@@ -206,7 +207,7 @@ private slots:
     void textsStayReadableWithADarkPalette_data() { textsFitTheirControls_data(); }
     void textsStayReadableWithADarkPalette() {
         QFETCH(QString, window);
-        TestProgramFolder folder;
+        FixtureFolder folder;
         const DarkPalette dark;
         std::unique_ptr<QWidget> shown;
         if (window == QLatin1String("frmSplash"))

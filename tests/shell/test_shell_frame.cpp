@@ -7,6 +7,7 @@
 #include "shell/frmMain.h"
 #include "tests/shell/ShellTestSupport.h"
 #include "tests/shell/SimulationDatabase.h"
+#include "tests/support/FixtureFolder.h"
 #include "tests/support/WhenModal.h"
 
 #include <QElapsedTimer>
@@ -30,7 +31,7 @@ private slots:
         QApplication::setQuitOnLastWindowClosed(false);
     }
     void init() {
-        m_folder = std::make_unique<TestProgramFolder>();
+        m_folder = std::make_unique<FixtureFolder>();
         writeSimulationDatabase(m_folder->filePath("trickle.mdb"));
     }
     void cleanup() {
@@ -490,7 +491,7 @@ private:
         return true;
     }
 
-    std::unique_ptr<TestProgramFolder> m_folder;
+    std::unique_ptr<FixtureFolder> m_folder;
     std::unique_ptr<frmMDIMain> m_frame;
 };
 

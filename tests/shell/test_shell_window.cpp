@@ -11,6 +11,7 @@
 #include "shell/frmMain.h"
 #include "tests/shell/ShellTestSupport.h"
 #include "tests/shell/SimulationDatabase.h"
+#include "tests/support/FixtureFolder.h"
 #include "tests/support/WhenModal.h"
 
 #include <QComboBox>
@@ -32,7 +33,7 @@ class TestShellWindow : public QObject {
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
     void init() {
-        m_folder = std::make_unique<TestProgramFolder>();
+        m_folder = std::make_unique<FixtureFolder>();
         writeSimulationDatabase(m_folder->filePath("trickle.mdb"));
         intSimWindowCount = 0;
         m_frame = std::make_unique<frmMDIMain>();
@@ -425,7 +426,7 @@ private:
         return result;
     }
 
-    std::unique_ptr<TestProgramFolder> m_folder;
+    std::unique_ptr<FixtureFolder> m_folder;
     std::unique_ptr<frmMDIMain> m_frame;
 };
 
