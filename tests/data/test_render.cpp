@@ -63,17 +63,17 @@ private slots:
     // like a bundled soil: an own copy of the sand's rows gives the sand's picture, but for
     // the soil's name at the top.
     void drawsAnOwnSoilOfItsFolder() {
-        FixtureDatabase fixture(Rows);
-        const QString own = fixture.folder() + "/own-soils.db";
-        QVERIFY(QFile::copy(fixture.path(), own));
+        FixtureFolder fixture(Rows);
+        const QString own = fixture.path() + "/own-soils.db";
+        QVERIFY(QFile::copy(fixture.databasePath(), own));
         QCOMPARE(runSql(own, "DELETE FROM SoilTypeData; INSERT INTO SoilTypeData VALUES (1001, "
                              "'Field 7', 'Medium', 20, 'own'); UPDATE [SurfaceData-c] SET "
                              "SoilType = 1001;"),
                  QString());
-        const QStringList common{"--folder", fixture.folder(), "--flow", "4", "--time", "24",
+        const QStringList common{"--folder", fixture.path(), "--flow", "4", "--time", "24",
                                  "--size", "300x500"};
-        const QString ownPicture = fixture.folder() + "/own.png";
-        const QString sandPicture = fixture.folder() + "/sand.png";
+        const QString ownPicture = fixture.path() + "/own.png";
+        const QString sandPicture = fixture.path() + "/sand.png";
         Run run = render(common + QStringList{"--soil", "FIELD 7", "--output", ownPicture});
         QVERIFY2(run.status == 0, qPrintable(run.errors));
         run = render(common + QStringList{"--soil", "Sand", "--output", sandPicture});
