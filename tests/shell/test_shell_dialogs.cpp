@@ -194,8 +194,10 @@ private slots:
         frmAbout about;
         const QWidget* shown =
             window == QLatin1String("frmSplash") ? static_cast<QWidget*>(&splash) : &about;
-        if (shown == &about)
+        if (shown == &about) {
             QVERIFY(label(about, "lblDescription").startsWith("Ombrix shows"));
+            QVERIFY(label(about, "lblDescription").contains("MIT licence"));
+        }
         const QStringList clipped = clippedTexts(shown);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
     }
