@@ -1,5 +1,6 @@
 #include "WettingCase.h"
 
+#include "HydraulicTable.h"
 #include "RichardsSolver.h"
 #include "WetgenSettings.h"
 #include "WettingFront.h"
@@ -43,7 +44,8 @@ HourResult hourResult(const RichardsSolver& solver, int hour, double threshold, 
 
 CaseResult WettingCase::run(const CaseSpec& request, const WetgenSettings& settings) {
     const auto start = std::chrono::steady_clock::now();
-    const VanGenuchtenMualem soil(request.soil);
+    const VanGenuchtenMualem closedForm(request.soil);
+    const HydraulicTable soil(closedForm);
     EmitterGeometry emitter;
     emitter.placement = request.placement;
     emitter.flow = request.flowRate * cm3PerL;
