@@ -1,7 +1,8 @@
-#include "BenchFolder.h"
+#include "bench/BenchFolder.h"
 
-#include "ProgramFolder.h"
-#include "basIndProfile.h"
+#include "platform/core/ProgramFolder.h"
+#include "platform/core/StatusText.h"
+#include "settings/basIndProfile.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -34,9 +35,10 @@ BenchFolder::BenchFolder(bool colouredBackground, const QString& database) {
     }
     setProgramFolder(m_dir.path());
     GraphSettings settings;
-    LoadGraphSettings(settings); // writes the defaults into the new file
+    // Both always succeed; loading writes the defaults into the new file.
+    ignoreStatus(LoadGraphSettings(settings));
     settings.BackOn = colouredBackground ? 1 : 0;
-    SaveGraphSettings(settings);
+    ignoreStatus(SaveGraphSettings(settings));
 }
 
 QString BenchFolder::bundledDatabase() {

@@ -1,4 +1,4 @@
-#include "FigureShape.h"
+#include "bench/FigureShape.h"
 
 namespace {
 constexpr int InProcessRepetitions = 9;

@@ -1,10 +1,11 @@
 // The floors the program's figures are compared with, and the settings load.
-#include "BenchFolder.h"
-#include "FigureShape.h"
-#include "Figures.h"
-#include "ProbeRun.h"
-#include "ScaledDatabase.h"
-#include "basIndProfile.h"
+#include "bench/BenchFolder.h"
+#include "bench/FigureShape.h"
+#include "bench/Figures.h"
+#include "bench/ProbeRun.h"
+#include "bench/ScaledDatabase.h"
+#include "platform/core/StatusText.h"
+#include "settings/basIndProfile.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -81,14 +82,15 @@ void settingsLoad(benchmark::State& state) {
     const BenchFolder folder(true);
     for (auto _ : state) {
         GraphSettings settings;
-        LoadGraphSettings(settings);
+        ignoreStatus(LoadGraphSettings(settings)); // always ""
         benchmark::DoNotOptimize(settings.MaxSim);
     }
 }
 
 void minimalProgram(benchmark::State& state, const QStringList& arguments) {
     for (auto _ : state) {
-        const QList<ProbePoint> points = runProbe(QStringLiteral("ombrix-bench-minimal"), arguments);
+        const QList<ProbePoint> points =
+            runProbe(QStringLiteral("ombrix-bench-minimal"), arguments);
         const ProbePoint* ready = findPoint(points, QStringLiteral("ready"));
         if (!ready) {
             state.SkipWithError("the minimal program did not report");

@@ -1,6 +1,6 @@
-#include "Guarded.h"
+#include "bench/Guarded.h"
 
-#include "NumberedError.h"
+#include "platform/core/NumberedError.h"
 
 #include <QString>
 

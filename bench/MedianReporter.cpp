@@ -1,4 +1,4 @@
-#include "MedianReporter.h"
+#include "bench/MedianReporter.h"
 
 #include <iostream>
 

@@ -1,7 +1,7 @@
-#include "MedianTable.h"
+#include "bench/MedianTable.h"
 
-#include "Figures.h"
-#include "MedianReporter.h"
+#include "bench/Figures.h"
+#include "bench/MedianReporter.h"
 
 #include <cstdio>
 #include <optional>
@@ -22,8 +22,8 @@ enum class GoalKind { None, Below, RatioAtMost };
 
 struct Row {
     const char* label;
-    Measure value;
-    Measure floor;           // no figure: the constant floor below, or no floor at all
+    Measure value{};
+    Measure floor{};         // no figure: the constant floor below, or no floor at all
     double floorSeconds = 0; // a fixed floor in seconds
     const char* floorLabel = "";
     GoalKind goal = GoalKind::None;
@@ -127,8 +127,7 @@ const Row Rows[] = {
     {"minimal program: start to first paint", {Figure::Minimal}},
     {"minimal program: peak memory", {Figure::Minimal, Counter::PeakKiB}},
     {"minimal program with a line of text: start to paint", {Figure::MinimalText}},
-    {"minimal program with a line of text: peak memory",
-     {Figure::MinimalText, Counter::PeakKiB}},
+    {"minimal program with a line of text: peak memory", {Figure::MinimalText, Counter::PeakKiB}},
 };
 
 std::string formatSeconds(double seconds) {

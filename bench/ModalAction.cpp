@@ -1,4 +1,4 @@
-#include "ModalAction.h"
+#include "bench/ModalAction.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,10 +1,11 @@
 // Output of four open simulation windows: building the print preview, exporting their data.
-#include "FigureShape.h"
-#include "Figures.h"
-#include "ModalAction.h"
-#include "ProgramWindows.h"
-#include "basExport.h"
-#include "frmPrintPreview.h"
+#include "bench/FigureShape.h"
+#include "bench/Figures.h"
+#include "bench/ModalAction.h"
+#include "bench/ProgramWindows.h"
+#include "output/basExport.h"
+#include "output/frmPrintPreview.h"
+#include "platform/core/StatusText.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -43,7 +44,8 @@ void exportData(benchmark::State& state) {
             qobject_cast<QFileDialog*>(dialog)->selectFile(file);
             dialog->accept();
         });
-        ExportSimulationData(windows, four.frame());
+        // Always "": the written file tells whether the export worked.
+        ignoreStatus(ExportSimulationData(windows, four.frame()));
         if (QFileInfo(file).size() == 0) {
             state.SkipWithError("the export wrote no file");
             break;

@@ -1,4 +1,4 @@
-#include "ProbeReport.h"
+#include "bench/ProbeReport.h"
 
 #include <cstdio>
 #include <cstring>

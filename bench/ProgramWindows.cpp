@@ -1,14 +1,15 @@
-#include "ProgramWindows.h"
+#include "bench/ProgramWindows.h"
 
-#include "basGlobals.h"
-#include "basMDIMain.h"
-#include "frmMDIMain.h"
+#include "platform/core/StatusText.h"
+#include "shell/basGlobals.h"
+#include "shell/basMDIMain.h"
+#include "shell/frmMDIMain.h"
 
 ProgramWindows::ProgramWindows(bool colouredBackground, const QString& database, int count)
     : m_folder(colouredBackground, database), m_startUp(OpenMainFrame()), m_count(count) {
     while (m_startUp.frame && colSimWindows.windows().size() < count) {
         QString key;
-        NewSimulationWindow(m_startUp.frame.get(), key);
+        ignoreStatus(NewSimulationWindow(m_startUp.frame.get(), key)); // no key: no window
         QWidget* window = colSimWindows.Item(key);
         if (!window)
             break;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BenchFolder.h"
-#include "basMain.h"
+#include "bench/BenchFolder.h"
+#include "shell/basMain.h"
 
 #include <QList>
 #include <QString>

@@ -1,17 +1,19 @@
 // The simulation request: ShowGraph of a window from the query to the finished retained
 // picture, its parts, and the same on a database a hundred times as long.
-#include "AdoConnection.h"
-#include "AdoRecordset.h"
-#include "BenchFolder.h"
-#include "FigureShape.h"
-#include "Figures.h"
-#include "GraphEllipse.h"
-#include "Guarded.h"
-#include "ProgramWindows.h"
-#include "ScaledDatabase.h"
-#include "clsBusinessLayer.h"
-#include "clsDataConLayer.h"
-#include "clsDataLayer.h"
+#include "bench/BenchFolder.h"
+#include "bench/FigureShape.h"
+#include "bench/Figures.h"
+#include "bench/Guarded.h"
+#include "bench/ProgramWindows.h"
+#include "bench/ScaledDatabase.h"
+#include "data/SimulationControls.h"
+#include "data/clsBusinessLayer.h"
+#include "data/clsDataConLayer.h"
+#include "data/clsDataLayer.h"
+#include "graph/GraphEllipse.h"
+#include "platform/core/StatusText.h"
+#include "platform/database/AdoConnection.h"
+#include "platform/database/AdoRecordset.h"
 
 #include <QComboBox>
 #include <QRadioButton>
@@ -34,12 +36,10 @@ struct CaseWindow {
         window = windows.isEmpty() ? nullptr : windows.first();
         if (!window)
             return;
-        window
-            ->findChild<QRadioButton*>(c.buried ? QStringLiteral("chkBuried")
-                                                : QStringLiteral("chkSurface"))
-            ->setChecked(true);
-        window->findChild<QComboBox*>(QStringLiteral("cmbTime"))->setCurrentIndex(TimeIndex);
-        queryLayer = window->findChild<clsBusinessLayer*>(QStringLiteral("mclsBL"));
+        using namespace SimulationControls;
+        WindowControls::find(window, c.buried ? BuriedOption : SurfaceOption)->setChecked(true);
+        WindowControls::find(window, TimeList)->setCurrentIndex(TimeIndex);
+        queryLayer = WindowControls::find(window, QueryLayer);
     }
     QString sql() const { return clsBusinessLayer::SimulationSql(window); }
 
@@ -80,7 +80,7 @@ void connectionAndQuery(benchmark::State& state) {
     clsDataConLayer connectionLayer;
     measureSteps(state, [&] {
         std::unique_ptr<AdoRecordset> query;
-        connectionLayer.sfDatasetLoad(sql, query);
+        ignoreStatus(connectionLayer.sfDatasetLoad(sql, query)); // failures are raised
         const std::shared_ptr<AdoConnection> connection = query->ActiveConnection();
         query->Close();
         connection->Close();

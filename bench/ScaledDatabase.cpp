@@ -1,6 +1,6 @@
-#include "ScaledDatabase.h"
+#include "bench/ScaledDatabase.h"
 
-#include "BenchFolder.h"
+#include "bench/BenchFolder.h"
 
 #include <QFile>
 #include <QStringList>

@@ -1,8 +1,8 @@
 // Start-up of the program against the minimal Qt Widgets program, and its peak memory.
-#include "BenchFolder.h"
-#include "FigureShape.h"
-#include "Figures.h"
-#include "ProbeRun.h"
+#include "bench/BenchFolder.h"
+#include "bench/FigureShape.h"
+#include "bench/Figures.h"
+#include "bench/ProbeRun.h"
 
 namespace {
 

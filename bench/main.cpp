@@ -1,7 +1,7 @@
 // Runs the registered benchmarks and prints one table of their medians and ratios.
-#include "Figures.h"
-#include "MedianReporter.h"
-#include "MedianTable.h"
+#include "bench/Figures.h"
+#include "bench/MedianReporter.h"
+#include "bench/MedianTable.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

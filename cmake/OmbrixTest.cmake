@@ -4,15 +4,17 @@ function(ombrix_add_test)
     cmake_parse_arguments(T "" "NAME;MODULE" "SOURCES;LIBS" ${ARGN})
     add_executable(${T_NAME} ${T_SOURCES})
     target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBS})
+    target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR})
     target_compile_definitions(${T_NAME} PRIVATE
         QTEST_QPA_MOUSE_HANDLING
-        OMBRIX_SHARED_DIR="${OMBRIX_SHARED_DIR}"
         OMBRIX_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
         OMBRIX_PROGRAM_DIR="${OMBRIX_PROGRAM_DIR}")
     set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${OMBRIX_TESTS_DIR})
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
     # A test waiting on a dialog nobody answers fails after two minutes instead of holding up
-    # the whole run.
+    # the whole run. Each test has a home of its own, so that files the program keeps in the
+    # user's folders never reach the real ones, nor another test's.
+    set(home ${OMBRIX_TESTS_DIR}/home/${T_NAME})
     set_tests_properties(${T_NAME} PROPERTIES LABELS ${T_MODULE} TIMEOUT 120
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share")
 endfunction()

@@ -1,16 +1,14 @@
-#include "DatasetCollection.h"
+#include "data/DatasetCollection.h"
 
-#include "AdoRecordset.h"
-#include "NumberedError.h"
+#include "platform/core/NumberedError.h"
+#include "platform/database/AdoRecordset.h"
 
 #include <algorithm>
 
 namespace {
-constexpr int InvalidArgument = 5;
-constexpr int DuplicateKey = 457;
 
 [[noreturn]] void raiseMissing(const QString& key) {
-    throw NumberedError(InvalidArgument,
+    throw NumberedError(ErrorNumbers::InvalidArgument,
                         QStringLiteral("Invalid procedure call or argument: there is no dataset "
                                        "'%1'")
                             .arg(key));
@@ -29,7 +27,7 @@ DatasetCollection::find(const QString& key) const {
 
 void DatasetCollection::Add(const QString& key, std::unique_ptr<AdoRecordset> dataset) {
     if (find(key) != m_items.end())
-        throw NumberedError(DuplicateKey,
+        throw NumberedError(ErrorNumbers::DuplicateKey,
                             QStringLiteral("This key is already associated with an element of "
                                            "this collection: dataset '%1'")
                                 .arg(key));
@@ -45,7 +43,7 @@ AdoRecordset& DatasetCollection::Item(const QString& key) const {
 
 AdoRecordset& DatasetCollection::Item(int index) const {
     if (index < 0 || index >= Count())
-        throw NumberedError(InvalidArgument,
+        throw NumberedError(ErrorNumbers::InvalidArgument,
                             QStringLiteral("Invalid procedure call or argument: there is no "
                                            "dataset at position %1")
                                 .arg(index));

@@ -1,25 +1,25 @@
-#include "WindowControls.h"
+#include "data/WindowControls.h"
 
-#include "NumberedError.h"
+#include "platform/core/NumberedError.h"
 
 #include <QAbstractButton>
 #include <QVariant>
-
-namespace {
-constexpr int ObjectRequired = 424;
-}
 
 QList<QObject*> WindowControls::controlsOf(const QWidget* window) {
     return window->findChildren<QObject*>();
 }
 
-bool WindowControls::isSelected(const QWidget* window, const QString& name) {
-    const QAbstractButton* button = window->findChild<QAbstractButton*>(name);
+bool WindowControls::isSelected(const QWidget* window, Named<QRadioButton> option) {
+    const QAbstractButton* button = window->findChild<QAbstractButton*>(option.objectName());
     return button && button->isChecked();
 }
 
 QString WindowControls::dataField(const QObject* control) {
     return control->property("DataField").toString();
+}
+
+void WindowControls::setDataField(QObject* control, const QString& dataField) {
+    control->setProperty("DataField", dataField);
 }
 
 QString WindowControls::tag(const QObject* control) {
@@ -32,6 +32,6 @@ void WindowControls::setTag(QObject* control, const QString& tag) {
 
 void WindowControls::raiseMissing(const QString& name) {
     throw NumberedError(
-        ObjectRequired,
+        ErrorNumbers::ObjectRequired,
         QStringLiteral("Object required: the window has no control '%1'").arg(name));
 }

@@ -1,16 +1,14 @@
-#include "basSafeRoutines.h"
+#include "data/basSafeRoutines.h"
 
-#include "AdoRecordset.h"
-#include "NumberedError.h"
-#include "VariantConvert.h"
+#include "platform/core/NumberedError.h"
+#include "platform/core/VariantConvert.h"
+#include "platform/database/AdoRecordset.h"
 
 #include <QCoreApplication>
 #include <QThread>
 #include <chrono>
 
 namespace {
-constexpr int MoveFailed = -46;
-constexpr int NoTextForm = 13;
 
 quint32 systemTicks() {
     const auto sinceStart = std::chrono::steady_clock::now().time_since_epoch();
@@ -24,7 +22,7 @@ TickSource& tickSource() {
 }
 
 QString statusLine(const QString& routine, const QString& description) {
-    return dfSemCreate(routine, MoveFailed, description, QString());
+    return dfSemCreate(routine, ErrorNumbers::MoveFailed, description, QString());
 }
 
 template <typename Move>
@@ -53,7 +51,7 @@ QString dfSemCreate(const QVariant& routine, const QVariant& number, const QVari
         isNullValue(previous) ? std::optional<QString>(QString()) : generalText(previous);
     if (!before)
         return QStringLiteral("dfSemCreate\t%1\tCould not create Safe Error Message.\n")
-            .arg(NoTextForm);
+            .arg(ErrorNumbers::TypeMismatch);
     return *before + sfSafeStr(routine) + QLatin1Char('\t') + QString::number(sfSafeLng(number)) +
            QLatin1Char('\t') + sfSafeStr(description) + QLatin1Char('\n');
 }

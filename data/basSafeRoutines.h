@@ -15,8 +15,8 @@ QString dfSemCreate(const QVariant& routine, const QVariant& number, const QVari
 
 // "" after a successful move, else the status line of a closed or empty dataset, or of a
 // move the dataset refused.
-QString sfMoveFirstAdd(AdoRecordset& dataset);
-QString sfMoveNextAdd(AdoRecordset& dataset);
+[[nodiscard]] QString sfMoveFirstAdd(AdoRecordset& dataset);
+[[nodiscard]] QString sfMoveNextAdd(AdoRecordset& dataset);
 
 // The text of a SQL literal: "NULL", a quoted text with doubled quotes, a date between "#",
 // or the general text form of a number or Boolean (a point as decimal separator). "" for a
@@ -33,7 +33,7 @@ qint32 sfSafeLng(const QVariant& value);
 
 // Waits delay milliseconds (0 to 10000) while processing the window system's pending
 // events; returns "" after waiting, or a message text at once for a delay out of range.
-QString sfPause(qint16 delay);
+[[nodiscard]] QString sfPause(qint16 delay);
 
 // The millisecond tick count sfPause reads: an unsigned 32-bit count that wraps to 0.
 // Setting an empty source restores the system's monotonic clock.

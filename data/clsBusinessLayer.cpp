@@ -1,11 +1,12 @@
-#include "clsBusinessLayer.h"
+#include "data/clsBusinessLayer.h"
 
-#include "AdoRecordset.h"
-#include "VariantConvert.h"
-#include "WindowControls.h"
-#include "basSafeRoutines.h"
-#include "clsDataLayer.h"
-#include "clsUserConLayer.h"
+#include "data/SimulationControls.h"
+#include "data/WindowControls.h"
+#include "data/basSafeRoutines.h"
+#include "data/clsDataLayer.h"
+#include "data/clsUserConLayer.h"
+#include "platform/core/VariantConvert.h"
+#include "platform/database/AdoRecordset.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -14,11 +15,12 @@ namespace {
 const QString Simulation = QStringLiteral("Simulation");
 
 QString caseCondition(const QWidget* window) {
-    const QLabel* soilLabel = WindowControls::require<QLabel>(window, QStringLiteral("lblSoilDes"));
-    const qint16 soil = integerValue(WindowControls::tag(soilLabel),
-                                     QStringLiteral("the soil number in the tag of lblSoilDes"));
-    const int flow =
-        WindowControls::require<QComboBox>(window, QStringLiteral("cmbFlow"))->currentIndex() + 1;
+    using namespace SimulationControls;
+    const QLabel* soilLabel = WindowControls::require(window, SoilLabel);
+    const qint16 soil =
+        integerValue(WindowControls::tag(soilLabel),
+                     QStringLiteral("the soil number in the tag of ") + SoilLabel.objectName());
+    const int flow = WindowControls::require(window, FlowList)->currentIndex() + 1;
     return QStringLiteral(" Where SoilType = ") + sfSqlValue(soil) +
            QStringLiteral(" and FlowRate = ") + sfSqlValue(flow);
 }
@@ -41,13 +43,14 @@ clsUserConLayer& clsBusinessLayer::UserConLayer() {
 }
 
 QString clsBusinessLayer::SimulationTable(const QWidget* window) {
-    const bool buried = WindowControls::isSelected(window, QStringLiteral("chkBuried"));
+    using namespace SimulationControls;
+    const bool buried = WindowControls::isSelected(window, BuriedOption);
     QString suffix;
-    if (WindowControls::isSelected(window, QStringLiteral("chkDry")))
+    if (WindowControls::isSelected(window, DryOption))
         suffix = QString();
-    else if (WindowControls::isSelected(window, QStringLiteral("chkMoist")))
+    else if (WindowControls::isSelected(window, MoistOption))
         suffix = QStringLiteral("6");
-    else if (WindowControls::isSelected(window, QStringLiteral("chkWet")))
+    else if (WindowControls::isSelected(window, WetOption))
         suffix = QStringLiteral("3");
     return (buried ? QStringLiteral("[BuriedData-c") : QStringLiteral("[SurfaceData-c")) + suffix +
            QLatin1Char(']');
@@ -55,7 +58,7 @@ QString clsBusinessLayer::SimulationTable(const QWidget* window) {
 
 QString clsBusinessLayer::SimulationSql(const QWidget* window) {
     const int time =
-        WindowControls::require<QComboBox>(window, QStringLiteral("cmbTime"))->currentIndex() + 1;
+        WindowControls::require(window, SimulationControls::TimeList)->currentIndex() + 1;
     return QStringLiteral("Select * from ") + SimulationTable(window) + caseCondition(window) +
            QStringLiteral(" and Time <= ") + sfSqlValue(time) + QStringLiteral(" Order by Time");
 }

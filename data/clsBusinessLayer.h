@@ -27,14 +27,14 @@ public:
     explicit clsBusinessLayer(QObject* parent = nullptr);
     ~clsBusinessLayer() override;
 
-    QString ShowComboSoil(QWidget* window);
-    QString ShowComboFlow(QWidget* window);
-    QString ShowComboTime(QWidget* window);
-    QString ShowGraph(QWidget* window);
-    QString ShowSoilLV(QWidget* window);
+    [[nodiscard]] QString ShowComboSoil(QWidget* window);
+    [[nodiscard]] QString ShowComboFlow(QWidget* window);
+    [[nodiscard]] QString ShowComboTime(QWidget* window);
+    [[nodiscard]] QString ShowGraph(QWidget* window);
+    [[nodiscard]] QString ShowSoilLV(QWidget* window);
     // Every time step of the window's case, indexed [column][row]; rows is left untouched when
     // the status is not "".
-    QString ReturnDataForPrint(QWidget* window, QVector<QVector<QVariant>>& rows);
+    [[nodiscard]] QString ReturnDataForPrint(QWidget* window, QVector<QVector<QVariant>>& rows);
 
     // The data table for the window's emitter placement and water content, in brackets.
     static QString SimulationTable(const QWidget* window);
@@ -48,7 +48,7 @@ public:
 private:
     clsUserConLayer& UserConLayer();
     // Loads a choice list's dataset and fills the window's bound list controls from it.
-    QString showList(QWidget* window, const QString& name, const QString& sql);
+    [[nodiscard]] QString showList(QWidget* window, const QString& name, const QString& sql);
 
     std::unique_ptr<clsDataLayer> m_dataLayer;
     std::unique_ptr<clsUserConLayer> m_userConLayer;

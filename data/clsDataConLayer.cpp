@@ -1,8 +1,8 @@
-#include "clsDataConLayer.h"
+#include "data/clsDataConLayer.h"
 
-#include "AdoConnection.h"
-#include "AdoRecordset.h"
-#include "ProgramFolder.h"
+#include "platform/database/AdoConnection.h"
+#include "platform/database/AdoRecordset.h"
+#include "platform/core/ProgramFolder.h"
 
 QString clsDataConLayer::ConnectionText() {
     return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;") + QStringLiteral("Data Source= ") +

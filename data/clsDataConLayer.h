@@ -14,5 +14,5 @@ public:
     static QString ConnectionText();
 
     // Always returns ""; failures of the database raise a NumberedError.
-    QString sfDatasetLoad(const QString& sql, std::unique_ptr<AdoRecordset>& result);
+    [[nodiscard]] QString sfDatasetLoad(const QString& sql, std::unique_ptr<AdoRecordset>& result);
 };

@@ -1,10 +1,10 @@
-#include "clsDataLayer.h"
+#include "data/clsDataLayer.h"
 
-#include "AdoConnection.h"
-#include "AdoRecordset.h"
-#include "LastError.h"
-#include "NumberedError.h"
-#include "clsDataConLayer.h"
+#include "data/clsDataConLayer.h"
+#include "platform/core/LastError.h"
+#include "platform/core/NumberedError.h"
+#include "platform/database/AdoConnection.h"
+#include "platform/database/AdoRecordset.h"
 
 clsDataLayer::clsDataLayer() = default;
 clsDataLayer::~clsDataLayer() = default;
@@ -16,7 +16,9 @@ QString clsDataLayer::sfDatasetLoad(const QString& name, const QString& sql) {
     strLastError = m_connectionLayer->sfDatasetLoad(sql, query);
     if (!sfDatasetExists(name))
         strLastError = sfDatasetCreate(name, *query);
-    copyRows(*query, colDatasets.Item(name));
+    AdoRecordset& dataset = colDatasets.Item(name);
+    dataset.setOriginFile(query->OriginFile());
+    copyRows(*query, dataset);
     const std::shared_ptr<AdoConnection> connection = query->ActiveConnection();
     query->Close();
     connection->Close();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DatasetCollection.h"
+#include "data/DatasetCollection.h"
 
 #include <QString>
 #include <memory>
@@ -20,8 +20,8 @@ public:
 
     // Always return ""; database failures raise a NumberedError, leaving a dataset created
     // before the failure in the collection with the rows copied so far.
-    QString sfDatasetLoad(const QString& name, const QString& sql);
-    QString sfDatasetCreate(const QString& name, AdoRecordset& templateRecordset);
+    [[nodiscard]] QString sfDatasetLoad(const QString& name, const QString& sql);
+    [[nodiscard]] QString sfDatasetCreate(const QString& name, AdoRecordset& templateRecordset);
     void sfDatasetDelete(const QString& name); // a name not in the collection is ignored
 
     DatasetCollection colDatasets;

@@ -1,18 +1,21 @@
-#include "clsUserConLayer.h"
+#include "data/clsUserConLayer.h"
 
-#include "AdoRecordset.h"
-#include "AdoTypes.h"
-#include "ControlKind.h"
-#include "DatasetCollection.h"
-#include "GraphEllipse.h"
-#include "LastError.h"
-#include "NumberedError.h"
-#include "Rounding.h"
-#include "Twips.h"
-#include "VariantConvert.h"
-#include "WindowControls.h"
-#include "basIndProfile.h"
-#include "basSafeRoutines.h"
+#include "data/DatasetCollection.h"
+#include "data/SimulationControls.h"
+#include "data/WindowControls.h"
+#include "data/basSafeRoutines.h"
+#include "graph/GraphEllipse.h"
+#include "platform/core/ControlKind.h"
+#include "platform/core/LastError.h"
+#include "platform/core/NumberedError.h"
+#include "platform/core/Rounding.h"
+#include "platform/core/StatusText.h"
+#include "platform/core/TimeSteps.h"
+#include "platform/core/Twips.h"
+#include "platform/core/VariantConvert.h"
+#include "platform/database/AdoRecordset.h"
+#include "platform/database/AdoTypes.h"
+#include "settings/basIndProfile.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -26,9 +29,6 @@
 #include <cmath>
 
 namespace {
-constexpr int SubscriptOutOfRange = 9;
-constexpr int KeyNotUnique = 35602;
-constexpr qint16 MostTimeSteps = 8; // eight colours, and the graph draws eight records at most
 
 bool isBindable(const QString& kind) {
     return kind == QLatin1String("TextBox") || kind == QLatin1String("Label") ||
@@ -58,13 +58,19 @@ QString tagPart(const QObject* control, bool datasetPart) {
     return bindingPart(WindowControls::tag(control), datasetPart);
 }
 
-QString cellText(const QVariant& value, const QString& column) {
-    return textValue(value, QStringLiteral("column '%1'").arg(column));
+// The text of a column's value in the current row. A message about damaged data names the
+// column, its dataset and the database file it was read from.
+QString cellText(const AdoRecordset& dataset, const AdoField& column) {
+    return textValue(column.Value(), dataset.columnContext(column.Name()));
 }
 
-QString currencyText(const QVariant& value, const QString& column) {
+QString cellText(const AdoRecordset& dataset, const QString& column) {
+    return textValue(dataset.value(column), dataset.columnContext(column));
+}
+
+QString currencyText(const AdoRecordset& dataset, const AdoField& column) {
     return QLocale().toCurrencyString(
-        doubleValue(value, QStringLiteral("column '%1'").arg(column)));
+        doubleValue(column.Value(), dataset.columnContext(column.Name())));
 }
 
 void addItem(QObject* list, const QString& text) {
@@ -88,7 +94,7 @@ void removeAllItems(QObject* list) {
 constexpr int KeyRole = Qt::UserRole;
 
 [[noreturn]] void raiseDuplicateKey(const QString& key) {
-    throw NumberedError(KeyNotUnique,
+    throw NumberedError(ErrorNumbers::KeyNotUnique,
                         QStringLiteral("Key is not unique in collection: '%1'").arg(key));
 }
 
@@ -114,7 +120,7 @@ QTreeWidgetItem* addListItem(QTreeWidget* listView, const QString& key) {
 
 float columnWidth(const LVSoilSettings& settings, int column) {
     if (column < 0 || column >= static_cast<int>(settings.C.size()))
-        throw NumberedError(SubscriptOutOfRange,
+        throw NumberedError(ErrorNumbers::SubscriptOutOfRange,
                             QStringLiteral("Subscript out of range: the soil list has no width "
                                            "setting for column %1")
                                 .arg(column + 1));
@@ -134,8 +140,7 @@ QVector<double> timeSteps(double maximumTime, qint16 maxSim) {
 }
 
 float columnSingle(const AdoRecordset& dataset, const QString& column) {
-    return singleValue(dataset.value(column),
-                       QStringLiteral("column '%1' of '%2'").arg(column, dataset.Source()));
+    return singleValue(dataset.value(column), dataset.columnContext(column));
 }
 
 // The extents of the dataset's current row: below and above a buried emitter, or below the
@@ -149,16 +154,16 @@ void readExtents(const AdoRecordset& dataset, bool buried, clsData& record) {
 void readRadiusAndLabel(const AdoRecordset& dataset, clsData& record) {
     record.Radius1 = columnSingle(dataset, QStringLiteral("r"));
     record.Radius2 = columnSingle(dataset, QStringLiteral("r"));
-    record.label = cellText(dataset.value(QStringLiteral("Time")), QStringLiteral("Time")) +
-                   QStringLiteral(" Hour");
+    record.label = cellText(dataset, QStringLiteral("Time")) + QStringLiteral(" Hour");
 }
 
 QString waterContent(const QWidget* window, const QString& previous) {
-    if (WindowControls::isSelected(window, QStringLiteral("chkDry")))
+    using namespace SimulationControls;
+    if (WindowControls::isSelected(window, DryOption))
         return QStringLiteral("Dry");
-    if (WindowControls::isSelected(window, QStringLiteral("chkMoist")))
+    if (WindowControls::isSelected(window, MoistOption))
         return QStringLiteral("Moist");
-    if (WindowControls::isSelected(window, QStringLiteral("chkWet")))
+    if (WindowControls::isSelected(window, WetOption))
         return QStringLiteral("Wet");
     return previous;
 }
@@ -174,10 +179,8 @@ void applySettings(GraphEllipse& graph, const GraphSettings& settings, qint16 ma
     graph.setLineWidth(settings.Width);
     graph.setXDecPlaces(settings.XDecPlaces);
     graph.setYDecPlaces(settings.YDecPlaces);
-    graph.setFlowRate(
-        WindowControls::require<QComboBox>(window, QStringLiteral("cmbFlow"))->currentText());
-    graph.setSoilType(
-        WindowControls::require<QLabel>(window, QStringLiteral("lblSoilDes"))->text());
+    graph.setFlowRate(WindowControls::require(window, SimulationControls::FlowList)->currentText());
+    graph.setSoilType(WindowControls::require(window, SimulationControls::SoilLabel)->text());
     graph.setWaterContent(waterContent(window, graph.WaterContent()));
 }
 } // namespace
@@ -242,7 +245,7 @@ void clsUserConLayer::fillList(QObject* control, AdoRecordset& dataset, const QS
         return;
     strLastError = sfMoveFirstAdd(dataset);
     while (!dataset.isEOF()) {
-        addItem(control, cellText(column.Value(), column.Name()));
+        addItem(control, cellText(dataset, column));
         strLastError = sfMoveNextAdd(dataset);
     }
     if (comboBox) {
@@ -263,16 +266,14 @@ void clsUserConLayer::showRow(QObject* control, AdoRecordset& dataset, const QSt
         return;
     const AdoField column = dataset.Fields(field);
     const bool currency = column.Type() == AdoType::Currency;
-    const QString text = currency ? currencyText(column.Value(), column.Name())
-                                  : cellText(column.Value(), column.Name());
+    const QString text = currency ? currencyText(dataset, column) : cellText(dataset, column);
     const int caret = textBox ? textBox->cursorPosition() : 0;
     if (textBox)
         textBox->setText(text);
     else
         label->setText(text);
     if (!currency)
-        WindowControls::setTag(control, cellText(dataset.value(QStringLiteral("SoilTypeNo")),
-                                                 QStringLiteral("SoilTypeNo")));
+        WindowControls::setTag(control, cellText(dataset, QStringLiteral("SoilTypeNo")));
     if (textBox)
         textBox->setCursorPosition(caret);
 }
@@ -321,10 +322,10 @@ void clsUserConLayer::fillListView(QObject* control, AdoRecordset& dataset) {
     auto* listView = qobject_cast<QTreeWidget*>(control);
     while (!dataset.isEOF()) {
         const AdoField first = dataset.Fields(0);
-        QTreeWidgetItem* item = addListItem(listView, cellText(first.Value(), first.Name()));
+        QTreeWidgetItem* item = addListItem(listView, cellText(dataset, first));
         for (int c = 1; c < dataset.fieldCount(); ++c) {
             const AdoField column = dataset.Fields(c);
-            item->setText(c, cellText(column.Value(), column.Name()));
+            item->setText(c, cellText(dataset, column));
         }
         strLastError = sfMoveNextAdd(dataset);
     }
@@ -332,8 +333,9 @@ void clsUserConLayer::fillListView(QObject* control, AdoRecordset& dataset) {
 
 QString clsUserConLayer::UpdateGraph(const QString& name, DatasetCollection& datasets,
                                      QWidget* window) {
-    auto* graph = WindowControls::require<GraphEllipse>(window, QStringLiteral("GraphEllipse1"));
-    graph->RemoveAllEllipses();
+    using namespace SimulationControls;
+    auto* graph = WindowControls::require(window, Graph);
+    ignoreStatus(graph->RemoveAllEllipses()); // always succeeds
     AdoRecordset& dataset = datasets.Item(name);
     const QString status = sfMoveFirstAdd(dataset);
     if (!status.isEmpty())
@@ -341,11 +343,11 @@ QString clsUserConLayer::UpdateGraph(const QString& name, DatasetCollection& dat
     GraphSettings stored;
     strLastError = LoadGraphSettings(stored);
     const GraphSettings settings = DrawableGraphSettings(stored);
-    const qint16 maxSim = std::clamp<qint16>(settings.MaxSim, 1, MostTimeSteps);
-    const double maximumTime = doubleValue(
-        WindowControls::require<QComboBox>(window, QStringLiteral("cmbTime"))->currentText(),
-        QStringLiteral("the time list cmbTime"));
-    const bool buried = WindowControls::isSelected(window, QStringLiteral("chkBuried"));
+    const qint16 maxSim = std::clamp<qint16>(settings.MaxSim, 1, qint16(MostTimeSteps));
+    const double maximumTime =
+        doubleValue(WindowControls::require(window, TimeList)->currentText(),
+                    QStringLiteral("the time list ") + TimeList.objectName());
+    const bool buried = WindowControls::isSelected(window, BuriedOption);
     const QVector<double> steps = timeSteps(maximumTime, maxSim);
     clsData record; // one working record for every step: the graph keeps its own copies
     for (int i = 1; i <= steps.size(); ++i) {
@@ -354,9 +356,11 @@ QString clsUserConLayer::UpdateGraph(const QString& name, DatasetCollection& dat
         graph->setEmitterDepth(buried ? settings.EmitterDepth : 0.0f);
         readRadiusAndLabel(dataset, record);
         record.Color = settings.Color.at(static_cast<size_t>(i));
-        graph->AddEllipse(record);
+        // Refused only for a step that repeats an earlier step's time: it is drawn once.
+        ignoreStatus(graph->AddEllipse(record));
     }
     applySettings(*graph, settings, maxSim, window);
-    graph->DrawGraph();
+    // A drawing that fails shows as far as it got; the caller is told about the data only.
+    ignoreStatus(graph->DrawGraph());
     return status;
 }

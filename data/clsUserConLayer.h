@@ -14,24 +14,28 @@ class QWidget;
 // failures of the data (a missing dataset or column, a null value) raise a NumberedError.
 class clsUserConLayer {
 public:
-    QString sfGetFieldForControl(const QObject* control, QString& field);
-    QString sfGetDatasetForControl(const QObject* control, QString& dataset);
-    QString sfGetTagFieldForControl(const QObject* control, QString& field);
-    QString sfGetTagDatasetForControl(const QObject* control, QString& dataset);
+    [[nodiscard]] QString sfGetFieldForControl(const QObject* control, QString& field);
+    [[nodiscard]] QString sfGetDatasetForControl(const QObject* control, QString& dataset);
+    [[nodiscard]] QString sfGetTagFieldForControl(const QObject* control, QString& field);
+    [[nodiscard]] QString sfGetTagDatasetForControl(const QObject* control, QString& dataset);
 
-    QString sfColDataSetShow(const QString& name, DatasetCollection& datasets, QWidget* window);
-    QString sfRowDataSetShow(const QString& name, DatasetCollection& datasets, QWidget* window);
-    QString sfClearDisplay(const QWidget* window, const QString& name);
-    QString sfLVDataSetShow(const QString& name, DatasetCollection& datasets, QWidget* window);
+    [[nodiscard]] QString sfColDataSetShow(const QString& name, DatasetCollection& datasets,
+                                           QWidget* window);
+    [[nodiscard]] QString sfRowDataSetShow(const QString& name, DatasetCollection& datasets,
+                                           QWidget* window);
+    [[nodiscard]] QString sfClearDisplay(const QWidget* window, const QString& name);
+    [[nodiscard]] QString sfLVDataSetShow(const QString& name, DatasetCollection& datasets,
+                                          QWidget* window);
 
     // "" when the dataset had rows, else the status line of sfMoveFirstAdd.
-    QString UpdateGraph(const QString& name, DatasetCollection& datasets, QWidget* window);
+    [[nodiscard]] QString UpdateGraph(const QString& name, DatasetCollection& datasets,
+                                      QWidget* window);
 
 private:
     // What a filling routine does with one control bound to the dataset, given its column.
     using BoundStep = void (clsUserConLayer::*)(QObject*, AdoRecordset&, const QString&);
-    QString showBound(const QString& name, DatasetCollection& datasets, QWidget* window,
-                      BoundStep step);
+    [[nodiscard]] QString showBound(const QString& name, DatasetCollection& datasets,
+                                    QWidget* window, BoundStep step);
     bool datasetShows(const QString& name, DatasetCollection& datasets);
     void fillList(QObject* control, AdoRecordset& dataset, const QString& field);
     void showRow(QObject* control, AdoRecordset& dataset, const QString& field);

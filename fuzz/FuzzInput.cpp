@@ -1,4 +1,4 @@
-#include "FuzzInput.h"
+#include "fuzz/FuzzInput.h"
 
 quint8 FuzzInput::takeByte() {
     if (m_position >= m_data.size())

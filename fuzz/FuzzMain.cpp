@@ -1,5 +1,5 @@
 // The libFuzzer entry points of one target, named by OMBRIX_FUZZ_TARGET.
-#include "FuzzTargets.h"
+#include "fuzz/FuzzTargets.h"
 
 #include <QApplication>
 

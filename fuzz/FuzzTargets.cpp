@@ -1,11 +1,10 @@
-#include "FuzzTargets.h"
+#include "fuzz/FuzzTargets.h"
 
 const QList<FuzzTarget>& fuzzTargets() {
-    static const QList<FuzzTarget> targets{{"privateprofile", fuzzPrivateProfile},
-                                           {"validators", fuzzValidators},
-                                           {"helpsitemap", fuzzHelpSitemap},
-                                           {"datasetfilter", fuzzDatasetFilter},
-                                           {"accessimport", fuzzAccessImport}};
+    static const QList<FuzzTarget> targets{
+        {"privateprofile", fuzzPrivateProfile}, {"validators", fuzzValidators},
+        {"helpsitemap", fuzzHelpSitemap},       {"datasetfilter", fuzzDatasetFilter},
+        {"accessimport", fuzzAccessImport},     {"accesstabledef", fuzzAccessTableDefinition}};
     return targets;
 }
 

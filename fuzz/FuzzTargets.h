@@ -24,6 +24,10 @@ QString fuzzHelpSitemap(const QByteArray& data);
 QString fuzzDatasetFilter(const QByteArray& data);
 // Access database import into SQLite.
 QString fuzzAccessImport(const QByteArray& data);
+// The same import of a sample database with one of its table-definition pages changed: a
+// byte choosing the page, then pairs of bytes, each the place of a byte in its first 256
+// and the new value.
+QString fuzzAccessTableDefinition(const QByteArray& data);
 
 const QList<FuzzTarget>& fuzzTargets();
 // The target of that name; nullptr when there is none.

@@ -1,6 +1,6 @@
 // Fuzz target of the help's contents and index reader.
-#include "FuzzTargets.h"
-#include "HelpSitemap.h"
+#include "fuzz/FuzzTargets.h"
+#include "platform/help/HelpSitemap.h"
 
 namespace {
 

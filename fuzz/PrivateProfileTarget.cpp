@@ -1,7 +1,7 @@
 // Fuzz target of the private-profile layer: any file content, then one read and one write.
-#include "FuzzInput.h"
-#include "FuzzTargets.h"
-#include "PrivateProfile.h"
+#include "fuzz/FuzzInput.h"
+#include "fuzz/FuzzTargets.h"
+#include "platform/core/PrivateProfile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -76,7 +76,9 @@ QString fuzzPrivateProfile(const QByteArray& data) {
     const QByteArray content = input.takePiece();
     const QByteArray section = cleaned(input.takePiece(), "[]");
     const QByteArray key = cleaned(input.takePiece(), "=[;");
-    const QByteArray value = cleaned(input.takePiece(), "");
+    // Quotes around a value are taken off when it is read; a value without them reads back
+    // as written.
+    const QByteArray value = cleaned(input.takePiece(), "\"'");
     const QByteArray otherSection = cleaned(input.takePiece(), "[]");
     const QByteArray otherKey = cleaned(input.takePiece(), "=[;");
     if (!replaceFile(path, content))

@@ -1,12 +1,12 @@
 // Fuzz target of the text validators: value conversion and bounds, date texts, display
 // masks, and the typed text box fed the same texts as keystrokes and focus changes.
-#include "CTextBox.h"
-#include "FuzzInput.h"
-#include "FuzzTargets.h"
-#include "NumberText.h"
-#include "basDateText.h"
-#include "basFormatMask.h"
-#include "basValueText.h"
+#include "validation/CTextBox.h"
+#include "fuzz/FuzzInput.h"
+#include "fuzz/FuzzTargets.h"
+#include "platform/core/NumberText.h"
+#include "validation/basDateText.h"
+#include "validation/basFormatMask.h"
+#include "validation/basValueText.h"
 
 #include <QCoreApplication>
 #include <QDate>

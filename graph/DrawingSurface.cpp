@@ -1,7 +1,7 @@
-#include "DrawingSurface.h"
+#include "graph/DrawingSurface.h"
 
-#include "NumberText.h"
-#include "Rounding.h"
+#include "platform/core/NumberText.h"
+#include "platform/core/Rounding.h"
 
 #include <algorithm>
 #include <cmath>

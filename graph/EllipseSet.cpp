@@ -1,4 +1,4 @@
-#include "EllipseSet.h"
+#include "graph/EllipseSet.h"
 
 namespace {
 

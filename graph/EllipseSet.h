@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clsData.h"
+#include "graph/clsData.h"
 
 #include <QList>
 

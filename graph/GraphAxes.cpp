@@ -1,11 +1,11 @@
-#include "GraphAxes.h"
+#include "graph/GraphAxes.h"
 
-#include "DrawingSurface.h"
-#include "GraphState.h"
-#include "NumberText.h"
-#include "Rounding.h"
-#include "Single.h"
-#include "StepTarget.h"
+#include "graph/DrawingSurface.h"
+#include "graph/GraphState.h"
+#include "platform/core/NumberText.h"
+#include "platform/core/Rounding.h"
+#include "graph/Single.h"
+#include "graph/StepTarget.h"
 
 #include <QList>
 #include <algorithm>

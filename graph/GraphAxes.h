@@ -12,8 +12,8 @@ class GraphAxes {
 public:
     GraphAxes(GraphState& state, const DrawingSurface& picture);
 
-    QString DrawYAxis(DrawingSurface& target);
-    QString DrawXAxis(DrawingSurface& target) const;
+    [[nodiscard]] QString DrawYAxis(DrawingSurface& target);
+    [[nodiscard]] QString DrawXAxis(DrawingSurface& target) const;
 
 private:
     GraphState& m_state;

@@ -1,12 +1,15 @@
-#include "GraphEllipse.h"
+#include "graph/GraphEllipse.h"
 
-#include "GraphLegend.h"
-#include "GraphPipeline.h"
-#include "NumberedError.h"
-#include "PictureBox.h"
-#include "PropertyBag.h"
-#include "Twips.h"
+#include "graph/GraphLegend.h"
+#include "graph/GraphPictureMenu.h"
+#include "graph/GraphPipeline.h"
+#include "graph/PictureBox.h"
+#include "graph/PropertyBag.h"
+#include "platform/core/NumberedError.h"
+#include "platform/core/StatusText.h"
+#include "platform/core/Twips.h"
 
+#include <QContextMenuEvent>
 #include <QPicture>
 #include <QResizeEvent>
 
@@ -26,6 +29,7 @@ float twips(int pixels) {
 
 GraphEllipse::GraphEllipse(QWidget* parent)
     : QWidget(parent), m_picture(new PictureBox(this)),
+      m_pictureMenu(new GraphPictureMenu(this, [this] { return Image(); })),
       m_pictureTwips(PictureMargin, PictureMargin, StartWidth - 2 * PictureMargin,
                      StartHeight - 2 * PictureMargin),
       m_lastWidth(StartWidth), m_lastHeight(StartHeight) {
@@ -204,6 +208,11 @@ void GraphEllipse::WriteProperties(PropertyBag& bag) const {
 // Picture1 keeps its proportion to the control, its font grows with the smaller of the two
 // size ratios to the design size, and the graph is drawn again at the new size. A size of
 // zero is passed over: its ratios would collapse the picture box for good.
+void GraphEllipse::contextMenuEvent(QContextMenuEvent* event) {
+    m_pictureMenu->popup(event->globalPos());
+    event->accept();
+}
+
 void GraphEllipse::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     const float w = twips(width());
@@ -222,12 +231,13 @@ void GraphEllipse::resizeEvent(QResizeEvent* event) {
     m_picture->Cls();
     m_lastWidth = w;
     m_lastHeight = h;
-    DrawGraph();
+    // A resize has nobody to tell: a drawing that fails shows as far as it got.
+    ignoreStatus(DrawGraph());
 }
 
 void GraphEllipse::requireRunMode() const {
     if (!m_userMode)
-        throw NumberedError(387, QStringLiteral("Set not permitted"));
+        throw NumberedError(ErrorNumbers::SetNotPermitted, QStringLiteral("Set not permitted"));
 }
 
 void GraphEllipse::placePicture() {

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "GraphState.h"
+#include "graph/GraphState.h"
 
 #include <QImage>
 #include <QRectF>
 #include <QWidget>
 
 class DrawingSurface;
+class GraphPictureMenu;
 class PictureBox;
 class PropertyBag;
 class QPicture;
@@ -58,12 +59,12 @@ public:
     // Copies of the records in the order they were added (for readers such as tests).
     QList<clsData> Ellipses() const { return m_state.ellipses.records(); }
 
-    QString AddEllipse(const clsData& record);
-    QString RemoveAllEllipses();
+    [[nodiscard]] QString AddEllipse(const clsData& record);
+    [[nodiscard]] QString RemoveAllEllipses();
     void Cls();
     void Refresh();
-    QString DrawGraph();
-    QString DrawLegend(DrawingSurface& target);
+    [[nodiscard]] QString DrawGraph();
+    [[nodiscard]] QString DrawLegend(DrawingSurface& target);
 
     // The host's side: the run-mode flag and the property store.
     bool UserMode() const { return m_userMode; }
@@ -82,6 +83,8 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The right button (or the menu key) offers the picture: copy it, or save it in a file.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     template <typename T> void store(T& field, const T& value, const char* name);
@@ -91,6 +94,7 @@ private:
 
     GraphState m_state;
     PictureBox* m_picture; // owned as a child widget
+    GraphPictureMenu* m_pictureMenu;
     QRectF m_pictureTwips; // Picture1's Left, Top, Width and Height in twips
     float m_lastWidth;     // outer size in twips at the previous resize
     float m_lastHeight;

@@ -1,4 +1,4 @@
-#include "GraphFont.h"
+#include "graph/GraphFont.h"
 
 #include <QFontDatabase>
 #include <QResource>

@@ -11,7 +11,7 @@ class GraphLegend {
 public:
     GraphLegend(const GraphState& state, const DrawingSurface& picture);
 
-    QString DrawLegend(DrawingSurface& target) const;
+    [[nodiscard]] QString DrawLegend(DrawingSurface& target) const;
 
 private:
     const GraphState& m_state;

@@ -1,13 +1,14 @@
-#include "GraphPipeline.h"
+#include "graph/GraphPipeline.h"
 
-#include "DrawingSurface.h"
-#include "GraphAxes.h"
-#include "GraphLegend.h"
-#include "GraphScene.h"
-#include "GraphState.h"
-#include "LastError.h"
-#include "Single.h"
-#include "StepTarget.h"
+#include "graph/DrawingSurface.h"
+#include "graph/GraphAxes.h"
+#include "graph/GraphLegend.h"
+#include "graph/GraphScene.h"
+#include "graph/GraphState.h"
+#include "graph/Single.h"
+#include "graph/StepTarget.h"
+#include "platform/core/LastError.h"
+#include "platform/core/TimeSteps.h"
 
 #include <cmath>
 #include <functional>
@@ -16,7 +17,6 @@ namespace {
 
 constexpr float Pi = 3.14159265f;
 constexpr float FullTurn = 6.2831853f;
-constexpr int MostRecords = 8;
 
 bool usableScale(float scale) {
     return std::isfinite(scale) && scale > 0.0f;
@@ -29,8 +29,9 @@ GraphPipeline::GraphPipeline(GraphState& state, DrawingSurface& picture)
 
 QString GraphPipeline::DrawGraph() {
     const qsizetype count = m_state.ellipses.count();
-    if (count < 1 || count > MostRecords)
-        return QStringLiteral("Procedure Drawgraph, Collection count out of Range 1-8");
+    if (count < 1 || count > MostTimeSteps)
+        return QStringLiteral("Procedure Drawgraph, Collection count out of Range 1-%1")
+            .arg(MostTimeSteps);
     strLastError = fitScales();
     if (!strLastError.isEmpty())
         return QStringLiteral("Procedure DrawGraph,") + strLastError;

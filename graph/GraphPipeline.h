@@ -19,16 +19,16 @@ class GraphPipeline {
 public:
     GraphPipeline(GraphState& state, DrawingSurface& picture);
 
-    QString DrawGraph();
-    QString DrawEllipse(DrawingSurface& target);
+    [[nodiscard]] QString DrawGraph();
+    [[nodiscard]] QString DrawEllipse(DrawingSurface& target);
 
     // Converts a position on the picture (surface units) with the scales of the last drawing.
     static GraphPoint pointerPosition(const GraphState& state, const DrawingSurface& picture,
                                       float px, float py);
 
 private:
-    QString fitScales();
-    QString runSteps();
+    [[nodiscard]] QString fitScales();
+    [[nodiscard]] QString runSteps();
     void drawRecord(DrawingSurface& target, clsData& record, float centreY) const;
 
     GraphState& m_state;

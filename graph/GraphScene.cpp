@@ -1,10 +1,10 @@
-#include "GraphScene.h"
+#include "graph/GraphScene.h"
 
-#include "DrawingSurface.h"
-#include "GraphState.h"
-#include "RgbValue.h"
-#include "Single.h"
-#include "StepTarget.h"
+#include "graph/DrawingSurface.h"
+#include "graph/GraphState.h"
+#include "graph/RgbValue.h"
+#include "graph/Single.h"
+#include "graph/StepTarget.h"
 
 namespace {
 

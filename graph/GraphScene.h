@@ -12,10 +12,10 @@ class GraphScene {
 public:
     GraphScene(const GraphState& state, const DrawingSurface& picture);
 
-    QString DrawGround(DrawingSurface& target, float x1, float x2) const;
-    QString CoverSpillOver(DrawingSurface& target) const;
-    QString DrawSky(DrawingSurface& target) const;
-    QString DrawEmitter(DrawingSurface& target) const;
+    [[nodiscard]] QString DrawGround(DrawingSurface& target, float x1, float x2) const;
+    [[nodiscard]] QString CoverSpillOver(DrawingSurface& target) const;
+    [[nodiscard]] QString DrawSky(DrawingSurface& target) const;
+    [[nodiscard]] QString DrawEmitter(DrawingSurface& target) const;
 
 private:
     const GraphState& m_state;

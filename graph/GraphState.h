@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EllipseSet.h"
-#include "GraphProperties.h"
+#include "graph/EllipseSet.h"
+#include "graph/GraphProperties.h"
 
 // What the drawing steps share: the properties, the records and the scales of the last
 // drawing (surface units per metre) with the width of the widest depth label.

@@ -1,4 +1,4 @@
-#include "PictureBox.h"
+#include "graph/PictureBox.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -130,8 +130,10 @@ void PictureBox::mouseMoveEvent(QMouseEvent* event) {
                    static_cast<float>(position.x()), static_cast<float>(position.y()));
 }
 
+// The press is the surface's own: passed on to the windows around it, it would read as
+// the pointer having left the surface.
 void PictureBox::mousePressEvent(QMouseEvent* event) {
-    QWidget::mousePressEvent(event);
+    event->accept();
     m_afterDoubleClick = false;
 }
 
@@ -183,21 +185,30 @@ void PictureBox::apply(SurfaceStroke stroke) {
     update();
 }
 
-// The raster follows the widget's size; what was drawn stays, new area is white.
+// The raster follows the widget's size at the screen's device-pixel ratio, so that the graph
+// is as sharp as the widgets around it. On a resize what was drawn stays and new area is
+// white; on a new ratio (the window moved to another screen) the recording is drawn again.
 void PictureBox::fitRaster() {
     if (m_batchPainter)
         return; // the batch's painter holds the raster; it is fitted again after the batch
+    const qreal ratio = devicePixelRatioF();
     const QSize wanted = size().expandedTo(QSize(1, 1));
-    if (m_raster.size() == wanted)
+    const bool sameRatio = m_raster.devicePixelRatio() == ratio;
+    if (!m_raster.isNull() && sameRatio && m_raster.deviceIndependentSize() == QSizeF(wanted))
         return;
-    QImage raster(wanted, QImage::Format_RGB32);
+    QImage raster((QSizeF(wanted) * ratio).toSize(), QImage::Format_RGB32);
+    raster.setDevicePixelRatio(ratio);
     raster.setDotsPerMeterX(3780); // 96 dots per inch: one surface unit per logical pixel
     raster.setDotsPerMeterY(3780);
     raster.fill(Qt::white);
-    if (!m_raster.isNull()) {
-        QPainter painter(&raster);
+    QPainter painter(&raster);
+    if (sameRatio) {
         painter.drawImage(0, 0, m_raster);
+    } else {
+        for (const SurfaceStroke& stroke : m_strokes)
+            stroke.paint(painter);
     }
+    painter.end();
     m_raster = raster;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DrawingSurface.h"
-#include "SurfaceStroke.h"
+#include "graph/DrawingSurface.h"
+#include "graph/SurfaceStroke.h"
 
 #include <QImage>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "PrinterSurface.h"
+#include "graph/PrinterSurface.h"
 
-#include "SurfaceStroke.h"
+#include "graph/SurfaceStroke.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "PropertyBag.h"
+#include "graph/PropertyBag.h"
 
 QVariant PropertyBag::ReadProperty(const QString& name, const QVariant& defaultValue) const {
     return m_values.value(name, defaultValue);

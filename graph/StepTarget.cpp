@@ -1,6 +1,6 @@
-#include "StepTarget.h"
+#include "graph/StepTarget.h"
 
-#include "DrawingSurface.h"
+#include "graph/DrawingSurface.h"
 
 QString refuseTarget(const DrawingSurface& target, AcceptedKinds accepted, const char* step) {
     const QString kind = target.kind();

@@ -8,4 +8,5 @@ class DrawingSurface;
 enum class AcceptedKinds { PictureBoxOnly, PictureBoxOrPrinter };
 
 // "" when the step accepts the target, else "Incorrect object type, Procedure " + step.
-QString refuseTarget(const DrawingSurface& target, AcceptedKinds accepted, const char* step);
+[[nodiscard]] QString refuseTarget(const DrawingSurface& target, AcceptedKinds accepted,
+                                   const char* step);

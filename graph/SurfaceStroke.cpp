@@ -1,8 +1,8 @@
-#include "SurfaceStroke.h"
+#include "graph/SurfaceStroke.h"
 
-#include "DrawingSurface.h"
-#include "GraphFont.h"
-#include "RgbValue.h"
+#include "graph/DrawingSurface.h"
+#include "graph/GraphFont.h"
+#include "graph/RgbValue.h"
 
 #include <QFontMetricsF>
 #include <QGlyphRun>
@@ -51,10 +51,10 @@ QRectF solidCover(const DrawingSurface& state, const QRectF& rect) {
 // The device pixels a solid box outlined in its own colour covers, when that can be told
 // without tracing the outline: filling them gives the same raster, and tracing the outline
 // pixel by pixel is what makes the graph's colour bands slow. The box must lie on an image
-// with no transformation. A one-pixel outline covers the pixels from the rounded-down
-// top-left corner to the rounded-down bottom-right corner, both included, for boxes of two
-// pixels or more each way. A wider outline (a whole number of pixels w) covers the pixels
-// whose centres lie within w/2 of the box, its corners first rounded to the 1/64 pixel the
+// with no transformation, its device-pixel ratio included. A one-pixel outline covers the pixels
+// from the rounded-down top-left corner to the rounded-down bottom-right corner, both included, for
+// boxes of two pixels or more each way. A wider outline (a whole number of pixels w) covers the
+// pixels whose centres lie within w/2 of the box, its corners first rounded to the 1/64 pixel the
 // rasteriser works in, for boxes of one pixel or more each way. Other boxes and other
 // devices (the vector recording) are drawn as they are.
 std::optional<QRect> solidBoxPixels(const QPainter& painter, const QRectF& rect, const QPen& pen,
@@ -64,7 +64,8 @@ std::optional<QRect> solidBoxPixels(const QPainter& painter, const QRectF& rect,
     const bool sameColour = pen.style() == Qt::SolidLine && brush.style() == Qt::SolidPattern &&
                             pen.color() == brush.color() && width >= 1.0 &&
                             width == std::floor(width);
-    if (!sameColour || device->devType() != QInternal::Image || !painter.transform().isIdentity())
+    if (!sameColour || device->devType() != QInternal::Image ||
+        !painter.deviceTransform().isIdentity())
         return std::nullopt;
     const QRect raster(0, 0, device->width(), device->height());
     const bool onRaster = rect.left() >= 0 && rect.top() >= 0 && rect.right() <= raster.width() &&

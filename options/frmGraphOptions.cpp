@@ -1,13 +1,13 @@
-#include "frmGraphOptions.h"
+#include "options/frmGraphOptions.h"
 
-#include "CTextBox.h"
-#include "ControlsCollection.h"
-#include "LastError.h"
-#include "NumberText.h"
-#include "PictureBox.h"
-#include "ResourceTable.h"
-#include "RgbValue.h"
-#include "basValueText.h"
+#include "graph/PictureBox.h"
+#include "graph/RgbValue.h"
+#include "platform/core/LastError.h"
+#include "platform/core/NumberText.h"
+#include "resources/ResourceTable.h"
+#include "validation/CTextBox.h"
+#include "validation/ControlsCollection.h"
+#include "validation/basValueText.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -27,7 +27,8 @@
 
 namespace {
 
-constexpr int LastTimeStep = 5; // the chooser covers time steps 1 to 6
+// The dialog offers, and chooses colours for, time steps 1 to 6 of the eight a graph can show.
+constexpr int OfferedTimeSteps = 6;
 constexpr int NumberFieldWidth = 64;
 
 // A named child widget of the given kind with its tooltip.
@@ -142,10 +143,10 @@ void frmGraphOptions::connectEvents() {
 // Opening, in order: pictures and pages, the settings, focus tracking, the validators, and
 // last the settings shown through the validators' keystroke filter.
 void frmGraphOptions::load() {
-    setWindowIcon(resourceIcon(114));
+    setWindowIcon(resourceIcon(ResourceNumbers::Program));
     placePages();
-    cmdForward->setIcon(resourceIcon(118));
-    cmdBack->setIcon(resourceIcon(117));
+    cmdForward->setIcon(resourceIcon(ResourceNumbers::Forward));
+    cmdBack->setIcon(resourceIcon(ResourceNumbers::Back));
     strLastError = LoadGraphSettings(m_settings);
     m_controls = new ControlsCollection(this);
     connect(m_controls, &ControlsCollection::GotFocus, this, &frmGraphOptions::Controls_GotFocus);
@@ -308,10 +309,10 @@ void frmGraphOptions::createValidators() {
 void frmGraphOptions::showSettings() {
     chkBackGround->setChecked(m_settings.BackOn != 0);
     radLog->setChecked(m_settings.TimeScale == QLatin1String("LOG"));
-    for (int steps = 1; steps <= 6; ++steps)
+    for (int steps = 1; steps <= OfferedTimeSteps; ++steps)
         cmbMaxSim->addItem(QString::number(steps));
     // A stored number of steps the list does not hold selects no entry.
-    const bool listed = m_settings.MaxSim >= 1 && m_settings.MaxSim <= 6;
+    const bool listed = m_settings.MaxSim >= 1 && m_settings.MaxSim <= OfferedTimeSteps;
     cmbMaxSim->setCurrentIndex(listed ? m_settings.MaxSim - 1 : -1);
     txtEDepth->setText(floatText(m_settings.EmitterDepth));
     txtWidth->setText(floatText(m_settings.Width));
@@ -367,9 +368,26 @@ void frmGraphOptions::tabOptions_Click(int index) {
         tabOptions->setCurrentIndex(m_currentPage - 1);
         return;
     }
-    fraTab[selected - 1]->show();
+    showPage(selected);
+}
+
+void frmGraphOptions::showPage(int page) {
+    if (page == m_currentPage)
+        return;
+    fraTab[page - 1]->show();
     fraTab[m_currentPage - 1]->hide();
-    m_currentPage = static_cast<qint16>(selected);
+    m_currentPage = static_cast<qint16>(page);
+    const QSignalBlocker blocker(tabOptions);
+    tabOptions->setCurrentIndex(page - 1);
+}
+
+// A number field's full check with its message. When the check fails, the field's page is
+// shown first, so that the message and then the focus go to a field the user can see.
+bool frmGraphOptions::fieldEntered(QLineEdit* field, const QString& message) {
+    CTextBox* validator = m_validators.value(field->objectName());
+    if (!validator->Validate(false))
+        showPage(fraTab[0]->isAncestorOf(field) ? 1 : 2);
+    return validator->ValidateMsg(message);
 }
 
 void frmGraphOptions::cmdBack_Click() {
@@ -378,7 +396,7 @@ void frmGraphOptions::cmdBack_Click() {
 }
 
 void frmGraphOptions::cmdForward_Click() {
-    if (m_currentTimeStep < LastTimeStep)
+    if (m_currentTimeStep < OfferedTimeSteps - 1) // the steps count from 0 here
         showTimeStep(m_currentTimeStep + 1);
 }
 
@@ -394,11 +412,9 @@ void frmGraphOptions::picColorSelect_DblClick() {
 void frmGraphOptions::cmdOK_Click() {
     if (!m_controls->ValidateControls())
         return;
-    if (!m_validators.value(QStringLiteral("txtEDepth"))
-             ->ValidateMsg(QStringLiteral("First Field must be Entered")))
+    if (!fieldEntered(txtEDepth, QStringLiteral("First Field must be Entered")))
         return;
-    if (!m_validators.value(QStringLiteral("txtWidth"))
-             ->ValidateMsg(QStringLiteral("Second Field must be Entered")))
+    if (!fieldEntered(txtWidth, QStringLiteral("Second Field must be Entered")))
         return;
     readControls();
     strLastError = SaveGraphSettings(m_settings);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "basIndProfile.h"
+#include "settings/basIndProfile.h"
 
 #include <QColor>
 #include <QDialog>
@@ -53,6 +53,8 @@ private:
     void readControls();
     void drawSwatchLine();
     void showTimeStep(int step);
+    void showPage(int page);
+    bool fieldEntered(QLineEdit* field, const QString& message);
 
     void tabOptions_Click(int index);
     void cmdBack_Click();

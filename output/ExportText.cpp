@@ -1,7 +1,7 @@
-#include "ExportText.h"
+#include "output/ExportText.h"
 
-#include "GeneralDate.h"
-#include "NumberText.h"
+#include "output/GeneralDate.h"
+#include "platform/core/NumberText.h"
 
 #include <QDateTime>
 

@@ -27,7 +27,7 @@ public:
 
     // Adds the window's block; "" on success, otherwise a message naming the window (no
     // rows, or an empty value), and nothing is added.
-    QString addBlock(const SimulationBlock& block);
+    [[nodiscard]] QString addBlock(const SimulationBlock& block);
     // The file's bytes in the system's code page.
     QByteArray bytes() const;
 

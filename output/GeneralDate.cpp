@@ -1,4 +1,4 @@
-#include "GeneralDate.h"
+#include "output/GeneralDate.h"
 
 #include <QDateTime>
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "PreviewPageArea.h"
+#include "output/PreviewPageArea.h"
 
 #include <QPainter>
 

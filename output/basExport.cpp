@@ -1,12 +1,13 @@
-#include "basExport.h"
+#include "output/basExport.h"
 
-#include "ExportText.h"
-#include "GraphEllipse.h"
-#include "LastError.h"
-#include "NumberedError.h"
-#include "ProgramFolder.h"
-#include "clsBusinessLayer.h"
-#include "frmResources.h"
+#include "data/SimulationControls.h"
+#include "data/clsBusinessLayer.h"
+#include "graph/GraphEllipse.h"
+#include "output/ExportText.h"
+#include "output/frmResources.h"
+#include "platform/core/LastError.h"
+#include "platform/core/NumberedError.h"
+#include "platform/core/UserFolders.h"
 
 #include <QDateTime>
 #include <QFileDialog>
@@ -20,7 +21,7 @@ const QString MessageTitle = QStringLiteral("Print Data to File");
 
 void configureSaveDialog(QFileDialog& dialog) {
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-    dialog.setDirectory(programPath(QStringLiteral("\\data")));
+    dialog.setDirectory(exportStartFolder());
     dialog.setNameFilter(QStringLiteral("Simulation Data (*.dat)"));
     dialog.setDefaultSuffix(QString());
 }
@@ -33,11 +34,11 @@ QString unreadable(const QString& title, const QString& reason) {
 // "" on success, otherwise what went wrong, naming the window.
 QString readBlock(QWidget* window, SimulationBlock& block) {
     block.title = window->windowTitle();
-    const auto* graph = window->findChild<GraphEllipse*>(QStringLiteral("GraphEllipse1"));
-    auto* query = window->findChild<clsBusinessLayer*>(QStringLiteral("mclsBL"));
+    const auto* graph = WindowControls::find(window, SimulationControls::Graph);
+    auto* query = WindowControls::find(window, SimulationControls::QueryLayer);
     if (!graph || !query)
         return QStringLiteral("\"%1\" has no simulation to write.").arg(block.title);
-    const auto* buried = window->findChild<QRadioButton*>(QStringLiteral("chkBuried"));
+    const auto* buried = WindowControls::find(window, SimulationControls::BuriedOption);
     block.buried = buried && buried->isChecked();
     block.soilType = graph->SoilType();
     block.flowRate = graph->FlowRate();

@@ -10,4 +10,4 @@ class QWidget;
 // A cancelled dialog writes nothing. A file that cannot be written, a window without rows or
 // with an empty value is reported in a message box over dialogParent, and the file is left
 // as it was. Returns "" (its status text).
-QString ExportSimulationData(const QList<QWidget*>& windows, QWidget* dialogParent);
+[[nodiscard]] QString ExportSimulationData(const QList<QWidget*>& windows, QWidget* dialogParent);

@@ -1,10 +1,11 @@
-#include "basPrint.h"
+#include "output/basPrint.h"
 
-#include "GeneralDate.h"
-#include "GraphEllipse.h"
-#include "LastError.h"
-#include "PrintDocument.h"
-#include "ProgramFolder.h"
+#include "data/SimulationControls.h"
+#include "graph/GraphEllipse.h"
+#include "output/GeneralDate.h"
+#include "platform/core/LastError.h"
+#include "platform/core/ProgramFolder.h"
+#include "platform/print/PrintDocument.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -27,7 +28,7 @@ QString logoPath() {
 
 // The picture a window's graph control already holds; empty when it has none.
 QPicture graphPicture(const QWidget* window) {
-    const auto* graph = window->findChild<const GraphEllipse*>(QStringLiteral("GraphEllipse1"));
+    const auto* graph = WindowControls::find(window, SimulationControls::Graph);
     return graph ? graph->Image() : QPicture();
 }
 

@@ -10,12 +10,12 @@ class QWidget;
 // order), two to a landscape page. Each routine returns a status text that is always "".
 
 // The document settings of every print and preview run.
-QString SetUpPrintDocument(PrintDocument& control);
+[[nodiscard]] QString SetUpPrintDocument(PrintDocument& control);
 // Draws all pages: logo, outer frame, page number and printing date on each page, and each
 // window's graph picture stretched into its slot with its frame.
-QString ComposePages(PrintDocument& control, const QList<QWidget*>& windows);
+[[nodiscard]] QString ComposePages(PrintDocument& control, const QList<QWidget*>& windows);
 // Prints all pages after the printer dialog; a cancelled dialog prints nothing, a failed
 // print is shown in the message box of PreviewGraphs.
-QString PrintGraphs(PrintDocument& control, const QList<QWidget*>& windows);
+[[nodiscard]] QString PrintGraphs(PrintDocument& control, const QList<QWidget*>& windows);
 // Builds the preview document; a failure of the print layer is shown in a message box.
-QString PreviewGraphs(PrintDocument& control, const QList<QWidget*>& windows);
+[[nodiscard]] QString PreviewGraphs(PrintDocument& control, const QList<QWidget*>& windows);

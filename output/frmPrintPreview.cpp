@@ -1,10 +1,10 @@
-#include "frmPrintPreview.h"
+#include "output/frmPrintPreview.h"
 
-#include "LastError.h"
-#include "PreviewPageArea.h"
-#include "PrintDocument.h"
-#include "ResourceTable.h"
-#include "basPrint.h"
+#include "output/PreviewPageArea.h"
+#include "output/basPrint.h"
+#include "platform/core/LastError.h"
+#include "platform/print/PrintDocument.h"
+#include "resources/ResourceTable.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -79,7 +79,7 @@ void frmPrintPreview::buildControls() {
 }
 
 void frmPrintPreview::Form_Load() {
-    setWindowIcon(resourceIcon(114));
+    setWindowIcon(resourceIcon(ResourceNumbers::Program));
     cmdPrev->setEnabled(false);
     m_page = 1;
     const WaitPointer wait;

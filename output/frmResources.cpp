@@ -1,4 +1,4 @@
-#include "frmResources.h"
+#include "output/frmResources.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>

@@ -1,4 +1,4 @@
-#include "ArtworkIconEngine.h"
+#include "resources/ArtworkIconEngine.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

@@ -1,6 +1,6 @@
-#include "ResourceTable.h"
+#include "resources/ResourceTable.h"
 
-#include "ArtworkIconEngine.h"
+#include "resources/ArtworkIconEngine.h"
 
 #include <QHash>
 #include <QPainter>
@@ -28,16 +28,16 @@ struct Artwork {
 };
 
 const std::array<Artwork, 10> resourceArtwork{{
-    {103, "printer.svg", {32, 32}},
-    {105, "door.svg", {32, 32}},
-    {106, "soiltree.svg", {32, 32}},
-    {107, "preview.svg", {32, 32}},
-    {111, "graph.svg", {32, 32}},
-    {112, "logo.svg", {60, 38}},
-    {114, "tap.svg", {32, 32}},
-    {117, "back.svg", {32, 32}},
-    {118, "forward.svg", {32, 32}},
-    {120, "simulate.svg", {32, 32}},
+    {ResourceNumbers::Printer, "printer.svg", {32, 32}},
+    {ResourceNumbers::Exit, "door.svg", {32, 32}},
+    {ResourceNumbers::SoilType, "soiltree.svg", {32, 32}},
+    {ResourceNumbers::PrintPreview, "preview.svg", {32, 32}},
+    {ResourceNumbers::Graph, "graph.svg", {32, 32}},
+    {ResourceNumbers::Logo, "logo.svg", {60, 38}},
+    {ResourceNumbers::Program, "tap.svg", {32, 32}},
+    {ResourceNumbers::Back, "back.svg", {32, 32}},
+    {ResourceNumbers::Forward, "forward.svg", {32, 32}},
+    {ResourceNumbers::Simulate, "simulate.svg", {32, 32}},
 }};
 
 const std::array<Artwork, makerLogoCount> makerArtwork{{

@@ -5,10 +5,21 @@
 #include <QSize>
 #include <QString>
 
-// The program's own pictures, looked up by the resource numbers the windows use:
-// icons 105, 106, 111, 114 (the program icon), 117, 118, 120 and bitmaps 103, 107, 112.
-// Every picture is vector artwork, so each number serves both as an icon and as a bitmap.
-// An unknown number gives a null icon or pixmap.
+// The program's own pictures, looked up by the resource numbers the windows use. Every
+// picture is vector artwork, so each number serves both as an icon and as a bitmap. An
+// unknown number gives a null icon or pixmap.
+namespace ResourceNumbers {
+constexpr int Printer = 103;      // the toolbar's print button
+constexpr int Exit = 105;         // the toolbar's exit button
+constexpr int SoilType = 106;     // the toolbar's soil type button
+constexpr int PrintPreview = 107; // the toolbar's print preview button
+constexpr int Graph = 111;        // the toolbar's graph options button
+constexpr int Logo = 112;         // the main frame's and the about box's logo
+constexpr int Program = 114;      // the program icon, a tap with a falling drop: every window's
+constexpr int Back = 117;         // the options dialog's previous time step
+constexpr int Forward = 118;      // the options dialog's next time step
+constexpr int Simulate = 120;     // the toolbar's update button
+} // namespace ResourceNumbers
 
 // The artwork file of a resource number inside the Qt resources, or "" when unknown.
 QString resourceFile(int number);

@@ -1,8 +1,10 @@
-#include "basIndProfile.h"
+#include "settings/basIndProfile.h"
 
-#include "NumberText.h"
-#include "PrivateProfile.h"
-#include "ProgramFolder.h"
+#include "platform/core/NumberText.h"
+#include "platform/core/PrivateProfile.h"
+#include "platform/core/UserFolders.h"
+#include "platform/core/Rounding.h"
+#include "platform/core/TimeSteps.h"
 
 #include <QFileInfo>
 #include <cmath>
@@ -15,7 +17,6 @@ const QString SoilSection = QStringLiteral("LVSoil Settings");
 constexpr qint16 GraphTextBuffer = 10;
 constexpr qint16 SoilTextBuffer = 20;
 constexpr qint16 SoilSectionBuffer = 1000;
-constexpr qint16 MaxSimLimit = 8;
 
 GraphSettings defaultGraphSettings() {
     GraphSettings settings;
@@ -28,7 +29,7 @@ GraphSettings defaultGraphSettings() {
     settings.BackOn = 0;
     settings.EmitterDepth = 0.25f;
     settings.MaxSim = 6;
-    for (int i = 1; i <= 8; ++i)
+    for (int i = 1; i <= MostTimeSteps; ++i)
         settings.Color[i] = i - 1;
     settings.Width = 1.5f;
     settings.TimeScale = QStringLiteral("LOG");
@@ -107,8 +108,41 @@ float readFloat(const QString& section, const QString& key, qint16 bufferSize, f
 // as they were or as they are after the save, never half of each.
 using ProfileEntries = QList<std::pair<QString, QString>>;
 
-template <typename T> T withinOr(T value, T lowest, T highest, T defaultValue) {
-    return value >= lowest && value <= highest ? value : defaultValue;
+// What the graph can draw, for values a hand-edited file may hold. The options dialog offers
+// narrower ranges; any value inside these is drawn as stored.
+
+// An axis maximum in metres. A range of 0 or less has no scale; the span of a millimetre to a
+// kilometre is far beyond any wetted zone, and outside it the picture holds nothing to read
+// (the scale overflows near 0, the bulbs shrink to a dot and the labels to exponents far up).
+bool usableMaximum(float metres) {
+    return metres >= 0.001f && metres <= 1000.0f;
+}
+
+// A buried emitter lies in the ground, not above it.
+bool usableDepth(float metres) {
+    return metres >= 0.0f;
+}
+
+// Lines are drawn whole pixels wide, halves to even: at least one pixel (a width of 0 draws no
+// line), and at most a width that still leaves the plot of the smallest graph (some 150 by 170
+// pixels) open rather than filled.
+bool usableLineWidth(float width) {
+    constexpr double WidestLine = 20;
+    const double pixels = roundHalfEven(width);
+    return pixels >= 1 && pixels <= WidestLine;
+}
+
+bool usableDecimalPlaces(qint16 places) {
+    return places >= 0;
+}
+
+// An RGB value: red + 256 x green + 65536 x blue, each from 0 to 255.
+bool usableColor(qint32 color) {
+    return color >= 0 && color <= 0xFFFFFF;
+}
+
+template <typename T> T drawableOr(T value, bool (*usable)(T), T defaultValue) {
+    return usable(value) ? value : defaultValue;
 }
 
 void readGraphSettings(GraphSettings& settings, const ProfileFile& profile) {
@@ -123,14 +157,27 @@ void readGraphSettings(GraphSettings& settings, const ProfileFile& profile) {
     settings.BackOn = readInteger<qint16>(s, "BackOn", d.BackOn, profile);
     settings.EmitterDepth = readFloat(s, "EmitterDepth", GraphTextBuffer, d.EmitterDepth, profile);
     const qint16 maxSim = readInteger<qint16>(s, "MaxSim", d.MaxSim, profile);
-    settings.MaxSim = maxSim >= 1 && maxSim <= MaxSimLimit ? maxSim : d.MaxSim;
-    for (int i = 1; i <= 8; ++i)
+    settings.MaxSim = maxSim >= 1 && maxSim <= MostTimeSteps ? maxSim : d.MaxSim;
+    for (int i = 1; i <= MostTimeSteps; ++i)
         settings.Color[i] = readInteger<qint32>(s, colorKey(i), d.Color[i], profile);
     settings.Width = readFloat(s, "Width", GraphTextBuffer, d.Width, profile);
     settings.TimeScale = readText(s, "TimeScale", GraphTextBuffer, d.TimeScale, profile);
 }
 
-void writeGraphSettings(const GraphSettings& settings, const QString& file) {
+// Each save's outcome goes to the observer; a failed one gives the status text naming the file.
+SettingsSaveObserver& saveObserver() {
+    static SettingsSaveObserver observer;
+    return observer;
+}
+
+QString saved(qint32 written, const QString& file) {
+    const bool ok = written != 0;
+    if (saveObserver())
+        saveObserver()(file, ok);
+    return ok ? QString() : QStringLiteral("The settings could not be saved to %1").arg(file);
+}
+
+QString writeGraphSettings(const GraphSettings& settings, const QString& file) {
     ProfileEntries entries{{"AutoScaleX", QString::number(settings.AutoScaleX)},
                            {"AutoScaleY", QString::number(settings.AutoScaleY)},
                            {"MaxX", floatText(settings.MaxX)},
@@ -140,11 +187,11 @@ void writeGraphSettings(const GraphSettings& settings, const QString& file) {
                            {"BackOn", QString::number(settings.BackOn)},
                            {"EmitterDepth", floatText(settings.EmitterDepth)},
                            {"MaxSim", QString::number(settings.MaxSim)}};
-    for (int i = 1; i <= 8; ++i)
+    for (int i = 1; i <= MostTimeSteps; ++i)
         entries.append({colorKey(i), QString::number(settings.Color[i])});
     entries.append({"Width", floatText(settings.Width)});
     entries.append({"TimeScale", settings.TimeScale});
-    WritePrivateProfileStrings(GraphSection, entries, file);
+    return saved(WritePrivateProfileStrings(GraphSection, entries, file), file);
 }
 
 void readSoilSettings(LVSoilSettings& settings, const ProfileFile& profile) {
@@ -155,13 +202,13 @@ void readSoilSettings(LVSoilSettings& settings, const ProfileFile& profile) {
     settings.Width = readInteger<qint16>(SoilSection, "Width", SoilDefaultWidth, profile);
 }
 
-void writeSoilSettings(const LVSoilSettings& settings, const QString& file) {
+QString writeSoilSettings(const LVSoilSettings& settings, const QString& file) {
     ProfileEntries entries;
     for (int i = 0; i < 5; ++i)
         entries.append({columnKey(i), floatText(settings.C[i])});
     entries.append({"Height", QString::number(settings.Height)});
     entries.append({"Width", QString::number(settings.Width)});
-    WritePrivateProfileStrings(SoilSection, entries, file);
+    return saved(WritePrivateProfileStrings(SoilSection, entries, file), file);
 }
 
 } // namespace
@@ -171,7 +218,11 @@ bool IsProfileError(const QVariant& value) {
 }
 
 QString SettingsPath() {
-    return programPath(QStringLiteral("\\Quellan.ini"));
+    return settingsFolder() + QStringLiteral("/Quellan.ini");
+}
+
+void setSettingsSaveObserver(SettingsSaveObserver observer) {
+    saveObserver() = std::move(observer);
 }
 
 QVariant ReadProfileString(const QString& section, const QString& key, qint16 bufferSize,
@@ -198,13 +249,11 @@ QString LoadGraphSettings(GraphSettings& settings) {
     const qint32 color0 = settings.Color[0];
     settings = defaultGraphSettings();
     settings.Color[0] = color0;
-    writeGraphSettings(settings, file);
-    return QString();
+    return writeGraphSettings(settings, file);
 }
 
 QString SaveGraphSettings(const GraphSettings& settings) {
-    writeGraphSettings(settings, SettingsPath());
-    return QString();
+    return writeGraphSettings(settings, SettingsPath());
 }
 
 QString LoadLVSoilSettings(LVSoilSettings& settings) {
@@ -215,25 +264,23 @@ QString LoadLVSoilSettings(LVSoilSettings& settings) {
         return QString();
     }
     settings = newSoilSettings();
-    writeSoilSettings(settings, file);
-    return QString();
+    return writeSoilSettings(settings, file);
 }
 
 QString SaveLVSoilSettings(const LVSoilSettings& settings) {
-    writeSoilSettings(settings, SettingsPath());
-    return QString();
+    return writeSoilSettings(settings, SettingsPath());
 }
 
 GraphSettings DrawableGraphSettings(const GraphSettings& settings) {
-    constexpr qint32 White = 0xFFFFFF;
     const GraphSettings d = defaultGraphSettings();
     GraphSettings drawn = settings;
-    drawn.MaxX = withinOr(settings.MaxX, 0.2f, 2.0f, d.MaxX);
-    drawn.MaxY = withinOr(settings.MaxY, 0.2f, 2.0f, d.MaxY);
-    drawn.Width = withinOr(settings.Width, 1.0f, 5.0f, d.Width);
-    drawn.XDecPlaces = withinOr<qint16>(settings.XDecPlaces, 0, 2, d.XDecPlaces);
-    drawn.YDecPlaces = withinOr<qint16>(settings.YDecPlaces, 0, 2, d.YDecPlaces);
-    for (int i = 1; i <= 8; ++i)
-        drawn.Color[i] = withinOr(settings.Color[i], 0, White, d.Color[i]);
+    drawn.MaxX = drawableOr(settings.MaxX, usableMaximum, d.MaxX);
+    drawn.MaxY = drawableOr(settings.MaxY, usableMaximum, d.MaxY);
+    drawn.EmitterDepth = drawableOr(settings.EmitterDepth, usableDepth, d.EmitterDepth);
+    drawn.Width = drawableOr(settings.Width, usableLineWidth, d.Width);
+    drawn.XDecPlaces = drawableOr(settings.XDecPlaces, usableDecimalPlaces, d.XDecPlaces);
+    drawn.YDecPlaces = drawableOr(settings.YDecPlaces, usableDecimalPlaces, d.YDecPlaces);
+    for (int i = 1; i <= MostTimeSteps; ++i)
+        drawn.Color[i] = drawableOr(settings.Color[i], usableColor, d.Color[i]);
     return drawn;
 }

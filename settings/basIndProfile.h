@@ -1,13 +1,17 @@
 #pragma once
 
+#include "platform/core/TimeSteps.h"
+
 #include <QMetaType>
 #include <QString>
 #include <QVariant>
 #include <array>
+#include <functional>
 
-// The settings file Quellan.ini beside the program: the sections "Graph Settings" and
-// "LVSoil Settings" and the key-level routines they are read and written with. The file is
-// opened anew on every call; nothing is cached.
+// The settings file Quellan.ini, in the settings folder (beside the program, or the user's
+// configuration folder for an installed program: settingsFolder()): the sections "Graph
+// Settings" and "LVSoil Settings" and the key-level routines they are read and written with.
+// The file is opened anew on every call; nothing is cached.
 
 // The in-memory image of the section "Graph Settings".
 struct GraphSettings {
@@ -20,7 +24,8 @@ struct GraphSettings {
     qint16 BackOn = 0;
     float EmitterDepth = 0;
     qint16 MaxSim = 0;
-    std::array<qint32, 9> Color{}; // indexes 1 to 8 are stored; 0 is never read or written
+    // Indexes 1 to MostTimeSteps are stored; 0 is never read or written.
+    std::array<qint32, MostTimeSteps + 1> Color{};
     float Width = 0;
     QString TimeScale;
 };
@@ -44,6 +49,11 @@ bool IsProfileError(const QVariant& value);
 // The settings file's path, built anew on each call.
 QString SettingsPath();
 
+// Told the outcome of every save of the settings file, with the file's path, so that the
+// user hears of a failed one; one observer for the program, none by default.
+using SettingsSaveObserver = std::function<void(const QString& file, bool saved)>;
+void setSettingsSaveObserver(SettingsSaveObserver observer);
+
 // Key-level routines.
 // The value's text, or a ProfileErrorValue when it fills the buffer of bufferSize characters.
 QVariant ReadProfileString(const QString& section, const QString& key, qint16 bufferSize,
@@ -53,13 +63,16 @@ QVariant ReadProfileString(const QString& section, const QString& key, qint16 bu
 QVariant ReadProfileSection(const QString& section, qint16 bufferSize, const QString& file);
 bool SettingsFileExists(const QString& fullPath);
 
-// The four section operations; each returns "" (its status text).
-QString LoadGraphSettings(GraphSettings& settings);
-QString SaveGraphSettings(const GraphSettings& settings);
-QString LoadLVSoilSettings(LVSoilSettings& settings);
-QString SaveLVSoilSettings(const LVSoilSettings& settings);
+// The four section operations; each returns its status text: "", or for a save that failed
+// (a read-only folder, a full disc; the loads save the defaults into a missing file) a text
+// naming the file. The record is filled either way.
+[[nodiscard]] QString LoadGraphSettings(GraphSettings& settings);
+[[nodiscard]] QString SaveGraphSettings(const GraphSettings& settings);
+[[nodiscard]] QString LoadLVSoilSettings(LVSoilSettings& settings);
+[[nodiscard]] QString SaveLVSoilSettings(const LVSoilSettings& settings);
 
-// The settings as the graph draws them: a stored value outside the range the options dialog
-// accepts (a hand-edited file, say) is replaced by its default, so that a maximum of 0 or a
-// line 500 pixels wide cannot leave the picture blank or filled. The file keeps what it holds.
+// The settings as the graph draws them: a stored value the graph cannot draw (a hand-edited
+// file, say) is replaced by its default, so that a maximum of 0 or a line 500 pixels wide
+// cannot leave the picture blank or filled. Other values, also those beyond the ranges the
+// options dialog offers, are drawn as stored. The file keeps what it holds.
 GraphSettings DrawableGraphSettings(const GraphSettings& settings);

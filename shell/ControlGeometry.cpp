@@ -1,7 +1,7 @@
-#include "ControlGeometry.h"
+#include "shell/ControlGeometry.h"
 
-#include "Rounding.h"
-#include "Twips.h"
+#include "platform/core/Rounding.h"
+#include "platform/core/Twips.h"
 
 #include <QLabel>
 #include <QPixmap>

@@ -1,7 +1,7 @@
-#include "GuardedStep.h"
+#include "shell/GuardedStep.h"
 
-#include "NumberedError.h"
-#include "UserMessage.h"
+#include "platform/core/NumberedError.h"
+#include "shell/UserMessage.h"
 
 #include <QString>
 

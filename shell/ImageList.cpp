@@ -1,4 +1,4 @@
-#include "ImageList.h"
+#include "shell/ImageList.h"
 
 void ImageList::Add(const QString& key, const QIcon& picture) {
     m_images.append({key, picture});

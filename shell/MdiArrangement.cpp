@@ -1,8 +1,12 @@
-#include "MdiArrangement.h"
+#include "shell/MdiArrangement.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QStyle>
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
 
 namespace {
 // The windows to arrange, in creation order, restored from maximised.
@@ -17,17 +21,83 @@ QList<QMdiSubWindow*> arrangedWindows(QMdiArea* area) {
     }
     return windows;
 }
+
+QList<QMdiSubWindow*> minimisedWindows(const QMdiArea* area) {
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* window : area->subWindowList(QMdiArea::CreationOrder))
+        if (window->isVisible() && window->isMinimized())
+            windows.append(window);
+    return windows;
+}
+
+// One step of the cascade: a title bar and a frame.
+int cascadeStep(const QMdiArea* area, const QWidget* window) {
+    return area->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window) +
+           area->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, window);
+}
+
+// Where a tiling puts the windows and the minimised windows' bars, and the size of all it
+// covers.
+struct Tiling {
+    QList<QRect> windows;
+    QList<QPoint> bars;
+    QSize extent;
+};
+
+Tiling tileInto(const QSize& room, qsizetype windowCount, const QSize& smallest,
+                qsizetype barCount, const QSize& bar) {
+    const int barsPerRow = std::max(room.width() / std::max(bar.width(), 1), 1);
+    const auto barRows = static_cast<int>((barCount + barsPerRow - 1) / barsPerRow);
+    const int height = std::max(room.height() - barRows * bar.height(), smallest.height());
+    Tiling tiling;
+    const auto count = static_cast<int>(windowCount);
+    int left = 0;
+    for (int i = 0; i < count; ++i) {
+        const int share = room.width() * (i + 1) / count - room.width() * i / count;
+        const int width = std::max(share, smallest.width());
+        tiling.windows.append(QRect(left, 0, width, height));
+        left += width;
+    }
+    for (int i = 0; i < barCount; ++i)
+        tiling.bars.append(
+            QPoint(i % barsPerRow * bar.width(), height + i / barsPerRow * bar.height()));
+    const int barsWidth = static_cast<int>(std::min<qsizetype>(barCount, barsPerRow)) * bar.width();
+    tiling.extent = QSize(std::max(left, barsWidth), height + barRows * bar.height());
+    return tiling;
+}
 } // namespace
 
-void tileSubWindowsVertically(QMdiArea* area) {
+// The tiling is laid out for the client area without scroll bars first; each scroll bar it
+// turns out to need takes its room from the client area, and the tiling is laid out again.
+void tileSubWindowsVertically(QMdiArea* area, const QSize& smallest) {
     const QList<QMdiSubWindow*> windows = arrangedWindows(area);
-    const QRect client = area->viewport()->rect();
-    const auto count = static_cast<int>(windows.size());
-    for (int i = 0; i < count; ++i) {
-        const int left = client.width() * i / count;
-        const int right = client.width() * (i + 1) / count;
-        windows[i]->setGeometry(left, 0, right - left, client.height());
+    if (windows.isEmpty())
+        return;
+    const QList<QMdiSubWindow*> bars = minimisedWindows(area);
+    const QSize bar = bars.isEmpty() ? QSize() : bars.first()->size();
+    const QSize whole = area->contentsRect().size();
+    const QSize scrollBars(area->verticalScrollBar()->sizeHint().width(),
+                           area->horizontalScrollBar()->sizeHint().height());
+    bool across = false;
+    bool down = false;
+    Tiling tiling;
+    for (;;) {
+        const QSize room =
+            whole - QSize(down ? scrollBars.width() : 0, across ? scrollBars.height() : 0);
+        tiling = tileInto(room, windows.size(), smallest, bars.size(), bar);
+        const bool needsAcross = tiling.extent.width() > room.width();
+        const bool needsDown = tiling.extent.height() > room.height();
+        if ((!needsAcross || across) && (!needsDown || down))
+            break;
+        across = across || needsAcross;
+        down = down || needsDown;
     }
+    area->horizontalScrollBar()->setValue(0);
+    area->verticalScrollBar()->setValue(0);
+    for (qsizetype i = 0; i < windows.size(); ++i)
+        windows[i]->setGeometry(tiling.windows[i]);
+    for (qsizetype i = 0; i < bars.size(); ++i)
+        bars[i]->move(tiling.bars[i]);
 }
 
 void cascadeSubWindows(QMdiArea* area) {
@@ -38,13 +108,41 @@ void cascadeSubWindows(QMdiArea* area) {
     if (windows.removeOne(active))
         windows.append(active);
     const QRect client = area->viewport()->rect();
-    const int step =
-        area->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, windows.first()) +
-        area->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, windows.first());
+    const int step = cascadeStep(area, windows.first());
     const auto count = static_cast<int>(windows.size());
     const QSize size(client.width() - step * (count - 1), client.height() - step * (count - 1));
     for (int i = 0; i < count; ++i) {
         windows[i]->setGeometry(QRect(QPoint(step * i, step * i), size));
         windows[i]->raise();
     }
+}
+
+// The cascade's diagonal, each place on it pulled back as far as needed for the whole window
+// to fit in the client area: the first of them clear of every other window's corner. Where
+// none is, the first clear place on the diagonal itself, which still shows the title bar.
+void placeNewSubWindow(QMdiArea* area, QMdiSubWindow* window) {
+    const int step = cascadeStep(area, window);
+    const QRect client = area->viewport()->rect();
+    const QSize room = (client.size() - window->size()).expandedTo(QSize(0, 0));
+    QList<QPoint> corners;
+    for (const QMdiSubWindow* other : area->subWindowList())
+        if (other != window && other->isVisible())
+            corners.append(other->pos());
+    const auto clear = [&corners, step](const QPoint& place) {
+        return std::none_of(corners.cbegin(), corners.cend(), [&place, step](const QPoint& c) {
+            return std::abs(c.x() - place.x()) < step && std::abs(c.y() - place.y()) < step;
+        });
+    };
+    const auto firstClear = [&](bool fitted) -> std::optional<QPoint> {
+        for (QPoint corner(0, 0); client.contains(QRect(corner, QSize(step, step)));
+             corner += QPoint(step, step)) {
+            const QPoint place = fitted ? QPoint(std::min(corner.x(), room.width()),
+                                                 std::min(corner.y(), room.height()))
+                                        : corner;
+            if (clear(place))
+                return place;
+        }
+        return std::nullopt;
+    };
+    window->move(firstClear(true).value_or(firstClear(false).value_or(QPoint(0, 0))));
 }

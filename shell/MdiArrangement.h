@@ -1,11 +1,20 @@
 #pragma once
 
 class QMdiArea;
+class QMdiSubWindow;
+class QSize;
 
-// Side by side: every open, not minimised sub-window gets the full height of the client
-// area and an equal share of its width, in the order the windows were created.
-void tileSubWindowsVertically(QMdiArea* area);
+// Side by side: every open window that is not minimised gets an equal share of the client
+// area's width and its height above the minimised windows' bars, in the order the windows
+// were created, but never less than the smallest size a window takes. Windows that do not
+// fit run on past the client area's edge, where its scroll bars reach them; the minimised
+// windows' bars line up below the tiled windows, covering none of them.
+void tileSubWindowsVertically(QMdiArea* area, const QSize& smallest);
 
 // A cascade: each window one title bar lower and further right than the one before, all of
 // one size, the active window in front.
 void cascadeSubWindows(QMdiArea* area);
+
+// Moves a window that has just been shown inside the visible client area, along the cascade's
+// diagonal to the first place clear of the corners of the windows already there.
+void placeNewSubWindow(QMdiArea* area, QMdiSubWindow* window);

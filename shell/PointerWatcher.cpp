@@ -1,6 +1,6 @@
-#include "PointerWatcher.h"
+#include "shell/PointerWatcher.h"
 
-#include "basHook.h"
+#include "shell/basHook.h"
 
 #include <QEvent>
 #include <QWidget>

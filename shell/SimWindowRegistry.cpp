@@ -1,4 +1,4 @@
-#include "SimWindowRegistry.h"
+#include "shell/SimWindowRegistry.h"
 
 void SimWindowRegistry::Add(QWidget* window, const QString& key) {
     if (!Contains(key))

@@ -1,4 +1,4 @@
-#include "SimulationWindowStyle.h"
+#include "shell/SimulationWindowStyle.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "TextFile.h"
+#include "shell/TextFile.h"
 
-#include "ProgramFolder.h"
+#include "platform/core/ProgramFolder.h"
 
 #include <QFile>
 #include <QStringDecoder>

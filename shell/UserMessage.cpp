@@ -1,6 +1,6 @@
-#include "UserMessage.h"
+#include "shell/UserMessage.h"
 
-#include "basGlobals.h"
+#include "shell/basGlobals.h"
 
 #include <QMessageBox>
 

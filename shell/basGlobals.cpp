@@ -1,4 +1,4 @@
-#include "basGlobals.h"
+#include "shell/basGlobals.h"
 
 SimWindowRegistry colSimWindows;
 qint16 intSimWindowCount = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SimWindowRegistry.h"
+#include "shell/SimWindowRegistry.h"
 
 #include <QtGlobal>
 
@@ -26,9 +26,6 @@ extern MouseHookInfo udtMouseHookInfo;  // the last mouse event the watcher saw
 
 // Number of simulation windows open at once at the most.
 constexpr int MaxSimWindows = 4;
-
-// Resource number of the program icon, a tap with a falling drop, used by every window.
-constexpr int ProgramIconNumber = 114;
 
 // The application's title: the main frame's caption and the title of its messages.
 inline constexpr char ApplicationTitle[] = "Ombrix";

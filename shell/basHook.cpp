@@ -1,8 +1,8 @@
-#include "basHook.h"
+#include "shell/basHook.h"
 
-#include "PictureBox.h"
-#include "PointerWatcher.h"
-#include "basGlobals.h"
+#include "graph/PictureBox.h"
+#include "shell/PointerWatcher.h"
+#include "shell/basGlobals.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,12 +1,13 @@
-#include "basMDIMain.h"
+#include "shell/basMDIMain.h"
 
-#include "ImageList.h"
-#include "LastError.h"
-#include "ProgramFolder.h"
-#include "ResourceTable.h"
-#include "basGlobals.h"
-#include "frmMDIMain.h"
-#include "frmMain.h"
+#include "data/WindowControls.h"
+#include "platform/core/LastError.h"
+#include "platform/core/ProgramFolder.h"
+#include "resources/ResourceTable.h"
+#include "shell/ImageList.h"
+#include "shell/basGlobals.h"
+#include "shell/frmMDIMain.h"
+#include "shell/frmMain.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -50,15 +51,16 @@ QString InitMainFrame(frmMDIMain* frame) {
 }
 
 QString LoadToolbarImages(frmMDIMain* frame) {
-    frame->imageList1()->Add(QStringLiteral("water"), resourceIcon(ProgramIconNumber));
+    frame->imageList1()->Add(QStringLiteral("water"), resourceIcon(ResourceNumbers::Program));
     ImageList* images = frame->imageList2();
-    images->Add(QStringLiteral("exit"), resourceIcon(105));
-    images->Add(QStringLiteral("print"), QIcon(resourceBitmap(103)));
-    images->Add(QStringLiteral("graph"), resourceIcon(111));
-    images->Add(QStringLiteral("printpreview"), QIcon(resourceBitmap(107)));
-    images->Add(QStringLiteral("simulate"), resourceIcon(120));
-    images->Add(QStringLiteral("soiltype"), resourceIcon(106));
-    images->Add(QStringLiteral("logo"), QIcon(resourceBitmap(112)));
+    images->Add(QStringLiteral("exit"), resourceIcon(ResourceNumbers::Exit));
+    images->Add(QStringLiteral("print"), QIcon(resourceBitmap(ResourceNumbers::Printer)));
+    images->Add(QStringLiteral("graph"), resourceIcon(ResourceNumbers::Graph));
+    images->Add(QStringLiteral("printpreview"),
+                QIcon(resourceBitmap(ResourceNumbers::PrintPreview)));
+    images->Add(QStringLiteral("simulate"), resourceIcon(ResourceNumbers::Simulate));
+    images->Add(QStringLiteral("soiltype"), resourceIcon(ResourceNumbers::SoilType));
+    images->Add(QStringLiteral("logo"), QIcon(resourceBitmap(ResourceNumbers::Logo)));
     return QString();
 }
 
@@ -93,7 +95,7 @@ QString NewSimulationWindow(frmMDIMain* frmParent, QString& key) {
     window->setWindowTitle(QStringLiteral("Ombrix Simulation ") +
                            QString::number(intSimWindowCount));
     window->Load();
-    window->setProperty("Tag", QString::number(intSimWindowCount));
+    WindowControls::setTag(window, QString::number(intSimWindowCount));
     colSimWindows.Add(window, window->windowTitle());
     key = window->windowTitle();
     if (colSimWindows.Count() == MaxSimWindows)

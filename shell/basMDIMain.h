@@ -6,15 +6,15 @@ class frmMDIMain;
 
 // Prepares the main frame before it is shown: the program-wide help file setting, the
 // toolbar's images and buttons. Returns "".
-QString InitMainFrame(frmMDIMain* frame);
+[[nodiscard]] QString InitMainFrame(frmMDIMain* frame);
 
 // Fills the frame's image lists from the program's resources; returns "".
-QString LoadToolbarImages(frmMDIMain* frame);
+[[nodiscard]] QString LoadToolbarImages(frmMDIMain* frame);
 
 // Adds the toolbar's buttons (separators, keys, images, tooltips and descriptions); returns "".
-QString CreateToolbarButtons(frmMDIMain* frame);
+[[nodiscard]] QString CreateToolbarButtons(frmMDIMain* frame);
 
 // Creates, numbers, loads and registers a simulation window (not shown) and updates the
 // frame's commands; key receives the window's caption, or "" when none was created (four
 // windows are open). Returns "".
-QString NewSimulationWindow(frmMDIMain* frmParent, QString& key);
+[[nodiscard]] QString NewSimulationWindow(frmMDIMain* frmParent, QString& key);

@@ -1,13 +1,14 @@
-#include "basMain.h"
+#include "shell/basMain.h"
 
-#include "LastError.h"
-#include "ResourceTable.h"
-#include "basGlobals.h"
-#include "basMDIMain.h"
-#include "basSafeRoutines.h"
-#include "frmMDIMain.h"
-#include "frmMain.h"
-#include "frmSplash.h"
+#include "data/basSafeRoutines.h"
+#include "platform/core/LastError.h"
+#include "platform/core/StatusText.h"
+#include "resources/ResourceTable.h"
+#include "shell/basGlobals.h"
+#include "shell/basMDIMain.h"
+#include "shell/frmMDIMain.h"
+#include "shell/frmMain.h"
+#include "shell/frmSplash.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -44,21 +45,22 @@ bool ShowDisclaimer() {
 StartUp OpenMainFrame() {
     auto frame = std::make_unique<frmMDIMain>();
     strLastError = InitMainFrame(frame.get());
-    frame->setWindowIcon(resourceIcon(ProgramIconNumber));
+    frame->setWindowIcon(resourceIcon(ResourceNumbers::Program));
     frame->setWindowTitle(QString::fromLatin1(ApplicationTitle));
     intSimWindowCount = 0;
     frame->show();
 
     QString key1;
     QString key2;
-    NewSimulationWindow(frame.get(), key1);
+    // Both windows show their own failures; loadFailed tells whether the data could be read.
+    ignoreStatus(NewSimulationWindow(frame.get(), key1));
     // Without readable simulation data every window would fail alike: the user has been told
     // once, and the program ends.
     if (loadFailed(key1)) {
         frame->close();
         return {nullptr, DatabaseFailureExitCode};
     }
-    NewSimulationWindow(frame.get(), key2);
+    ignoreStatus(NewSimulationWindow(frame.get(), key2));
     frame->showSimulationWindow(colSimWindows.Item(key1));
     frame->showSimulationWindow(colSimWindows.Item(key2));
     if (QMdiSubWindow* first = subWindowOf(key1)) {

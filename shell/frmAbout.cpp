@@ -1,11 +1,12 @@
-#include "frmAbout.h"
+#include "shell/frmAbout.h"
 
-#include "ControlGeometry.h"
-#include "ResourceTable.h"
-#include "TextFile.h"
-#include "Twips.h"
-#include "UserMessage.h"
-#include "basGlobals.h"
+#include "platform/core/Twips.h"
+#include "resources/ResourceTable.h"
+#include "shell/ControlGeometry.h"
+#include "shell/TextFile.h"
+#include "shell/UserMessage.h"
+#include "shell/WindowColours.h"
+#include "shell/basGlobals.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -15,13 +16,17 @@ frmAbout::frmAbout(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("frmAbout"));
     setFixedSize(twipsToPixels(5730), twipsToPixels(5880));
+    // Black texts on the light grey the etched rule is drawn for, whatever the desktop's
+    // colours.
+    setWindowColours(this, QColor(240, 240, 240), Qt::black);
     QFont small = font(); // the box's fixed geometry is laid out for 8-point text
     small.setPointSize(8);
     setFont(small);
     setWindowTitle(QStringLiteral("About ") + QString::fromLatin1(ApplicationTitle));
 
     addPicture(this, QStringLiteral("Image1"), nameArtwork(QSize(194, 94)), 120, 120, 3000, 1500);
-    addPicture(this, QStringLiteral("Image2"), resourceBitmap(112), 3360, 240, 1000, 700);
+    addPicture(this, QStringLiteral("Image2"), resourceBitmap(ResourceNumbers::Logo), 3360, 240,
+               1000, 700);
     addPicture(this, QStringLiteral("Image3"), makerLogo(1, QSize(46, 51)), 4440, 120, 1100, 900);
     addPicture(this, QStringLiteral("Image4"), makerLogo(3, QSize(126, 37)), 3360, 1200, 2200, 700);
 
@@ -47,7 +52,6 @@ frmAbout::frmAbout(QWidget* parent)
     setTwipsGeometry(cmdOK, 4320, 4800, 1260, 345);
     auto* cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
     cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
-    cmdSysInfo->setAutoDefault(false);
     setTwipsGeometry(cmdSysInfo, 4320, 5400, 1245, 345);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept); // Esc rejects: closes too
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::StartSysInfo);
@@ -61,9 +65,6 @@ QLabel* frmAbout::addText(const QString& name, const QString& caption, double le
     label->setTextFormat(Qt::PlainText); // the texts come from files: no markup, no pictures
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
-    QPalette black = label->palette();
-    black.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(black);
     setTwipsGeometry(label, left, top, width, height);
     return label;
 }

@@ -1,21 +1,23 @@
-#include "frmMDIMain.h"
+#include "shell/frmMDIMain.h"
 
-#include "HtmlHelp.h"
-#include "ImageList.h"
-#include "LastError.h"
-#include "MdiArrangement.h"
-#include "PrintDocument.h"
-#include "ProgramFolder.h"
-#include "ResourceTable.h"
-#include "Twips.h"
-#include "basExport.h"
-#include "basGlobals.h"
-#include "basMDIMain.h"
-#include "basPrint.h"
-#include "frmAbout.h"
-#include "frmGraphOptions.h"
-#include "frmMain.h"
-#include "frmPrintPreview.h"
+#include "options/frmGraphOptions.h"
+#include "output/basExport.h"
+#include "output/basPrint.h"
+#include "output/frmPrintPreview.h"
+#include "platform/core/LastError.h"
+#include "platform/core/ProgramFolder.h"
+#include "platform/core/StatusText.h"
+#include "platform/core/Twips.h"
+#include "platform/help/HtmlHelp.h"
+#include "platform/print/PrintDocument.h"
+#include "resources/ResourceTable.h"
+#include "shell/ImageList.h"
+#include "shell/MdiArrangement.h"
+#include "shell/SettingsSaveNotice.h"
+#include "shell/basGlobals.h"
+#include "shell/basMDIMain.h"
+#include "shell/frmAbout.h"
+#include "shell/frmMain.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -48,6 +50,9 @@ frmMDIMain::frmMDIMain(QWidget* parent)
     setObjectName(QStringLiteral("frmMDIMain"));
     m_mdiArea = new QMdiArea(this);
     m_mdiArea->setObjectName(QStringLiteral("mdiClient"));
+    // Windows that reach past the client area's edges are reached by scrolling.
+    m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdiArea);
     ImageList1 = new ImageList(this);
     ImageList1->setObjectName(QStringLiteral("ImageList1"));
@@ -141,7 +146,7 @@ void frmMDIMain::createBands() {
     m_logoBand->setMinimumSize(twipsToPixels(885), twipsToPixels(615));
     auto* picMain = new QLabel(m_logoBand);
     picMain->setObjectName(QStringLiteral("picMain"));
-    picMain->setPixmap(resourceBitmap(112));
+    picMain->setPixmap(resourceBitmap(ResourceNumbers::Logo));
     picMain->setAlignment(Qt::AlignCenter);
     m_logoBand->addWidget(picMain);
     addToolBar(Qt::TopToolBarArea, m_logoBand);
@@ -150,7 +155,11 @@ void frmMDIMain::createBands() {
 void frmMDIMain::createStatusBar() {
     QStatusBar* sbrMain = statusBar();
     sbrMain->setObjectName(QStringLiteral("sbrMain"));
-    sbrMain->addWidget(new QLabel(sbrMain), 1);
+    auto* messagePanel = new QLabel(sbrMain);
+    messagePanel->setObjectName(QStringLiteral("sbrMessage"));
+    messagePanel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred); // long texts
+    sbrMain->addWidget(messagePanel, 1);
+    new SettingsSaveNotice(messagePanel);
     m_timePanel = new QLabel(sbrMain);
     m_timePanel->setObjectName(QStringLiteral("sbrTime"));
     sbrMain->addPermanentWidget(m_timePanel);
@@ -187,13 +196,16 @@ frmMain* frmMDIMain::activeSimulationWindow() const {
 void frmMDIMain::addSimulationWindow(frmMain* window) {
     QMdiSubWindow* subWindow = m_mdiArea->addSubWindow(window);
     subWindow->setAttribute(Qt::WA_DeleteOnClose);
-    subWindow->setWindowIcon(resourceIcon(ProgramIconNumber));
+    subWindow->setWindowIcon(resourceIcon(ResourceNumbers::Program));
     subWindow->hide();
 }
 
 void frmMDIMain::showSimulationWindow(QWidget* window) {
-    if (auto* subWindow = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
-        subWindow->show();
+    auto* subWindow = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    if (!subWindow)
+        return;
+    subWindow->show();
+    placeNewSubWindow(m_mdiArea, subWindow);
 }
 
 void frmMDIMain::setNewWindowCommandsEnabled(bool enabled) {
@@ -224,14 +236,15 @@ void frmMDIMain::tlbMain_ButtonClick(const QString& key) {
 }
 
 void frmMDIMain::tileWindows() {
-    tileSubWindowsVertically(m_mdiArea);
+    tileSubWindowsVertically(m_mdiArea, frmMain::minimumOuterSize());
 }
 
 void frmMDIMain::cascadeWindows() {
     cascadeSubWindows(m_mdiArea);
 }
 
-// The "Windows" menu lists the open simulation windows by caption below its own items.
+// The "Windows" menu lists the open simulation windows by caption below its own items;
+// choosing a minimised one restores it.
 void frmMDIMain::listWindows() {
     qDeleteAll(m_windowList);
     m_windowList.clear();
@@ -244,8 +257,11 @@ void frmMDIMain::listWindows() {
         entry->setCheckable(true);
         entry->setChecked(window == m_mdiArea->currentSubWindow());
         connect(entry, &QAction::triggered, this, [this, window = QPointer<QMdiSubWindow>(window)] {
-            if (window)
-                m_mdiArea->setActiveSubWindow(window);
+            if (!window)
+                return;
+            if (window->isMinimized())
+                window->showNormal();
+            m_mdiArea->setActiveSubWindow(window);
         });
         m_windowList.append(entry);
     }
@@ -294,7 +310,7 @@ void frmMDIMain::newWindowCommand() {
 }
 
 void frmMDIMain::exportDataCommand() {
-    ExportSimulationData(colSimWindows.windows(), this);
+    ignoreStatus(ExportSimulationData(colSimWindows.windows(), this)); // it tells the user itself
 }
 
 void frmMDIMain::printPreviewCommand() {
@@ -303,7 +319,7 @@ void frmMDIMain::printPreviewCommand() {
 }
 
 void frmMDIMain::printCommand() {
-    PrintGraphs(*PrintPRO1, colSimWindows.windows());
+    ignoreStatus(PrintGraphs(*PrintPRO1, colSimWindows.windows())); // it tells the user itself
 }
 
 // Ends the program at once: the windows are not asked and run no unload steps.
@@ -323,17 +339,17 @@ void frmMDIMain::helpContentsCommand() {
 
 void frmMDIMain::aboutCommand() {
     frmAbout about(this);
-    about.setWindowIcon(resourceIcon(ProgramIconNumber));
+    about.setWindowIcon(resourceIcon(ResourceNumbers::Program));
     about.setWindowTitle(QStringLiteral("About Ombrix"));
     about.exec();
 }
 
 void frmMDIMain::simulateCommand() {
     if (frmMain* window = activeSimulationWindow())
-        window->UpdateGraph();
+        ignoreStatus(window->UpdateGraph()); // the window keeps the query's status itself
 }
 
 void frmMDIMain::selectSoilTypeCommand() {
     if (frmMain* window = activeSimulationWindow())
-        window->SelectSoilType();
+        ignoreStatus(window->SelectSoilType()); // always ""
 }

@@ -1,20 +1,22 @@
-#include "frmMain.h"
+#include "shell/frmMain.h"
 
-#include "ControlGeometry.h"
-#include "ControlKind.h"
-#include "GraphEllipse.h"
-#include "GuardedStep.h"
-#include "LastError.h"
-#include "ResourceTable.h"
-#include "SimulationWindowStyle.h"
-#include "Twips.h"
-#include "UserMessage.h"
-#include "basGlobals.h"
-#include "basHook.h"
-#include "clsBusinessLayer.h"
-#include "frmGraphOptions.h"
-#include "frmMDIMain.h"
-#include "frmSoilDes.h"
+#include "data/SimulationControls.h"
+#include "data/clsBusinessLayer.h"
+#include "graph/GraphEllipse.h"
+#include "options/frmGraphOptions.h"
+#include "platform/core/ControlKind.h"
+#include "platform/core/LastError.h"
+#include "platform/core/StatusText.h"
+#include "platform/core/Twips.h"
+#include "resources/ResourceTable.h"
+#include "shell/ControlGeometry.h"
+#include "shell/GuardedStep.h"
+#include "shell/SimulationWindowStyle.h"
+#include "shell/UserMessage.h"
+#include "shell/basGlobals.h"
+#include "shell/basHook.h"
+#include "shell/frmMDIMain.h"
+#include "shell/frmSoilDes.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -55,9 +57,10 @@ QString readoutNumber(float value) {
 frmMain::frmMain(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Quellan"));
     setFont(designFont());
-    createSelectionFrames();
-    createPlacementFrames();
-    createGraphFrame();
+    SimulationControls::Builder build;
+    createSelectionFrames(build);
+    createPlacementFrames(build);
+    createGraphFrame(build);
     sbrMain = new QStatusBar(this);
     sbrMain->setObjectName(QStringLiteral("sbrMain"));
     sbrMain->setSizeGripEnabled(false);
@@ -78,19 +81,18 @@ frmMain::~frmMain() {
         RemovePointerWatch();
 }
 
-void frmMain::createSelectionFrames() {
+void frmMain::createSelectionFrames(SimulationControls::Builder& build) {
     QGroupBox* fraSel =
         addFrame(this, QStringLiteral("fraSel"), QStringLiteral("Select Soil Type"));
     setTwipsGeometry(fraSel, 120, 120, 2775, 975);
     fraSel->setToolTip(QStringLiteral("Click To Select Soil Type"));
-    lblSoilDes = addLabel(fraSel, QStringLiteral("lblSoilDes"), QString());
+    lblSoilDes = prepareLabel(build.soil(fraSel), QString());
     setTwipsGeometry(lblSoilDes, 120, 360, 2535, 495);
     QFont bold = lblSoilDes->font();
     bold.setBold(true);
     lblSoilDes->setFont(bold);
     lblSoilDes->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblSoilDes->setWordWrap(true);
-    lblSoilDes->setProperty("DataField", QStringLiteral("Soil.Name"));
     lblSoilDes->setToolTip(QStringLiteral("Double Click to Select Soil Type"));
     lblSoilDes->installEventFilter(this);
 
@@ -99,27 +101,24 @@ void frmMain::createSelectionFrames() {
     setTwipsGeometry(frame1, 120, 1200, 2775, 1095);
     setTwipsGeometry(addLabel(frame1, QStringLiteral("lblFlow"), QStringLiteral("Flow (l/hr)")),
                      600, 240, 975, 255);
-    cmbFlow = addList(frame1, QStringLiteral("cmbFlow"), QStringLiteral("Flow.FlowRate"),
-                      QStringLiteral("Select Flow Rate in litres/hour"));
+    cmbFlow = prepareList(build.flow(frame1), QStringLiteral("Select Flow Rate in litres/hour"));
     setTwipsGeometry(cmbFlow, 1680, 240, 855, 315);
     setTwipsGeometry(addLabel(frame1, QStringLiteral("lblTime"), QStringLiteral("Time (hr)")), 600,
                      600, 855, 375);
-    cmbTime = addList(frame1, QStringLiteral("cmbTime"), QStringLiteral("Time.Time"),
-                      QStringLiteral("Select maximum time for simulation (hours)"));
+    cmbTime = prepareList(build.time(frame1),
+                          QStringLiteral("Select maximum time for simulation (hours)"));
     setTwipsGeometry(cmbTime, 1680, 600, 855, 315);
 }
 
-void frmMain::createPlacementFrames() {
+void frmMain::createPlacementFrames(SimulationControls::Builder& build) {
     QGroupBox* emitter =
         addFrame(this, QStringLiteral("fraEmitter"), QStringLiteral("Select Emitter Type"));
     setTwipsGeometry(emitter, 120, 2400, 2775, 1095);
-    QRadioButton* surface = addOption(emitter, QStringLiteral("chkSurface"));
-    setTwipsGeometry(surface, 2280, 240, 255, 255);
-    surface->setChecked(true);
+    setTwipsGeometry(track(build.surface(emitter)), 2280, 240, 255, 255);
     setTwipsGeometry(
         addLabel(emitter, QStringLiteral("lblEmit"), QStringLiteral("Surface Emitter")), 720, 240,
         1455, 375);
-    setTwipsGeometry(addOption(emitter, QStringLiteral("chkBuried")), 2280, 600, 255, 255);
+    setTwipsGeometry(track(build.buried(emitter)), 2280, 600, 255, 255);
     setTwipsGeometry(
         addLabel(emitter, QStringLiteral("lblBuried"), QStringLiteral("Buried Emitter")), 720, 600,
         1455, 255);
@@ -127,11 +126,9 @@ void frmMain::createPlacementFrames() {
     QGroupBox* water = addFrame(this, QStringLiteral("fraWaterContents"),
                                 QStringLiteral("Initial Water Conditions"));
     setTwipsGeometry(water, 120, 3600, 2775, 1335);
-    QRadioButton* dry = addOption(water, QStringLiteral("chkDry"));
-    setTwipsGeometry(dry, 2280, 240, 255, 255);
-    dry->setChecked(true);
-    setTwipsGeometry(addOption(water, QStringLiteral("chkMoist")), 2280, 600, 255, 255);
-    setTwipsGeometry(addOption(water, QStringLiteral("chkWet")), 2280, 960, 255, 255);
+    setTwipsGeometry(track(build.dry(water)), 2280, 240, 255, 255);
+    setTwipsGeometry(track(build.moist(water)), 2280, 600, 255, 255);
+    setTwipsGeometry(track(build.wet(water)), 2280, 960, 255, 255);
     const struct {
         const char* caption;
         int top;
@@ -147,13 +144,11 @@ void frmMain::createPlacementFrames() {
     }
 }
 
-void frmMain::createGraphFrame() {
+void frmMain::createGraphFrame(SimulationControls::Builder& build) {
     QGroupBox* fraLeft = addFrame(this, QStringLiteral("fraLeft"), QString());
     setTwipsGeometry(fraLeft, 3000, 120, 3135, 4815);
-    GraphEllipse1 = new GraphEllipse(fraLeft);
-    GraphEllipse1->setObjectName(QStringLiteral("GraphEllipse1"));
+    GraphEllipse1 = track(build.graph(fraLeft));
     setTwipsGeometry(GraphEllipse1, 120, 240, 2895, 4500);
-    m_controls.append(GraphEllipse1);
     connect(GraphEllipse1, &GraphEllipse::MouseMove, this, &frmMain::GraphEllipse1_MouseMove);
     connect(GraphEllipse1, &GraphEllipse::Click, this, &frmMain::runSimulation);
     connect(GraphEllipse1, &GraphEllipse::DblClick, this, &frmMain::GraphEllipse1_DblClick);
@@ -168,31 +163,32 @@ QGroupBox* frmMain::addFrame(QWidget* parent, const QString& name, const QString
 }
 
 QLabel* frmMain::addLabel(QWidget* parent, const QString& name, const QString& caption) {
-    auto* label = new QLabel(caption, parent);
+    auto* label = new QLabel(parent);
     label->setObjectName(name);
+    return prepareLabel(label, caption);
+}
+
+QLabel* frmMain::prepareLabel(QLabel* label, const QString& caption) {
+    label->setText(caption);
     label->setTextFormat(Qt::PlainText); // soil names come from the database: no markup
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_controls.append(label);
-    return label;
+    return track(label);
 }
 
-QRadioButton* frmMain::addOption(QWidget* parent, const QString& name) {
-    auto* option = new QRadioButton(parent);
-    option->setObjectName(name);
-    m_controls.append(option);
-    return option;
-}
-
-QComboBox* frmMain::addList(QWidget* parent, const QString& name, const QString& dataField,
-                            const QString& toolTip) {
-    auto* list = new QComboBox(parent);
-    list->setObjectName(name);
+QComboBox* frmMain::prepareList(QComboBox* list, const QString& toolTip) {
     list->setStyle(SimulationWindowStyle::instance());
     list->setMaxVisibleItems(VisibleListEntries);
-    list->setProperty("DataField", dataField);
     list->setToolTip(toolTip);
-    m_controls.append(list);
-    return list;
+    return track(list);
+}
+
+template <typename Control> Control* frmMain::track(Control* control) {
+    m_controls.append(control);
+    return control;
+}
+
+QSize frmMain::minimumOuterSize() {
+    return QSize(twipsToPixels(DesignWidth), twipsToPixels(DesignHeight));
 }
 
 QWidget* frmMain::outerWindow() {
@@ -202,8 +198,7 @@ QWidget* frmMain::outerWindow() {
 
 clsBusinessLayer* frmMain::queryLayer() {
     if (!mclsBL) {
-        mclsBL = new clsBusinessLayer(this);
-        mclsBL->setObjectName(QStringLiteral("mclsBL"));
+        mclsBL = WindowControls::create(SimulationControls::QueryLayer, this);
     }
     return mclsBL;
 }
@@ -213,15 +208,17 @@ void frmMain::Load() {
     lastHeight = DesignHeight;
     lastWidth = DesignWidth;
     designRatio = DesignHeight / DesignWidth;
-    setWindowIcon(resourceIcon(ProgramIconNumber));
+    setWindowIcon(resourceIcon(ResourceNumbers::Program));
+    // Only a failure of the data counts at loading; it arrives as a raised error. An empty
+    // list or case leaves its control empty.
     m_loadFailed = !runGuarded(this, [this] {
-        queryLayer()->ShowComboSoil(this);
-        queryLayer()->ShowComboFlow(this);
-        queryLayer()->ShowComboTime(this);
-        queryLayer()->ShowGraph(this);
+        ignoreStatus(queryLayer()->ShowComboSoil(this));
+        ignoreStatus(queryLayer()->ShowComboFlow(this));
+        ignoreStatus(queryLayer()->ShowComboTime(this));
+        ignoreStatus(queryLayer()->ShowGraph(this));
     });
     isLoading = false;
-    lblSoilDes->setProperty("Tag", QStringLiteral("1"));
+    WindowControls::setTag(lblSoilDes, QStringLiteral("1"));
     tmrMain->start(TimerInterval);
     isWatching = false;
 }
@@ -232,19 +229,20 @@ QString frmMain::UpdateGraph() {
 }
 
 void frmMain::runSimulation() {
-    runGuarded(this, [this] { queryLayer()->ShowGraph(this); });
+    // The timer's redraw, like loading, reports only raised failures of the data.
+    runGuarded(this, [this] { ignoreStatus(queryLayer()->ShowGraph(this)); });
 }
 
 QString frmMain::SelectSoilType() {
     frmSoilDes picker(this);
-    picker.intSelectedIndex = static_cast<qint16>(lblSoilDes->property("Tag").toString().toInt());
+    picker.intSelectedIndex = static_cast<qint16>(WindowControls::tag(lblSoilDes).toInt());
     picker.setWindowTitle(QStringLiteral("Select Soil Type For ") + windowTitle());
     if (!runGuarded(this, [&picker] { picker.Load(); }) || picker.exec() != QDialog::Accepted)
         return QString(); // no choice made: the window keeps its soil
     if (QFontMetrics(font()).horizontalAdvance(picker.strSelectedSoil) > lblSoilDes->width())
         showUserMessage(this, QStringLiteral("Bigger"));
     lblSoilDes->setText(picker.strSelectedSoil);
-    lblSoilDes->setProperty("Tag", QString::number(picker.intSelectedIndex));
+    WindowControls::setTag(lblSoilDes, QString::number(picker.intSelectedIndex));
     return QString();
 }
 
@@ -337,7 +335,7 @@ void frmMain::resizeEvent(QResizeEvent* event) {
 // Keeps the window at least at its design size and scales the controls to the new size.
 void frmMain::applyResize() {
     QWidget* outer = outerWindow();
-    const QSize minimum(twipsToPixels(DesignWidth), twipsToPixels(DesignHeight));
+    const QSize minimum = minimumOuterSize();
     if (outer->isMaximized() &&
         (outer->width() <= minimum.width() || outer->height() <= minimum.height()))
         return;

@@ -13,6 +13,9 @@ class QStatusBar;
 class QTimer;
 class clsBusinessLayer;
 class frmMDIMain;
+namespace SimulationControls {
+class Builder;
+}
 
 // The simulation window: one wetting-pattern case with its inputs on the left, its graph on
 // the right and the pointer readout in its status bar. Lives inside a sub-window of the main
@@ -31,12 +34,15 @@ public:
     // True when the load step could not read the simulation data (the user has been told).
     bool loadFailed() const { return m_loadFailed; }
     // Opens the soil picker and applies the choice; returns "".
-    QString SelectSoilType();
+    [[nodiscard]] QString SelectSoilType();
     // Queries and redraws the current case; the query's status goes to strLastError.
-    QString UpdateGraph();
+    [[nodiscard]] QString UpdateGraph();
     // The unload steps: leaves the registry, updates the frame's commands, releases the
     // query layer and the pointer watcher. Runs once.
     void Unload();
+
+    // The smallest outer size the window takes, its design size, in pixels.
+    static QSize minimumOuterSize();
 
     GraphEllipse* graph() const { return GraphEllipse1; }
     QString statusText() const;
@@ -47,21 +53,23 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void createSelectionFrames();
-    void createPlacementFrames();
-    void createGraphFrame();
+    // The frames and their controls; build makes the ones the data layers read.
+    void createSelectionFrames(SimulationControls::Builder& build);
+    void createPlacementFrames(SimulationControls::Builder& build);
+    void createGraphFrame(SimulationControls::Builder& build);
     QGroupBox* addFrame(QWidget* parent, const QString& name, const QString& caption);
     QLabel* addLabel(QWidget* parent, const QString& name, const QString& caption);
-    QRadioButton* addOption(QWidget* parent, const QString& name);
-    QComboBox* addList(QWidget* parent, const QString& name, const QString& dataField,
-                       const QString& toolTip);
+    QLabel* prepareLabel(QLabel* label, const QString& caption);
+    QComboBox* prepareList(QComboBox* list, const QString& toolTip);
+    // Adds the control to the window's controls, which resizing scales.
+    template <typename Control> Control* track(Control* control);
     QWidget* outerWindow();
     clsBusinessLayer* queryLayer();
     void runSimulation();
     void dockStatusBar();
     void applyResize();
-    QString ResizeControls(const QList<QObject*>& controls, float widthRatio, float heightRatio,
-                           float scale);
+    [[nodiscard]] QString ResizeControls(const QList<QObject*>& controls, float widthRatio,
+                                         float heightRatio, float scale);
     void GraphEllipse1_MouseMove(qint16 button, qint16 shift, float x, float y);
     void GraphEllipse1_DblClick();
     void tmrMain_Timer();

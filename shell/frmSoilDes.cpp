@@ -1,13 +1,13 @@
-#include "frmSoilDes.h"
+#include "shell/frmSoilDes.h"
 
-#include "ControlGeometry.h"
-#include "LastError.h"
-#include "ResourceTable.h"
-#include "Rounding.h"
-#include "Twips.h"
-#include "basGlobals.h"
-#include "basIndProfile.h"
-#include "clsBusinessLayer.h"
+#include "data/clsBusinessLayer.h"
+#include "platform/core/LastError.h"
+#include "platform/core/Rounding.h"
+#include "platform/core/Twips.h"
+#include "resources/ResourceTable.h"
+#include "settings/basIndProfile.h"
+#include "shell/ControlGeometry.h"
+#include "shell/basGlobals.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -66,7 +66,7 @@ clsBusinessLayer* frmSoilDes::queryLayer() {
 void frmSoilDes::Load() {
     lastHeight = twipsOf(height());
     lastWidth = twipsOf(width());
-    setWindowIcon(resourceIcon(ProgramIconNumber));
+    setWindowIcon(resourceIcon(ResourceNumbers::Program));
     strLastError = queryLayer()->ShowSoilLV(this);
     // The window is not shown yet, so its saved size may not have been laid out: do it now,
     // keeping the columns' proportions to the list.

@@ -1,10 +1,11 @@
-#include "frmSplash.h"
+#include "shell/frmSplash.h"
 
-#include "ControlGeometry.h"
-#include "ResourceTable.h"
-#include "TextFile.h"
-#include "Twips.h"
-#include "basGlobals.h"
+#include "platform/core/Twips.h"
+#include "resources/ResourceTable.h"
+#include "shell/ControlGeometry.h"
+#include "shell/TextFile.h"
+#include "shell/WindowColours.h"
+#include "shell/basGlobals.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -23,11 +24,8 @@ frmSplash::frmSplash(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(QString::fromLatin1(ApplicationTitle));
-    setWindowIcon(resourceIcon(ProgramIconNumber));
-    setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    setWindowIcon(resourceIcon(ResourceNumbers::Program));
+    setWindowColours(this, Qt::white, Qt::black);
     setFixedSize(twipsToPixels(7455), twipsToPixels(5220));
 
     addPicture(this, QStringLiteral("imgOmbrix"), nameArtwork(), 120, 0, 3570, 1740);
@@ -51,9 +49,6 @@ frmSplash::frmSplash(QWidget* parent)
     txtDisclaimer->setReadOnly(true);
     txtDisclaimer->setPlainText(readOptionalTextFile(QStringLiteral("\\Splash.txt"))
                                     .value_or(QString::fromLatin1(BuiltInDisclaimer)));
-    QPalette base = txtDisclaimer->palette();
-    base.setColor(QPalette::Base, Qt::white);
-    txtDisclaimer->setPalette(base);
     setTwipsGeometry(txtDisclaimer, 120, 1920, 7215, 1455);
 
     addPicture(this, QStringLiteral("Image1"), makerLogo(1), 240, 3720, 1155, 1275);
@@ -66,8 +61,8 @@ frmSplash::frmSplash(QWidget* parent)
     setTwipsGeometry(cmdAgree, 6120, 3720, 1095, 495);
     auto* cmdDisagree = new QPushButton(QStringLiteral("Cancel"), this);
     cmdDisagree->setObjectName(QStringLiteral("cmdDisagree"));
-    cmdDisagree->setAutoDefault(false);
     setTwipsGeometry(cmdDisagree, 6120, 4320, 1095, 495);
+    // Enter presses the button that has the focus, and OK when none has.
     connect(cmdAgree, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdDisagree, &QPushButton::clicked, this, &QDialog::reject);
     cmdAgree->setFocus();

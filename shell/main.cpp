@@ -1,6 +1,6 @@
-#include "basGlobals.h"
-#include "basMain.h"
-#include "frmMDIMain.h"
+#include "shell/basGlobals.h"
+#include "shell/basMain.h"
+#include "shell/frmMDIMain.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
-#include "CTextBox.h"
+#include "validation/CTextBox.h"
 
-#include "NumberedError.h"
-#include "basFormatMask.h"
-#include "basValueText.h"
+#include "platform/core/NumberedError.h"
+#include "validation/basFormatMask.h"
+#include "validation/basValueText.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -51,24 +51,24 @@ QString typeCharacters(qint32 valueType) {
 
 CTextBox::CTextBox(QObject* parent) : QObject(parent) {}
 
-void CTextBox::Init(QWidget* Control, qint32 ValueType, const QVariant& MinValue,
-                    const QVariant& MaxValue, bool IsOptional) {
+void CTextBox::Init(QWidget* Control, qint32 valueType, const QVariant& minValue,
+                    const QVariant& maxValue, bool isOptional) {
     auto* edit = qobject_cast<QLineEdit*>(Control);
     auto* combo = qobject_cast<QComboBox*>(Control);
     if (combo && combo->isEditable())
         edit = combo->lineEdit();
     else if (!edit)
-        throw NumberedError(5, QStringLiteral("Invalid Control Type"));
+        throw NumberedError(ErrorNumbers::InvalidArgument, QStringLiteral("Invalid Control Type"));
     m_control = Control;
     m_edit = edit;
     connect(edit, &QLineEdit::textChanged, this, &CTextBox::onChange);
     Control->installEventFilter(this); // focus loss and key-up arrive at the control itself
     if (edit != Control)
         edit->installEventFilter(this); // mouse-up lands on the combo box's edit field
-    this->ValueType = ValueType;
-    this->MinValue = MinValue;
-    this->MaxValue = MaxValue;
-    this->IsOptional = IsOptional;
+    ValueType = valueType;
+    MinValue = minValue;
+    MaxValue = maxValue;
+    IsOptional = isOptional;
     RememberText();
 }
 

@@ -18,8 +18,8 @@ public:
 
     // Throws NumberedError 5 "Invalid Control Type" for anything but a line edit or an
     // editable combo box.
-    void Init(QWidget* Control, qint32 ValueType, const QVariant& MinValue = {},
-              const QVariant& MaxValue = {}, bool IsOptional = false);
+    void Init(QWidget* Control, qint32 valueType, const QVariant& minValue = {},
+              const QVariant& maxValue = {}, bool isOptional = false);
 
     // KeyLevel true: the keystroke check (characters, signs, points, date separators,
     // length); false: the full check (also conversion, bounds, emptiness).

@@ -1,6 +1,6 @@
-#include "ControlObject.h"
+#include "validation/ControlObject.h"
 
-#include "ControlsCollection.h"
+#include "validation/ControlsCollection.h"
 
 #include <QApplication>
 #include <QWidget>

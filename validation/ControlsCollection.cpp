@@ -1,6 +1,6 @@
-#include "ControlsCollection.h"
+#include "validation/ControlsCollection.h"
 
-#include "ControlObject.h"
+#include "validation/ControlObject.h"
 
 #include <QWidget>
 
@@ -17,8 +17,8 @@ ControlsCollection::ControlsCollection(QObject* parent) : QObject(parent) {}
 
 ControlsCollection::~ControlsCollection() = default;
 
-void ControlsCollection::Init(QWidget* frm, bool ReverseEventsOrder) {
-    this->ReverseEventsOrder = ReverseEventsOrder;
+void ControlsCollection::Init(QWidget* frm, bool reverseOrder) {
+    ReverseEventsOrder = reverseOrder;
     m_wrappers.clear();
     // Every control in the dialog's order (creation order, depth first); windows owned by the
     // dialog, such as its colour dialog, are not its controls.

@@ -18,7 +18,7 @@ public:
     explicit ControlsCollection(QObject* parent = nullptr);
     ~ControlsCollection() override;
 
-    void Init(QWidget* frm, bool ReverseEventsOrder);
+    void Init(QWidget* frm, bool reverseOrder);
     void Destroy();
 
     // Validates the control that has the focus; true when there is none.

@@ -1,4 +1,4 @@
-#include "basDateText.h"
+#include "validation/basDateText.h"
 
 #include <QDate>
 #include <QRegularExpression>

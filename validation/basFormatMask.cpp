@@ -1,7 +1,7 @@
-#include "basFormatMask.h"
+#include "validation/basFormatMask.h"
 
-#include "NumberText.h"
-#include "basDateText.h"
+#include "platform/core/NumberText.h"
+#include "validation/basDateText.h"
 
 #include <QDate>
 #include <QRegularExpression>

@@ -1,8 +1,8 @@
-#include "basValueText.h"
+#include "validation/basValueText.h"
 
-#include "NumberText.h"
-#include "Rounding.h"
-#include "basDateText.h"
+#include "platform/core/NumberText.h"
+#include "platform/core/Rounding.h"
+#include "validation/basDateText.h"
 
 #include <QDate>
 #include <QDateTime>

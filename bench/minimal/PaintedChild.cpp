@@ -1,4 +1,4 @@
-#include "PaintedChild.h"
+#include "bench/minimal/PaintedChild.h"
 
 #include <QPainter>
 

@@ -1,13 +1,14 @@
 // The program's start-up, run as the program runs it but with the disclaimer accepted at
 // once, reporting the end of start-up step 7 (both first graphs drawn, before the pause), the
 // end of start-up, and four open windows. Its one argument is the program folder to use.
-#include "ModalAction.h"
-#include "ProbeReport.h"
-#include "ProgramFolder.h"
-#include "basGlobals.h"
-#include "basMDIMain.h"
-#include "basMain.h"
-#include "frmMDIMain.h"
+#include "bench/ModalAction.h"
+#include "bench/ProbeReport.h"
+#include "platform/core/ProgramFolder.h"
+#include "platform/core/StatusText.h"
+#include "shell/basGlobals.h"
+#include "shell/basMDIMain.h"
+#include "shell/basMain.h"
+#include "shell/frmMDIMain.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -18,7 +19,7 @@ namespace {
 void openTwoMore(frmMDIMain& frame) {
     for (int i = 0; i < 2; ++i) {
         QString key;
-        NewSimulationWindow(&frame, key);
+        ignoreStatus(NewSimulationWindow(&frame, key)); // as the new-window command does
         frame.showSimulationWindow(colSimWindows.Item(key));
     }
     QCoreApplication::processEvents();

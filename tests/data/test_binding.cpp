@@ -1,12 +1,13 @@
-#include "AdoErrors.h"
-#include "AdoRecordset.h"
-#include "FixtureDatabase.h"
-#include "NumberedError.h"
-#include "Raised.h"
-#include "Twips.h"
-#include "basIndProfile.h"
-#include "clsDataLayer.h"
-#include "clsUserConLayer.h"
+#include "data/WindowControls.h"
+#include "data/clsDataLayer.h"
+#include "data/clsUserConLayer.h"
+#include "platform/core/NumberedError.h"
+#include "platform/core/StatusText.h"
+#include "platform/core/Twips.h"
+#include "platform/database/AdoRecordset.h"
+#include "settings/basIndProfile.h"
+#include "tests/support/FixtureDatabase.h"
+#include "tests/support/Raised.h"
 
 #include <QtTest>
 #include <QtWidgets>
@@ -36,7 +37,7 @@ QStringList itemsOf(const QListWidget* list) {
 
 template <typename Control> Control* bound(QWidget* window, const char* dataField) {
     auto* control = new Control(window);
-    control->setProperty("DataField", QString::fromLatin1(dataField));
+    WindowControls::setDataField(control, QString::fromLatin1(dataField));
     return control;
 }
 } // namespace
@@ -49,7 +50,7 @@ private:
     clsUserConLayer binding;
 
     AdoRecordset& load(const QString& name, const QString& sql) {
-        store->sfDatasetLoad(name, sql);
+        ignoreStatus(store->sfDatasetLoad(name, sql)); // always "": failures are raised
         return store->colDatasets.Item(name);
     }
 
@@ -113,15 +114,15 @@ private slots:
             control = std::make_unique<QPushButton>();
         else
             control = std::make_unique<QTreeWidget>();
-        control->setProperty("DataField", dataField);
-        control->setProperty("Tag", dataField);
+        WindowControls::setDataField(control.get(), dataField);
+        WindowControls::setTag(control.get(), dataField);
         QString gotDataset = "x", gotField = "x";
         QCOMPARE(binding.sfGetDatasetForControl(control.get(), gotDataset), QString());
         QCOMPARE(binding.sfGetFieldForControl(control.get(), gotField), QString());
         QCOMPARE(gotDataset, dataset);
         QCOMPARE(gotField, field);
         const bool isList = kind == "QComboBox" || kind == "QListWidget";
-        binding.sfGetTagDatasetForControl(control.get(), gotDataset);
+        QCOMPARE(binding.sfGetTagDatasetForControl(control.get(), gotDataset), QString());
         QCOMPARE(gotDataset, isList ? dataset : QString());
     }
 
@@ -149,17 +150,17 @@ private slots:
         text->setText("abcdefgh");
         text->setCursorPosition(3);
         auto* price = bound<QLineEdit>(&window, "Soil.Price");
-        price->setProperty("Tag", "kept");
+        WindowControls::setTag(price, "kept");
         auto* combo = bound<QComboBox>(&window, "Soil.Name");
         AdoRecordset& soil = load("Soil", "Select * from SoilTypeData Order by SoilTypeNo");
         soil.MoveFirst();
         QCOMPARE(binding.sfRowDataSetShow("Soil", store->colDatasets, &window), QString());
         QCOMPARE(label->text(), QString("Sand"));
-        QCOMPARE(label->property("Tag").toString(), QString("1"));
+        QCOMPARE(WindowControls::tag(label), QString("1"));
         QCOMPARE(text->text(), QString("Coarse"));
         QCOMPARE(text->cursorPosition(), 3);
         QCOMPARE(price->text(), QLocale().toCurrencyString(1.25));
-        QCOMPARE(price->property("Tag").toString(), QString("kept"));
+        QCOMPARE(WindowControls::tag(price), QString("kept"));
         QCOMPARE(combo->count(), 0);
         QCOMPARE(soil.value("Name"), QVariant("Sand"));
     }
@@ -189,23 +190,26 @@ private slots:
         QWidget window;
         bound<QLabel>(&window, "Flow.Speed");
         load("Flow", "Select * from FlowRateData");
-        QCOMPARE(
-            raisedNumber([&] { binding.sfRowDataSetShow("Flow", store->colDatasets, &window); }),
-            AdoErrors::ItemNotFound);
-        QCOMPARE(
-            raisedNumber([&] { binding.sfColDataSetShow("Time", store->colDatasets, &window); }),
-            5);
+        QCOMPARE(raisedNumber(
+                     [&] { return binding.sfRowDataSetShow("Flow", store->colDatasets, &window); }),
+                 ErrorNumbers::ItemNotFound);
+        QCOMPARE(raisedNumber(
+                     [&] { return binding.sfColDataSetShow("Time", store->colDatasets, &window); }),
+                 5);
         QWidget nullWindow;
         bound<QComboBox>(&nullWindow, "Odd.Name");
         load("Odd", "Select * from Odd");
-        QCOMPARE(
-            raisedNumber([&] { binding.sfColDataSetShow("Odd", store->colDatasets, &nullWindow); }),
-            AdoErrors::InvalidUseOfNull);
+        const NumberedError null = raised(
+            [&] { return binding.sfColDataSetShow("Odd", store->colDatasets, &nullWindow); });
+        QCOMPARE(null.number(), ErrorNumbers::InvalidUseOfNull);
+        QCOMPARE(null.description(), "Invalid use of Null (column 'Name' of 'Odd' read from '" +
+                                         fixture->path() + "')");
         QWidget noNumber;
         bound<QLabel>(&noNumber, "Flow.FlowRate");
-        QCOMPARE(
-            raisedNumber([&] { binding.sfRowDataSetShow("Flow", store->colDatasets, &noNumber); }),
-            AdoErrors::ItemNotFound); // there is no SoilTypeNo for the tag
+        QCOMPARE(raisedNumber([&] {
+                     return binding.sfRowDataSetShow("Flow", store->colDatasets, &noNumber);
+                 }),
+                 ErrorNumbers::ItemNotFound); // there is no SoilTypeNo for the tag
     }
 
     void fillsTheSoilListView() {
@@ -227,16 +231,16 @@ private slots:
         const QTreeWidgetItem* row = listView->topLevelItem(0);
         QCOMPARE(QStringList({row->text(0), row->text(1), row->text(2), row->text(3)}),
                  (QStringList{"Sand", "Coarse", "5", "Sand"}));
-        QCOMPARE(
-            raisedNumber([&] { binding.sfLVDataSetShow("Soil", store->colDatasets, &window); }),
-            35602);
+        QCOMPARE(raisedNumber(
+                     [&] { return binding.sfLVDataSetShow("Soil", store->colDatasets, &window); }),
+                 35602);
     }
 
     void refusesWhatTheListViewCannotHold_data() {
         QTest::addColumn<QString>("sql");
         QTest::addColumn<int>("error");
         QTest::newRow("null") << "Select Name,Texture,[Soil Classification] from SoilTypeData"
-                              << int(AdoErrors::InvalidUseOfNull);
+                              << int(ErrorNumbers::InvalidUseOfNull);
         QTest::newRow("six columns") << "Select * from SoilTypeData" << 9;
     }
     void refusesWhatTheListViewCannotHold() {
@@ -245,9 +249,9 @@ private slots:
         QWidget window;
         new QTreeWidget(&window);
         load("Soil", sql);
-        QCOMPARE(
-            raisedNumber([&] { binding.sfLVDataSetShow("Soil", store->colDatasets, &window); }),
-            error);
+        QCOMPARE(raisedNumber(
+                     [&] { return binding.sfLVDataSetShow("Soil", store->colDatasets, &window); }),
+                 error);
     }
 };
 

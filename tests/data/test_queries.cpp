@@ -1,13 +1,13 @@
-#include "AdoErrors.h"
-#include "AdoRecordset.h"
-#include "FixtureDatabase.h"
-#include "LastError.h"
-#include "NumberedError.h"
-#include "Raised.h"
-#include "SimulationWindow.h"
-#include "basIndProfile.h"
-#include "clsBusinessLayer.h"
-#include "clsDataLayer.h"
+#include "data/WindowControls.h"
+#include "data/clsBusinessLayer.h"
+#include "data/clsDataLayer.h"
+#include "platform/core/LastError.h"
+#include "platform/core/NumberedError.h"
+#include "platform/database/AdoRecordset.h"
+#include "settings/basIndProfile.h"
+#include "tests/data/SimulationWindow.h"
+#include "tests/support/FixtureDatabase.h"
+#include "tests/support/Raised.h"
 
 #include <QtTest>
 #include <QtWidgets>
@@ -53,12 +53,12 @@ QList<qint32> coloursOf(const GraphEllipse* graph) {
 
 void saveSettings(qint16 maxSim, const QString& timeScale = QStringLiteral("LOG")) {
     GraphSettings settings;
-    LoadGraphSettings(settings);
+    QCOMPARE(LoadGraphSettings(settings), QString());
     settings.MaxSim = maxSim;
     settings.TimeScale = timeScale;
     for (int i = 1; i <= 8; ++i)
         settings.Color.at(static_cast<size_t>(i)) = 100 + i;
-    SaveGraphSettings(settings);
+    QCOMPARE(SaveGraphSettings(settings), QString());
 }
 } // namespace
 
@@ -74,8 +74,7 @@ private slots:
         fixture = std::make_unique<FixtureDatabase>(Rows);
         QCOMPARE(fixture->error(), QString());
         window = std::make_unique<SimulationWindow>();
-        layer = new clsBusinessLayer(window.get());
-        layer->setObjectName("mclsBL");
+        layer = WindowControls::create(SimulationControls::QueryLayer, window.get());
     }
     void cleanup() {
         window.reset();
@@ -90,23 +89,23 @@ private slots:
         QTest::addColumn<int>("time");
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("numbers");
-        QTest::newRow("surface dry") << false << "chkDry"
-                                     << "1" << 0 << 0 << "[SurfaceData-c]"
+        QTest::newRow("surface dry") << false << SimulationControls::DryOption.objectName() << "1"
+                                     << 0 << 0 << "[SurfaceData-c]"
                                      << " Where SoilType = 1 and FlowRate = 1";
-        QTest::newRow("surface moist") << false << "chkMoist"
+        QTest::newRow("surface moist") << false << SimulationControls::MoistOption.objectName()
                                        << "1" << 0 << 0 << "[SurfaceData-c6]"
                                        << " Where SoilType = 1 and FlowRate = 1";
-        QTest::newRow("surface wet") << false << "chkWet"
-                                     << "1" << 0 << 0 << "[SurfaceData-c3]"
+        QTest::newRow("surface wet") << false << SimulationControls::WetOption.objectName() << "1"
+                                     << 0 << 0 << "[SurfaceData-c3]"
                                      << " Where SoilType = 1 and FlowRate = 1";
-        QTest::newRow("buried dry") << true << "chkDry"
-                                    << "2" << 2 << 23 << "[BuriedData-c]"
+        QTest::newRow("buried dry") << true << SimulationControls::DryOption.objectName() << "2"
+                                    << 2 << 23 << "[BuriedData-c]"
                                     << " Where SoilType = 2 and FlowRate = 3";
-        QTest::newRow("buried moist") << true << "chkMoist"
-                                      << "3" << 1 << 4 << "[BuriedData-c6]"
+        QTest::newRow("buried moist") << true << SimulationControls::MoistOption.objectName() << "3"
+                                      << 1 << 4 << "[BuriedData-c6]"
                                       << " Where SoilType = 3 and FlowRate = 2";
-        QTest::newRow("buried wet") << true << "chkWet"
-                                    << " 4 " << 0 << 47 << "[BuriedData-c3]"
+        QTest::newRow("buried wet") << true << SimulationControls::WetOption.objectName() << " 4 "
+                                    << 0 << 47 << "[BuriedData-c3]"
                                     << " Where SoilType = 4 and FlowRate = 1";
     }
     void buildsTheSimulationQueries() {
@@ -141,20 +140,20 @@ private slots:
         QCOMPARE(layer->ShowComboSoil(window.get()), QString());
         QCOMPARE(layer->ShowComboFlow(window.get()), QString());
         QCOMPARE(layer->ShowComboTime(window.get()), QString());
-        QCOMPARE(window->lblSoilDes->text(), QString("Sand"));
-        QCOMPARE(window->lblSoilDes->property("Tag").toString(), QString("1"));
-        QCOMPARE(window->cmbFlow->count(), 2);
-        QCOMPARE(window->cmbFlow->currentText(), QString("2"));
-        QCOMPARE(window->cmbTime->count(), 48);
-        QCOMPARE(window->cmbTime->itemText(47), QString("48"));
-        QCOMPARE(window->cmbTime->currentIndex(), 0);
+        QCOMPARE(window->controls.soil->text(), QString("Sand"));
+        QCOMPARE(WindowControls::tag(window->controls.soil), QString("1"));
+        QCOMPARE(window->controls.flow->count(), 2);
+        QCOMPARE(window->controls.flow->currentText(), QString("2"));
+        QCOMPARE(window->controls.time->count(), 48);
+        QCOMPARE(window->controls.time->itemText(47), QString("48"));
+        QCOMPARE(window->controls.time->currentIndex(), 0);
     }
 
     void anEmptySoilTableLeavesTheLabel() {
         FixtureDatabase empty(QString{});
-        window->lblSoilDes->setText("before");
+        window->controls.soil->setText("before");
         QCOMPARE(layer->ShowComboSoil(window.get()), EmptyRs);
-        QCOMPARE(window->lblSoilDes->text(), QString("before"));
+        QCOMPARE(window->controls.soil->text(), QString("before"));
     }
 
     void choosesTheTimeSteps_data() {
@@ -180,7 +179,7 @@ private slots:
         QFETCH(QList<int>, hours);
         QFETCH(QList<int>, colours);
         saveSettings(static_cast<qint16>(maxSim));
-        window->select(false, window->chkDry, "1", 0, maximum - 1);
+        window->select(false, window->controls.dry, "1", 0, maximum - 1);
         QCOMPARE(layer->ShowGraph(window.get()), QString());
         QStringList labels;
         QList<qint32> expectedColours;
@@ -188,24 +187,59 @@ private slots:
             labels.append(QString::number(hours.at(i)) + " Hour");
             expectedColours.append(100 + colours.at(i));
         }
-        QCOMPARE(labelsOf(window->GraphEllipse1), labels);
-        QCOMPARE(coloursOf(window->GraphEllipse1), expectedColours);
-        QCOMPARE(window->GraphEllipse1->MaxSim(), qint16(maxSim));
+        QCOMPARE(labelsOf(window->controls.graph), labels);
+        QCOMPARE(coloursOf(window->controls.graph), expectedColours);
+        QCOMPARE(window->controls.graph->MaxSim(), qint16(maxSim));
     }
 
     void theTimeScaleChangesNothing() {
-        window->select(false, window->chkDry, "1", 0, 23);
+        window->select(false, window->controls.dry, "1", 0, 23);
         saveSettings(6, "LIN");
-        layer->ShowGraph(window.get());
-        const QStringList linear = labelsOf(window->GraphEllipse1);
+        QCOMPARE(layer->ShowGraph(window.get()), QString());
+        const QStringList linear = labelsOf(window->controls.graph);
         saveSettings(6, "LOG");
-        layer->ShowGraph(window.get());
-        QCOMPARE(labelsOf(window->GraphEllipse1), linear);
+        QCOMPARE(layer->ShowGraph(window.get()), QString());
+        QCOMPARE(labelsOf(window->controls.graph), linear);
+    }
+
+    // Hand-edited settings beyond the options dialog's ranges are drawn as stored; only values
+    // the graph cannot draw take their defaults.
+    void drawsHandEditedSettingsTheGraphCanDraw_data() {
+        QTest::addColumn<QByteArray>("entries");
+        QTest::addColumn<float>("maxX");
+        QTest::addColumn<float>("maxY");
+        QTest::addColumn<qint16>("xDecPlaces");
+        QTest::addColumn<float>("width");
+        QTest::newRow("beyond the dialog's ranges")
+            << QByteArray("MaxX=3\r\nMaxY=3\r\nXDecPlaces=3\r\nWidth=8") << 3.0f << 3.0f
+            << qint16(3) << 8.0f;
+        QTest::newRow("not drawable")
+            << QByteArray("MaxX=0\r\nMaxY=-1\r\nXDecPlaces=-1\r\nWidth=500") << 1.5f << 1.5f
+            << qint16(1) << 1.5f;
+    }
+    void drawsHandEditedSettingsTheGraphCanDraw() {
+        QFETCH(QByteArray, entries);
+        QFETCH(float, maxX);
+        QFETCH(float, maxY);
+        QFETCH(qint16, xDecPlaces);
+        QFETCH(float, width);
+        QFile file(SettingsPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Graph Settings]\r\n" + entries + "\r\n");
+        file.close();
+        window->select(false, window->controls.dry, "1", 0, 23);
+        QCOMPARE(layer->ShowGraph(window.get()), QString());
+        const GraphEllipse* graph = window->controls.graph;
+        QCOMPARE(graph->EllipseCount(), qint16(6));
+        QCOMPARE(graph->MaxX(), maxX);
+        QCOMPARE(graph->MaxY(), maxY);
+        QCOMPARE(graph->XDecPlaces(), xDecPlaces);
+        QCOMPARE(graph->LineWidth(), width);
     }
 
     void drawsASurfaceCaseFromTheDatabase() {
         GraphSettings settings;
-        LoadGraphSettings(settings);
+        QCOMPARE(LoadGraphSettings(settings), QString());
         settings.AutoScaleX = 1;
         settings.BackOn = 1;
         settings.MaxX = 0.8f;
@@ -213,13 +247,13 @@ private slots:
         settings.XDecPlaces = 2;
         settings.YDecPlaces = 0;
         settings.Width = 2.5f;
-        SaveGraphSettings(settings);
-        layer->ShowComboSoil(window.get());
-        layer->ShowComboFlow(window.get());
-        layer->ShowComboTime(window.get());
-        window->cmbFlow->setCurrentIndex(1);
-        window->cmbTime->setCurrentIndex(23);
-        GraphEllipse* graph = window->GraphEllipse1;
+        QCOMPARE(SaveGraphSettings(settings), QString());
+        QCOMPARE(layer->ShowComboSoil(window.get()), QString());
+        QCOMPARE(layer->ShowComboFlow(window.get()), QString());
+        QCOMPARE(layer->ShowComboTime(window.get()), QString());
+        window->controls.flow->setCurrentIndex(1);
+        window->controls.time->setCurrentIndex(23);
+        GraphEllipse* graph = window->controls.graph;
         graph->setEmitterDepth(0.7f);
         strLastError = "stale";
         QCOMPARE(layer->ShowGraph(window.get()), QString());
@@ -251,21 +285,21 @@ private slots:
     }
 
     void drawsABuriedCaseWithTheSettingsDepth() {
-        window->select(true, window->chkWet, "1", 0, 23);
-        window->GraphEllipse1->setWaterContent("old");
+        window->select(true, window->controls.wet, "1", 0, 23);
+        window->controls.graph->setWaterContent("old");
         QCOMPARE(layer->ShowGraph(window.get()), QString());
-        const clsData last = window->GraphEllipse1->Ellipses().last();
+        const clsData last = window->controls.graph->Ellipses().last();
         QCOMPARE(last.zplus, 0.6f);
         QCOMPARE(last.zminus, 0.3f);
         QCOMPARE(last.Radius1, 0.24f);
-        QCOMPARE(window->GraphEllipse1->EmitterDepth(), 0.25f);
-        QCOMPARE(window->GraphEllipse1->WaterContent(), QString("Wet"));
+        QCOMPARE(window->controls.graph->EmitterDepth(), 0.25f);
+        QCOMPARE(window->controls.graph->WaterContent(), QString("Wet"));
     }
 
     void keepsOnlyTheLatestSimulationRows() {
-        window->select(false, window->chkDry, "1", 0, 23);
-        layer->ShowGraph(window.get());
-        window->select(false, window->chkMoist, "1", 1, 9);
+        window->select(false, window->controls.dry, "1", 0, 23);
+        QCOMPARE(layer->ShowGraph(window.get()), QString());
+        window->select(false, window->controls.moist, "1", 1, 9);
         QCOMPARE(layer->ShowGraph(window.get()), QString());
         const DatasetCollection& datasets = layer->DataLayer().colDatasets;
         QCOMPARE(datasets.Count(), 1);
@@ -276,13 +310,13 @@ private slots:
     }
 
     void anEmptyCaseEmptiesTheGraphWithoutDrawing() {
-        window->select(false, window->chkDry, "1", 0, 23);
-        layer->ShowGraph(window.get());
-        QCOMPARE(window->GraphEllipse1->EllipseCount(), qint16(6));
-        window->select(false, window->chkWet, "1", 0, 23);
+        window->select(false, window->controls.dry, "1", 0, 23);
+        QCOMPARE(layer->ShowGraph(window.get()), QString());
+        QCOMPARE(window->controls.graph->EllipseCount(), qint16(6));
+        window->select(false, window->controls.wet, "1", 0, 23);
         QCOMPARE(layer->ShowGraph(window.get()), EmptyRs);
-        QCOMPARE(window->GraphEllipse1->EllipseCount(), qint16(0));
-        QCOMPARE(window->GraphEllipse1->WaterContent(), QString("Dry"));
+        QCOMPARE(window->controls.graph->EllipseCount(), qint16(0));
+        QCOMPARE(window->controls.graph->WaterContent(), QString("Dry"));
     }
 
     void failuresReachTheCaller_data() {
@@ -292,12 +326,14 @@ private slots:
         QTest::addColumn<int>("error");
         QTest::addColumn<QString>("named");
         QTest::addColumn<int>("records");
-        QTest::newRow("missing hour") << true << "chkDry"
-                                      << "1" << int(AdoErrors::NoCurrentRecord) << "Time =14" << 4;
-        QTest::newRow("null radius") << true << "chkMoist"
-                                     << "1" << int(AdoErrors::InvalidUseOfNull) << "'r'" << 3;
-        QTest::newRow("soil tag") << false << "chkDry"
-                                  << "abc" << int(AdoErrors::TypeMismatch) << "lblSoilDes" << 0;
+        QTest::newRow("missing hour") << true << SimulationControls::DryOption.objectName() << "1"
+                                      << int(ErrorNumbers::NoCurrentRecord) << "Time =14" << 4;
+        QTest::newRow("null radius")
+            << true << SimulationControls::MoistOption.objectName() << "1"
+            << int(ErrorNumbers::InvalidUseOfNull)
+            << "Invalid use of Null (column 'r' of 'Simulation' read from '%1')" << 3;
+        QTest::newRow("soil tag") << false << SimulationControls::DryOption.objectName() << "abc"
+                                  << int(ErrorNumbers::TypeMismatch) << "lblSoilDes" << 0;
     }
     void failuresReachTheCaller() {
         QFETCH(bool, buried);
@@ -307,34 +343,35 @@ private slots:
         QFETCH(QString, named);
         QFETCH(int, records);
         window->select(buried, window->findChild<QRadioButton*>(water), tag, 0, 23);
-        const NumberedError failure = raised([&] { layer->ShowGraph(window.get()); });
+        const NumberedError failure = raised([&] { return layer->ShowGraph(window.get()); });
         QCOMPARE(failure.number(), error);
+        named = named.replace("%1", fixture->path());
         QVERIFY2(failure.description().contains(named), qPrintable(failure.description()));
-        QCOMPARE(window->GraphEllipse1->EllipseCount(), qint16(records));
+        QCOMPARE(window->controls.graph->EllipseCount(), qint16(records));
     }
 
     // The depth is written as soon as a step's extents are read, before its radius.
     void aStepFailingAtItsRadiusHasSetTheEmitterDepth() {
         saveSettings(1);
-        window->select(true, window->chkMoist, "1", 0, 7);
-        window->GraphEllipse1->setEmitterDepth(0.7f);
-        QCOMPARE(raised([&] { layer->ShowGraph(window.get()); }).number(),
-                 int(AdoErrors::InvalidUseOfNull));
-        QCOMPARE(window->GraphEllipse1->EllipseCount(), qint16(0));
-        QCOMPARE(window->GraphEllipse1->EmitterDepth(), 0.25f);
+        window->select(true, window->controls.moist, "1", 0, 7);
+        window->controls.graph->setEmitterDepth(0.7f);
+        QCOMPARE(raised([&] { return layer->ShowGraph(window.get()); }).number(),
+                 int(ErrorNumbers::InvalidUseOfNull));
+        QCOMPARE(window->controls.graph->EllipseCount(), qint16(0));
+        QCOMPARE(window->controls.graph->EmitterDepth(), 0.25f);
     }
 
     void aTimeThatIsNoNumberReachesTheCaller() {
-        window->select(false, window->chkDry, "1", 0, 3);
-        window->cmbTime->setItemText(3, "four");
-        QCOMPARE(raised([&] { layer->ShowGraph(window.get()); }).number(),
-                 int(AdoErrors::TypeMismatch));
+        window->select(false, window->controls.dry, "1", 0, 3);
+        window->controls.time->setItemText(3, "four");
+        QCOMPARE(raised([&] { return layer->ShowGraph(window.get()); }).number(),
+                 int(ErrorNumbers::TypeMismatch));
     }
 
     void aMissingTableReachesTheCaller() {
         FixtureDatabase bare("CREATE TABLE TimeData (ID INTEGER, Time INTEGER);", false);
-        window->select(false, window->chkDry, "1", 0, 3);
-        const NumberedError failure = raised([&] { layer->ShowGraph(window.get()); });
+        window->select(false, window->controls.dry, "1", 0, 3);
+        const NumberedError failure = raised([&] { return layer->ShowGraph(window.get()); });
         QCOMPARE(failure.number(), SQLITE_ERROR);
         QVERIFY2(failure.description().contains("SurfaceData-c") &&
                      failure.description().contains(bare.path()),
@@ -342,7 +379,7 @@ private slots:
     }
 
     void returnsEveryTimeStepForPrinting() {
-        window->select(false, window->chkDry, "1", 1, 4);
+        window->select(false, window->controls.dry, "1", 1, 4);
         QVector<QVector<QVariant>> rows;
         QCOMPARE(layer->ReturnDataForPrint(window.get(), rows), QString());
         QCOMPARE(rows.size(), 6);
@@ -351,7 +388,7 @@ private slots:
         QCOMPARE(rows.at(4).at(0), QVariant(0.02));
         QCOMPARE(rows.at(5).at(0), QVariant(0.012));
 
-        window->select(false, window->chkWet, "1", 0, 4);
+        window->select(false, window->controls.wet, "1", 0, 4);
         QCOMPARE(layer->ReturnDataForPrint(window.get(), rows), EmptyRs);
         QCOMPARE(rows.size(), 6);
     }

@@ -1,4 +1,5 @@
-#include "FixtureDatabase.h"
+#include "tests/support/FixtureDatabase.h"
+#include "tests/support/PdfPages.h"
 
 #include <QImage>
 #include <QProcess>
@@ -18,6 +19,7 @@ INSERT INTO [SurfaceData-c] (SoilType, FlowRate, Time, z, r)
 struct Run {
     int status;
     QString errors;
+    QString output;
 };
 
 Run render(const QStringList& arguments) {
@@ -25,7 +27,13 @@ Run render(const QStringList& arguments) {
     process.start(QStringLiteral(OMBRIX_RENDER), arguments);
     process.waitForFinished(30000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromLocal8Bit(process.readAllStandardError())};
+            QString::fromLocal8Bit(process.readAllStandardError()),
+            QString::fromLocal8Bit(process.readAllStandardOutput())};
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 } // namespace
 
@@ -51,12 +59,58 @@ private slots:
         QVERIFY(dark);
     }
 
+    // The vector formats hold the graph's texts as text, the soil's name among them, on a
+    // page of the graph's own size (300 x 500 pixels at 96 to the inch, less the margin).
+    void writesTheFormatOfTheExtension() {
+        FixtureDatabase fixture(Rows);
+        const QString svg = fixture.folder() + "/case.SVG";
+        const QString pdf = fixture.folder() + "/case.pdf";
+        for (const QString& output : {svg, pdf}) {
+            const Run run = render({"--folder", fixture.folder(), "--soil", "1", "--size",
+                                    "300x500", "--output", output});
+            QVERIFY2(run.status == 0, qPrintable(run.errors));
+        }
+        const QByteArray document = fileBytes(svg);
+        QVERIFY(document.contains("<svg"));
+        QVERIFY(document.contains(">Sand<"));
+        QVERIFY(fileBytes(pdf).startsWith("%PDF"));
+        const QList<QSizeF> pages = pdfPageSizes(pdf);
+        QCOMPARE(pages.size(), 1);
+        QVERIFY2(pages[0].width() > 215 && pages[0].width() < 225,
+                 qPrintable(QString::number(pages[0].width())));
+        QVERIFY(pages[0].height() > 365 && pages[0].height() < 375);
+    }
+
+    void listsTheDatabase() {
+        FixtureDatabase fixture(Rows);
+        const Run run = render({"--folder", fixture.folder(), "--list"});
+        QVERIFY2(run.status == 0, qPrintable(run.errors));
+        QVERIFY2(run.output.startsWith(
+                     "soils: 1 Sand, 2 Loam\nflow rates (l/h): 4\ntimes (h): 1, 2, 3,"),
+                 qPrintable(run.output));
+        QVERIFY(run.output.endsWith(", 23, 24\n"));
+        QVERIFY(QDir(fixture.folder()).entryList({"*.png"}).isEmpty());
+    }
+
+    void answersHelpAndVersionOnStandardOutput() {
+        const Run help = render({"--help"});
+        QCOMPARE(help.status, 0);
+        QVERIFY(help.output.contains("--list"));
+        const Run version = render({"--version"});
+        QCOMPARE(version.status, 0);
+        QCOMPARE(version.output, QStringLiteral("ombrix-render " OMBRIX_VERSION "\n"));
+    }
+
     void refusesBadRequests_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("message");
-        QTest::newRow("unknown soil") << QStringList{"--soil", "Peat"} << "soil 'Peat'";
-        QTest::newRow("unknown flow") << QStringList{"--flow", "2"} << "flow rate '2'";
-        QTest::newRow("unknown time") << QStringList{"--time", "48"} << "time '48'";
+        QTest::newRow("unknown soil")
+            << QStringList{"--soil", "Peat"}
+            << "soil 'Peat' is not in the database (soils: 1 Sand, 2 Loam)";
+        QTest::newRow("unknown flow")
+            << QStringList{"--flow", "2"} << "flow rate '2' is not in the database (flow rates: 4)";
+        QTest::newRow("unknown time") << QStringList{"--time", "48"} << "(times: 1, 2, 3, 4,";
+        QTest::newRow("format") << QStringList{"--output", "case.jpg"} << ".png, .svg or .pdf";
         QTest::newRow("no rows") << QStringList{"--water", "wet"} << "no rows";
         QTest::newRow("no rows for soil 2") << QStringList{"--soil", "2"} << "no rows";
         QTest::newRow("water") << QStringList{"--water", "damp"} << "--water";

@@ -1,14 +1,13 @@
-#include "AdoErrors.h"
-#include "AdoRecordset.h"
-#include "AdoTypes.h"
-#include "FixtureDatabase.h"
-#include "LastError.h"
-#include "NumberedError.h"
-#include "ProgramFolder.h"
-#include "Raised.h"
-#include "basSafeRoutines.h"
-#include "clsDataConLayer.h"
-#include "clsDataLayer.h"
+#include "data/basSafeRoutines.h"
+#include "data/clsDataConLayer.h"
+#include "data/clsDataLayer.h"
+#include "platform/core/LastError.h"
+#include "platform/core/NumberedError.h"
+#include "platform/core/ProgramFolder.h"
+#include "platform/database/AdoRecordset.h"
+#include "platform/database/AdoTypes.h"
+#include "tests/support/FixtureDatabase.h"
+#include "tests/support/Raised.h"
 
 #include <QtTest>
 
@@ -19,6 +18,14 @@ const QString Rows =
                    " (1, 'Sand', 'Coarse', 5, 'Sand', 1.25);"
                    "INSERT INTO FlowRateData VALUES (1, 2), (2, 'fast');"
                    "INSERT INTO TimeData VALUES (1, 1), (2, 2), (3, 3);");
+
+// Hours 1 to 4 measured on the last day of 1999, on 5 April 2003 at midnight and at 13:07:09,
+// and at 13:07:09 on day 0 of the date columns.
+const QString DatedRows =
+    QStringLiteral("ALTER TABLE TimeData ADD COLUMN Measured DATETIME;"
+                   "INSERT INTO TimeData VALUES (1, 1, '1999-12-31T00:00:00'),"
+                   " (2, 2, '2003-04-05T00:00:00'), (3, 3, '2003-04-05T13:07:09'),"
+                   " (4, 4, '1899-12-30T13:07:09');");
 
 const QString SoilSql = QStringLiteral("Select * from SoilTypeData Order by SoilTypeNo");
 
@@ -77,8 +84,8 @@ private slots:
     void appendsTheRowsOfASecondLoad() {
         FixtureDatabase fixture(Rows);
         clsDataLayer store;
-        store.sfDatasetLoad("Soil", SoilSql);
-        store.sfDatasetLoad("Soil", SoilSql);
+        QCOMPARE(store.sfDatasetLoad("Soil", SoilSql), QString());
+        QCOMPARE(store.sfDatasetLoad("Soil", SoilSql), QString());
         QCOMPARE(store.colDatasets.Count(), 1);
         QCOMPARE(columnValues(store.colDatasets.Item("Soil"), "Name"),
                  (QStringList{"Sand", "Loam", "Sand", "Loam"}));
@@ -100,11 +107,12 @@ private slots:
         FixtureDatabase fixture(Rows);
         clsDataLayer store;
         store.sfDatasetDelete("Simulation"); // nothing loaded yet: ignored
-        store.sfDatasetLoad("Simulation", "Select * from TimeData");
+        QCOMPARE(store.sfDatasetLoad("Simulation", "Select * from TimeData"), QString());
         store.colDatasets.Item("Simulation").setFilter("Time =2");
         store.sfDatasetDelete("Simulation");
         QCOMPARE(store.colDatasets.Count(), 0);
-        store.sfDatasetLoad("Simulation", "Select * from TimeData Where ID <= 2");
+        QCOMPARE(store.sfDatasetLoad("Simulation", "Select * from TimeData Where ID <= 2"),
+                 QString());
         AdoRecordset& simulation = store.colDatasets.Item("Simulation");
         QCOMPARE(simulation.Filter(), QString());
         QCOMPARE(columnValues(simulation, "Time"), (QStringList{"1", "2"}));
@@ -116,7 +124,8 @@ private slots:
         QTemporaryDir folder;
         setProgramFolder(folder.path());
         clsDataLayer store;
-        QCOMPARE(raisedNumber([&] { store.sfDatasetLoad("Soil", SoilSql); }), SQLITE_CANTOPEN);
+        QCOMPARE(raisedNumber([&] { return store.sfDatasetLoad("Soil", SoilSql); }),
+                 SQLITE_CANTOPEN);
         QCOMPARE(store.colDatasets.Count(), 0);
         QCOMPARE(raisedNumber([&] { store.colDatasets.Item("Soil"); }), 5);
         setProgramFolder(QString());
@@ -125,14 +134,111 @@ private slots:
     void aFailedCopyKeepsTheRowsCopiedSoFar() {
         FixtureDatabase fixture(Rows);
         clsDataLayer store;
-        QCOMPARE(raisedNumber([&] {
-                     store.sfDatasetLoad("Flow", "Select * from FlowRateData Order by FlowRateNo");
-                 }),
-                 AdoErrors::CannotHoldValue);
+        const NumberedError failure = raised([&] {
+            return store.sfDatasetLoad("Flow", "Select * from FlowRateData Order by FlowRateNo");
+        });
+        QCOMPARE(failure.number(), ErrorNumbers::CannotHoldValue);
+        QCOMPARE(failure.description(),
+                 "The value 'fast' cannot be stored in the numeric column 'FlowRate' of 'Flow' "
+                 "read from '" +
+                     fixture.path() + "'.");
         AdoRecordset& flow = store.colDatasets.Item("Flow");
         QCOMPARE(flow.RecordCount(), 2);
         flow.MoveFirst();
         QCOMPARE(flow.value("FlowRate"), QVariant(2.0));
+    }
+
+    // Date literals between '#' characters, as the program writes them or in the fixed forms,
+    // compare with the stored dates; '#' in text literals and bracketed names stays text.
+    void readsDateLiterals_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("condition");
+        QTest::addColumn<QStringList>("times");
+        QTest::newRow("month first") << "C"
+                                     << "Measured = #4/5/2003#" << QStringList{"2"};
+        QTest::newRow("year first") << "C"
+                                    << "Measured = # 2003-04-05 #" << QStringList{"2"};
+        QTest::newRow("two-digit year 03") << "C"
+                                           << "Measured = #4-5-03#" << QStringList{"2"};
+        QTest::newRow("two-digit year 99") << "C"
+                                           << "Measured = #12/31/99#" << QStringList{"1"};
+        QTest::newRow("12-hour time") << "C"
+                                      << "Measured = #4/5/2003 1:07:09 PM#" << QStringList{"3"};
+        QTest::newRow("24-hour time") << "C"
+                                      << "Measured = #2003/4/5 13:07:09#" << QStringList{"3"};
+        QTest::newRow("time alone") << "C"
+                                    << "Measured = #13:07:09#" << QStringList{"4"};
+        QTest::newRow("range") << "C"
+                               << "Measured > #1/1/2000# and Measured < #2003-04-06#"
+                               << QStringList{"2", "3"};
+        QTest::newRow("hashes in text and names")
+            << "C"
+            << "Measured = #4/5/2003# and '#1#' <> 'it''s #' and Time in "
+               "(Select Time as [T#] from TimeData)"
+            << QStringList{"2"};
+        QTest::newRow("the locale's order, day first")
+            << "en_GB"
+            << "Measured = #05/04/2003#" << QStringList{"2"};
+    }
+    void readsDateLiterals() {
+        QFETCH(QString, locale);
+        QFETCH(QString, condition);
+        QFETCH(QStringList, times);
+        FixtureDatabase fixture(DatedRows);
+        QCOMPARE(fixture.error(), QString());
+        QLocale::setDefault(QLocale(locale));
+        clsDataLayer store;
+        QCOMPARE(store.sfDatasetLoad("Time", "Select Time from TimeData Where " + condition +
+                                                 " Order by Time"),
+                 QString());
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(columnValues(store.colDatasets.Item("Time"), "Time"), times);
+    }
+
+    // The dates sfSqlValue writes in the user's locale read back as the same moment.
+    void readsTheDatesTheProgramWrites_data() {
+        QTest::addColumn<QString>("locale");
+        for (const char* locale : {"C", "en_US", "de_DE", "en_GB", "fr_FR"})
+            QTest::newRow(locale) << locale;
+    }
+    void readsTheDatesTheProgramWrites() {
+        QFETCH(QString, locale);
+        FixtureDatabase fixture(DatedRows);
+        QLocale::setDefault(QLocale(locale));
+        const QString condition =
+            "Measured = " + sfSqlValue(QDate(2003, 4, 5)) +
+            " or Measured = " + sfSqlValue(QDateTime(QDate(2003, 4, 5), QTime(13, 7, 9)));
+        clsDataLayer store;
+        const NumberedError failure = raised([&] {
+            return store.sfDatasetLoad("Time", "Select Time from TimeData Where " + condition +
+                                                   " Order by Time");
+        });
+        QLocale::setDefault(QLocale::c());
+        QVERIFY2(failure.number() == 0, qPrintable(failure.description()));
+        QCOMPARE(columnValues(store.colDatasets.Item("Time"), "Time"), (QStringList{"2", "3"}));
+    }
+
+    void refusesLiteralsThatNameNoDate_data() {
+        QTest::addColumn<QString>("literal");
+        QTest::newRow("month 31") << "#31/31/2003#";
+        QTest::newRow("words") << "#soon#";
+        QTest::newRow("empty") << "##";
+        QTest::newRow("unclosed") << "#4/5/2003";
+    }
+    void refusesLiteralsThatNameNoDate() {
+        QFETCH(QString, literal);
+        FixtureDatabase fixture(DatedRows);
+        clsDataLayer store;
+        const NumberedError failure = raised([&] {
+            return store.sfDatasetLoad("Time",
+                                       "Select * from TimeData Where Measured = " + literal);
+        });
+        QCOMPARE(failure.number(), ErrorNumbers::SyntaxErrorInDate);
+        QVERIFY2(failure.description().startsWith("Syntax error in date in query expression '" +
+                                                  literal + "'"),
+                 qPrintable(failure.description()));
+        QVERIFY2(failure.description().contains(fixture.path()), qPrintable(failure.description()));
+        QCOMPARE(store.colDatasets.Count(), 0);
     }
 
     void buildsStatusLines_data() {

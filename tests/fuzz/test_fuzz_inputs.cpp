@@ -1,6 +1,6 @@
 // Replays the fuzz targets' seed inputs and every input a fuzzer found failing, through the
 // same target code, so that a fixed fault stays fixed.
-#include "FuzzTargets.h"
+#include "fuzz/FuzzTargets.h"
 
 #include <QDir>
 #include <QFile>

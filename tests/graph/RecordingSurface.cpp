@@ -1,4 +1,4 @@
-#include "RecordingSurface.h"
+#include "tests/graph/RecordingSurface.h"
 
 RecordingSurface::RecordingSurface(QString kind, float width, float height, float charWidth,
                                    float lineHeight)

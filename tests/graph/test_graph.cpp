@@ -1,4 +1,4 @@
-#include "TestGraph.h"
+#include "tests/graph/TestGraph.h"
 
 #include <QApplication>
 #include <QtTest>

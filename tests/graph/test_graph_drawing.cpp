@@ -1,12 +1,12 @@
-#include "GraphAxes.h"
-#include "GraphLegend.h"
-#include "GraphPipeline.h"
-#include "GraphScene.h"
-#include "GraphState.h"
-#include "LastError.h"
-#include "RecordingSurface.h"
-#include "RgbValue.h"
-#include "TestGraph.h"
+#include "graph/GraphAxes.h"
+#include "graph/GraphLegend.h"
+#include "graph/GraphPipeline.h"
+#include "graph/GraphScene.h"
+#include "graph/GraphState.h"
+#include "platform/core/LastError.h"
+#include "tests/graph/RecordingSurface.h"
+#include "graph/RgbValue.h"
+#include "tests/graph/TestGraph.h"
 
 #include <QtTest>
 

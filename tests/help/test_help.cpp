@@ -1,8 +1,8 @@
-#include "ChmFile.h"
-#include "HelpBrowser.h"
-#include "HelpSitemap.h"
-#include "HelpViewer.h"
-#include "HtmlHelp.h"
+#include "platform/help/ChmFile.h"
+#include "platform/help/HelpBrowser.h"
+#include "platform/help/HelpSitemap.h"
+#include "platform/help/HelpViewer.h"
+#include "platform/help/HtmlHelp.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
-#include "PictureBox.h"
-#include "ProgramFolder.h"
-#include "RgbValue.h"
-#include "basIndProfile.h"
-#include "frmGraphOptions.h"
+#include "graph/PictureBox.h"
+#include "graph/RgbValue.h"
+#include "options/frmGraphOptions.h"
+#include "platform/core/ProgramFolder.h"
+#include "settings/basIndProfile.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -63,6 +63,7 @@ template <typename T> void whenModal(QObject* watch, std::function<void(T*)> act
 struct SeenBox {
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int page = -1; // the tab selected while the box showed
 };
 
 } // namespace
@@ -138,7 +139,8 @@ class TestGraphOptions : public QObject {
         bool shown = false;
         QObject watch;
         whenModal<QMessageBox>(&watch, [&](QMessageBox* box) {
-            seen = {box->windowTitle(), box->text(), box->icon()};
+            seen = {box->windowTitle(), box->text(), box->icon(),
+                    get<QTabBar>("tabOptions")->currentIndex()};
             shown = true;
             box->accept();
         });
@@ -239,35 +241,60 @@ private slots:
         QCOMPARE(get("txtWidth")->text(), QStringLiteral("2"));
     }
 
+    // The fields checked on "Accept" lie on the first page; accepted from the second page, the
+    // message shows over the first page and what the user types next goes into the field.
     void acceptChecksDepthThenWidth_data() {
         QTest::addColumn<QString>("depth");
         QTest::addColumn<QString>("width");
+        QTest::addColumn<bool>("fromAxisPage");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("field");
         QTest::newRow("depth out of range") << "5"
-                                            << "2"
-                                            << "First Field must be Entered"
+                                            << "2" << false << "First Field must be Entered"
                                             << "txtEDepth";
-        QTest::newRow("depth not shown, width not shown") << "-1"
-                                                          << "1.5"
-                                                          << "First Field must be Entered"
-                                                          << "txtEDepth";
+        QTest::newRow("depth not shown, width not shown")
+            << "-1"
+            << "1.5" << false << "First Field must be Entered"
+            << "txtEDepth";
         QTest::newRow("width out of range") << "0.25"
-                                            << "6"
-                                            << "Second Field must be Entered"
+                                            << "6" << false << "Second Field must be Entered"
                                             << "txtWidth";
+        QTest::newRow("width not shown, from the axis page")
+            << "0.25"
+            << "1.5" << true << "Second Field must be Entered"
+            << "txtWidth";
+        QTest::newRow("depth out of range, from the axis page")
+            << "5"
+            << "2" << true << "First Field must be Entered"
+            << "txtEDepth";
     }
     void acceptChecksDepthThenWidth() {
         QFETCH(QString, depth);
         QFETCH(QString, width);
+        QFETCH(bool, fromAxisPage);
         QFETCH(QString, message);
         QFETCH(QString, field);
         writeSettings({{"EmitterDepth", depth}, {"Width", width}});
         const QByteArray before = fileText();
         open();
-        QCOMPARE(accept().text, message);
+        if (fromAxisPage) {
+            showAxisPage();
+            get("txtMaxX")->setFocus(Qt::TabFocusReason);
+        }
+        const SeenBox seen = accept();
+        QCOMPARE(seen.text, message);
+        QCOMPARE(seen.page, 0);
+        QCOMPARE(get<QTabBar>("tabOptions")->currentIndex(), 0);
+        QVERIFY(get<QFrame>("fraTab0")->isVisible());
+        QVERIFY(!get<QFrame>("fraTab1")->isVisible());
         QCOMPARE(QApplication::focusWidget(), get(field));
+        QVERIFY(get(field)->isVisible());
         QCOMPARE(fileText(), before);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), "1");
+        QCOMPARE(get(field)->text(), QStringLiteral("1"));
+        QCOMPARE(get("txtMaxX")->text(), QStringLiteral("1.5"));
     }
 
     void timeScaleOption_data() {
@@ -493,7 +520,7 @@ private slots:
         get<QPushButton>("cmdOK")->click();
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
         GraphSettings saved;
-        LoadGraphSettings(saved);
+        QCOMPARE(LoadGraphSettings(saved), QString());
         QCOMPARE(saved.EmitterDepth, 0.5f);
         QCOMPARE(saved.Width, 3.0f);
         QCOMPARE(saved.BackOn, qint16(1));

@@ -1,10 +1,13 @@
 #pragma once
 
-#include "GraphEllipse.h"
-#include "WindowList.h"
-#include "clsData.h"
+#include "data/SimulationControls.h"
+#include "data/WindowControls.h"
+#include "graph/GraphEllipse.h"
+#include "graph/clsData.h"
+#include "tests/output/WindowList.h"
 
 #include <QRadioButton>
+#include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <memory>
@@ -16,11 +19,10 @@ public:
     QWidget* add(const QString& title, bool buried = false) {
         auto window = std::make_unique<QWidget>();
         window->setWindowTitle(title);
-        auto* option = new QRadioButton(QStringLiteral("Buried"), window.get());
-        option->setObjectName(QStringLiteral("chkBuried"));
+        auto* option = WindowControls::create(SimulationControls::BuriedOption, window.get());
+        option->setText(QStringLiteral("Buried"));
         option->setChecked(buried);
-        auto* graph = new GraphEllipse(window.get());
-        graph->setObjectName(QStringLiteral("GraphEllipse1"));
+        auto* graph = WindowControls::create(SimulationControls::Graph, window.get());
         auto* layout = new QVBoxLayout(window.get());
         layout->addWidget(option);
         layout->addWidget(graph);
@@ -31,7 +33,7 @@ public:
     }
 
     static GraphEllipse* graphOf(const QWidget* window) {
-        return window->findChild<GraphEllipse*>(QStringLiteral("GraphEllipse1"));
+        return WindowControls::find(window, SimulationControls::Graph);
     }
 
 private:
@@ -46,8 +48,8 @@ private:
             data.Radius1 = data.Radius2 = 0.1f * hour + 0.05f * number;
             data.zplus = 0.15f * hour + 0.05f * number;
             data.Color = 0x0000FF << (8 * (hour - 1));
-            graph.AddEllipse(data);
+            QCOMPARE(graph.AddEllipse(data), QString());
         }
-        graph.DrawGraph();
+        QCOMPARE(graph.DrawGraph(), QString());
     }
 };

@@ -1,12 +1,14 @@
-#include "FileBytes.h"
-#include "FileSizeLimit.h"
-#include "GraphEllipse.h"
-#include "ModalCloser.h"
-#include "ProgramFolder.h"
-#include "ReadOnlyFolder.h"
-#include "WindowList.h"
-#include "basExport.h"
-#include "clsBusinessLayer.h"
+#include "data/SimulationControls.h"
+#include "data/WindowControls.h"
+#include "data/clsBusinessLayer.h"
+#include "graph/GraphEllipse.h"
+#include "output/basExport.h"
+#include "platform/core/ProgramFolder.h"
+#include "tests/output/WindowList.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/ModalCloser.h"
+#include "tests/support/ReadOnlyFolder.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -74,39 +76,24 @@ public:
     QWidget* add(const Case& c) {
         auto window = std::make_unique<QWidget>();
         window->setWindowTitle(c.title);
-        option(*window, "chkBuried", c.buried);
-        option(*window, "chkSurface", !c.buried);
-        for (const QString water : {"Dry", "Moist", "Wet"})
-            option(*window, "chk" + water, water == c.water);
-        auto* soil = new QLabel(QStringLiteral("Sandy Loam"), window.get());
-        soil->setObjectName("lblSoilDes");
-        soil->setProperty("Tag", c.soilTag);
-        comboBox(*window, "cmbFlow", {"2", "4"}, c.flowIndex);
-        comboBox(*window, "cmbTime", {"1", "2", "3"}, 0);
-        auto* graph = new GraphEllipse(window.get());
-        graph->setObjectName("GraphEllipse1");
+        const SimulationControls::Set controls = SimulationControls::buildBare(window.get());
+        (c.buried ? controls.buried : controls.surface)->setChecked(true);
+        if (c.water == "Moist")
+            controls.moist->setChecked(true);
+        else if (c.water == "Wet")
+            controls.wet->setChecked(true);
+        controls.soil->setText(QStringLiteral("Sandy Loam"));
+        WindowControls::setTag(controls.soil, c.soilTag);
+        controls.flow->addItems({"2", "4"});
+        controls.flow->setCurrentIndex(c.flowIndex);
+        controls.time->addItems({"1", "2", "3"});
+        GraphEllipse* graph = controls.graph;
         graph->setSoilType("Sandy Loam");
         graph->setFlowRate(c.flowIndex == 0 ? "2" : "4");
         graph->setWaterContent(c.water == "Dry" ? "Dry (10m Suction)" : "Wet (3m Suction)");
         graph->setEmitterDepth(0.25f);
-        auto* query = new clsBusinessLayer(window.get());
-        query->setObjectName("mclsBL");
+        WindowControls::create(SimulationControls::QueryLayer, window.get());
         return keep(std::move(window));
-    }
-
-private:
-    static void option(QWidget& window, const QString& name, bool checked) {
-        auto* button = new QRadioButton(&window);
-        button->setObjectName(name);
-        button->setAutoExclusive(false);
-        button->setChecked(checked);
-    }
-    static void comboBox(QWidget& window, const QString& name, const QStringList& items,
-                         int index) {
-        auto* combo = new QComboBox(&window);
-        combo->setObjectName(name);
-        combo->addItems(items);
-        combo->setCurrentIndex(index);
     }
 };
 
@@ -234,7 +221,7 @@ private slots:
 
     void withoutWindowsWritesTheHeaderOnly() {
         chooseFile(dataFile("empty.dat"));
-        ExportSimulationData({}, nullptr);
+        QCOMPARE(ExportSimulationData({}, nullptr), QString());
         const QStringList lines = fileLines(dataFile("empty.dat"));
         QCOMPARE(lines.mid(1),
                  QStringList({"Zplus is below emitter", "Zminus is above emitter", "", "", ""}));
@@ -244,14 +231,14 @@ private slots:
     void offersTheDataFolderAndTheLastName() {
         DialogState first;
         chooseFile(dataFile("first"), &first);
-        ExportSimulationData({}, nullptr);
+        QCOMPARE(ExportSimulationData({}, nullptr), QString());
         QCOMPARE(first.directory, QDir(m_dir.filePath("data")).absolutePath());
         QCOMPARE(first.filters, QStringList{"Simulation Data (*.dat)"});
         QVERIFY(first.confirmsOverwrite);
         QVERIFY(QFile::exists(dataFile("first"))); // no extension added
         DialogState second;
         chooseFile(dataFile("second.dat"), &second);
-        ExportSimulationData({}, nullptr);
+        QCOMPARE(ExportSimulationData({}, nullptr), QString());
         QCOMPARE(second.proposedName, QString("first"));
         QVERIFY(QFile::exists(dataFile("second.dat")));
     }
@@ -266,7 +253,7 @@ private slots:
         writeAll(dataFile("old.dat"), "old content, longer than the new one\r\n");
         DialogState seen;
         chooseFile(dataFile("old.dat"), &seen, replace);
-        ExportSimulationData({}, nullptr);
+        QCOMPARE(ExportSimulationData({}, nullptr), QString());
         QVERIFY(seen.question.contains("old.dat"));
         QCOMPARE(readAll(dataFile("old.dat")).startsWith(HeaderStart), replace);
         QCOMPARE(readAll(dataFile("old.dat")).startsWith("old content"), !replace);
@@ -277,7 +264,7 @@ private slots:
         whenModal<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
         ExportWindows windows;
         windows.add({"Ombrix Simulation 1", true, "Dry", "1", 1});
-        ExportSimulationData(windows.list(), nullptr);
+        QCOMPARE(ExportSimulationData(windows.list(), nullptr), QString());
         QCOMPARE(readAll(dataFile("kept.dat")), QByteArray("kept\r\n"));
         QCOMPARE(QDir(m_dir.filePath("data")).entryList(QDir::Files), QStringList{"kept.dat"});
     }
@@ -299,7 +286,7 @@ private slots:
         windows.add({"Ombrix Simulation 2", true, "Dry", soilTag, 0});
         QString message;
         chooseFile(dataFile("kept.dat"), nullptr, true, [&] { readMessage(message); });
-        ExportSimulationData(windows.list(), nullptr);
+        QCOMPARE(ExportSimulationData(windows.list(), nullptr), QString());
         QVERIFY2(message.contains(expected), qPrintable(message));
         QCOMPARE(readAll(dataFile("kept.dat")), QByteArray("kept\r\n"));
         QCOMPARE(QDir(m_dir.filePath("data")).entryList(QDir::Files), QStringList{"kept.dat"});
@@ -316,7 +303,7 @@ private slots:
         chooseFile(dataFile("kept.dat"), nullptr, true, [&] { readMessage(message); });
         {
             FileSizeLimit full(64);
-            ExportSimulationData(windows.list(), nullptr);
+            QCOMPARE(ExportSimulationData(windows.list(), nullptr), QString());
         }
         QVERIFY2(message.contains(QDir::toNativeSeparators(dataFile("kept.dat"))) &&
                      message.contains("disc may be full"),
@@ -338,7 +325,7 @@ private slots:
             if (stayedOpen)
                 dialog->reject();
         });
-        ExportSimulationData({}, nullptr);
+        QCOMPARE(ExportSimulationData({}, nullptr), QString());
         QVERIFY(stayedOpen);
         QVERIFY(QFileInfo(folder).isDir());
         QCOMPARE(readAll(folder + "/inside.txt"), QByteArray("inside"));
@@ -354,7 +341,7 @@ private slots:
             if (!readOnly.active())
                 QSKIP("this system cannot make a folder unwritable");
             chooseFile(target, nullptr, true, [&] { readMessage(message); });
-            ExportSimulationData({}, nullptr);
+            QCOMPARE(ExportSimulationData({}, nullptr), QString());
         }
         QVERIFY2(message.contains(QDir::toNativeSeparators(target)), qPrintable(message));
         QVERIFY(!QFile::exists(target));

@@ -1,4 +1,4 @@
-#include "ExportText.h"
+#include "output/ExportText.h"
 
 #include <QDateTime>
 #include <QtTest>

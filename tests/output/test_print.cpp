@@ -1,12 +1,12 @@
-#include "FileBytes.h"
-#include "ModalCloser.h"
-#include "PdfPages.h"
-#include "PreviewPageArea.h"
-#include "PrintDocument.h"
-#include "ProgramFolder.h"
-#include "SimulationWindows.h"
-#include "basPrint.h"
-#include "frmPrintPreview.h"
+#include "output/PreviewPageArea.h"
+#include "output/basPrint.h"
+#include "output/frmPrintPreview.h"
+#include "platform/core/ProgramFolder.h"
+#include "platform/print/PrintDocument.h"
+#include "tests/output/SimulationWindows.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/ModalCloser.h"
+#include "tests/support/PdfPages.h"
 
 #include <QBuffer>
 #include <QLabel>
@@ -99,7 +99,7 @@ private slots:
         for (int i = 1; i <= windowCount; ++i)
             windows.add(QStringLiteral("Ombrix Simulation %1").arg(i));
         PrintDocument control;
-        SetUpPrintDocument(control);
+        QCOMPARE(SetUpPrintDocument(control), QString());
         control.beginPreview();
         QCOMPARE(ComposePages(control, windows.list()), QString());
         control.endPreview();
@@ -291,7 +291,7 @@ private slots:
                 box->accept();
             });
         });
-        PrintGraphs(control, windows.list());
+        QCOMPARE(PrintGraphs(control, windows.list()), QString());
         QCOMPARE(text,
                  QStringLiteral("PrintPRO error: %1").arg(PrintDocument::CannotStartDocument));
     }

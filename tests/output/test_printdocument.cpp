@@ -1,6 +1,6 @@
-#include "ModalCloser.h"
-#include "PdfPages.h"
-#include "PrintDocument.h"
+#include "tests/support/ModalCloser.h"
+#include "tests/support/PdfPages.h"
+#include "platform/print/PrintDocument.h"
 
 #include <QPainter>
 #include <QPrintDialog>

@@ -1,10 +1,10 @@
-#include "AccessCopy.h"
-#include "AdoConnection.h"
-#include "AdoRecordset.h"
-#include "AdoTypes.h"
-#include "DatabaseFormat.h"
-#include "FileBytes.h"
-#include "NumberedError.h"
+#include "platform/database/AccessCopy.h"
+#include "platform/database/AdoConnection.h"
+#include "platform/database/AdoRecordset.h"
+#include "platform/database/AdoTypes.h"
+#include "platform/database/DatabaseFormat.h"
+#include "tests/support/FileBytes.h"
+#include "platform/core/NumberedError.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString kFixtures = QStringLiteral(OMBRIX_SHARED_DIR "/fixtures/access");
+const QString kFixtures = QStringLiteral(OMBRIX_SOURCE_DIR "/tests/fixtures/access");
 
 QByteArray utf16(const char* text) {
     const QString string = QString::fromLatin1(text);
@@ -92,9 +92,9 @@ private slots:
     }
 
     void connectionsOfTheirOwn() {
-        if (!QFileInfo(kFixtures).isDir())
-            QSKIP("The Access sample databases are not there: " OMBRIX_SHARED_DIR
-                  "/fixtures/access");
+        QVERIFY2(QFileInfo(kFixtures).isDir(),
+            "The Access sample databases are not there: " OMBRIX_SOURCE_DIR
+            "/tests/fixtures/access");
         SqliteHandle first = openAccessCopy(sample());
         const SqliteHandle second = openAccessCopy(sample());
         QVERIFY(first.get() != second.get());
@@ -107,9 +107,9 @@ private slots:
     // The copy is patched in place to the same size (Table1 renamed Data-c): with the old
     // modification time the kept import is still served; a new time makes a new import.
     void importedOncePerFileVersion() {
-        if (!QFileInfo(kFixtures).isDir())
-            QSKIP("The Access sample databases are not there: " OMBRIX_SHARED_DIR
-                  "/fixtures/access");
+        QVERIFY2(QFileInfo(kFixtures).isDir(),
+            "The Access sample databases are not there: " OMBRIX_SOURCE_DIR
+            "/tests/fixtures/access");
         const QString path = m_scratch.filePath("versions.mdb");
         const QByteArray original = readAll(sample());
         writeAll(path, original);
@@ -127,9 +127,9 @@ private slots:
     // An Access trickle.mdb in the program folder, read through the connection and record set
     // like the bundled SQLite one: the same type codes (currency 6), sizes and values.
     void readThroughTheDataAccessLayer() {
-        if (!QFileInfo(kFixtures).isDir())
-            QSKIP("The Access sample databases are not there: " OMBRIX_SHARED_DIR
-                  "/fixtures/access");
+        QVERIFY2(QFileInfo(kFixtures).isDir(),
+            "The Access sample databases are not there: " OMBRIX_SOURCE_DIR
+            "/tests/fixtures/access");
         QTemporaryDir folder;
         QVERIFY(QFile::copy(sample(), folder.filePath("trickle.mdb")));
         const auto rows = query(folder.path(), "Select * from [Table1] Where C = 2 Order by D");
@@ -165,9 +165,9 @@ private slots:
         QFETCH(QString, file);
         QFETCH(int, number);
         QFETCH(QString, described);
-        if (!QFileInfo(kFixtures).isDir())
-            QSKIP("The Access sample databases are not there: " OMBRIX_SHARED_DIR
-                  "/fixtures/access");
+        QVERIFY2(QFileInfo(kFixtures).isDir(),
+            "The Access sample databases are not there: " OMBRIX_SOURCE_DIR
+            "/tests/fixtures/access");
         const QString path = m_scratch.filePath("trickle.mdb");
         QFile::remove(path);
         if (file == "truncated")
@@ -188,9 +188,9 @@ private slots:
     }
 
     void damagedVersionRefusedUntilRepaired() {
-        if (!QFileInfo(kFixtures).isDir())
-            QSKIP("The Access sample databases are not there: " OMBRIX_SHARED_DIR
-                  "/fixtures/access");
+        QVERIFY2(QFileInfo(kFixtures).isDir(),
+            "The Access sample databases are not there: " OMBRIX_SOURCE_DIR
+            "/tests/fixtures/access");
         const QString path = m_scratch.filePath("damaged.mdb");
         const QByteArray original = readAll(sample());
         writeAll(path, original.left(20 * 4096));

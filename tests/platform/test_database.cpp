@@ -1,12 +1,11 @@
-#include "AdoConnection.h"
-#include "AdoErrors.h"
-#include "AdoRecordset.h"
-#include "AdoTypes.h"
-#include "ControlKind.h"
-#include "FixtureDatabase.h"
-#include "NumberedError.h"
-#include "Raised.h"
-#include "VariantConvert.h"
+#include "platform/core/ControlKind.h"
+#include "platform/core/NumberedError.h"
+#include "platform/core/VariantConvert.h"
+#include "platform/database/AdoConnection.h"
+#include "platform/database/AdoRecordset.h"
+#include "platform/database/AdoTypes.h"
+#include "tests/support/FixtureDatabase.h"
+#include "tests/support/Raised.h"
 
 #include <QtTest>
 #include <QtWidgets>
@@ -55,7 +54,7 @@ private slots:
     void refusesOtherProviders() {
         AdoConnection connection;
         connection.setConnectionString("Provider=SQLOLEDB;Data Source= /tmp\\trickle.mdb");
-        QCOMPARE(raised([&] { connection.Open(); }).number(), AdoErrors::ProviderNotFound);
+        QCOMPARE(raised([&] { connection.Open(); }).number(), ErrorNumbers::ProviderNotFound);
     }
 
     void reportsAMissingFileWithoutCreatingIt() {
@@ -145,11 +144,11 @@ private slots:
         for (int id = 1; id <= 4; ++id, times->MoveNext())
             QCOMPARE(times->Fields("id").Value(), QVariant(id));
         QVERIFY(times->isEOF());
-        QCOMPARE(raised([&] { times->MoveNext(); }).number(), AdoErrors::NoCurrentRecord);
-        QCOMPARE(raised([&] { times->value("Time"); }).number(), AdoErrors::NoCurrentRecord);
+        QCOMPARE(raised([&] { times->MoveNext(); }).number(), ErrorNumbers::NoCurrentRecord);
+        QCOMPARE(raised([&] { times->value("Time"); }).number(), ErrorNumbers::NoCurrentRecord);
         times->MoveFirst();
         QCOMPARE(times->value("ID"), QVariant(1));
-        QCOMPARE(raised([&] { times->value("Radius"); }).number(), AdoErrors::ItemNotFound);
+        QCOMPARE(raised([&] { times->value("Radius"); }).number(), ErrorNumbers::ItemNotFound);
 
         auto none = query(fixture.folder(), "Select * from TimeData Where ID > 9");
         QVERIFY(none->isBOF() && none->isEOF());
@@ -167,9 +166,10 @@ private slots:
         QCOMPARE(times->value("ID"), QVariant(4));
         times->setFilter("Time =7");
         QVERIFY(times->isEOF());
-        QCOMPARE(raised([&] { times->value("ID"); }).number(), AdoErrors::NoCurrentRecord);
-        QCOMPARE(raised([&] { times->setFilter("Time"); }).number(), AdoErrors::BadArguments);
-        QCOMPARE(raised([&] { times->setFilter("Hours =2"); }).number(), AdoErrors::ItemNotFound);
+        QCOMPARE(raised([&] { times->value("ID"); }).number(), ErrorNumbers::NoCurrentRecord);
+        QCOMPARE(raised([&] { times->setFilter("Time"); }).number(), ErrorNumbers::BadArguments);
+        QCOMPARE(raised([&] { times->setFilter("Hours =2"); }).number(),
+                 ErrorNumbers::ItemNotFound);
         times->setFilter(QString());
         QCOMPARE(times->RecordCount(), 4);
 
@@ -196,7 +196,7 @@ private slots:
         dataset.appendField("FlowRateNo", AdoType::Integer, 4);
         dataset.appendField("FlowRate", AdoType::Double, 8);
         QCOMPARE(dataset.State(), 0);
-        QCOMPARE(raised([&] { dataset.RecordCount(); }).number(), AdoErrors::ObjectClosed);
+        QCOMPARE(raised([&] { dataset.RecordCount(); }).number(), ErrorNumbers::ObjectClosed);
         dataset.Open();
         QCOMPARE(dataset.State(), 1);
         QVERIFY(dataset.isBOF() && dataset.isEOF());
@@ -210,7 +210,7 @@ private slots:
         QCOMPARE(dataset.RecordCount(), 2);
         QCOMPARE(dataset.value("FlowRate"), QVariant(4.0));
         const NumberedError error = raised([&] { dataset.Fields("FlowRate").setValue("fast"); });
-        QCOMPARE(error.number(), AdoErrors::CannotHoldValue);
+        QCOMPARE(error.number(), ErrorNumbers::CannotHoldValue);
         QVERIFY(error.description().contains("FlowRate"));
     }
 
@@ -220,9 +220,9 @@ private slots:
         QTest::addColumn<double>("number");
         QTest::newRow("text number") << QVariant(" 2.5 ") << 0 << 2.5;
         QTest::newRow("true") << QVariant(true) << 0 << -1.0;
-        QTest::newRow("null") << QVariant() << AdoErrors::InvalidUseOfNull << 0.0;
-        QTest::newRow("letters") << QVariant("abc") << AdoErrors::TypeMismatch << 0.0;
-        QTest::newRow("comma") << QVariant("2,5") << AdoErrors::TypeMismatch << 0.0;
+        QTest::newRow("null") << QVariant() << ErrorNumbers::InvalidUseOfNull << 0.0;
+        QTest::newRow("letters") << QVariant("abc") << ErrorNumbers::TypeMismatch << 0.0;
+        QTest::newRow("comma") << QVariant("2,5") << ErrorNumbers::TypeMismatch << 0.0;
     }
     void convertsValuesForTheirUse() {
         QFETCH(QVariant, value);
@@ -240,12 +240,12 @@ private slots:
     void roundsAndRangeChecksWholeNumbers() {
         QCOMPARE(integerValue(2.5, "x"), qint16(2));
         QCOMPARE(integerValue("3.5", "x"), qint16(4));
-        QCOMPARE(raised([] { integerValue(40000, "x"); }).number(), AdoErrors::Overflow);
+        QCOMPARE(raised([] { integerValue(40000, "x"); }).number(), ErrorNumbers::Overflow);
         QCOMPARE(longValue(40000, "x"), 40000);
-        QCOMPARE(raised([] { singleValue(1e300, "x"); }).number(), AdoErrors::Overflow);
+        QCOMPARE(raised([] { singleValue(1e300, "x"); }).number(), ErrorNumbers::Overflow);
         // Texts that read as no number at all are out of every range.
-        QCOMPARE(raised([] { integerValue("nan", "x"); }).number(), AdoErrors::Overflow);
-        QCOMPARE(raised([] { longValue(qQNaN(), "x"); }).number(), AdoErrors::Overflow);
+        QCOMPARE(raised([] { integerValue("nan", "x"); }).number(), ErrorNumbers::Overflow);
+        QCOMPARE(raised([] { longValue(qQNaN(), "x"); }).number(), ErrorNumbers::Overflow);
     }
 
     void namesControlKinds() {

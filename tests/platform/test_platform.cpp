@@ -1,7 +1,7 @@
-#include "NumberText.h"
-#include "ProgramFolder.h"
-#include "Rounding.h"
-#include "Twips.h"
+#include "platform/core/NumberText.h"
+#include "platform/core/ProgramFolder.h"
+#include "platform/core/Rounding.h"
+#include "platform/core/Twips.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
-#include "FileBytes.h"
-#include "FileSizeLimit.h"
-#include "PrivateProfile.h"
-#include "ReadOnlyFolder.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/FileSizeLimit.h"
+#include "platform/core/PrivateProfile.h"
+#include "tests/support/ReadOnlyFolder.h"
 
 #include <QtTest>
 
@@ -73,6 +73,29 @@ private slots:
         QTest::newRow("a line-feed file keeps line feeds") << QByteArray("[A]\nx=1\n") << "A"
                                                            << "y"
                                                            << "2" << QByteArray("[A]\nx=1\ny=2\n");
+        QTest::newRow("a bare-CR file keeps bare CRs") << QByteArray("[A]\rx=1\r") << "A"
+                                                       << "y"
+                                                       << "2" << QByteArray("[A]\rx=1\ry=2\r");
+        QTest::newRow("a bare-CR file: value replaced where it stands")
+            << QByteArray("[A]\rx=1\ry=2\r[B]\rx=3\r") << "A"
+            << "x"
+            << "9" << QByteArray("[A]\rx=9\ry=2\r[B]\rx=3\r");
+        QTest::newRow("mixed line ends kept line by line, new lines as the first")
+            << QByteArray("[A]\nx=1\r\n\r[B]\r\ny=1") << "B"
+            << "z"
+            << "3" << QByteArray("[A]\nx=1\r\n\r[B]\r\ny=1\nz=3\n");
+        QTest::newRow("a CR before CR LF is a line end of its own")
+            << QByteArray("[A]\r\r\nx=1\r\n") << "A"
+            << "x"
+            << "2" << QByteArray("[A]\r\r\nx=2\r\n");
+        QTest::newRow("byte-order mark kept, first section found")
+            << QByteArray("\xEF\xBB\xBF[Graph Settings]\r\nMaxX=1\r\n") << "Graph Settings"
+            << "MaxX"
+            << "2" << QByteArray("\xEF\xBB\xBF[Graph Settings]\r\nMaxX=2\r\n");
+        QTest::newRow("byte-order mark kept, new section")
+            << QByteArray("\xEF\xBB\xBF; note\n") << "A"
+            << "x"
+            << "1" << QByteArray("\xEF\xBB\xBF; note\n[A]\nx=1\n");
         QTest::newRow("the first of two sections of a name is written")
             << QByteArray("[A]\r\nx=1\r\n[a]\r\nx=2\r\n") << "A"
             << "x"
@@ -135,6 +158,8 @@ private slots:
         QTest::newRow("digits then letters") << QByteArray("k=12abc") << qint64(12);
         QTest::newRow("spaces around") << QByteArray("K = 3 ") << qint64(3);
         QTest::newRow("beyond 32 bits") << QByteArray("k=99999999999") << qint64(99999999999);
+        QTest::newRow("in double quotes") << QByteArray("k=\"7\"") << qint64(7);
+        QTest::newRow("in single quotes") << QByteArray("k='-3'") << qint64(-3);
         QTest::newRow("missing key") << QByteArray("other=1") << qint64(42);
     }
     void readsTheLeadingInteger() {
@@ -179,6 +204,23 @@ private slots:
         QTest::newRow("fills") << QByteArray("123456789") << 9 << QByteArray("123456789\0", 10);
         QTest::newRow("cut") << QByteArray("1234567890123") << 9 << QByteArray("123456789\0", 10);
         QTest::newRow("empty") << QByteArray("") << 0 << QByteArray(10, '\0');
+        QTest::newRow("double quotes taken off")
+            << QByteArray("\"val2\"") << 4 << QByteArray("val2\0\0\0\0\0\0", 10);
+        QTest::newRow("single quotes taken off")
+            << QByteArray("'LIN'") << 3 << QByteArray("LIN\0\0\0\0\0\0\0", 10);
+        QTest::newRow("spaces inside quotes kept")
+            << QByteArray("\" a b \"") << 5 << QByteArray(" a b \0\0\0\0\0", 10);
+        QTest::newRow("only the outer pair")
+            << QByteArray("\"\"x\"\"") << 3 << QByteArray("\"x\"\0\0\0\0\0\0\0", 10);
+        QTest::newRow("empty quotes") << QByteArray("\"\"") << 0 << QByteArray(10, '\0');
+        QTest::newRow("quotes that do not match kept")
+            << QByteArray("\"ab'") << 4 << QByteArray("\"ab'\0\0\0\0\0\0", 10);
+        QTest::newRow("one quote kept")
+            << QByteArray("\"") << 1 << QByteArray("\"\0\0\0\0\0\0\0\0\0", 10);
+        QTest::newRow("a quote inside kept")
+            << QByteArray("a\"b") << 3 << QByteArray("a\"b\0\0\0\0\0\0\0", 10);
+        QTest::newRow("quotes taken off before the cut")
+            << QByteArray("\"1234567890\"") << 9 << QByteArray("123456789\0", 10);
     }
     void copiesValuesCutToTheBuffer() {
         QFETCH(QByteArray, value);
@@ -188,6 +230,29 @@ private slots:
         QByteArray buffer(10, 'x');
         QCOMPARE(GetPrivateProfileStringA("s", "k", "default", buffer, m_file), expectedCount);
         QCOMPARE(buffer, expectedBuffer);
+    }
+
+    // Files saved by other editors: every line end and a leading byte-order mark read as the
+    // program's own files do.
+    void readsFilesOfOtherEditors_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("bare CR") << QByteArray("[T]\rk=no\r[S]\rk=yes\rm=1\r");
+        QTest::newRow("line feeds") << QByteArray("[T]\nk=no\n[S]\nk=yes\nm=1\n");
+        QTest::newRow("mixed, no ending on the last line")
+            << QByteArray("[T]\r\nk=no\n[S]\rk=yes\r\nm=1");
+        QTest::newRow("UTF-8 byte-order mark") << QByteArray("\xEF\xBB\xBF[S]\r\nk=yes\r\nm=1\r\n");
+        QTest::newRow("byte-order mark, bare CR") << QByteArray("\xEF\xBB\xBF[S]\rk=yes\rm=1");
+    }
+    void readsFilesOfOtherEditors() {
+        QFETCH(QByteArray, bytes);
+        writeAll(m_file, bytes);
+        QByteArray buffer(5, 'x');
+        QCOMPARE(GetPrivateProfileStringA("S", "k", "", buffer, m_file), 3);
+        QCOMPARE(buffer, QByteArray("yes\0\0", 5));
+        QCOMPARE(GetPrivateProfileIntA("S", "m", 42, m_file), qint64(1));
+        QByteArray section(12, 'x');
+        QCOMPARE(GetPrivateProfileSectionA("S", section, m_file), 10);
+        QCOMPARE(section, QByteArray("k=yes\0m=1\0\0\0", 12));
     }
 
     void readsASectionsEntries() {

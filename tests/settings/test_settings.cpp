@@ -1,7 +1,8 @@
-#include "FileBytes.h"
-#include "GraphSettingsDefaults.h"
-#include "ProgramFolder.h"
-#include "basIndProfile.h"
+#include "platform/core/ProgramFolder.h"
+#include "tests/support/ReadOnlyFolder.h"
+#include "settings/basIndProfile.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/GraphSettingsDefaults.h"
 
 #include <QtTest>
 
@@ -87,8 +88,9 @@ private slots:
 
     void pathIsBuiltOnEachCall() {
         QCOMPARE(SettingsPath(), m_file);
-        setProgramFolder("/opt/elsewhere");
-        QCOMPARE(SettingsPath(), QString("/opt/elsewhere/Quellan.ini"));
+        QTemporaryDir elsewhere;
+        setProgramFolder(elsewhere.path());
+        QCOMPARE(SettingsPath(), elsewhere.filePath("Quellan.ini"));
     }
 
     void firstLoadWritesTheDefaults() {
@@ -98,6 +100,57 @@ private slots:
         QCOMPARE(linesOf(readAll(m_file)), linesOf(FreshGraphSection));
         verifySame(settings, defaultGraphSettings());
         QCOMPARE(settings.Color[0], 123);
+    }
+
+    // A program folder it may not write: the same file, in the same format, in the user's
+    // configuration folder; the folder beside the program stays as it was.
+    void anUnwritableProgramFolderKeepsTheSettingsInTheUsersFolder() {
+        QTemporaryDir user;
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(user.path()));
+        const QString userFile = user.filePath("ombrix/Quellan.ini");
+        {
+            ReadOnlyFolder readOnly(m_dir.path());
+            if (!readOnly.active())
+                QSKIP("this system cannot make a folder unwritable");
+            QCOMPARE(SettingsPath(), userFile);
+            GraphSettings settings;
+            QCOMPARE(LoadGraphSettings(settings), QString());
+            LVSoilSettings layout;
+            QCOMPARE(LoadLVSoilSettings(layout), QString());
+            settings.MaxSim = 3;
+            QCOMPARE(SaveGraphSettings(settings), QString());
+            GraphSettings again;
+            QCOMPARE(LoadGraphSettings(again), QString());
+            QCOMPARE(again.MaxSim, qint16(3));
+        }
+        QByteArray expected = FreshGraphSection + FreshSoilSection;
+        expected.replace("MaxSim=6", "MaxSim=3");
+        QCOMPARE(linesOf(readAll(userFile)), linesOf(expected));
+        QVERIFY(!QFileInfo::exists(m_file));
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+
+    // Each save's outcome reaches the observer; a failed one is told by its status text too,
+    // naming the file, while the record is still filled.
+    void aFailedSaveIsToldNamingTheFile() {
+        QList<std::pair<QString, bool>> saves;
+        setSettingsSaveObserver([&](const QString& file, bool saved) {
+            saves.append({file, saved});
+        });
+        QVERIFY(QDir(m_dir.path()).mkdir("Quellan.ini")); // a folder where the file should be
+        const QString failed = "The settings could not be saved to " + m_file;
+        GraphSettings settings;
+        QCOMPARE(LoadGraphSettings(settings), failed);
+        verifySame(settings, defaultGraphSettings());
+        QCOMPARE(SaveGraphSettings(settings), failed);
+        LVSoilSettings layout{};
+        QCOMPARE(SaveLVSoilSettings(layout), failed);
+        QVERIFY(QDir(m_dir.path()).rmdir("Quellan.ini"));
+        QCOMPARE(SaveLVSoilSettings(layout), QString());
+        setSettingsSaveObserver({});
+        const QList<std::pair<QString, bool>> expected{
+            {m_file, false}, {m_file, false}, {m_file, false}, {m_file, true}};
+        QCOMPARE(saves, expected);
     }
 
     void fileWithoutTheSectionGivesDefaultsAndIsLeftAlone() {
@@ -127,9 +180,49 @@ private slots:
         expected.Width = 3.0f;
         expected.TimeScale = "lin";
         GraphSettings loaded;
-        LoadGraphSettings(loaded);
+        QCOMPARE(LoadGraphSettings(loaded), QString());
         verifySame(loaded, expected);
         QCOMPARE(readAll(m_file), stored);
+    }
+
+    // Files edited by hand in other editors read as the program's own: quoted values, bare-CR
+    // line ends, a byte-order mark before the first section.
+    void readsHandEditedFiles_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("quoted values") << QByteArray("[Graph Settings]\r\nMaxX=\"0.5\"\r\n"
+                                                     "MaxSim=\"3\"\r\nTimeScale=\"LIN\"\r\n");
+        QTest::newRow("bare CR") << QByteArray("[Graph Settings]\rMaxX=0.5\rMaxSim=3\r"
+                                               "TimeScale=LIN\r");
+        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF[Graph Settings]\nMaxX=0.5\n"
+                                                       "MaxSim=3\nTimeScale=LIN\n");
+    }
+    void readsHandEditedFiles() {
+        QFETCH(QByteArray, bytes);
+        writeAll(m_file, bytes);
+        GraphSettings settings;
+        QCOMPARE(LoadGraphSettings(settings), QString());
+        QCOMPARE(settings.MaxX, 0.5f);
+        QCOMPARE(settings.MaxSim, qint16(3));
+        QCOMPARE(settings.TimeScale, QString("LIN"));
+        QCOMPARE(settings.MaxY, 1.5f);
+        QCOMPARE(readAll(m_file), bytes);
+    }
+
+    // Saving such a file updates its section in place and keeps its form.
+    void saveKeepsTheFormOfAHandEditedFile() {
+        writeAll(m_file, "\xEF\xBB\xBF[Graph Settings]\rMaxX=\"0.5\"\r[LVSoil Settings]\rC1=0.5\r");
+        GraphSettings settings;
+        QCOMPARE(LoadGraphSettings(settings), QString());
+        settings.MaxY = 0.8f;
+        QCOMPARE(SaveGraphSettings(settings), QString());
+        const QByteArray saved = readAll(m_file);
+        QVERIFY(saved.startsWith("\xEF\xBB\xBF[Graph Settings]\rMaxX=0.5\rAutoScaleX=0\r"));
+        QVERIFY(saved.endsWith("\rTimeScale=LOG\r[LVSoil Settings]\rC1=0.5\r"));
+        QCOMPARE(saved.count("[Graph Settings]"), 1);
+        QVERIFY(!saved.contains('\n'));
+        GraphSettings loaded;
+        QCOMPARE(LoadGraphSettings(loaded), QString());
+        verifySame(loaded, settings);
     }
 
     void unusableValuesFallBackToTheDefault_data() {
@@ -174,43 +267,56 @@ private slots:
         QFETCH(QVariant, expected);
         writeAll(m_file, "[Graph Settings]\r\n" + key.toLatin1() + "=" + stored + "\r\n");
         GraphSettings settings;
-        LoadGraphSettings(settings);
+        QCOMPARE(LoadGraphSettings(settings), QString());
         QCOMPARE(field(settings, key), expected);
     }
 
-    // Values the options dialog would refuse are drawn with their defaults; values it accepts,
-    // its range ends included, are drawn as stored.
-    void drawsOutOfRangeValuesWithTheirDefaults_data() {
+    // Values the graph can draw are drawn as stored, also beyond the ranges the options dialog
+    // offers; values it cannot draw are drawn with their defaults.
+    void drawsWhatTheGraphCanDraw_data() {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QByteArray>("stored");
         QTest::addColumn<QVariant>("drawn");
-        QTest::newRow("MaxX 0") << "MaxX" << QByteArray("0") << QVariant(1.5f);
+        QTest::newRow("MaxX 3") << "MaxX" << QByteArray("3") << QVariant(3.0f);
+        QTest::newRow("MaxY 3") << "MaxY" << QByteArray("3") << QVariant(3.0f);
         QTest::newRow("MaxX 0.2") << "MaxX" << QByteArray("0.2") << QVariant(0.2f);
-        QTest::newRow("MaxY 2") << "MaxY" << QByteArray("2") << QVariant(2.0f);
+        QTest::newRow("MaxX a millimetre") << "MaxX" << QByteArray("0.001") << QVariant(0.001f);
+        QTest::newRow("MaxY a kilometre") << "MaxY" << QByteArray("1000") << QVariant(1000.0f);
+        QTest::newRow("MaxX 0") << "MaxX" << QByteArray("0") << QVariant(1.5f);
+        QTest::newRow("MaxX negative") << "MaxX" << QByteArray("-0.5") << QVariant(1.5f);
+        QTest::newRow("MaxX 1e-30") << "MaxX" << QByteArray("1e-30") << QVariant(1.5f);
         QTest::newRow("MaxY 3e38") << "MaxY" << QByteArray("3e38") << QVariant(1.5f);
+        QTest::newRow("Width 8") << "Width" << QByteArray("8") << QVariant(8.0f);
+        QTest::newRow("Width 20") << "Width" << QByteArray("20") << QVariant(20.0f);
+        QTest::newRow("Width 0.7") << "Width" << QByteArray("0.7") << QVariant(0.7f);
+        QTest::newRow("Width 21") << "Width" << QByteArray("21") << QVariant(1.5f);
         QTest::newRow("Width 500") << "Width" << QByteArray("500") << QVariant(1.5f);
-        QTest::newRow("Width 5") << "Width" << QByteArray("5") << QVariant(5.0f);
+        QTest::newRow("Width 0.5, no pixel") << "Width" << QByteArray("0.5") << QVariant(1.5f);
         QTest::newRow("Width 0") << "Width" << QByteArray("0") << QVariant(1.5f);
+        QTest::newRow("decimal places 3") << "XDecPlaces" << QByteArray("3") << QVariant(qint16(3));
         QTest::newRow("decimal places 99")
-            << "XDecPlaces" << QByteArray("99") << QVariant(qint16(1));
+            << "XDecPlaces" << QByteArray("99") << QVariant(qint16(99));
+        QTest::newRow("decimal places 0") << "YDecPlaces" << QByteArray("0") << QVariant(qint16(0));
         QTest::newRow("decimal places -1")
             << "YDecPlaces" << QByteArray("-1") << QVariant(qint16(1));
-        QTest::newRow("decimal places 2") << "YDecPlaces" << QByteArray("2") << QVariant(qint16(2));
         QTest::newRow("colour -1") << "Color3" << QByteArray("-1") << QVariant(qint32(2));
         QTest::newRow("colour 16777216")
             << "Color3" << QByteArray("16777216") << QVariant(qint32(2));
         QTest::newRow("colour white")
             << "Color3" << QByteArray("16777215") << QVariant(qint32(16777215));
-        QTest::newRow("emitter depth kept") << "EmitterDepth" << QByteArray("3") << QVariant(3.0f);
+        QTest::newRow("emitter depth 3") << "EmitterDepth" << QByteArray("3") << QVariant(3.0f);
+        QTest::newRow("emitter depth 0") << "EmitterDepth" << QByteArray("0") << QVariant(0.0f);
+        QTest::newRow("emitter above the ground")
+            << "EmitterDepth" << QByteArray("-0.1") << QVariant(0.25f);
     }
-    void drawsOutOfRangeValuesWithTheirDefaults() {
+    void drawsWhatTheGraphCanDraw() {
         QFETCH(QString, key);
         QFETCH(QByteArray, stored);
         QFETCH(QVariant, drawn);
         const QByteArray file = "[Graph Settings]\r\n" + key.toLatin1() + "=" + stored + "\r\n";
         writeAll(m_file, file);
         GraphSettings settings;
-        LoadGraphSettings(settings);
+        QCOMPARE(LoadGraphSettings(settings), QString());
         QCOMPARE(field(DrawableGraphSettings(settings), key), drawn);
         QCOMPARE(readAll(m_file), file);
     }
@@ -225,7 +331,7 @@ private slots:
                          "[LVSoil Settings]\r\n"
                          "C1=0.5\r\n");
         GraphSettings settings;
-        LoadGraphSettings(settings);
+        QCOMPARE(LoadGraphSettings(settings), QString());
         settings.MaxX = 0.2f;
         settings.Width = 2.0f;
         settings.TimeScale = "LIN";
@@ -261,7 +367,7 @@ private slots:
     void savedSettingsReadBackUnchangedWhateverTheLocale() {
         QLocale::setDefault(QLocale(QLocale::German));
         GraphSettings saved;
-        LoadGraphSettings(saved);
+        QCOMPARE(LoadGraphSettings(saved), QString());
         saved.AutoScaleX = 1;
         saved.MaxX = 0.35f;
         saved.MaxY = 1.95f;
@@ -269,9 +375,9 @@ private slots:
         saved.MaxSim = 3;
         saved.Color = {0, 255, 65280, 16711680, 8421504, 65535, 16711935, 1, 2};
         saved.Width = 4.5f;
-        SaveGraphSettings(saved);
+        QCOMPARE(SaveGraphSettings(saved), QString());
         GraphSettings loaded;
-        LoadGraphSettings(loaded);
+        QCOMPARE(LoadGraphSettings(loaded), QString());
         QLocale::setDefault(QLocale::c());
         QVERIFY(readAll(m_file).contains("\r\nEmitterDepth=1.15\r\n"));
         verifySame(loaded, saved);
@@ -288,7 +394,7 @@ private slots:
         QCOMPARE(settings.Width, qint16(6825));
 
         QFile::remove(m_file);
-        LoadLVSoilSettings(settings);
+        QCOMPARE(LoadLVSoilSettings(settings), QString());
         QCOMPARE(readAll(m_file), FreshSoilSection);
     }
 
@@ -297,7 +403,7 @@ private slots:
                                   "C4=0.1234567890123456789\r\n";
         writeAll(m_file, stored);
         LVSoilSettings settings;
-        LoadLVSoilSettings(settings);
+        QCOMPARE(LoadLVSoilSettings(settings), QString());
         const std::array<float, 5> columns{0.1f, 0.3f, 0.4f, 0.12f, 0.13f};
         QCOMPARE(settings.C, columns);
         QCOMPARE(settings.Height, qint16(2535));
@@ -312,7 +418,7 @@ private slots:
                  QByteArray("[LVSoil Settings]\r\nC1=0.2\r\nC2=0.2\r\nC3=0.2\r\n"
                             "C4=0.15\r\nC5=0.25\r\nHeight=5000\r\nWidth=7000\r\n"));
         LVSoilSettings loaded;
-        LoadLVSoilSettings(loaded);
+        QCOMPARE(LoadLVSoilSettings(loaded), QString());
         QCOMPARE(loaded.C, saved.C);
         QCOMPARE(loaded.Width, saved.Width);
         QCOMPARE(loaded.Height, saved.Height);

@@ -1,10 +1,11 @@
 // Kills a process in the middle of saving the settings, many times, and checks that the
 // settings file is always one whole file: the one before the save or the one after it.
 // The same executable is the saving child when started with --save-loop <folder>.
-#include "FileBytes.h"
-#include "GraphSettingsDefaults.h"
-#include "ProgramFolder.h"
-#include "basIndProfile.h"
+#include "platform/core/ProgramFolder.h"
+#include "platform/core/StatusText.h"
+#include "settings/basIndProfile.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/GraphSettingsDefaults.h"
 
 #include <QProcess>
 #include <QRandomGenerator>
@@ -40,15 +41,15 @@ int saveForever(const QString& folder) {
     std::fputs("saving\n", stdout);
     std::fflush(stdout);
     for (;;) {
-        SaveGraphSettings(secondSettings());
-        SaveGraphSettings(defaultGraphSettings());
+        ignoreStatus(SaveGraphSettings(secondSettings()));       // always ""
+        ignoreStatus(SaveGraphSettings(defaultGraphSettings())); // always ""
     }
 }
 
 // The whole file after saving these settings over a file that also holds the soil list's
 // section, which every save must keep.
 QByteArray savedFile(const GraphSettings& settings) {
-    SaveGraphSettings(settings);
+    ignoreStatus(SaveGraphSettings(settings)); // always ""
     return readAll(SettingsPath());
 }
 
@@ -65,7 +66,7 @@ void TestSettingsCrash::survivesKillsWhileSaving() {
     QVERIFY(folder.isValid());
     setProgramFolder(folder.path());
     LVSoilSettings soil;
-    LoadLVSoilSettings(soil);
+    QCOMPARE(LoadLVSoilSettings(soil), QString());
     const QByteArray second = savedFile(secondSettings());
     const QByteArray first = savedFile(defaultGraphSettings());
     QVERIFY(first != second);

@@ -1,19 +1,24 @@
-#include "ShellTestSupport.h"
+#include "tests/shell/ShellTestSupport.h"
 
-#include "ModalCloser.h"
-#include "ProgramFolder.h"
-#include "UserMessage.h"
+#include "tests/support/ModalCloser.h"
+#include "platform/core/ProgramFolder.h"
+#include "shell/UserMessage.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <vector>
 
 TestProgramFolder::TestProgramFolder() : m_previous(programFolder()) {
     setProgramFolder(m_folder.path());
@@ -75,4 +80,87 @@ QStringList clippedTexts(const QWidget* window) {
         if (labelClipsText(label))
             clipped << label->objectName() + QStringLiteral(": ") + label->text();
     return clipped;
+}
+
+DarkPalette::DarkPalette() : m_previous(QApplication::palette()) {
+    QPalette dark;
+    const QColor grey(53, 53, 53);
+    const QColor darker(30, 30, 30);
+    for (const auto role : {QPalette::Window, QPalette::Button, QPalette::AlternateBase})
+        dark.setColor(role, grey);
+    dark.setColor(QPalette::Base, darker);
+    for (const auto role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::BrightText})
+        dark.setColor(role, QColor(230, 230, 230));
+    QApplication::setPalette(dark);
+}
+
+DarkPalette::~DarkPalette() {
+    QApplication::setPalette(m_previous);
+}
+
+namespace {
+// Relative luminance of a colour as the usual contrast measure defines it.
+double luminance(const QColor& colour) {
+    const auto channel = [](double value) {
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+           0.0722 * channel(colour.blueF());
+}
+
+double contrast(double first, double second) {
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+// The median luminance of an area: that of the background the text stands on, which covers
+// most of it, even where the background is a gradient.
+double backgroundLuminance(const QImage& picture, const QRect& area) {
+    std::vector<double> values;
+    const QRect inside = area.intersected(picture.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            values.push_back(luminance(picture.pixelColor(x, y)));
+    if (values.empty())
+        return 0.0;
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+struct ShownText {
+    QString name;
+    const QWidget* area; // where the text is drawn
+    QString text;
+    QColor colour;
+};
+
+QList<ShownText> shownTexts(const QWidget* window) {
+    QList<ShownText> texts;
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        if (!label->text().isEmpty())
+            texts.append({label->objectName(), label, label->text(),
+                          label->palette().color(label->foregroundRole())});
+    for (const QPlainTextEdit* box : window->findChildren<QPlainTextEdit*>())
+        texts.append({box->objectName(), box->viewport(), box->toPlainText(),
+                      box->palette().color(QPalette::Text)});
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        if (!button->text().isEmpty())
+            texts.append({button->objectName(), button, button->text(),
+                          button->palette().color(QPalette::ButtonText)});
+    return texts;
+}
+} // namespace
+
+QStringList unreadableTexts(const QWidget* window) {
+    const QImage picture = const_cast<QWidget*>(window)->grab().toImage();
+    const double ratio = picture.width() / double(window->width());
+    QStringList unreadable;
+    for (const ShownText& shown : shownTexts(window)) {
+        const QRect area(shown.area->mapTo(window, QPoint(0, 0)) * ratio,
+                         shown.area->size() * ratio);
+        if (contrast(luminance(shown.colour), backgroundLuminance(picture, area)) < 3.0)
+            unreadable << shown.name + QStringLiteral(": ") + shown.text;
+    }
+    return unreadable;
 }

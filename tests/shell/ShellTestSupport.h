@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPalette>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -47,3 +48,19 @@ void whenModalShows(std::function<void(QWidget*)> action);
 // The buttons, labels and option boxes of a window whose text does not fit inside them, each
 // as "name: text".
 QStringList clippedTexts(const QWidget* window);
+
+// A dark desktop palette (light text on dark grey) in force while it lives.
+class DarkPalette {
+public:
+    DarkPalette();
+    ~DarkPalette();
+    DarkPalette(const DarkPalette&) = delete;
+    DarkPalette& operator=(const DarkPalette&) = delete;
+
+private:
+    QPalette m_previous;
+};
+
+// The texts of a window (labels, text boxes, buttons) drawn in a colour too close to the
+// colour most of their own area shows, each as "name: text".
+QStringList unreadableTexts(const QWidget* window);

@@ -1,4 +1,4 @@
-#include "SimulationDatabase.h"
+#include "tests/shell/SimulationDatabase.h"
 
 #include <QtGlobal>
 #include <cmath>

@@ -1,17 +1,19 @@
 // Damaged and hostile files beside the program: the program tells the user what is wrong,
 // naming the file or value, and goes on working; nothing is lost.
-#include "FileBytes.h"
-#include "FixtureDatabase.h"
-#include "GraphEllipse.h"
-#include "ReadOnlyFolder.h"
-#include "ShellTestSupport.h"
-#include "SimulationDatabase.h"
-#include "basGlobals.h"
-#include "basMain.h"
-#include "frmAbout.h"
-#include "frmMDIMain.h"
-#include "frmMain.h"
-#include "frmSplash.h"
+#include "data/SimulationControls.h"
+#include "data/WindowControls.h"
+#include "graph/GraphEllipse.h"
+#include "shell/basGlobals.h"
+#include "shell/basMain.h"
+#include "shell/frmAbout.h"
+#include "shell/frmMDIMain.h"
+#include "shell/frmMain.h"
+#include "shell/frmSplash.h"
+#include "tests/shell/ShellTestSupport.h"
+#include "tests/shell/SimulationDatabase.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/FixtureDatabase.h"
+#include "tests/support/ReadOnlyFolder.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -24,7 +26,8 @@
 #include <memory>
 
 namespace {
-const QString AccessFixture = QStringLiteral(OMBRIX_SHARED_DIR "/fixtures/access/V2000-test.mdb");
+const QString AccessFixture =
+    QStringLiteral(OMBRIX_SOURCE_DIR "/tests/fixtures/access/V2000-test.mdb");
 const QString DataTables = QStringLiteral(
     "[SurfaceData-c],[SurfaceData-c6],[SurfaceData-c3],[BuriedData-c],[BuriedData-c6],"
     "[BuriedData-c3]");
@@ -84,6 +87,8 @@ private slots:
         QTest::newRow("random bytes") << "random" << QString() << file;
         QTest::newRow("truncated SQLite") << "truncate" << QString() << file;
         QTest::newRow("truncated Access") << "access" << QString() << file;
+        QTest::newRow("Access table pointing past its usage map")
+            << "access usage map" << QString() << file;
         QTest::newRow("no tables")
             << ""
             << "DROP TABLE SoilTypeData; DROP TABLE FlowRateData; DROP TABLE TimeData;"
@@ -147,7 +152,7 @@ private slots:
         QVERIFY(start());
         QCOMPARE(recorder.messages(), QList<QString>());
         frmMain* window = firstWindow();
-        QCOMPARE(window->findChild<QLabel*>("lblSoilDes")->text(), soil);
+        QCOMPARE(WindowControls::find(window, SimulationControls::SoilLabel)->text(), soil);
         QVERIFY(window->graph()->EllipseCount() > 0);
     }
 
@@ -160,13 +165,13 @@ private slots:
         QVERIFY(start());
         frmMain* window = firstWindow();
         MessageRecorder recorder;
-        window->findChild<QComboBox*>("cmbTime")->setCurrentIndex(3);
-        window->UpdateGraph();
+        WindowControls::find(window, SimulationControls::TimeList)->setCurrentIndex(3);
+        QCOMPARE(window->UpdateGraph(), QString());
         QCOMPARE(recorder.messages().size(), 1);
         QVERIFY2(recorder.messages().first().contains("Time"),
                  qPrintable(recorder.messages().first()));
-        window->findChild<QComboBox*>("cmbFlow")->setCurrentIndex(1);
-        window->UpdateGraph();
+        WindowControls::find(window, SimulationControls::FlowList)->setCurrentIndex(1);
+        QCOMPARE(window->UpdateGraph(), QString());
         QCOMPARE(recorder.messages().size(), 1);
         QCOMPARE(window->graph()->EllipseCount(), qint16(4));
     }
@@ -327,6 +332,12 @@ private:
             QVERIFY(QFile::copy(AccessFixture, database()));
             QFile::setPermissions(database(), QFile::ReadOwner | QFile::WriteOwner);
             truncateFile(database(), QFileInfo(database()).size() / 2);
+        } else if (damage == "access usage map") {
+            // The row of Table1's usage map, at byte 55 of its definition on page 24, set past
+            // the rows of the map's page.
+            QByteArray bytes = readAll(AccessFixture);
+            bytes[24 * 4096 + 55] = 10;
+            writeAll(database(), bytes);
         }
         if (!sql.isEmpty())
             QCOMPARE(runSql(database(), sql), QString());

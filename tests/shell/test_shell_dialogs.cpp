@@ -1,12 +1,13 @@
-#include "ShellTestSupport.h"
-#include "TextFile.h"
-#include "frmAbout.h"
-#include "frmSplash.h"
+#include "tests/shell/ShellTestSupport.h"
+#include "shell/TextFile.h"
+#include "shell/frmAbout.h"
+#include "shell/frmSplash.h"
 
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
+#include <memory>
 
 class TestShellDialogs : public QObject {
     Q_OBJECT
@@ -27,25 +28,42 @@ private slots:
         QCOMPARE(splash.disclaimerText(), QString("Trial version.\nUse at your own risk.\n"));
     }
 
+    // Enter presses the button that has the focus, and OK when no button has it.
     void disclaimerAnswersItsKeys_data() {
+        QTest::addColumn<QString>("focus");
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("button");
         QTest::addColumn<int>("result");
+        const int clicked = 0;
         QTest::newRow("Enter accepts")
-            << int(Qt::Key_Return) << QString() << int(QDialog::Accepted);
-        QTest::newRow("Esc declines") << int(Qt::Key_Escape) << QString() << int(QDialog::Rejected);
-        QTest::newRow("OK accepts") << 0 << "cmdAgree" << int(QDialog::Accepted);
-        QTest::newRow("Cancel declines") << 0 << "cmdDisagree" << int(QDialog::Rejected);
+            << QString() << int(Qt::Key_Return) << QString() << int(QDialog::Accepted);
+        QTest::newRow("Esc declines")
+            << QString() << int(Qt::Key_Escape) << QString() << int(QDialog::Rejected);
+        QTest::newRow("OK accepts") << QString() << clicked << "cmdAgree" << int(QDialog::Accepted);
+        QTest::newRow("Cancel declines")
+            << QString() << clicked << "cmdDisagree" << int(QDialog::Rejected);
+        QTest::newRow("Enter on the focused Cancel declines")
+            << "cmdDisagree" << int(Qt::Key_Return) << QString() << int(QDialog::Rejected);
+        QTest::newRow("Enter on the focused OK accepts")
+            << "cmdAgree" << int(Qt::Key_Enter) << QString() << int(QDialog::Accepted);
+        QTest::newRow("Enter in the text accepts")
+            << "txtDisclaimer" << int(Qt::Key_Return) << QString() << int(QDialog::Accepted);
     }
     void disclaimerAnswersItsKeys() {
+        QFETCH(QString, focus);
         QFETCH(int, key);
         QFETCH(QString, button);
         QFETCH(int, result);
         TestProgramFolder folder;
         frmSplash splash;
-        whenModalShows([key, button](QWidget* modal) {
+        whenModalShows([focus, key, button](QWidget* modal) {
+            QWidget* target = modal;
+            if (!focus.isEmpty()) {
+                target = modal->findChild<QWidget*>(focus);
+                target->setFocus(Qt::TabFocusReason);
+            }
             if (key)
-                QTest::keyClick(modal, Qt::Key(key));
+                QTest::keyClick(target, Qt::Key(key));
             else
                 modal->findChild<QPushButton*>(button)->click();
         });
@@ -138,6 +156,19 @@ private slots:
         QVERIFY(!about.isVisible());
     }
 
+    void enterOnTheFocusedSystemInfoPressesIt() {
+        TestProgramFolder folder;
+        MessageRecorder recorder;
+        frmAbout about;
+        about.show();
+        QVERIFY(QTest::qWaitForWindowActive(&about));
+        auto* sysInfo = about.findChild<QPushButton*>("cmdSysInfo");
+        sysInfo->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(sysInfo, Qt::Key_Return);
+        QCOMPARE(recorder.messages().size(), 1);
+        QVERIFY(about.isVisible());
+    }
+
     void systemInfoSaysItIsUnavailableAndTheBoxStaysOpen() {
         TestProgramFolder folder;
         MessageRecorder recorder;
@@ -167,6 +198,22 @@ private slots:
             QVERIFY(label(about, "lblDescription").startsWith("Ombrix shows"));
         const QStringList clipped = clippedTexts(shown);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
+    }
+
+    // The disclaimer sets its own white background, the about box its own black texts: each
+    // sets the other colour too, so a dark desktop palette leaves their texts readable.
+    void textsStayReadableWithADarkPalette_data() { textsFitTheirControls_data(); }
+    void textsStayReadableWithADarkPalette() {
+        QFETCH(QString, window);
+        TestProgramFolder folder;
+        const DarkPalette dark;
+        std::unique_ptr<QWidget> shown;
+        if (window == QLatin1String("frmSplash"))
+            shown = std::make_unique<frmSplash>();
+        else
+            shown = std::make_unique<frmAbout>();
+        const QStringList unreadable = unreadableTexts(shown.get());
+        QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
     }
 
 private:

@@ -1,16 +1,21 @@
-#include "ImageList.h"
-#include "ShellTestSupport.h"
-#include "SimulationDatabase.h"
-#include "basGlobals.h"
-#include "basMain.h"
-#include "frmMDIMain.h"
-#include "frmMain.h"
+#include "data/WindowControls.h"
+#include "shell/ImageList.h"
+#include "shell/SettingsSaveNotice.h"
+#include "shell/basGlobals.h"
+#include "shell/basMain.h"
+#include "shell/frmMDIMain.h"
+#include "shell/frmMain.h"
+#include "tests/shell/ShellTestSupport.h"
+#include "tests/shell/SimulationDatabase.h"
 
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QtTest>
@@ -40,18 +45,9 @@ private slots:
         QVERIFY(clock.elapsed() >= 500);
         QCOMPARE(m_frame->windowTitle(), QString("Ombrix"));
         QCOMPARE(captions(), (QStringList{"Ombrix Simulation 1", "Ombrix Simulation 2"}));
-        QCOMPARE(colSimWindows.Item("Ombrix Simulation 2")->property("Tag").toString(),
-                 QString("2"));
+        QCOMPARE(WindowControls::tag(colSimWindows.Item("Ombrix Simulation 2")), QString("2"));
         QCOMPARE(m_frame->activeSimulationWindow(), colSimWindows.Item("Ombrix Simulation 1"));
-        const QRect first = subWindow(0)->geometry();
-        const QRect second = subWindow(1)->geometry();
-        const QRect client = m_frame->mdiArea()->viewport()->rect();
-        // Each window gets half the client width (but never less than its design width).
-        QCOMPARE(first.topLeft(), QPoint(0, 0));
-        QCOMPARE(second.topLeft(), QPoint(client.width() / 2, 0));
-        QVERIFY(first.width() >= client.width() / 2);
-        QCOMPARE(first.height(), client.height());
-        QCOMPARE(second.height(), client.height());
+        QCOMPARE(tilingFault(), QString());
     }
 
     void numbersAreNotReusedAfterClosing() {
@@ -60,8 +56,7 @@ private slots:
         QCOMPARE(captions(), QStringList{"Ombrix Simulation 1"});
         QTest::keyClick(m_frame.get(), Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(captions(), (QStringList{"Ombrix Simulation 1", "Ombrix Simulation 3"}));
-        QCOMPARE(colSimWindows.Item("Ombrix Simulation 3")->property("Tag").toString(),
-                 QString("3"));
+        QCOMPARE(WindowControls::tag(colSimWindows.Item("Ombrix Simulation 3")), QString("3"));
         QVERIFY(subWindow(1)->isVisible());
     }
 
@@ -218,9 +213,88 @@ private slots:
         QCOMPARE(subWindow(0)->size(), subWindow(1)->size());
         QCOMPARE(m_frame->mdiArea()->subWindowList(QMdiArea::StackingOrder).last(), subWindow(0));
         m_frame->menuItem("mnuTile")->trigger();
-        QCOMPARE(subWindow(0)->pos(), QPoint(0, 0));
-        QCOMPARE(subWindow(1)->pos().y(), 0);
-        QCOMPARE(subWindow(1)->pos().x(), m_frame->mdiArea()->viewport()->width() / 2);
+        QCOMPARE(tilingFault(), QString());
+    }
+
+    // Side by side, in creation order, without overlap; with room enough the windows share
+    // the client area, else they run on past its edge and its scroll bars reach them. The
+    // bars of minimised windows line up below the tiled ones.
+    void tileLeavesEveryWindowReachable_data() {
+        QTest::addColumn<QSize>("frame");
+        QTest::addColumn<int>("windows");
+        QTest::addColumn<int>("minimised"); // the window minimised before tiling, or -1
+        QTest::newRow("two with room") << QSize(1000, 700) << 2 << -1;
+        QTest::newRow("three with room") << QSize(1400, 700) << 3 << -1;
+        QTest::newRow("four with room") << QSize(1800, 700) << 4 << -1;
+        QTest::newRow("three without room") << QSize(960, 720) << 3 << -1;
+        QTest::newRow("four without room") << QSize(960, 720) << 4 << -1;
+        QTest::newRow("four in the smallest frame") << QSize(433, 533) << 4 << -1;
+        QTest::newRow("one of three minimised") << QSize(1400, 700) << 3 << 1;
+        QTest::newRow("one of four minimised, without room") << QSize(960, 720) << 4 << 0;
+        QTest::newRow("one minimised in the smallest frame") << QSize(433, 533) << 3 << 2;
+    }
+    void tileLeavesEveryWindowReachable() {
+        QFETCH(QSize, frame);
+        QFETCH(int, windows);
+        QFETCH(int, minimised);
+        QVERIFY(start());
+        while (colSimWindows.Count() < windows)
+            m_frame->menuItem("mnuNew")->trigger();
+        m_frame->resize(frame);
+        if (minimised >= 0)
+            subWindow(minimised)->showMinimized();
+        m_frame->menuItem("mnuTile")->trigger();
+        QCOMPARE(tilingFault(), QString());
+    }
+
+    void choosingAMinimisedWindowFromTheMenuRestoresIt() {
+        QVERIFY(start());
+        subWindow(1)->showMinimized();
+        m_frame->mdiArea()->setActiveSubWindow(subWindow(0));
+        QMenu* menu = m_frame->windowsMenu();
+        emit menu->aboutToShow();
+        menu->actions().last()->trigger();
+        QVERIFY(!subWindow(1)->isMinimized());
+        QCOMPARE(m_frame->activeSimulationWindow(), colSimWindows.Item("Ombrix Simulation 2"));
+    }
+
+    // A new window lies inside the client area, clear of the corners of the windows there.
+    void newWindowsOpenInsideTheClientAreaOffsetFromTheOthers_data() {
+        QTest::addColumn<QSize>("frame");
+        QTest::addColumn<int>("closed"); // the window closed before the new one, or -1
+        QTest::newRow("from a fresh start") << QSize(960, 720) << -1;
+        QTest::newRow("after closing the second of four") << QSize(960, 720) << 1;
+        QTest::newRow("in the smallest frame") << QSize(433, 533) << -1;
+    }
+    void newWindowsOpenInsideTheClientAreaOffsetFromTheOthers() {
+        QFETCH(QSize, frame);
+        QFETCH(int, closed);
+        QVERIFY(start());
+        m_frame->resize(frame);
+        m_frame->tileWindows();
+        if (closed >= 0) {
+            while (colSimWindows.Count() < 4)
+                m_frame->menuItem("mnuNew")->trigger();
+            m_frame->tileWindows();
+            subWindow(closed)->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QTest::keyClick(m_frame.get(), Qt::Key_N, Qt::ControlModifier);
+        QMdiSubWindow* added = subWindow(colSimWindows.Count() - 1);
+        QVERIFY(added->isVisible());
+        const QRect client = m_frame->mdiArea()->viewport()->rect();
+        const int titleBar = added->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, added);
+        const int step = titleBar + added->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth,
+                                                                nullptr, added);
+        if (client.width() >= added->width() + step && client.height() >= added->height() + step)
+            QVERIFY(client.contains(added->geometry()));
+        else // no room for the whole window off the first one's corner: its title bar shows
+            QVERIFY(client.contains(QRect(added->pos(), QSize(step, titleBar))));
+        for (QMdiSubWindow* other : m_frame->mdiArea()->subWindowList()) {
+            const QPoint offset = other->pos() - added->pos();
+            QVERIFY(other == added ||
+                    std::max(std::abs(offset.x()), std::abs(offset.y())) >= titleBar);
+        }
     }
 
     void frameSnapsBackToItsMinimumSize() {
@@ -266,6 +340,32 @@ private slots:
         QVERIFY(contents && contents->topLevelItemCount() > 0);
     }
 
+    // A settings file that cannot be written: the program starts without a message box, its
+    // status bar names the file once, a save that succeeds clears it, and a new failure after
+    // that is shown again.
+    void aFailedSettingsSaveIsShownOnceInTheStatusBar() {
+        const QString file = m_folder->filePath("Quellan.ini");
+        QVERIFY(QDir().mkdir(file)); // a folder where the file should be
+        MessageRecorder recorder;
+        QVERIFY(start());
+        QCOMPARE(recorder.messages(), QList<QString>());
+        auto* panel = m_frame->statusBar()->findChild<QLabel*>("sbrMessage");
+        QVERIFY(panel);
+        QCOMPARE(panel->text(), SettingsSaveNotice::text(file));
+        QVERIFY(panel->text().contains(file));
+        panel->clear();
+        m_frame->toolbarButton("simulate")->trigger(); // fails to write the defaults again
+        QCOMPARE(panel->text(), QString());
+        QVERIFY(QDir().rmdir(file));
+        m_frame->toolbarButton("simulate")->trigger(); // writes them
+        QVERIFY(QFileInfo(file).isFile());
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QDir().mkdir(file));
+        m_frame->toolbarButton("simulate")->trigger();
+        QCOMPARE(panel->text(), SettingsSaveNotice::text(file));
+        QCOMPARE(recorder.messages(), QList<QString>());
+    }
+
     void declinedDisclaimerEndsBeforeTheFrameIsShown() {
         whenModalShows([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
         StartUp startUp = Main();
@@ -309,6 +409,62 @@ private:
         connect(&fallback, &QTimer::timeout, this, [] { QCoreApplication::exit(99); });
         fallback.start(3000);
         return QCoreApplication::exec();
+    }
+    // What is wrong with the arrangement of the frame's windows as a tiling, or "".
+    QString tilingFault() const {
+        QCoreApplication::processEvents(); // the scroll bars show or hide after the windows move
+        QMdiArea* area = m_frame->mdiArea();
+        QList<QMdiSubWindow*> tiled;
+        QList<QMdiSubWindow*> bars;
+        for (QMdiSubWindow* window : area->subWindowList(QMdiArea::CreationOrder))
+            (window->isMinimized() ? bars : tiled).append(window);
+        const QSize smallest = frmMain::minimumOuterSize();
+        int barsBottom = 0;
+        for (const QMdiSubWindow* bar : bars)
+            for (const QMdiSubWindow* window : tiled)
+                if (bar->geometry().intersects(window->geometry()))
+                    return bar->windowTitle() + " covers " + window->windowTitle();
+        for (qsizetype i = 0; i < tiled.size(); ++i) {
+            const QRect place = tiled[i]->geometry();
+            const int left = i == 0 ? 0 : tiled[i - 1]->geometry().right() + 1;
+            if (place.topLeft() != QPoint(left, 0))
+                return tiled[i]->windowTitle() + " is not beside the window before it";
+            if (place.width() < smallest.width() || place.height() < smallest.height())
+                return tiled[i]->windowTitle() + " is smaller than a window can be";
+        }
+        for (const QMdiSubWindow* bar : bars)
+            barsBottom = std::max(barsBottom, bar->geometry().bottom() + 1);
+        const QSize whole = area->contentsRect().size();
+        const QSize client = area->viewport()->size();
+        const int tiledHeight = tiled.first()->height();
+        const bool room =
+            tiled.size() * smallest.width() <= whole.width() &&
+            smallest.height() + (barsBottom ? barsBottom - tiledHeight : 0) <= whole.height();
+        if (room) {
+            if (client != whole)
+                return "scroll bars show though the windows fit";
+            if (tiled.last()->geometry().right() != client.width() - 1)
+                return "the windows do not share the client area's width";
+            if (std::max(barsBottom, tiledHeight) != client.height())
+                return "the windows do not fill the client area's height";
+            for (const QMdiSubWindow* window : tiled)
+                if (std::abs(window->width() - tiled.first()->width()) > 1)
+                    return "the windows' shares differ";
+        }
+        // Scrolled to its far end, the client area shows the last window and the lowest bar.
+        QScrollBar* across = area->horizontalScrollBar();
+        QScrollBar* down = area->verticalScrollBar();
+        across->setValue(across->maximum());
+        down->setValue(down->maximum());
+        QString fault;
+        if (tiled.last()->geometry().right() >= client.width())
+            fault = tiled.last()->windowTitle() + " cannot be reached";
+        for (const QMdiSubWindow* window : tiled + bars)
+            if (window->geometry().bottom() >= client.height())
+                fault = window->windowTitle() + " cannot be reached at its bottom";
+        across->setValue(across->minimum());
+        down->setValue(down->minimum());
+        return fault;
     }
     QMdiSubWindow* subWindow(int index) const {
         return m_frame->mdiArea()->subWindowList(QMdiArea::CreationOrder).at(index);

@@ -1,13 +1,16 @@
-#include "GraphEllipse.h"
-#include "PictureBox.h"
-#include "ShellTestSupport.h"
-#include "SimulationDatabase.h"
-#include "basGlobals.h"
-#include "basHook.h"
-#include "basIndProfile.h"
-#include "basMDIMain.h"
-#include "frmMDIMain.h"
-#include "frmMain.h"
+#include "data/SimulationControls.h"
+#include "data/WindowControls.h"
+#include "graph/GraphEllipse.h"
+#include "graph/PictureBox.h"
+#include "platform/core/StatusText.h"
+#include "settings/basIndProfile.h"
+#include "shell/basGlobals.h"
+#include "shell/basHook.h"
+#include "shell/basMDIMain.h"
+#include "shell/frmMDIMain.h"
+#include "shell/frmMain.h"
+#include "tests/shell/ShellTestSupport.h"
+#include "tests/shell/SimulationDatabase.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -32,7 +35,7 @@ private slots:
         writeSimulationDatabase(m_folder->filePath("trickle.mdb"));
         intSimWindowCount = 0;
         m_frame = std::make_unique<frmMDIMain>();
-        InitMainFrame(m_frame.get());
+        QCOMPARE(InitMainFrame(m_frame.get()), QString());
         m_frame->resize(1000, 800);
         m_frame->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
@@ -45,14 +48,14 @@ private slots:
 
     void freshWindowShowsTheFirstCaseDrawn() {
         frmMain* window = openWindow();
-        QVERIFY(child<QRadioButton>(window, "chkSurface")->isChecked());
-        QVERIFY(child<QRadioButton>(window, "chkDry")->isChecked());
-        QCOMPARE(child<QLabel>(window, "lblSoilDes")->text(), QString("Sand"));
-        QCOMPARE(child<QLabel>(window, "lblSoilDes")->property("Tag").toString(), QString("1"));
-        QCOMPARE(child<QComboBox>(window, "cmbFlow")->count(), 3);
-        QCOMPARE(child<QComboBox>(window, "cmbFlow")->currentIndex(), 0);
-        QCOMPARE(child<QComboBox>(window, "cmbTime")->count(), 12);
-        QCOMPARE(child<QComboBox>(window, "cmbTime")->currentIndex(), 0);
+        QVERIFY(child(window, SimulationControls::SurfaceOption)->isChecked());
+        QVERIFY(child(window, SimulationControls::DryOption)->isChecked());
+        QCOMPARE(child(window, SimulationControls::SoilLabel)->text(), QString("Sand"));
+        QCOMPARE(WindowControls::tag(child(window, SimulationControls::SoilLabel)), QString("1"));
+        QCOMPARE(child(window, SimulationControls::FlowList)->count(), 3);
+        QCOMPARE(child(window, SimulationControls::FlowList)->currentIndex(), 0);
+        QCOMPARE(child(window, SimulationControls::TimeList)->count(), 12);
+        QCOMPARE(child(window, SimulationControls::TimeList)->currentIndex(), 0);
         QVERIFY(window->graph()->EllipseCount() > 0);
         QCOMPARE(window->graph()->SoilType(), QString("Sand"));
         QCOMPARE(window->font().family(), QString("Verdana"));
@@ -63,21 +66,22 @@ private slots:
         frmMain* window = openWindow();
         const QString flow = window->graph()->FlowRate();
         const QString water = window->graph()->WaterContent();
-        child<QComboBox>(window, "cmbFlow")->setCurrentIndex(2);
-        child<QComboBox>(window, "cmbTime")->setCurrentIndex(11);
-        child<QRadioButton>(window, "chkWet")->setChecked(true);
-        child<QRadioButton>(window, "chkBuried")->setChecked(true);
+        child(window, SimulationControls::FlowList)->setCurrentIndex(2);
+        child(window, SimulationControls::TimeList)->setCurrentIndex(11);
+        child(window, SimulationControls::WetOption)->setChecked(true);
+        child(window, SimulationControls::BuriedOption)->setChecked(true);
         QCOMPARE(window->graph()->FlowRate(), flow);
         QCOMPARE(window->graph()->WaterContent(), water);
         QTest::mouseClick(surface(window), Qt::LeftButton, {}, QPoint(40, 60));
-        QCOMPARE(window->graph()->FlowRate(), child<QComboBox>(window, "cmbFlow")->currentText());
+        QCOMPARE(window->graph()->FlowRate(),
+                 child(window, SimulationControls::FlowList)->currentText());
         QVERIFY(window->graph()->WaterContent() != water);
         QVERIFY(window->graph()->EmitterDepth() > 0.0f);
     }
 
     void graphDoubleClickRedrawsThenOpensTheGraphOptions() {
         frmMain* window = openWindow();
-        child<QComboBox>(window, "cmbFlow")->setCurrentIndex(2);
+        child(window, SimulationControls::FlowList)->setCurrentIndex(2);
         QString opened;
         QString flowWhenOpened;
         whenModalShows([&](QWidget* dialog) {
@@ -87,18 +91,19 @@ private slots:
         });
         QTest::mouseDClick(surface(window), Qt::LeftButton, {}, QPoint(40, 60));
         QCOMPARE(opened, QString("frmGraphOptions"));
-        QCOMPARE(flowWhenOpened, child<QComboBox>(window, "cmbFlow")->currentText());
+        QCOMPARE(flowWhenOpened, child(window, SimulationControls::FlowList)->currentText());
     }
 
     void simulateRedrawsOnlyTheActiveWindow() {
         frmMain* first = openWindow();
         frmMain* second = openWindow();
         for (frmMain* window : {first, second})
-            child<QComboBox>(window, "cmbFlow")->setCurrentIndex(1);
+            child(window, SimulationControls::FlowList)->setCurrentIndex(1);
         const QString before = first->graph()->FlowRate();
         m_frame->mdiArea()->setActiveSubWindow(subWindowOf(second));
         m_frame->toolbarButton("simulate")->trigger();
-        QCOMPARE(second->graph()->FlowRate(), child<QComboBox>(second, "cmbFlow")->currentText());
+        QCOMPARE(second->graph()->FlowRate(),
+                 child(second, SimulationControls::FlowList)->currentText());
         QCOMPARE(first->graph()->FlowRate(), before);
     }
 
@@ -114,7 +119,7 @@ private slots:
 
     void graphWithoutEllipsesShowsNoReadout() {
         frmMain* window = openWindow();
-        window->graph()->RemoveAllEllipses();
+        QCOMPARE(window->graph()->RemoveAllEllipses(), QString());
         emit window->graph()->MouseMove(0, 0, 0.5f, 0.25f);
         QCOMPARE(window->statusText(), QString());
         window->Unload();
@@ -128,6 +133,22 @@ private slots:
         QTest::mouseMove(child<QGroupBox>(window, "fraSel"), QPoint(10, 10));
         QTRY_COMPARE_WITH_TIMEOUT(window->statusText(), QString(), 400);
         QVERIFY(!PointerWatchInstalled());
+    }
+
+    // The right button opens the graph's picture menu instead (the graph's own tests).
+    void clickingTheGraphKeepsTheReadout() {
+        frmMain* window = openWindow();
+        QTest::mouseMove(surface(window), QPoint(30, 100));
+        QTest::mouseMove(surface(window), QPoint(31, 101));
+        const QString readout = window->statusText();
+        QVERIFY(readout.startsWith("Ombrix Simulation 1   Z = "));
+        for (const Qt::MouseButton button : {Qt::LeftButton, Qt::MiddleButton}) {
+            QTest::mouseClick(surface(window), button, {}, QPoint(31, 101));
+            QTest::qWait(250); // more than two polls of the pointer watcher
+            QCOMPARE(window->statusText(), readout);
+        }
+        QVERIFY(PointerWatchInstalled());
+        window->Unload();
     }
 
     void pointerPassingStraightToAnotherGraphClearsTheFirstReadout() {
@@ -165,7 +186,7 @@ private slots:
         for (const char* name : {"fraSel", "lblSoilDes", "lblFlow", "cmbFlow", "chkWet", "sbrMain"})
             QCOMPARE(child<QWidget>(window, name)->font().pointSizeF(), 16.0);
         QCOMPARE(child<QWidget>(window, "sbrMain")->font().family(), QString("Verdana"));
-        QVERIFY(child<QLabel>(window, "lblSoilDes")->font().bold());
+        QVERIFY(child(window, SimulationControls::SoilLabel)->font().bold());
         const QStatusBar* status = child<QStatusBar>(window, "sbrMain");
         QCOMPARE(status->geometry().bottom(), window->height() - 1);
 
@@ -183,7 +204,7 @@ private slots:
             clipped += clippedTexts(picker);
             QTest::keyClick(picker, Qt::Key_Escape);
         });
-        window->SelectSoilType();
+        QCOMPARE(window->SelectSoilType(), QString());
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
     }
 
@@ -206,7 +227,7 @@ private slots:
 
     void listsDropDownBelowTheirBoxWithEightEntriesShown() {
         frmMain* window = openWindow();
-        auto* times = child<QComboBox>(window, "cmbTime");
+        auto* times = child(window, SimulationControls::TimeList);
         times->showPopup();
         const QWidget* popup = times->view()->window();
         QVERIFY(popup->isVisible());
@@ -217,8 +238,8 @@ private slots:
 
     void soilPickerOpensOnTheSoilInUseAndEscKeepsIt() {
         frmMain* window = openWindow();
-        QLabel* soil = child<QLabel>(window, "lblSoilDes");
-        soil->setProperty("Tag", "2");
+        QLabel* soil = child(window, SimulationControls::SoilLabel);
+        WindowControls::setTag(soil, "2");
         QString caption;
         int selectedRow = -1;
         whenModalShows([&](QWidget* picker) {
@@ -231,7 +252,7 @@ private slots:
         QCOMPARE(caption, QString("Select Soil Type For Ombrix Simulation 1"));
         QCOMPARE(selectedRow, 1);
         QCOMPARE(soil->text(), QString("Sand"));
-        QCOMPARE(soil->property("Tag").toString(), QString("2"));
+        QCOMPARE(WindowControls::tag(soil), QString("2"));
     }
 
     void soilPickerReturnsTheChosenRow_data() {
@@ -260,9 +281,9 @@ private slots:
         });
         const QString drawnSoil = window->graph()->SoilType();
         QCOMPARE(window->SelectSoilType(), QString());
-        QLabel* soil = child<QLabel>(window, "lblSoilDes");
+        QLabel* soil = child(window, SimulationControls::SoilLabel);
         QCOMPARE(soil->text(), simulationSoilNames().at(row));
-        QCOMPARE(soil->property("Tag").toString(), QString::number(row + 1));
+        QCOMPARE(WindowControls::tag(soil), QString::number(row + 1));
         QCOMPARE(recorder.messages(), bigger ? QList<QString>{"Bigger"} : QList<QString>{});
         QCOMPARE(window->graph()->SoilType(), drawnSoil); // takes effect at the next simulation
     }
@@ -282,7 +303,7 @@ private slots:
             after["snapped"] = picker->geometry();
             QTest::keyClick(picker, Qt::Key_Escape);
         });
-        window->SelectSoilType();
+        QCOMPARE(window->SelectSoilType(), QString());
         for (const char* name : {"lvSoil", "Frame1", "Label1"}) {
             QCOMPARE(after[name].left(), qRound(before[name].left() * ratio));
             QCOMPARE(after[name].width(), qRound(before[name].width() * ratio));
@@ -306,9 +327,9 @@ private slots:
             savedProportions = proportions(list);
             child<QPushButton>(picker, "cmdReturn")->click();
         });
-        first->SelectSoilType();
+        QCOMPARE(first->SelectSoilType(), QString());
         LVSoilSettings saved;
-        LoadLVSoilSettings(saved);
+        QCOMPARE(LoadLVSoilSettings(saved), QString());
         QCOMPARE(saved.Width, qint16(600 * 15));
         QCOMPARE(saved.Height, qint16(350 * 15));
         QCOMPARE(saved.C[4], 0.0f);
@@ -321,7 +342,7 @@ private slots:
             reopenedProportions = proportions(child<QTreeWidget>(picker, "lvSoil"));
             QTest::keyClick(picker, Qt::Key_Escape);
         });
-        second->SelectSoilType();
+        QCOMPARE(second->SelectSoilType(), QString());
         QCOMPARE(reopenedSize, savedSize);
         QCOMPARE(reopenedProportions.size(), 4);
         for (int column = 0; column < 4; ++column)
@@ -335,7 +356,7 @@ private slots:
         QImage big(400, 400, QImage::Format_RGB32);
         big.fill(Qt::red);
         QVERIFY(big.save(elsewhere.filePath("big.png")));
-        auto* soil = child<QLabel>(window, "lblSoilDes");
+        auto* soil = child(window, SimulationControls::SoilLabel);
         soil->setText("<img src=\"" +
                       QUrl::fromLocalFile(elsewhere.filePath("big.png")).toString() + "\">");
         QVERIFY(soil->sizeHint().height() < 100);
@@ -349,9 +370,10 @@ private slots:
         QCOMPARE(recorder.messages().size(), 1);
         QVERIFY(recorder.messages().first().startsWith("The simulation data could not be read: "));
         writeSimulationDatabase(m_folder->filePath("trickle.mdb"));
-        child<QComboBox>(window, "cmbFlow")->setCurrentIndex(1);
-        window->UpdateGraph();
-        QCOMPARE(window->graph()->FlowRate(), child<QComboBox>(window, "cmbFlow")->currentText());
+        child(window, SimulationControls::FlowList)->setCurrentIndex(1);
+        QCOMPARE(window->UpdateGraph(), QString());
+        QCOMPARE(window->graph()->FlowRate(),
+                 child(window, SimulationControls::FlowList)->currentText());
         QCOMPARE(recorder.messages().size(), 1);
     }
 
@@ -362,9 +384,13 @@ private:
             qFatal("no control %s", qPrintable(name));
         return found;
     }
+    template <typename T> static T* child(const QObject* parent, WindowControls::Named<T> control) {
+        return child<T>(parent, control.objectName());
+    }
     frmMain* openWindow() {
         QString key;
-        NewSimulationWindow(m_frame.get(), key);
+        ignoreStatus(
+            NewSimulationWindow(m_frame.get(), key)); // a full frame gives no key, and no window
         auto* window = qobject_cast<frmMain*>(colSimWindows.Item(key));
         m_frame->showSimulationWindow(window);
         m_frame->mdiArea()->setActiveSubWindow(subWindowOf(window));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProgramFolder.h"
+#include "platform/core/ProgramFolder.h"
 
 #include <QFile>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "basIndProfile.h"
+#include "settings/basIndProfile.h"
 
 // The graph settings a fresh settings file holds.
 inline GraphSettings defaultGraphSettings() {

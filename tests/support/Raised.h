@@ -1,15 +1,18 @@
 #pragma once
 
-#include "NumberedError.h"
+#include "platform/core/NumberedError.h"
 
-// The NumberedError a call raises; number 0 and no description when it raises none.
+// The NumberedError a call raises; number 0 and no description when it raises none. A
+// status text the call returns instead is not looked at: the call is expected to raise.
 template <typename Call> NumberedError raised(Call call) {
     try {
-        call();
+        static_cast<void>(call());
     } catch (const NumberedError& error) {
         return error;
     }
     return NumberedError(0, QString());
 }
 
-template <typename Call> int raisedNumber(Call call) { return raised(call).number(); }
+template <typename Call> int raisedNumber(Call call) {
+    return raised(call).number();
+}

@@ -1,4 +1,4 @@
-#include "ControlsCollection.h"
+#include "validation/ControlsCollection.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -1,6 +1,6 @@
-#include "CTextBox.h"
-#include "NumberedError.h"
-#include "basFormatMask.h"
+#include "validation/CTextBox.h"
+#include "platform/core/NumberedError.h"
+#include "validation/basFormatMask.h"
 
 #include <QComboBox>
 #include <QDate>

@@ -1,69 +1,58 @@
-#include "CaseWindow.h"
+#include "tools/render/CaseWindow.h"
 
-#include "AdoRecordset.h"
-#include "GraphEllipse.h"
-#include "NumberText.h"
-#include "PictureBox.h"
-#include "RenderOptions.h"
-#include "clsBusinessLayer.h"
-#include "clsDataLayer.h"
+#include "data/clsBusinessLayer.h"
+#include "data/clsDataLayer.h"
+#include "graph/GraphEllipse.h"
+#include "graph/PictureBox.h"
+#include "platform/core/NumberText.h"
+#include "platform/database/AdoRecordset.h"
+#include "tools/render/RenderOptions.h"
 
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
+#include <QPicture>
 #include <QRadioButton>
 
-namespace {
-template <typename Control>
-Control* named(QWidget* parent, const char* name, const char* dataField = nullptr) {
-    auto* control = new Control(parent);
-    control->setObjectName(QLatin1String(name));
-    if (dataField)
-        control->setProperty("DataField", QLatin1String(dataField));
-    return control;
-}
-} // namespace
-
 CaseWindow::CaseWindow(const QSize& graphSize)
-    : m_queries(named<clsBusinessLayer>(this, "mclsBL")),
-      m_soil(named<QLabel>(this, "lblSoilDes", "Soil.Name")),
-      m_flow(named<QComboBox>(this, "cmbFlow", "Flow.FlowRate")),
-      m_time(named<QComboBox>(this, "cmbTime", "Time.Time")) {
-    auto* emitter = new QGroupBox(this);
-    m_surface = named<QRadioButton>(emitter, "chkSurface");
-    m_buried = named<QRadioButton>(emitter, "chkBuried");
-    auto* water = new QGroupBox(this);
-    m_dry = named<QRadioButton>(water, "chkDry");
-    m_moist = named<QRadioButton>(water, "chkMoist");
-    m_wet = named<QRadioButton>(water, "chkWet");
-    m_graph = named<GraphEllipse>(this, "GraphEllipse1");
-    m_graph->setGeometry(QRect(QPoint(0, 0), graphSize));
+    : m_queries(WindowControls::create(SimulationControls::QueryLayer, this)),
+      m_controls(SimulationControls::buildBare(this)) {
+    m_controls.graph->setGeometry(QRect(QPoint(0, 0), graphSize));
     resize(graphSize);
 }
 
-QString CaseWindow::selectCase(const RenderOptions& options) {
+QString CaseWindow::loadLists() {
     QString status = m_queries->ShowComboSoil(this);
     if (status.isEmpty())
         status = m_queries->ShowComboFlow(this);
     if (status.isEmpty())
         status = m_queries->ShowComboTime(this);
-    if (!status.isEmpty())
-        return QStringLiteral("the database holds no soils, flow rates or times");
+    return status.isEmpty() ? QString()
+                            : QStringLiteral("the database holds no soils, flow rates or times");
+}
+
+QString CaseWindow::selectCase(const RenderOptions& options) {
     const QString soilError = selectSoil(options.soil);
     if (!soilError.isEmpty())
         return soilError;
-    if (!options.flow.isEmpty() && !selectEntry(m_flow, options.flow))
-        return QStringLiteral("the flow rate '%1' is not in the database").arg(options.flow);
-    if (!selectEntry(m_time, options.time))
-        return QStringLiteral("the time '%1' is not in the database").arg(options.time);
-    (options.buried ? m_buried : m_surface)->setChecked(true);
+    if (!options.flow.isEmpty() && !selectEntry(m_controls.flow, options.flow))
+        return QStringLiteral("the flow rate '%1' is not in the database (flow rates: %2)")
+            .arg(options.flow, entries(m_controls.flow).join(", "));
+    if (!selectEntry(m_controls.time, options.time))
+        return QStringLiteral("the time '%1' is not in the database (times: %2)")
+            .arg(options.time, entries(m_controls.time).join(", "));
+    (options.buried ? m_controls.buried : m_controls.surface)->setChecked(true);
     if (options.water == QLatin1String("moist"))
-        m_moist->setChecked(true);
+        m_controls.moist->setChecked(true);
     else if (options.water == QLatin1String("wet"))
-        m_wet->setChecked(true);
+        m_controls.wet->setChecked(true);
     else
-        m_dry->setChecked(true);
+        m_controls.dry->setChecked(true);
     return {};
+}
+
+QString CaseWindow::listing() {
+    return QStringLiteral("soils: %1\nflow rates (l/h): %2\ntimes (h): %3\n")
+        .arg(soils().join(", "), entries(m_controls.flow).join(", "), entries(m_controls.time).join(", "));
 }
 
 // The soil by number or name (without regard to case); the label shows its name and its tag
@@ -74,12 +63,23 @@ QString CaseWindow::selectSoil(const QString& soil) {
         const QString number = soils.value(QStringLiteral("SoilTypeNo")).toString();
         const QString name = soils.value(QStringLiteral("Name")).toString();
         if (number == soil || name.compare(soil, Qt::CaseInsensitive) == 0) {
-            m_soil->setText(name);
-            m_soil->setProperty("Tag", number);
+            m_controls.soil->setText(name);
+            WindowControls::setTag(m_controls.soil, number);
             return {};
         }
     }
-    return QStringLiteral("the soil '%1' is not in the database").arg(soil);
+    return QStringLiteral("the soil '%1' is not in the database (soils: %2)")
+        .arg(soil, this->soils().join(", "));
+}
+
+// Each soil as its number and its name.
+QStringList CaseWindow::soils() {
+    AdoRecordset& soils = m_queries->DataLayer().colDatasets.Item(QStringLiteral("Soil"));
+    QStringList listed;
+    for (soils.MoveFirst(); !soils.isEOF(); soils.MoveNext())
+        listed.append(soils.value(QStringLiteral("SoilTypeNo")).toString() + QLatin1Char(' ') +
+                      soils.value(QStringLiteral("Name")).toString());
+    return listed;
 }
 
 // Selects the entry whose number equals the value.
@@ -94,10 +94,21 @@ bool CaseWindow::selectEntry(QComboBox* list, const QString& value) {
     return false;
 }
 
+QStringList CaseWindow::entries(const QComboBox* list) {
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts.append(list->itemText(i));
+    return texts;
+}
+
 QString CaseWindow::draw() {
     return m_queries->ShowGraph(this);
 }
 
 QImage CaseWindow::picture() const {
-    return m_graph->grab().toImage();
+    return m_controls.graph->grab().toImage();
+}
+
+QPicture CaseWindow::recording() const {
+    return m_controls.graph->Image();
 }

@@ -1,4 +1,6 @@
-#include "RenderOptions.h"
+#include "tools/render/RenderOptions.h"
+
+#include "graph/PictureFile.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -30,8 +32,11 @@ void addOptions(QCommandLineParser& parser) {
         {"size", "Image size in pixels, WIDTHxHEIGHT (default: 450x700).", "size"},
         {"folder", "Folder holding trickle.mdb and Quellan.ini (default: the program folder).",
          "folder"},
-        {"output", "PNG file to write (default: ombrix-render.png).", "file"},
+        {"output", "File to write: PNG, SVG or PDF by its extension (default: ombrix-render.png).",
+         "file"},
+        {"list", "List the soils, flow rates and times of the database, and draw nothing."},
         {{"h", "help"}, "Show this help."},
+        {{"v", "version"}, "Show the version."},
     });
 }
 } // namespace
@@ -40,22 +45,22 @@ QString RenderOptions::usage() {
     QCommandLineParser parser;
     addOptions(parser);
     parser.setApplicationDescription(
-        QStringLiteral("Draws the wetting pattern of one case from trickle.mdb into a PNG file."));
+        QStringLiteral("Draws the wetting pattern of one case from trickle.mdb into a PNG, SVG or "
+                       "PDF file."));
     return parser.helpText();
 }
 
-std::optional<RenderOptions> RenderOptions::parse(const QStringList& arguments, QString& error,
-                                                  bool& help) {
+std::optional<RenderOptions> RenderOptions::parse(const QStringList& arguments, QString& error) {
     QCommandLineParser parser;
     addOptions(parser);
-    help = false;
     if (!parser.parse(arguments)) {
         error = parser.errorText();
         return std::nullopt;
     }
-    if (parser.isSet("help")) {
-        help = true;
-        return std::nullopt;
+    RenderOptions options;
+    if (parser.isSet("help") || parser.isSet("version")) {
+        options.request = parser.isSet("help") ? Request::Help : Request::Version;
+        return options;
     }
     if (!parser.positionalArguments().isEmpty()) {
         error =
@@ -66,7 +71,7 @@ std::optional<RenderOptions> RenderOptions::parse(const QStringList& arguments, 
         error = QStringLiteral("--buried and --surface exclude each other");
         return std::nullopt;
     }
-    RenderOptions options;
+    options.request = parser.isSet("list") ? Request::List : Request::Draw;
     options.soil = parser.isSet("soil") ? parser.value("soil").trimmed() : options.soil;
     options.flow = parser.value("flow").trimmed();
     options.time = parser.isSet("time") ? parser.value("time").trimmed() : options.time;
@@ -88,5 +93,10 @@ std::optional<RenderOptions> RenderOptions::parse(const QStringList& arguments, 
     }
     options.folder = parser.value("folder");
     options.output = parser.isSet("output") ? parser.value("output") : options.output;
+    if (!PictureFile::formatOf(options.output)) {
+        error = QStringLiteral("--output takes a file ending in %1, not '%2'")
+                    .arg(PictureFile::extensions(), options.output);
+        return std::nullopt;
+    }
     return options;
 }

@@ -5,19 +5,21 @@
 #include <QStringList>
 #include <optional>
 
-// What ombrix-render is asked to draw, read from its command line.
+// What ombrix-render is asked to do, read from its command line.
 struct RenderOptions {
+    enum class Request { Draw, List, Help, Version };
+
+    Request request = Request::Draw;
     QString soil = QStringLiteral("1"); // a soil number or name
     QString flow;                       // a flow rate as listed; the first when empty
     QString time = QStringLiteral("24");
     bool buried = false;
     QString water = QStringLiteral("dry"); // dry, moist or wet
     QSize size{450, 700};
-    QString folder; // stands in for the program folder
-    QString output = QStringLiteral("ombrix-render.png");
+    QString folder;                                       // stands in for the program folder
+    QString output = QStringLiteral("ombrix-render.png"); // PNG, SVG or PDF by its extension
 
-    // The options, or nothing with error set to what is wrong (help set for --help).
-    static std::optional<RenderOptions> parse(const QStringList& arguments, QString& error,
-                                              bool& help);
+    // The options, or nothing with error set to what is wrong.
+    static std::optional<RenderOptions> parse(const QStringList& arguments, QString& error);
     static QString usage();
 };

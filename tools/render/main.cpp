@@ -1,13 +1,16 @@
-// ombrix-render: draws one wetting-pattern case from a trickle.mdb into a PNG file, through
-// the program's own query layer, settings file and graph control, without a display.
-#include "CaseWindow.h"
-#include "NumberedError.h"
-#include "ProgramFolder.h"
-#include "RenderOptions.h"
+// ombrix-render: draws one wetting-pattern case from a trickle.mdb into a PNG, SVG or PDF
+// file, through the program's own query layer, settings file and graph control, without a
+// display.
+#include "graph/PictureFile.h"
+#include "platform/core/NumberedError.h"
+#include "platform/core/ProgramFolder.h"
+#include "tools/render/CaseWindow.h"
+#include "tools/render/RenderOptions.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPicture>
 #include <cstdio>
 
 namespace {
@@ -18,24 +21,36 @@ int fail(int status, const QString& message) {
     return status;
 }
 
+// The case's picture into the output file: the raster as shown for a PNG, the vector
+// recording for SVG and PDF.
+QString writePicture(const CaseWindow& window, const QString& output) {
+    if (PictureFile::formatOf(output) != PictureFile::Format::Png)
+        return PictureFile::write(window.recording(), output);
+    return window.picture().save(output, "PNG") ? QString()
+                                                : QStringLiteral("cannot write '%1'").arg(output);
+}
+
 int render(const RenderOptions& options) {
-    const QString folder = options.folder.isEmpty()
-                               ? QDir(QCoreApplication::applicationDirPath()).filePath("../ombrix")
-                               : options.folder;
+    const QString folder = options.folder.isEmpty() ? programFolder() : options.folder;
     if (!QFileInfo(folder).isDir())
         return fail(BadRequest, QStringLiteral("the folder '%1' does not exist").arg(folder));
     setProgramFolder(QFileInfo(folder).absoluteFilePath());
     CaseWindow window(options.size);
     window.show();
     QCoreApplication::processEvents();
-    const QString notFound = window.selectCase(options);
-    if (!notFound.isEmpty())
-        return fail(BadRequest, notFound);
+    QString problem = window.loadLists();
+    if (problem.isEmpty() && options.request == RenderOptions::Request::List) {
+        std::fputs(qPrintable(window.listing()), stdout);
+        return 0;
+    }
+    if (problem.isEmpty())
+        problem = window.selectCase(options);
+    if (!problem.isEmpty())
+        return fail(BadRequest, problem);
     if (!window.draw().isEmpty())
         return fail(BadRequest, QStringLiteral("the database holds no rows for this case"));
-    if (!window.picture().save(options.output, "PNG"))
-        return fail(1, QStringLiteral("cannot write '%1'").arg(options.output));
-    return 0;
+    const QString writeError = writePicture(window, options.output);
+    return writeError.isEmpty() ? 0 : fail(1, writeError);
 }
 } // namespace
 
@@ -43,16 +58,21 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("ombrix-render"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(OMBRIX_VERSION));
     QString error;
-    bool help = false;
     const std::optional<RenderOptions> options =
-        RenderOptions::parse(QCoreApplication::arguments(), error, help);
-    if (help) {
+        RenderOptions::parse(QCoreApplication::arguments(), error);
+    if (!options)
+        return fail(BadRequest, error + QStringLiteral(" (see --help)"));
+    if (options->request == RenderOptions::Request::Help) {
         std::fputs(qPrintable(RenderOptions::usage()), stdout);
         return 0;
     }
-    if (!options)
-        return fail(BadRequest, error + QStringLiteral(" (see --help)"));
+    if (options->request == RenderOptions::Request::Version) {
+        std::printf("ombrix-render %s\n", OMBRIX_VERSION);
+        return 0;
+    }
     try {
         return render(*options);
     } catch (const NumberedError& failure) {

@@ -1,35 +1,74 @@
-#include "BuildCommand.h"
+#include "tools/wetgen/BuildCommand.h"
 
-#include "DatabaseBuild.h"
-#include "DatabaseWriter.h"
+#include "tools/wetgen/CommandOptions.h"
+#include "tools/wetgen/DatabaseBuild.h"
+#include "tools/wetgen/DatabaseWriter.h"
 
-#include <QCommandLineParser>
+#include <QFileInfo>
 #include <QTextStream>
 
+#include <chrono>
 #include <stdexcept>
 #include <thread>
 
 namespace {
 
-int positive(const QCommandLineParser& parser, const QString& name) {
-    bool ok = false;
-    const int v = parser.value(name).toInt(&ok);
-    if (!ok || v < 1)
-        throw std::runtime_error(
-            ("--" + name + " needs a whole number of at least 1").toStdString());
-    return v;
+[[noreturn]] void fail(const QString& message) {
+    throw std::runtime_error(message.toStdString());
+}
+
+// "ombrix-wetgen: 12/60 cases, 30 s elapsed, about 120 s left" on one line of stderr.
+class ProgressLine {
+public:
+    void operator()(int done, int total) const {
+        const double elapsed =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        QTextStream(stderr) << QString("\rombrix-wetgen: %1/%2 cases, %3 s elapsed, about %4 s "
+                                       "left ")
+                                   .arg(done)
+                                   .arg(total)
+                                   .arg(elapsed, 0, 'f', 0)
+                                   .arg(elapsed / done * (total - done), 0, 'f', 0);
+        if (done == total)
+            QTextStream(stderr) << "\n";
+    }
+
+private:
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+};
+
+BuildPlan plan(const QCommandLineParser& parser) {
+    BuildPlan plan;
+    plan.settings.hours = CommandOptions::wholeNumber(parser, "hours", 1);
+    const SoilCatalogue catalogue = SoilCatalogue::load(parser.value("soils"));
+    plan.soils = catalogue.soils;
+    plan.soilSource = catalogue.source;
+    if (parser.isSet("shard")) {
+        const auto shard = Shard::parse(parser.value("shard"));
+        if (!shard)
+            fail("--shard needs K/N with whole numbers 1 <= K <= N, not \"" +
+                 parser.value("shard") + "\"");
+        plan.shard = *shard;
+        const size_t total = plan.allCases().size();
+        if (size_t(plan.shard.count) > total)
+            fail(QString("--shard %1: the build has only %2 cases")
+                     .arg(plan.shard.text())
+                     .arg(total));
+    }
+    return plan;
 }
 
 } // namespace
 
 int BuildCommand::run(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription("Computes every wetting case and writes the database.");
-    parser.addHelpOption();
+    parser.setApplicationDescription(
+        "Computes every wetting case of a soil catalogue and writes the database; with --shard, "
+        "a part of it for `ombrix-wetgen merge`.");
     parser.addPositionalArgument("build", "the command");
     const WetgenSettings defaults;
     parser.addOptions({
-        {{"o", "output"}, "Database file to write.", "file"},
+        CommandOptions::outputOption(),
         {{"j", "threads"},
          "Cases computed at once.",
          "n",
@@ -37,18 +76,23 @@ int BuildCommand::run(const QStringList& arguments) {
         {"soils", "Soil catalogue file.", "file", SoilCatalogue::defaultPath()},
         {"hours", "Hours per case (a shorter build for checks).", "n",
          QString::number(defaults.hours)},
+        {"shard", "Compute only every N-th case from the K-th (K from 1 to N).", "K/N"},
     });
-    parser.process(arguments);
-    if (!parser.isSet("output"))
-        throw std::runtime_error("give the database file with -o");
-    WetgenSettings settings;
-    settings.hours = positive(parser, "hours");
-    const QString soilFile = parser.value("soils");
-    BuildResult build =
-        DatabaseBuild::run(settings, SoilCatalogue::load(soilFile), positive(parser, "threads"));
-    build.soilSource = SoilCatalogue::citation(soilFile);
-    DatabaseWriter::write(parser.value("output"), build);
-    QTextStream(stderr) << "ombrix-wetgen: wrote " << parser.value("output") << " ("
-                        << build.results.size() << " cases in " << qRound(build.seconds) << " s)\n";
+    CommandOptions::parse(parser, arguments);
+    const QString output = CommandOptions::output(parser);
+    const int threads = CommandOptions::wholeNumber(parser, "threads", 1);
+    const BuildPlan planned = plan(parser);
+    if (QFileInfo(output).canonicalFilePath() ==
+        QFileInfo(parser.value("soils")).canonicalFilePath())
+        fail("cannot write " + output + ": it is the soil catalogue");
+    DatabaseWriter::check(output, planned);
+
+    const int cases = int(planned.cases().size());
+    QTextStream(stderr) << "ombrix-wetgen: " << cases << " cases to compute on "
+                        << std::min(threads, cases) << " threads\n";
+    const BuildResult build = DatabaseBuild::run(planned, threads, {ProgressLine(), {}});
+    DatabaseWriter::write(output, build);
+    QTextStream(stderr) << "ombrix-wetgen: wrote " << output << " (" << build.results.size()
+                        << " cases in " << qRound(build.seconds) << " s)\n";
     return 0;
 }

@@ -1,37 +1,76 @@
-#include "CaseCommand.h"
+#include "tools/wetgen/CaseCommand.h"
 
-#include "SoilCatalogue.h"
-#include "WetgenSettings.h"
-#include "WettingCase.h"
+#include "physics/WetgenSettings.h"
+#include "physics/WettingCase.h"
+#include "tools/wetgen/CommandOptions.h"
+#include "tools/wetgen/SoilCatalogue.h"
 
 #include <QCommandLineParser>
 #include <QTextStream>
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace {
 
-double value(const QCommandLineParser& parser, const QString& name) {
-    bool ok = false;
-    const double v = parser.value(name).toDouble(&ok);
-    if (!ok)
-        throw std::runtime_error(("--" + name + " needs a number").toStdString());
-    return v;
+[[noreturn]] void fail(const QString& message) {
+    throw std::runtime_error(message.toStdString());
 }
 
 VanGenuchtenParameters soilParameters(const QCommandLineParser& parser) {
     if (parser.isSet("soil")) {
-        for (const SoilRecord& s : SoilCatalogue::load(parser.value("soils")))
-            if (s.name.compare(parser.value("soil"), Qt::CaseInsensitive) == 0)
-                return s.parameters;
-        throw std::runtime_error("no soil named " + parser.value("soil").toStdString());
+        const SoilCatalogue catalogue = SoilCatalogue::load(parser.value("soils"));
+        if (const SoilRecord* soil = catalogue.find(parser.value("soil")))
+            return soil->parameters;
+        fail("no soil named \"" + parser.value("soil") + "\" in " + catalogue.path);
     }
     for (const char* name : {"theta-r", "theta-s", "alpha", "n", "ks"})
         if (!parser.isSet(name))
-            throw std::runtime_error(std::string("give --soil or --") + name);
-    return {value(parser, "theta-r"), value(parser, "theta-s"), value(parser, "alpha"),
-            value(parser, "n"), value(parser, "ks") / 24.0};
+            fail(QString("give --soil or --") + name);
+    const auto value = [&](const char* name) { return CommandOptions::number(parser, name); };
+    const VanGenuchtenParameters soil{value("theta-r"), value("theta-s"), value("alpha"),
+                                      value("n"), value("ks") / 24.0};
+    const QString problem = SoilCatalogue::problem(soil);
+    if (!problem.isEmpty())
+        fail("the soil of --theta-r, --theta-s, --alpha, --n and --ks: " + problem);
+    return soil;
+}
+
+// A number of the option that `valid` accepts; `need` says which.
+double checked(const QCommandLineParser& parser, const QString& name, bool (*valid)(double),
+               const char* need) {
+    const double v = CommandOptions::number(parser, name);
+    if (!valid(v))
+        fail(QString("--%1 needs %2, not %3").arg(name, need, parser.value(name)));
+    return v;
+}
+
+CaseSpec caseRequest(const QCommandLineParser& parser) {
+    const QString placement = parser.value("placement");
+    if (placement != "surface" && placement != "buried")
+        fail("--placement is surface or buried, not \"" + placement + "\"");
+    CaseSpec request;
+    request.soil = soilParameters(parser);
+    request.soil.airEntry = checked(
+        parser, "air-entry", [](double v) { return v <= 0; }, "a head of at most 0 cm");
+    request.initialHead = checked(
+        parser, "h0", [](double v) { return v < 0; }, "a head below 0 cm");
+    request.flowRate = checked(
+        parser, "flow", [](double v) { return v > 0; }, "a flow rate above 0");
+    request.placement = placement == "buried" ? EmitterGeometry::Placement::Buried
+                                              : EmitterGeometry::Placement::Surface;
+    request.hours = CommandOptions::wholeNumber(parser, "hours", 1);
+    request.threshold = checked(
+        parser, "threshold", [](double v) { return v >= 0 && v < 1; }, "a value from 0 below 1");
+    return request;
+}
+
+WetgenSettings caseSettings(const QCommandLineParser& parser) {
+    WetgenSettings settings = WetgenSettings().refined(checked(
+        parser, "refine", [](double v) { return v > 0; }, "a factor above 0"));
+    if (parser.isSet("max-step"))
+        settings.controls.maximumStep = checked(
+            parser, "max-step", [](double v) { return v > 0; }, "a step above 0 h");
+    return settings;
 }
 
 void print(const CaseResult& result) {
@@ -51,7 +90,6 @@ void print(const CaseResult& result) {
 int CaseCommand::run(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription("Runs one wetting case and prints it hour by hour.");
-    parser.addHelpOption();
     parser.addPositionalArgument("case", "the command");
     parser.addOptions({
         {"soil", "Take the parameters of this catalogue soil.", "name"},
@@ -72,24 +110,8 @@ int CaseCommand::run(const QStringList& arguments) {
         {"air-entry", "Air-entry head of the hydraulic functions (cm, <= 0).", "value",
          QString::number(WetgenSettings().airEntryHead)},
     });
-    parser.process(arguments);
-    const QString placement = parser.value("placement");
-    if (placement != "surface" && placement != "buried")
-        throw std::runtime_error("--placement is surface or buried");
-    CaseSpec request;
-    request.soil = soilParameters(parser);
-    request.soil.airEntry = std::min(0.0, value(parser, "air-entry"));
-    request.initialHead = value(parser, "h0");
-    request.flowRate = value(parser, "flow");
-    request.placement = placement == "buried" ? EmitterGeometry::Placement::Buried
-                                              : EmitterGeometry::Placement::Surface;
-    request.hours = int(value(parser, "hours"));
-    request.threshold = value(parser, "threshold");
-    if (request.flowRate <= 0 || request.hours < 1 || request.initialHead >= 0)
-        throw std::runtime_error("need --flow > 0, --hours >= 1 and --h0 < 0");
-    WetgenSettings settings = WetgenSettings().refined(value(parser, "refine"));
-    if (parser.isSet("max-step"))
-        settings.controls.maximumStep = value(parser, "max-step");
-    print(WettingCase::run(request, settings));
+    CommandOptions::parse(parser, arguments);
+    const CaseSpec request = caseRequest(parser);
+    print(WettingCase::run(request, caseSettings(parser)));
     return 0;
 }

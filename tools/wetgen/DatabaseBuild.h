@@ -1,37 +1,39 @@
 #pragma once
 
-#include "SoilCatalogue.h"
-#include "WetgenSettings.h"
-#include "WettingCase.h"
+#include "physics/WettingCase.h"
+#include "tools/wetgen/BuildPlan.h"
 
-#include <QString>
+#include <functional>
+#include <stdexcept>
 #include <vector>
 
-// Which case of the database: indexes into the settings' states and flow rates and the soils.
-struct CaseKey {
-    int state = 0;
-    bool buried = false;
-    int soil = 0;
-    int flow = 0;
-};
-
-// Every case of the database, computed.
+// The computed cases of a plan, or of several shards merged.
 struct BuildResult {
-    WetgenSettings settings;
-    std::vector<SoilRecord> soils;
-    QString soilSource;
+    BuildPlan plan;
     std::vector<CaseKey> keys;
     std::vector<CaseResult> results; // in the order of keys
     int threads = 0;
+    int mergedShards = 0; // the shards this result was merged from; 0 when computed at once
     double seconds = 0;
 };
 
-// Runs every soil, flow rate, initial state and placement on a pool of threads, printing a
-// progress line to stderr. Throws when a case fails or misses the mass-balance limit.
+// What a caller of a build hears and says while it runs. Both are called from the worker
+// threads, never two at once.
+struct BuildObserver {
+    std::function<void(int done, int total)> caseDone;
+    // Asked before each case; once true, no further case starts and the build throws
+    // BuildCancelled when the running ones end.
+    std::function<bool()> cancelled;
+};
+
+class BuildCancelled : public std::runtime_error {
+public:
+    BuildCancelled() : std::runtime_error("the build was cancelled") {}
+};
+
+// Computes the cases of a plan on a pool of threads. Throws, naming every case, when a case
+// fails or misses the mass-balance limit.
 class DatabaseBuild {
 public:
-    static BuildResult run(const WetgenSettings& settings, const std::vector<SoilRecord>& soils,
-                           int threads);
-    static CaseSpec caseRequest(const CaseKey& key, const WetgenSettings& settings,
-                                const std::vector<SoilRecord>& soils);
+    static BuildResult run(const BuildPlan& plan, int threads, const BuildObserver& observer = {});
 };

@@ -1,13 +1,10 @@
-#include "DatabaseWriter.h"
+#include "tools/wetgen/DatabaseWriter.h"
 
-#include "DatabaseBuild.h"
-#include "Provenance.h"
+#include "tools/wetgen/DatabaseBuild.h"
+#include "tools/wetgen/PendingFile.h"
+#include "tools/wetgen/Provenance.h"
+#include "tools/wetgen/SqliteFile.h"
 
-#include <QFile>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QUuid>
 #include <QVariant>
 
 #include <algorithm>
@@ -35,46 +32,7 @@ double metres(double v) {
     return std::round(v * 1e4) / 1e4;
 }
 
-class Writer {
-public:
-    explicit Writer(const QString& file)
-        : name("wetgen-" + QUuid::createUuid().toString(QUuid::WithoutBraces)) {
-        db = QSqlDatabase::addDatabase("QSQLITE", name);
-        db.setDatabaseName(file);
-        if (!db.open())
-            fail("cannot create " + file, db.lastError());
-    }
-    ~Writer() {
-        db.close();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(name);
-    }
-    void exec(const QString& sql) {
-        QSqlQuery q(db);
-        if (!q.exec(sql))
-            fail(sql, q.lastError());
-    }
-    void insert(const QString& table, const QVariantList& values) {
-        QSqlQuery q(db);
-        QStringList marks;
-        for (int i = 0; i < values.size(); ++i)
-            marks << "?";
-        q.prepare("INSERT INTO " + table + " VALUES (" + marks.join(',') + ")");
-        for (const QVariant& v : values)
-            q.addBindValue(v);
-        if (!q.exec())
-            fail("insert into " + table, q.lastError());
-    }
-
-private:
-    [[noreturn]] static void fail(const QString& what, const QSqlError& error) {
-        throw std::runtime_error((what + ": " + error.text()).toStdString());
-    }
-    QString name;
-    QSqlDatabase db;
-};
-
-void writeLists(Writer& w, const BuildResult& b) {
+void writeLists(SqliteFile& w, const BuildPlan& b) {
     w.exec(soilTable);
     for (size_t s = 0; s < b.soils.size(); ++s) {
         const SoilRecord& soil = b.soils[s];
@@ -91,7 +49,7 @@ void writeLists(Writer& w, const BuildResult& b) {
         w.insert("TimeData", {t, t});
 }
 
-void createDataTables(Writer& w, const WetgenSettings& settings) {
+void createDataTables(SqliteFile& w, const WetgenSettings& settings) {
     for (const InitialState& state : settings.states)
         for (bool buried : {true, false}) {
             const QString table = DatabaseWriter::tableName(buried, state.suffix);
@@ -107,8 +65,8 @@ void createDataTables(Writer& w, const WetgenSettings& settings) {
         }
 }
 
-void writeCase(Writer& w, const CaseKey& key, const CaseResult& result, const BuildResult& b) {
-    const InitialState& state = b.settings.states[key.state];
+void writeCase(SqliteFile& w, const CaseKey& key, const CaseResult& result, const BuildResult& b) {
+    const InitialState& state = b.plan.settings.states[key.state];
     const QString table = "[" + DatabaseWriter::tableName(key.buried, state.suffix) + "]";
     for (const HourResult& h : result.hours) {
         QVariantList row{QVariant(), key.soil + 1, key.flow + 1, h.hour};
@@ -137,30 +95,43 @@ std::vector<size_t> caseOrder(const BuildResult& b) {
     return order;
 }
 
+// The whole database: with no cases when it is written to check a build ahead.
+void fill(SqliteFile& w, const BuildResult& build) {
+    // The file is deleted on failure, never rolled back: keep the journal out of the folder.
+    w.exec("PRAGMA journal_mode = MEMORY");
+    w.exec("BEGIN");
+    writeLists(w, build.plan);
+    createDataTables(w, build.plan.settings);
+    w.exec(caseLogTable);
+    for (size_t i : caseOrder(build))
+        writeCase(w, build.keys[i], build.results[i], build);
+    w.exec("CREATE TABLE Provenance (Key TEXT PRIMARY KEY, Value TEXT NOT NULL)");
+    for (const auto& [key, value] : Provenance::entries(build))
+        w.insert("Provenance", {key, value});
+    w.exec("COMMIT");
+}
+
 } // namespace
 
 QString DatabaseWriter::tableName(bool buried, const QString& suffix) {
     return QString(buried ? "BuriedData-" : "SurfaceData-") + suffix;
 }
 
+void DatabaseWriter::check(const QString& path, const BuildPlan& plan) {
+    PendingFile::checkTarget(path);
+    const PendingFile file(path);
+    SqliteFile w(file.path(), SqliteFile::Mode::Create);
+    BuildResult empty;
+    empty.plan = plan;
+    fill(w, empty);
+}
+
 void DatabaseWriter::write(const QString& path, const BuildResult& build) {
-    const QString temporary = path + ".part";
-    QFile::remove(temporary);
+    PendingFile::checkTarget(path);
+    PendingFile file(path);
     {
-        Writer w(temporary);
-        w.exec("BEGIN");
-        writeLists(w, build);
-        createDataTables(w, build.settings);
-        w.exec(caseLogTable);
-        for (size_t i : caseOrder(build))
-            writeCase(w, build.keys[i], build.results[i], build);
-        w.exec("CREATE TABLE Provenance (Key TEXT PRIMARY KEY, Value TEXT NOT NULL)");
-        for (const auto& [key, value] : Provenance::entries(build))
-            w.insert("Provenance", {key, value});
-        w.exec("COMMIT");
+        SqliteFile w(file.path(), SqliteFile::Mode::Create);
+        fill(w, build);
     }
-    QFile::remove(path);
-    if (!QFile::rename(temporary, path))
-        throw std::runtime_error("cannot rename " + temporary.toStdString() + " to " +
-                                 path.toStdString());
+    file.commit();
 }

@@ -2,14 +2,18 @@
 
 #include <QString>
 
+struct BuildPlan;
 struct BuildResult;
 
 // Writes a built database as an SQLite file: the soil, flow-rate and time lists, the six data
 // tables, their indexes, the provenance and a log line per case. The file is written beside
-// the target and renamed over it at the end, so a failure leaves the old file untouched.
+// the target and renamed over it at the end, so a failure leaves the old file untouched and an
+// interrupt leaves no temporary file. Both throw std::runtime_error naming the problem.
 class DatabaseWriter {
 public:
-    // Throws std::runtime_error on failure.
+    // Checks, before the plan is computed, that its database can be written at `path`: the
+    // target, and a database of the plan without cases written beside it and deleted.
+    static void check(const QString& path, const BuildPlan& plan);
     static void write(const QString& path, const BuildResult& build);
     // The name of a data table for a placement and initial-state suffix, without brackets.
     static QString tableName(bool buried, const QString& suffix);

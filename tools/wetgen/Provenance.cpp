@@ -1,7 +1,7 @@
-#include "Provenance.h"
+#include "tools/wetgen/Provenance.h"
 
-#include "DatabaseBuild.h"
-#include "HydraulicTable.h"
+#include "tools/wetgen/DatabaseBuild.h"
+#include "physics/HydraulicTable.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -88,11 +88,24 @@ double worstMassBalance(const BuildResult& b) {
     return worst;
 }
 
+QString build(const BuildResult& b) {
+    if (b.mergedShards > 0)
+        return QString("%1 cases computed in %2 shard%3, %4 s of computing in all.")
+            .arg(b.results.size())
+            .arg(b.mergedShards)
+            .arg(b.mergedShards == 1 ? "" : "s")
+            .arg(b.seconds, 0, 'f', 0);
+    return QString("%1 cases on %2 threads in %3 s.")
+        .arg(b.results.size())
+        .arg(b.threads)
+        .arg(b.seconds, 0, 'f', 0);
+}
+
 } // namespace
 
 std::vector<std::pair<QString, QString>> Provenance::entries(const BuildResult& b) {
-    const WetgenSettings& s = b.settings;
-    return {
+    const WetgenSettings& s = b.plan.settings;
+    std::vector<std::pair<QString, QString>> list{
         {"Generator", QString("ombrix-wetgen %1").arg(OMBRIX_WETGEN_VERSION)},
         {"Date", QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
         {"Model",
@@ -106,7 +119,7 @@ std::vector<std::pair<QString, QString>> Provenance::entries(const BuildResult& 
              .arg(s.airEntryHead)
              .arg(HydraulicTable::nodesPerDecade)
              .arg(RichardsSolver::thetaVariableBelow)},
-        {"SoilDataSource", b.soilSource},
+        {"SoilDataSource", b.plan.soilSource},
         {"FlowRates", flows(s)},
         {"Hours", QString("1 to %1").arg(s.hours)},
         {"InitialStates", states(s) + ", uniform over the domain."},
@@ -130,9 +143,19 @@ std::vector<std::pair<QString, QString>> Provenance::entries(const BuildResult& 
                  "worst %2.")
              .arg(s.massBalanceLimit)
              .arg(worstMassBalance(b))},
-        {"Build", QString("%1 cases on %2 threads in %3 s.")
-                      .arg(b.results.size())
-                      .arg(b.threads)
-                      .arg(b.seconds, 0, 'f', 0)},
+        {"Build", build(b)},
     };
+    if (!b.plan.shard.whole())
+        list.emplace_back("Shard", b.plan.shard.text());
+    return list;
+}
+
+const QStringList& Provenance::runKeys() {
+    static const QStringList keys{"Date", "Build"};
+    return keys;
+}
+
+const QStringList& Provenance::shardKeys() {
+    static const QStringList keys{"Date", "Build", "MassBalance", "Shard"};
+    return keys;
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "VanGenuchtenMualem.h"
+#include "physics/VanGenuchtenMualem.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 // One soil of the catalogue: its descriptive columns and hydraulic parameters (Ks in cm/h).
@@ -12,13 +13,22 @@ struct SoilRecord {
     VanGenuchtenParameters parameters;
 };
 
-// The soil catalogue file: '#' comment lines (the citation), a header line, then one
-// comma-separated soil a line with Ks in cm/day.
+// A soil catalogue file: comma-separated text (UTF-8 or any text with a byte-order mark, any
+// line ends), optional '#' comment lines naming the source of the data, the header line, then
+// one soil a line with Ks in cm/day. Fields may be quoted as spreadsheets write them.
 class SoilCatalogue {
 public:
     // Throws std::runtime_error naming the file and line on bad input.
-    static std::vector<SoilRecord> load(const QString& path);
+    static SoilCatalogue load(const QString& path);
     static QString defaultPath();
-    // The comment lines of the file, joined: the source of the data.
-    static QString citation(const QString& path);
+    static const QStringList& header();
+    // "" when the parameters describe a soil, else what is wrong with them.
+    static QString problem(const VanGenuchtenParameters& parameters);
+    // The soil of that name, ignoring case, or nullptr.
+    const SoilRecord* find(const QString& name) const;
+
+    QString path;
+    std::vector<SoilRecord> soils;
+    // The comment lines joined, or a note that the file names no source.
+    QString source;
 };

@@ -1,10 +1,10 @@
 // Benchmarks of the database build (not tests): one typical case; the pair of cases timed
 // beside the solver before Newton's method (built from a pinned revision); and the whole
 // build on a given number of threads (long: run it alone with --benchmark_filter=WholeBuild).
-#include "DatabaseBuild.h"
-#include "SoilCatalogue.h"
-#include "WetgenSettings.h"
-#include "WettingCase.h"
+#include "tools/wetgen/DatabaseBuild.h"
+#include "tools/wetgen/SoilCatalogue.h"
+#include "physics/WetgenSettings.h"
+#include "physics/WettingCase.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +21,12 @@ namespace {
 
 const int loam = 3, clay = 11, twoLitres = 2, eightLitres = 4, dry = 0;
 
+BuildPlan committedPlan() {
+    BuildPlan plan;
+    plan.soils = SoilCatalogue::load(SoilCatalogue::defaultPath()).soils;
+    return plan;
+}
+
 double processSeconds() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
@@ -28,12 +34,10 @@ double processSeconds() {
 }
 
 void OneCase(benchmark::State& state) {
-    const WetgenSettings settings;
-    const auto soils = SoilCatalogue::load(SoilCatalogue::defaultPath());
-    const CaseSpec request =
-        DatabaseBuild::caseRequest({dry, state.range(0) != 0, loam, twoLitres}, settings, soils);
+    const BuildPlan plan = committedPlan();
+    const CaseSpec request = plan.request({dry, state.range(0) != 0, loam, twoLitres});
     for (auto _ : state)
-        benchmark::DoNotOptimize(WettingCase::run(request, settings));
+        benchmark::DoNotOptimize(WettingCase::run(request, plan.settings));
     state.SetLabel(state.range(0) ? "loam, 2 L/h, dry, buried, 48 h"
                                   : "loam, 2 L/h, dry, surface, 48 h");
 }
@@ -66,17 +70,16 @@ double baselineSeconds(const std::vector<std::string>& arguments) {
 // counters give the baseline's and the ratio.
 void BesideBaseline(benchmark::State& state) {
     const bool clayCase = state.range(0) != 0;
-    const WetgenSettings settings;
-    const auto soils = SoilCatalogue::load(SoilCatalogue::defaultPath());
-    const CaseSpec request = DatabaseBuild::caseRequest(
-        {dry, false, clayCase ? clay : loam, clayCase ? eightLitres : twoLitres}, settings, soils);
+    const BuildPlan plan = committedPlan();
+    const CaseSpec request =
+        plan.request({dry, false, clayCase ? clay : loam, clayCase ? eightLitres : twoLitres});
     const std::vector<std::string> arguments{
         "case", "--soil", clayCase ? "Clay" : "Loam", "--h0", "-1000", "--flow",
         clayCase ? "8" : "2", "--placement", "surface", "--hours", "48"};
     double ours = 0, theirs = 0;
     for (auto _ : state) {
         const double start = processSeconds();
-        benchmark::DoNotOptimize(WettingCase::run(request, settings));
+        benchmark::DoNotOptimize(WettingCase::run(request, plan.settings));
         ours = processSeconds() - start;
         state.SetIterationTime(ours);
         theirs = baselineSeconds(arguments);
@@ -92,9 +95,9 @@ void BesideBaseline(benchmark::State& state) {
 #endif
 
 void WholeBuild(benchmark::State& state) {
-    const auto soils = SoilCatalogue::load(SoilCatalogue::defaultPath());
+    const BuildPlan plan = committedPlan();
     for (auto _ : state)
-        benchmark::DoNotOptimize(DatabaseBuild::run(WetgenSettings(), soils, int(state.range(0))));
+        benchmark::DoNotOptimize(DatabaseBuild::run(plan, int(state.range(0))));
     state.SetLabel("360 cases of 48 h");
 }
 

@@ -1,10 +1,10 @@
 // Checks of the committed trickle.mdb: its schema and lists, completeness, the physical
 // consistency of all its fronts, its case log, and a recomputation of a few of its rows.
-#include "DatabaseBuild.h"
-#include "DatabaseWriter.h"
-#include "SoilCatalogue.h"
-#include "WetgenSettings.h"
-#include "WettingCase.h"
+#include "tools/wetgen/BuildPlan.h"
+#include "tools/wetgen/DatabaseWriter.h"
+#include "tools/wetgen/SoilCatalogue.h"
+#include "physics/WetgenSettings.h"
+#include "physics/WettingCase.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -160,7 +160,7 @@ void TestWetgenDatabase::lists() {
     QCOMPARE(names.removeDuplicates(), 0);
     QCOMPARE(names, [] {
         QStringList catalogue;
-        for (const SoilRecord& s : SoilCatalogue::load(SoilCatalogue::defaultPath()))
+        for (const SoilRecord& s : SoilCatalogue::load(SoilCatalogue::defaultPath()).soils)
             catalogue << s.name;
         return catalogue;
     }());
@@ -273,9 +273,10 @@ void TestWetgenDatabase::recomputedRowsMatch() {
     QFETCH(int, soil);
     QFETCH(int, flow);
     QFETCH(int, hours);
-    const auto soils = SoilCatalogue::load(SoilCatalogue::defaultPath());
-    CaseSpec request =
-        DatabaseBuild::caseRequest({state, buried, soil - 1, flow - 1}, settings, soils);
+    BuildPlan plan;
+    plan.settings = settings;
+    plan.soils = SoilCatalogue::load(SoilCatalogue::defaultPath()).soils;
+    CaseSpec request = plan.request({state, buried, soil - 1, flow - 1});
     request.hours = hours;
     const CaseResult result = WettingCase::run(request, settings);
     for (const HourResult& h : result.hours) {

@@ -1,0 +1,381 @@
+#include "physics/RichardsSolver.h"
+
+#include "physics/HydraulicModel.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <stdexcept>
+
+// Positions of the matrix entries in the compressed value array, found once per mesh.
+struct RichardsSolver::EntrySlots {
+    std::vector<int> diagonal; // per unknown; the emitter head last
+    std::vector<std::array<int, 2>> faces;
+    std::vector<std::array<int, 2>> links;
+};
+
+namespace {
+
+int findSlot(const Eigen::SparseMatrix<double>& m, int row, int col) {
+    const int* inner = m.innerIndexPtr();
+    const int* begin = inner + m.outerIndexPtr()[col];
+    const int* end = inner + m.outerIndexPtr()[col + 1];
+    return int(std::lower_bound(begin, end, row) - inner);
+}
+
+} // namespace
+
+RichardsSolver::RichardsSolver(const HydraulicModel& hydraulics, const AxisGrid& r,
+                               const AxisGrid& z, const EmitterGeometry& geometry,
+                               double initialHead, const SolverControls& solverControls)
+    : model(hydraulics), emitter(geometry), controls(solverControls), h0(initialHead),
+      theta0(hydraulics.theta(initialHead)), thetaResidual(hydraulics.theta(-1e10)),
+      thetaSwitch(hydraulics.theta(thetaVariableBelow)), dt(solverControls.initialStep),
+      linear(solverControls.linearTolerance) {
+    grid = std::make_unique<AxisymmetricMesh>(r, z, emitter);
+    headCell.assign(grid->cellCount(), h0);
+    if (emitter.placement == EmitterGeometry::Placement::Surface && emitter.wholeSurface)
+        feed.fullRings = grid->columns();
+    buildSystem();
+    evaluateCells();
+}
+
+RichardsSolver::~RichardsSolver() = default;
+
+void RichardsSolver::buildSystem() {
+    const int n = grid->unknownCount();
+    std::vector<Eigen::Triplet<double>> entries;
+    for (int u = 0; u <= n; ++u)
+        entries.emplace_back(u, u, 1.0);
+    auto couple = [&](int a, int b) {
+        entries.emplace_back(a, b, 1.0);
+        entries.emplace_back(b, a, 1.0);
+    };
+    for (const auto& f : grid->faces())
+        couple(grid->unknown(f.a), grid->unknown(f.b));
+    for (const auto& l : grid->links())
+        couple(grid->unknown(l.cell), n);
+    matrix.resize(n + 1, n + 1);
+    matrix.setFromTriplets(entries.begin(), entries.end());
+    matrix.makeCompressed();
+
+    slotTable = std::make_unique<EntrySlots>();
+    for (int u = 0; u <= n; ++u)
+        slotTable->diagonal.push_back(findSlot(matrix, u, u));
+    auto offDiagonal = [&](int a, int b) {
+        return std::array<int, 2>{findSlot(matrix, a, b), findSlot(matrix, b, a)};
+    };
+    for (const auto& f : grid->faces())
+        slotTable->faces.push_back(offDiagonal(grid->unknown(f.a), grid->unknown(f.b)));
+    for (const auto& l : grid->links())
+        slotTable->links.push_back(offDiagonal(grid->unknown(l.cell), n));
+    linear.analyzePattern(matrix);
+    rhs.resize(n + 1);
+
+    const int cells = grid->cellCount();
+    thetaCell.assign(cells, theta0);
+    kCell.assign(cells, 0);
+    capacityCell.assign(cells, 0);
+    dkCell.assign(cells, 0);
+}
+
+void RichardsSolver::evaluateCells() {
+    for (int u = 0; u < grid->unknownCount(); ++u) {
+        const int k = grid->cellOfUnknown(u);
+        const HydraulicState s = model.evaluate(headCell[k]);
+        thetaCell[k] = s.theta;
+        kCell[k] = s.K;
+        capacityCell[k] = s.capacity;
+        dkCell[k] = s.dK;
+    }
+}
+
+double RichardsSolver::linkWeight(const AxisymmetricMesh::Link& link) const {
+    if (emitter.placement == EmitterGeometry::Placement::Buried || link.order < feed.fullRings)
+        return 1.0;
+    return link.order == feed.fullRings ? feed.partialRing : 0.0;
+}
+
+bool RichardsSolver::spreadDisk() {
+    if (feed.fullRings >= grid->columns()) {
+        const bool changed = feed.ponded;
+        feed.ponded = false;
+        return changed;
+    }
+    if (!feed.ponded) {
+        if (feed.head <= 0)
+            return false;
+        // The rings cannot take the flow under suction: water ponds on them from now.
+        double rest = emitter.flow;
+        for (int ring = 0; ring < feed.fullRings; ++ring)
+            rest -= ringIntake(ring);
+        feed.head = 0;
+        fitDisk(std::max(rest, 0.0));
+        return true;
+    }
+    if (feed.partialRing >= 0 && feed.partialRing <= 1)
+        return false;
+    if (feed.partialRing < 0) {
+        // The full rings take more than the flow: the water on them goes back under suction.
+        feed.ponded = false;
+        feed.partialRing = 0;
+        feed.head = 0;
+        return true;
+    }
+    // The outer ring is full: the water it cannot take goes to the next rings.
+    const double rest = (feed.partialRing - 1) * ringIntake(feed.fullRings);
+    ++feed.fullRings;
+    fitDisk(rest);
+    return true;
+}
+
+// Ponds the disk beyond its full rings as far as `rest` (cm3/h) reaches at the present heads.
+void RichardsSolver::fitDisk(double rest) {
+    while (feed.fullRings < grid->columns() && rest > ringIntake(feed.fullRings))
+        rest -= ringIntake(feed.fullRings++);
+    feed.ponded = feed.fullRings < grid->columns();
+    feed.partialRing = feed.ponded ? rest / ringIntake(feed.fullRings) : 0.0;
+}
+
+// What the ring of the disk takes at a head of 0 over its cell's present head (cm3/h).
+double RichardsSolver::ringIntake(int ring) const {
+    const AxisymmetricMesh::Link& l = grid->links()[ring];
+    return model.saturatedConductivity() *
+           (l.gravityArea - l.conductanceArea * headCell[l.cell]);
+}
+
+// A flux from unknown a to unknown b with its slopes dA, dB by their heads.
+void RichardsSolver::addFlux(const std::array<int, 4>& slots, int a, int b, double flux, double dA,
+                             double dB) {
+    double* v = matrix.valuePtr();
+    v[slots[0]] += dA;
+    v[slots[1]] -= dB;
+    v[slots[2]] += dB;
+    v[slots[3]] -= dA;
+    rhs[a] -= flux;
+    rhs[b] += flux;
+}
+
+// The Newton system of one step: the Jacobian in `matrix` and minus the residual (the
+// imbalance of water per cell, cm3/h) in `rhs`.
+void RichardsSolver::assemble(double step) {
+    const int n = grid->unknownCount();
+    std::fill(matrix.valuePtr(), matrix.valuePtr() + matrix.nonZeros(), 0.0);
+    rhs.setZero();
+    double* v = matrix.valuePtr();
+    const auto& diagonal = slotTable->diagonal;
+    for (int u = 0; u < n; ++u) {
+        const int k = grid->cellOfUnknown(u);
+        const double volume = grid->volume(k);
+        v[diagonal[u]] += volume * capacityCell[k] / step;
+        rhs[u] -= volume * (thetaCell[k] - thetaOld[k]) / step;
+    }
+    const auto& faces = grid->faces();
+    for (size_t f = 0; f < faces.size(); ++f) {
+        const auto& face = faces[f];
+        const int a = grid->unknown(face.a), b = grid->unknown(face.b);
+        const double kFace = 0.5 * (kCell[face.a] + kCell[face.b]);
+        const double drive = face.geometry * (headCell[face.a] - headCell[face.b]) + face.gravityArea;
+        const std::array<int, 4> slots{diagonal[a], diagonal[b], slotTable->faces[f][0],
+                                       slotTable->faces[f][1]};
+        addFlux(slots, a, b, kFace * drive, kFace * face.geometry + 0.5 * dkCell[face.a] * drive,
+                -kFace * face.geometry + 0.5 * dkCell[face.b] * drive);
+    }
+    for (const auto& [k, area] : grid->bottom()) {
+        if (!grid->active(k))
+            continue;
+        const int u = grid->unknown(k);
+        rhs[u] -= kCell[k] * area;
+        v[diagonal[u]] += dkCell[k] * area;
+    }
+    const double ks = model.saturatedConductivity();
+    const auto& links = grid->links();
+    for (size_t l = 0; l < links.size(); ++l) {
+        const double weight = linkWeight(links[l]);
+        const bool outerRing = feed.ponded && links[l].order == feed.fullRings;
+        if (weight == 0 && !outerRing)
+            continue;
+        const int k = links[l].cell, u = grid->unknown(k);
+        const double conductance = ks * links[l].conductanceArea;
+        const double gravity = ks * links[l].gravityArea;
+        const auto [toEmitter, fromEmitter] = slotTable->links[l];
+        if (!feed.ponded) {
+            const std::array<int, 4> slots{diagonal[n], diagonal[u], fromEmitter, toEmitter};
+            addFlux(slots, n, u, weight * (conductance * (feed.head - headCell[k]) + gravity),
+                    weight * conductance, -weight * conductance);
+            continue;
+        }
+        // The wetted disk is held at a head of 0; the unknown is the wetted part of its outer
+        // ring, which takes what the full rings leave of the flow.
+        const double intake = gravity - conductance * headCell[k];
+        rhs[u] += weight * intake;
+        rhs[n] -= weight * intake;
+        v[diagonal[u]] += weight * conductance;
+        v[fromEmitter] -= weight * conductance;
+        if (outerRing) {
+            v[toEmitter] -= intake;
+            v[diagonal[n]] += intake;
+        }
+    }
+    rhs[n] += emitter.flow;
+}
+
+// Newton's update of a cell's head. In unsaturated cells the water content is the better
+// variable (it varies far less than the head in a dry soil): the same linear step taken in
+// water content, C dh, is mapped back to a head.
+double RichardsSolver::updatedHead(int k, double dh) const {
+    const double h = headCell[k];
+    // A cell that would cross the kink at saturation stops on it first: Newton's step from
+    // one side knows nothing of the slopes on the other, and would swing back and forth.
+    const double hs = model.saturationHead();
+    if (h != hs && (h < hs) != (h + dh < hs))
+        return hs;
+    const double theta = thetaCell[k] + capacityCell[k] * dh;
+    // Small steps are the same in either variable.
+    if (h >= thetaVariableBelow || theta >= thetaSwitch || std::abs(dh) < 1e-3 * -h)
+        return h + dh;
+    // Drying: at most half of the water above the residual content goes in one iteration.
+    return model.head(std::max(theta, 0.5 * (thetaResidual + thetaCell[k])));
+}
+
+double RichardsSolver::bottomOutflow() const {
+    double q = 0;
+    for (const auto& [k, area] : grid->bottom())
+        if (grid->active(k))
+            q += kCell[k] * area;
+    return q;
+}
+
+// Applies one Newton update: to the cell heads (see updatedHead) and to the emitter's unknown.
+// Returns the largest changes: of head (relative to its tolerance), of water content and of
+// the wetted part of the outer ring; NaN when the update is not finite.
+RichardsSolver::Changes RichardsSolver::applyUpdate(const Eigen::VectorXd& delta) {
+    const int n = grid->unknownCount();
+    Changes c;
+    if (!delta.allFinite())
+        return {NAN, NAN, NAN};
+    for (int u = 0; u < n; ++u) {
+        const int k = grid->cellOfUnknown(u);
+        const double before = headCell[k];
+        headCell[k] = updatedHead(k, delta[u]);
+        const double allowed =
+            controls.headTolerance + controls.headRelativeTolerance * std::abs(headCell[k]);
+        c.head = std::max(c.head, std::abs(headCell[k] - before) / allowed);
+    }
+    c.ring = feed.ponded ? std::abs(delta[n]) : 0.0;
+    (feed.ponded ? feed.partialRing : feed.head) += delta[n];
+    const std::vector<double> thetaBefore = thetaCell;
+    evaluateCells();
+    for (int u = 0; u < n; ++u) {
+        const int k = grid->cellOfUnknown(u);
+        c.theta = std::max(c.theta, std::abs(thetaCell[k] - thetaBefore[k]));
+    }
+    return c;
+}
+
+// Newton's iteration for one time step; on failure the state before the step is restored.
+bool RichardsSolver::solveStep(double step) {
+    const std::vector<double> headStart = headCell;
+    const Feed feedStart = feed;
+    const bool spreading =
+        emitter.placement == EmitterGeometry::Placement::Surface && !emitter.wholeSurface;
+    thetaOld = thetaCell;
+    // Each change of the disk starts the count of iterations anew, within a bound in all.
+    int sinceChange = 0;
+    for (int iteration = 1; iteration <= 3 * controls.maxIterations; ++iteration) {
+        if (++sinceChange > controls.maxIterations)
+            break;
+        assemble(step);
+        Eigen::VectorXd delta;
+        if (!linear.solve(matrix, rhs, delta))
+            break;
+        ++iterationCount;
+        const Changes c = applyUpdate(delta);
+        if (std::isnan(c.head))
+            break;
+        const bool settled = c.theta <= controls.thetaTolerance && c.head <= 1.0 &&
+                             c.ring <= controls.ringTolerance;
+        // Water ponds as soon as the emitter needs a positive head; the ponded disk changes
+        // its rings only once the iteration has settled.
+        const bool spread = spreading && (settled || !feed.ponded) && spreadDisk();
+        if (spread)
+            sinceChange = 0;
+        if (!settled || spread)
+            continue;
+        drained += bottomOutflow() * step;
+        lastIterations = sinceChange;
+        return true;
+    }
+    headCell = headStart;
+    feed = feedStart;
+    evaluateCells();
+    linear.invalidate();
+    return false;
+}
+
+void RichardsSolver::stepToward(double t) {
+    for (;;) {
+        const bool clipped = dt >= t - now;
+        const double step = clipped ? t - now : dt;
+        if (solveStep(step)) {
+            now = clipped ? t : now + step;
+            ++stepCount;
+            chooseNextStep(step, clipped);
+            return;
+        }
+        dt = 0.5 * step;
+        if (dt < controls.minimumStep)
+            throw std::runtime_error("time step fell below its minimum");
+    }
+}
+
+// Steps grow while Newton's method converges quickly and shrink when it needs many
+// iterations. None exceeds a fixed fraction of the time since the start: the front moves
+// fastest early on and slows about as 1/sqrt(t), so the time error of a step stays even.
+void RichardsSolver::chooseNextStep(double step, bool clipped) {
+    if (lastIterations <= controls.fastIterations && !clipped)
+        dt *= controls.stepGrowth;
+    else if (lastIterations >= controls.slowIterations)
+        dt = step * controls.stepShrink;
+    const double largest =
+        std::min(controls.maximumStep, std::max(controls.relativeStep * now, controls.initialStep));
+    dt = std::clamp(dt, controls.minimumStep, largest);
+}
+
+void RichardsSolver::advanceTo(double t) {
+    while (now < t)
+        stepToward(t);
+}
+
+void RichardsSolver::regrid(const AxisGrid& r, const AxisGrid& z) {
+    auto larger = std::make_unique<AxisymmetricMesh>(r, z, emitter);
+    std::vector<double> head(larger->cellCount(), h0);
+    for (int j = 0; j < grid->rows(); ++j)
+        for (int i = 0; i < grid->columns(); ++i)
+            head[larger->cell(i, j)] = headCell[grid->cell(i, j)];
+    grid = std::move(larger);
+    headCell = std::move(head);
+    buildSystem();
+    evaluateCells();
+}
+
+std::vector<int> RichardsSolver::emitterCells() const {
+    std::vector<int> cells;
+    for (const auto& l : grid->links())
+        if (linkWeight(l) > 0)
+            cells.push_back(l.cell);
+    return cells;
+}
+
+double RichardsSolver::appliedWater() const {
+    return emitter.flow * now;
+}
+
+double RichardsSolver::storedWater() const {
+    double stored = 0;
+    for (int u = 0; u < grid->unknownCount(); ++u) {
+        const int k = grid->cellOfUnknown(u);
+        stored += grid->volume(k) * (thetaCell[k] - theta0);
+    }
+    return stored;
+}

@@ -1,0 +1,15 @@
+#include "physics/WetgenSettings.h"
+
+#include <algorithm>
+
+double WetgenSettings::threshold(double thetaS, double thetaInitial) const {
+    return std::min(thresholdRise, roomFraction * (thetaS - thetaInitial));
+}
+
+WetgenSettings WetgenSettings::refined(double factor) const {
+    WetgenSettings s = *this;
+    s.spacing.minimum /= factor;
+    s.spacing.growth /= factor;
+    s.spacing.maximum /= factor;
+    return s;
+}

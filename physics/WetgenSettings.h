@@ -1,0 +1,40 @@
+#pragma once
+
+#include "physics/AxisGrid.h"
+#include "physics/RichardsSolver.h"
+
+#include <QString>
+#include <vector>
+
+// One initial moisture state of the database: its name, table suffix and matric head (cm).
+struct InitialState {
+    QString name;
+    QString suffix;
+    double head = 0;
+};
+
+// The committed settings of the database build. Lengths in cm, times in hours.
+struct WetgenSettings {
+    GradedSpacing spacing{0.5, 0.05, 10.0};
+    SolverControls controls;
+    // Air-entry head of the hydraulic functions (cm): keeps K smooth at saturation.
+    double airEntryHead = -2.0;
+    double emitterDepth = 25.0;
+    double cavityRadius = 1.0;
+    // The mesh starts small and grows by `extension` whenever water (a rise of `edgeLevel`
+    // times the threshold) reaches beyond `edgeFraction` of its radius or depth.
+    double initialRadius = 20.0, initialDepth = 30.0;
+    double edgeFraction = 0.85, edgeLevel = 0.1, extension = 1.4;
+    // Front threshold: this rise of water content, or `roomFraction` of the room left between
+    // the initial state and saturation when that is smaller.
+    double thresholdRise = 0.01, roomFraction = 0.25;
+    double massBalanceLimit = 0.005;
+    int hours = 48;
+    std::vector<double> flowRates{0.5, 1, 2, 4, 8}; // L/h
+    std::vector<InitialState> states{
+        {"Dry", "c", -1000}, {"Moist", "c6", -600}, {"Wet", "c3", -300}};
+
+    double threshold(double thetaS, double thetaInitial) const;
+    // The same settings with every cell size divided by `factor`.
+    WetgenSettings refined(double factor) const;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "physics/EmitterGeometry.h"
+#include "physics/VanGenuchtenMualem.h"
+
+#include <vector>
+
+struct WetgenSettings;
+
+// One case of the database: a soil, an initial head, a flow rate and a placement.
+struct CaseSpec {
+    VanGenuchtenParameters soil;
+    double initialHead = -1000; // cm
+    double flowRate = 1;        // L/h
+    EmitterGeometry::Placement placement = EmitterGeometry::Placement::Surface;
+    int hours = 48;
+    double threshold = 0; // rise of water content; 0: the settings' rule
+};
+
+// The wetted zone and the water balance after one whole hour; sizes in m, water in L.
+struct HourResult {
+    int hour = 0;
+    double r = 0, zplus = 0, zminus = 0; // radius, extent below and above the emitter
+    double applied = 0, stored = 0, drained = 0;
+    double massBalanceError = 0; // (stored + drained - applied) / applied
+};
+
+struct CaseResult {
+    std::vector<HourResult> hours;
+    double threshold = 0;
+    double worstMassBalance = 0;              // largest |error| over the hours
+    double domainRadius = 0, domainDepth = 0; // m
+    int cells = 0, extensions = 0;
+    long steps = 0, iterations = 0;
+    double seconds = 0;
+};
+
+// Runs one case hour by hour, growing the mesh whenever water nears its edges.
+class WettingCase {
+public:
+    static CaseResult run(const CaseSpec& request, const WetgenSettings& settings);
+};

@@ -1,0 +1,355 @@
+// Checks of the wetting-front generator's physics: hydraulic functions, the solver against
+// exact solutions, the water balance and the growing mesh; the Newton systems' solver.
+#include "physics/GardnerExponential.h"
+#include "physics/HydraulicTable.h"
+#include "physics/JacobianSolver.h"
+#include "physics/RichardsSolver.h"
+#include "physics/VanGenuchtenMualem.h"
+#include "physics/WetgenSettings.h"
+#include "physics/WettingCase.h"
+#include "physics/WettingFront.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// Water-content rise of one-dimensional infiltration at a constant flux q into a Gardner soil
+// (constant diffusivity D, constant dK/dtheta c): the advection-dispersion solution with a
+// flux inlet on a semi-infinite column (van Genuchten and Alves 1982).
+double exactRise(double z, double t, double D, double c, double inflow) {
+    const double root = 2 * std::sqrt(D * t);
+    const double a =
+        0.5 * std::erfc((z - c * t) / root) +
+        std::sqrt(c * c * t / (std::numbers::pi * D)) *
+            std::exp(-(z - c * t) * (z - c * t) / (4 * D * t)) -
+        0.5 * (1 + c * z / D + c * c * t / D) * std::exp(c * z / D) * std::erfc((z + c * t) / root);
+    return inflow / c * a;
+}
+
+// Pressure head of the steady quasi-linear point source in a Gardner soil, z downward, over a
+// uniform background head h0 (the equation in the matric flux potential is linear).
+double exactHead(double r, double z, double Q, double alpha, double Ks, double h0) {
+    const double R = std::hypot(r, z);
+    const double phi = Q / (4 * std::numbers::pi * R) * std::exp(alpha * (z - R) / 2) +
+                       Ks / alpha * std::exp(alpha * h0);
+    return std::log(alpha * phi / Ks) / alpha;
+}
+
+int nearestCell(const AxisGrid& axis, double x) {
+    int best = 0;
+    for (int k = 1; k < axis.cells(); ++k)
+        if (std::abs(axis.centre(k) - x) < std::abs(axis.centre(best) - x))
+            best = k;
+    return best;
+}
+
+// Coarser cells than the database's: these checks do not depend on the resolution.
+WetgenSettings quickSettings() {
+    WetgenSettings s;
+    s.spacing = {1.0, 0.1, 10.0};
+    return s;
+}
+
+CaseSpec loamCase(EmitterGeometry::Placement placement, int hours) {
+    CaseSpec request;
+    request.soil = {0.078, 0.43, 0.036, 1.56, 24.96 / 24, -2};
+    request.initialHead = -300;
+    request.flowRate = 1;
+    request.placement = placement;
+    request.hours = hours;
+    return request;
+}
+
+} // namespace
+
+class TestWetgenPhysics : public QObject {
+    Q_OBJECT
+
+private slots:
+    void hydraulicFunctions_data();
+    void hydraulicFunctions();
+    void slopesOfTheHydraulicFunctions();
+    void tableFollowsTheClosedForms_data();
+    void tableFollowsTheClosedForms();
+    void newtonSystemsSolvedWithOlderFactors();
+    void oneDimensionalInfiltration();
+    void steadyPointSourceInGardnerSoil();
+    void waterBalanceAndGrowingFronts_data();
+    void waterBalanceAndGrowingFronts();
+    void growingMeshMatchesALargeOne();
+};
+
+void TestWetgenPhysics::hydraulicFunctions_data() {
+    QTest::addColumn<double>("thetaR");
+    QTest::addColumn<double>("thetaS");
+    QTest::addColumn<double>("alpha");
+    QTest::addColumn<double>("n");
+    QTest::addColumn<double>("Ks");
+    QTest::addColumn<double>("h");
+    QTest::addColumn<double>("airEntry");
+    QTest::addColumn<double>("theta");
+    QTest::addColumn<double>("K");
+    QTest::addColumn<double>("C");
+    // Expected values from the closed forms evaluated separately at 40 digits, C by numerical
+    // differentiation of theta(h).
+    QTest::newRow("loam, near saturation") << 0.078 << 0.43 << 0.036 << 1.56 << 1.04 << -10.0 << 0.0
+                                           << 0.407388937912 << 0.224058884851 << 0.00311463111123;
+    QTest::newRow("loam, dry") << 0.078 << 0.43 << 0.036 << 1.56 << 1.04 << -1000.0 << 0.0
+                               << 0.125253308623 << 6.811473686e-7 << 2.63634132523e-5;
+    QTest::newRow("sand") << 0.045 << 0.43 << 0.145 << 2.68 << 29.7 << -20.0 << 0.0
+                          << 0.107140369573 << 0.0142213517669 << 0.00493528865094;
+    QTest::newRow("clay") << 0.068 << 0.38 << 0.008 << 1.09 << 0.2 << -50.0 << 0.0 << 0.372024997547
+                          << 0.00208211997262 << 0.00014731063682;
+    QTest::newRow("clay, air entry -2 cm") << 0.068 << 0.38 << 0.008 << 1.09 << 0.2 << -50.0 << -2.0
+                                           << 0.372300438814 << 0.0214838243811 << 0.00014744409765;
+    QTest::newRow("clay, above air entry")
+        << 0.068 << 0.38 << 0.008 << 1.09 << 0.2 << -1.0 << -2.0 << 0.38 << 0.2 << 0.0;
+    QTest::newRow("silt, air entry -2 cm")
+        << 0.034 << 0.46 << 0.016 << 1.37 << 0.25 << -300.0 << -2.0 << 0.265985106163
+        << 0.000305782283969 << 0.000256237595031;
+    QTest::newRow("saturated") << 0.078 << 0.43 << 0.036 << 1.56 << 1.04 << 5.0 << 0.0 << 0.43
+                               << 1.04 << 0.0;
+}
+
+void TestWetgenPhysics::hydraulicFunctions() {
+    QFETCH(double, thetaR);
+    QFETCH(double, thetaS);
+    QFETCH(double, alpha);
+    QFETCH(double, n);
+    QFETCH(double, Ks);
+    QFETCH(double, h);
+    QFETCH(double, airEntry);
+    QFETCH(double, theta);
+    QFETCH(double, K);
+    QFETCH(double, C);
+    const HydraulicState s =
+        VanGenuchtenMualem({thetaR, thetaS, alpha, n, Ks, airEntry}).evaluate(h);
+    QVERIFY2(std::abs(s.theta - theta) <= 1e-9, qPrintable(QString::number(s.theta, 'g', 12)));
+    QVERIFY2(std::abs(s.K - K) <= 1e-8 * K + 1e-15, qPrintable(QString::number(s.K, 'g', 12)));
+    QVERIFY2(std::abs(s.capacity - C) <= 1e-7 * C + 1e-15,
+             qPrintable(QString::number(s.capacity, 'g', 12)));
+}
+
+void TestWetgenPhysics::slopesOfTheHydraulicFunctions() {
+    // C and dK/dh against central differences of theta and K (Newton's Jacobian uses both).
+    const GardnerExponential gardner(0.05, 0.4, 0.05, 1.0);
+    const VanGenuchtenMualem silt({0.034, 0.46, 0.016, 1.37, 0.25, -2});
+    const VanGenuchtenMualem clay({0.068, 0.38, 0.008, 1.09, 0.2, 0});
+    for (const HydraulicModel* model : {static_cast<const HydraulicModel*>(&gardner),
+                                        static_cast<const HydraulicModel*>(&silt),
+                                        static_cast<const HydraulicModel*>(&clay)})
+        for (double h : {-0.5, -3.0, -40.0, -150.0}) {
+            const double e = 1e-5 * std::abs(h);
+            const HydraulicState below = model->evaluate(h - e), above = model->evaluate(h + e);
+            const HydraulicState s = model->evaluate(h);
+            const QString where = QString("h = %1").arg(h);
+            QVERIFY2(std::abs(s.capacity - (above.theta - below.theta) / (2 * e)) <=
+                         1e-6 * s.capacity,
+                     qPrintable(where));
+            QVERIFY2(std::abs(s.dK - (above.K - below.K) / (2 * e)) <= 1e-6 * s.dK,
+                     qPrintable(where));
+            if (h < -1)
+                QVERIFY2(std::abs(model->head(s.theta) - h) <= 1e-8 * std::abs(h),
+                         qPrintable(where));
+        }
+}
+
+void TestWetgenPhysics::tableFollowsTheClosedForms_data() {
+    QTest::addColumn<double>("alpha");
+    QTest::addColumn<double>("n");
+    QTest::addColumn<double>("airEntry");
+    QTest::newRow("sand") << 0.145 << 2.68 << 0.0;
+    QTest::newRow("loam, air entry -2 cm") << 0.036 << 1.56 << -2.0;
+    QTest::newRow("clay") << 0.008 << 1.09 << 0.0;
+}
+
+void TestWetgenPhysics::tableFollowsTheClosedForms() {
+    QFETCH(double, alpha);
+    QFETCH(double, n);
+    QFETCH(double, airEntry);
+    const VanGenuchtenMualem soil({0.05, 0.4, alpha, n, 1.0, airEntry});
+    const HydraulicTable table(soil);
+    for (double h = -1e-2; h > -HydraulicTable::lastHead; h *= 1.37) {
+        const HydraulicState exact = soil.evaluate(h), tabled = table.evaluate(h);
+        const QString where = QString("h = %1").arg(h);
+        if (h > airEntry) {
+            QCOMPARE(tabled.theta, 0.4);
+            continue;
+        }
+        if (h > -HydraulicTable::firstHead)
+            continue; // the linear stretch to saturation
+        QVERIFY2(std::abs(tabled.theta - exact.theta) <= 1e-7, qPrintable(where));
+        QVERIFY2(std::abs(tabled.K - exact.K) <= 1e-6 * exact.K, qPrintable(where));
+        QVERIFY2(std::abs(tabled.capacity - exact.capacity) <= 1e-4 * exact.capacity,
+                 qPrintable(where));
+        QVERIFY2(std::abs(tabled.dK - exact.dK) <= 1e-4 * exact.dK, qPrintable(where));
+    }
+    // Wetter than the first node the functions run linearly to saturation, and continuously.
+    const double first = -HydraulicTable::firstHead;
+    if (airEntry == 0) {
+        QVERIFY(std::abs(table.evaluate(first * 0.999999).K - soil.evaluate(first).K) <=
+                1e-5 * soil.evaluate(first).K);
+        QCOMPARE(table.evaluate(0.5 * first).theta,
+                 0.5 * (0.4 + table.evaluate(first).theta));
+    }
+}
+
+void TestWetgenPhysics::newtonSystemsSolvedWithOlderFactors() {
+    // A nonsymmetric system with a symmetric pattern (a 2D advection-diffusion stencil), then
+    // the same system changed: the older factor preconditions it, and x solves both.
+    const int side = 30, size = side * side;
+    auto system = [&](double drift) {
+        std::vector<Eigen::Triplet<double>> entries;
+        for (int j = 0; j < side; ++j)
+            for (int i = 0; i < side; ++i) {
+                const int k = j * side + i;
+                entries.emplace_back(k, k, 4.2 + 0.1 * drift * (i % 3));
+                for (const auto& [di, dj] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+                    if (i + di >= 0 && i + di < side && j + dj >= 0 && j + dj < side)
+                        entries.emplace_back(k, k + di + dj * side, -1.0 + drift * (di + 2 * dj));
+            }
+        Eigen::SparseMatrix<double> m(size, size);
+        m.setFromTriplets(entries.begin(), entries.end());
+        m.makeCompressed();
+        return m;
+    };
+    const Eigen::VectorXd rhs = Eigen::VectorXd::LinSpaced(size, -1.0, 2.0);
+    JacobianSolver solver(1e-10);
+    const Eigen::SparseMatrix<double> first = system(0.2);
+    solver.analyzePattern(first);
+    Eigen::VectorXd x;
+    QVERIFY(solver.solve(first, rhs, x));
+    QVERIFY((first * x - rhs).norm() <= 1e-10 * rhs.norm());
+    QCOMPARE(solver.factorizations(), 1L);
+    const Eigen::SparseMatrix<double> changed = system(0.25);
+    QVERIFY(solver.solve(changed, rhs, x));
+    QVERIFY((changed * x - rhs).norm() <= 1e-9 * rhs.norm());
+    QCOMPARE(solver.factorizations(), 1L);
+    // Far from the factor GMRES gives up and a new factor is made.
+    const Eigen::SparseMatrix<double> far = system(-0.6);
+    QVERIFY(solver.solve(far, rhs, x));
+    QVERIFY((far * x - rhs).norm() <= 1e-9 * rhs.norm());
+    QCOMPARE(solver.factorizations(), 2L);
+}
+
+void TestWetgenPhysics::oneDimensionalInfiltration() {
+    // A constant flux over the whole surface of a wide cylinder is one-dimensional.
+    const double thetaR = 0.05, thetaS = 0.45, alpha = 0.04, Ks = 1.0, h0 = -200, q = 0.5;
+    const GardnerExponential soil(thetaR, thetaS, alpha, Ks);
+    const AxisGrid r({0.0, 5.0, 10.0});
+    const AxisGrid z = AxisGrid::outward({0.25, 0.05, 2.0}, 0, 250);
+    EmitterGeometry emitter;
+    emitter.flow = q * std::numbers::pi * 100.0;
+    emitter.wholeSurface = true;
+    SolverControls controls;
+    controls.maximumStep = 0.02;
+    RichardsSolver solver(soil, r, z, emitter, h0, controls);
+    const double t = 10;
+    solver.advanceTo(t);
+
+    const double D = Ks / (alpha * (thetaS - thetaR)), c = Ks / (thetaS - thetaR);
+    const double inflow = q - Ks * std::exp(alpha * h0);
+    for (double depth : {1.0, 10.0, 25.0, 40.0, 55.0}) {
+        const int j = nearestCell(z, depth);
+        const double exact = exactRise(z.centre(j), t, D, c, inflow);
+        const double computed = solver.theta()[solver.mesh().cell(0, j)] - soil.theta(h0);
+        QVERIFY2(
+            std::abs(computed - exact) < 0.002,
+            qPrintable(
+                QString("depth %1: %2 vs exact %3").arg(z.centre(j)).arg(computed).arg(exact)));
+    }
+    // The measured front lies where the exact rise falls to the threshold.
+    const double threshold = 0.01;
+    double lo = 0, hi = 200;
+    while (hi - lo > 1e-3)
+        (exactRise(0.5 * (lo + hi), t, D, c, inflow) > threshold ? lo : hi) = 0.5 * (lo + hi);
+    const WettingFront front = WettingFront::measure(solver, threshold);
+    QVERIFY2(std::abs(front.deepest - lo) < 0.5,
+             qPrintable(QString("front %1 cm vs exact %2 cm").arg(front.deepest).arg(lo)));
+    QCOMPARE(front.radius, r.end());
+}
+
+void TestWetgenPhysics::steadyPointSourceInGardnerSoil() {
+    const double alpha = 0.05, Ks = 1.0, Q = 200, depth = 50, h0 = -150;
+    const GardnerExponential soil(0.05, 0.4, alpha, Ks);
+    const GradedSpacing spacing{0.5, 0.1, 5.0};
+    EmitterGeometry emitter;
+    emitter.placement = EmitterGeometry::Placement::Buried;
+    emitter.depth = depth;
+    emitter.cavityRadius = 1.0;
+    emitter.flow = Q;
+    SolverControls controls;
+    controls.maximumStep = 20;
+    const AxisGrid r = AxisGrid::outward(spacing, 0, 80);
+    const AxisGrid z = AxisGrid::around(spacing, depth, 150);
+    RichardsSolver solver(soil, r, z, emitter, h0, controls);
+    solver.advanceTo(250);
+    const std::vector<double> earlier = solver.head();
+    solver.advanceTo(350);
+
+    const struct {
+        double r, dz;
+    } points[] = {{0.25, -10}, {5, -5},  {10, 0},    {5, 5},
+                  {0.25, 10},  {15, 10}, {0.25, 25}, {20, -5}};
+    for (const auto& p : points) {
+        const int i = nearestCell(r, p.r), j = nearestCell(z, depth + p.dz);
+        const int k = solver.mesh().cell(i, j);
+        const double exact = exactHead(r.centre(i), z.centre(j) - depth, Q, alpha, Ks, h0);
+        const QString where = QString("r %1, z %2: %3 vs exact %4")
+                                  .arg(r.centre(i))
+                                  .arg(z.centre(j) - depth)
+                                  .arg(solver.head()[k])
+                                  .arg(exact);
+        QVERIFY2(std::abs(solver.head()[k] - earlier[k]) < 0.05,
+                 qPrintable("not steady at " + where));
+        QVERIFY2(std::abs(solver.head()[k] - exact) < 0.01 * std::abs(exact), qPrintable(where));
+    }
+}
+
+void TestWetgenPhysics::waterBalanceAndGrowingFronts_data() {
+    QTest::addColumn<int>("placement");
+    QTest::newRow("surface") << int(EmitterGeometry::Placement::Surface);
+    QTest::newRow("buried") << int(EmitterGeometry::Placement::Buried);
+}
+
+void TestWetgenPhysics::waterBalanceAndGrowingFronts() {
+    QFETCH(int, placement);
+    const CaseResult result =
+        WettingCase::run(loamCase(EmitterGeometry::Placement(placement), 3), quickSettings());
+    QCOMPARE(result.hours.size(), size_t(3));
+    const HourResult* previous = nullptr;
+    for (const HourResult& h : result.hours) {
+        QVERIFY(std::abs(h.massBalanceError) < 1e-4);
+        QCOMPARE(h.applied, 1.0 * h.hour);
+        QVERIFY(h.r > 0 && h.zplus > 0);
+        QVERIFY(h.zminus <= 0.25);
+        if (previous)
+            QVERIFY(h.r > previous->r && h.zplus > previous->zplus && h.zminus >= previous->zminus);
+        previous = &h;
+    }
+    if (placement == int(EmitterGeometry::Placement::Surface))
+        QCOMPARE(result.hours.back().zminus, 0.0);
+    else
+        QVERIFY(result.hours.back().zminus > 0.05);
+}
+
+void TestWetgenPhysics::growingMeshMatchesALargeOne() {
+    WetgenSettings large = quickSettings();
+    large.initialRadius = 80;
+    large.initialDepth = 80;
+    const CaseSpec request = loamCase(EmitterGeometry::Placement::Surface, 2);
+    const CaseResult grown = WettingCase::run(request, quickSettings());
+    const CaseResult whole = WettingCase::run(request, large);
+    QVERIFY(grown.extensions > 0);
+    QCOMPARE(whole.extensions, 0);
+    const HourResult& a = grown.hours.back();
+    const HourResult& b = whole.hours.back();
+    QVERIFY2(std::abs(a.r - b.r) < 0.002 && std::abs(a.zplus - b.zplus) < 0.002,
+             qPrintable(QString("%1 %2 vs %3 %4").arg(a.r).arg(a.zplus).arg(b.r).arg(b.zplus)));
+}
+
+QTEST_GUILESS_MAIN(TestWetgenPhysics)
+#include "test_physics.moc"

@@ -1,3 +1,0 @@
-#include "LastError.h"
-
-QString strLastError;

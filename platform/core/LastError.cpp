@@ -1,0 +1,3 @@
+#include "platform/core/LastError.h"
+
+QString strLastError;

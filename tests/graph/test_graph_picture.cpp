@@ -1,0 +1,222 @@
+#include "graph/GraphEllipse.h"
+#include "graph/GraphPictureMenu.h"
+#include "graph/PictureBox.h"
+#include "graph/PictureFile.h"
+#include "graph/RgbValue.h"
+#include "platform/core/ProgramFolder.h"
+#include "tests/support/ModalCloser.h"
+#include "tests/support/PdfPages.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPicture>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+PictureBox& pictureOf(const GraphEllipse& graph) {
+    return *graph.findChild<PictureBox*>(QStringLiteral("Picture1"));
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The report raster's scale: 300 dots to the inch for 96 logical pixels.
+QSize atReportResolution(const QSize& size) {
+    return (QSizeF(size) * 300.0 / 96.0).toSize();
+}
+
+bool hasRed(const QImage& image) {
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 60 && c.blue() < 60)
+                return true;
+        }
+    return false;
+}
+
+// Types the name into the picture's save dialog (choosing the filter first when one is
+// given) and accepts it.
+void chooseFile(const QString& path, const QString& filter = QString()) {
+    whenModal<QFileDialog>([=](QFileDialog* dialog) {
+        if (!filter.isEmpty()) {
+            dialog->selectNameFilter(filter);
+            emit dialog->filterSelected(filter);
+        }
+        dialog->findChild<QLineEdit*>("fileNameEdit")->setText(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+}
+
+} // namespace
+
+class TestGraphPicture : public QObject {
+    Q_OBJECT
+private slots:
+    // A shown graph of one red outline, 400 x 600 pixels with a picture box of 392 x 590.
+    void init() {
+        QVERIFY(m_folder.isValid());
+        QVERIFY(QDir(m_folder.path()).mkpath("data"));
+        setProgramFolder(m_folder.path());
+        m_graph = std::make_unique<GraphEllipse>();
+        m_graph->show();
+        m_graph->resize(400, 600);
+        clsData data;
+        data.label = QStringLiteral("1 Hour");
+        data.Radius1 = 0.3f;
+        data.zplus = 0.45f;
+        data.Color = rgbValue(255, 0, 0);
+        QCOMPARE(m_graph->AddEllipse(data), QString());
+        QCOMPARE(m_graph->DrawGraph(), QString());
+    }
+    void cleanup() { m_graph.reset(); }
+
+    void namesTheFormatByExtension_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("format"); // -1 for none
+        QTest::newRow("png") << "a.png" << int(PictureFile::Format::Png);
+        QTest::newRow("upper case") << "/x/A.SVG" << int(PictureFile::Format::Svg);
+        QTest::newRow("pdf") << "report.v2.pdf" << int(PictureFile::Format::Pdf);
+        QTest::newRow("jpeg") << "a.jpg" << -1;
+        QTest::newRow("none") << "png" << -1;
+    }
+    void namesTheFormatByExtension() {
+        QFETCH(QString, file);
+        QFETCH(int, format);
+        const std::optional<PictureFile::Format> found = PictureFile::formatOf(file);
+        QCOMPARE(found ? int(*found) : -1, format);
+    }
+
+    // Each format holds the picture the graph shows, as large as the surface: PNG at 300
+    // dots to the inch, SVG and PDF with the texts as text.
+    void writesEachFormat() {
+        GraphEllipse* graph = m_graph.get();
+        const QSize surface = pictureOf(*graph).size();
+        const QString png = m_folder.filePath("graph.png");
+        QCOMPARE(PictureFile::write(graph->Image(), png), QString());
+        const QImage image(png);
+        QCOMPARE(image.size(), atReportResolution(surface));
+        QCOMPARE(qRound(image.dotsPerMeterX() * 0.0254), 300);
+        QVERIFY(hasRed(image));
+
+        const QString svg = m_folder.filePath("graph.svg");
+        QCOMPARE(PictureFile::write(graph->Image(), svg), QString());
+        const QByteArray document = fileBytes(svg);
+        QVERIFY(document.contains(QStringLiteral("viewBox=\"0 0 %1 %2\"")
+                                      .arg(surface.width())
+                                      .arg(surface.height())
+                                      .toLatin1()));
+        QVERIFY(document.contains(">1 Hour<"));
+        QVERIFY(document.contains("#ff0000"));
+
+        const QString pdf = m_folder.filePath("graph.pdf");
+        QCOMPARE(PictureFile::write(graph->Image(), pdf), QString());
+        QVERIFY(fileBytes(pdf).startsWith("%PDF"));
+        const QList<QSizeF> pages = pdfPageSizes(pdf);
+        QCOMPARE(pages.size(), 1);
+        QVERIFY(qAbs(pages[0].width() - surface.width() * 0.75) < 1.0);
+        QVERIFY(qAbs(pages[0].height() - surface.height() * 0.75) < 1.0);
+    }
+
+    void refusesWhatItCannotWrite() {
+        GraphEllipse* graph = m_graph.get();
+        const QString gif = m_folder.filePath("graph.gif");
+        QCOMPARE(PictureFile::write(graph->Image(), gif),
+                 QString("The picture can be saved as .png, .svg or .pdf only, not as "
+                         "\"graph.gif\"."));
+        QVERIFY(!QFile::exists(gif));
+        const QString missing = m_folder.filePath("no/such/folder/graph.png");
+        QVERIFY(PictureFile::write(graph->Image(), missing).startsWith("\"" + missing));
+    }
+
+    // The right button opens the menu; the left button keeps its click.
+    void theRightButtonOffersThePicture() {
+        GraphEllipse* graph = m_graph.get();
+        PictureBox& picture = pictureOf(*graph);
+        QSignalSpy clicks(graph, &GraphEllipse::Click);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(50, 50),
+                                picture.mapToGlobal(QPoint(50, 50)));
+        QApplication::sendEvent(&picture, &event);
+        auto* menu = graph->findChild<QMenu*>("mnuGraphPicture");
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->isVisible());
+        QStringList texts;
+        for (const QAction* action : menu->actions())
+            texts.append(action->text());
+        QCOMPARE(texts, (QStringList{"Copy Picture", "Save Picture As..."}));
+        menu->close();
+        QCOMPARE(clicks.count(), 0);
+        QTest::mouseClick(&picture, Qt::LeftButton, {}, QPoint(50, 50));
+        QCOMPARE(clicks.count(), 1);
+    }
+
+    void copiesThePictureAtReportResolution() {
+        GraphEllipse* graph = m_graph.get();
+        GraphPictureMenu* menu = graph->findChild<GraphPictureMenu*>();
+        QVERIFY(menu);
+        menu->copyPicture();
+        const QMimeData* data = QApplication::clipboard()->mimeData();
+        QVERIFY(data);
+        const QImage image = qvariant_cast<QImage>(data->imageData());
+        QCOMPARE(image.size(), atReportResolution(pictureOf(*graph).size()));
+        QVERIFY(hasRed(image));
+        QVERIFY(data->data("image/svg+xml").contains(">1 Hour<"));
+    }
+
+    // A name without extension takes the chosen kind's; the dialog starts where the exports
+    // do, then in the folder of the file chosen last.
+    void savesThePictureAsTheChosenFile() {
+        GraphEllipse* graph = m_graph.get();
+        GraphPictureMenu* menu = graph->findChild<GraphPictureMenu*>();
+        QString startedIn;
+        whenModal<QFileDialog>([&](QFileDialog* dialog) {
+            startedIn = dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        menu->savePictureAs();
+        QCOMPARE(startedIn, m_folder.filePath("data"));
+        QVERIFY(QDir(m_folder.path()).mkpath("reports"));
+        chooseFile(m_folder.filePath("reports/saved"), "SVG Drawing (*.svg)");
+        menu->savePictureAs();
+        QVERIFY(fileBytes(m_folder.filePath("reports/saved.svg")).contains("<svg"));
+        whenModal<QFileDialog>([&](QFileDialog* dialog) {
+            startedIn = dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        menu->savePictureAs();
+        QCOMPARE(startedIn, m_folder.filePath("reports"));
+    }
+
+    void aFailedSaveIsReportedNamingTheFile() {
+        GraphEllipse* graph = m_graph.get();
+        const QString file = m_folder.filePath("graph.gif");
+        chooseFile(file);
+        QString message;
+        whenModal<QMessageBox>([&](QMessageBox* box) {
+            message = box->text();
+            box->accept();
+        });
+        graph->findChild<GraphPictureMenu*>()->savePictureAs();
+        QVERIFY2(message.contains("graph.gif"), qPrintable(message));
+        QVERIFY(!QFile::exists(file));
+    }
+
+private:
+    QTemporaryDir m_folder;
+    std::unique_ptr<GraphEllipse> m_graph;
+};
+
+QTEST_MAIN(TestGraphPicture)
+#include "test_graph_picture.moc"

@@ -1,0 +1,39 @@
+#include "tools/wetgen/BuildPlan.h"
+
+std::vector<CaseKey> BuildPlan::allCases() const {
+    std::vector<CaseKey> keys;
+    for (int f = int(settings.flowRates.size()) - 1; f >= 0; --f)
+        for (int s = 0; s < int(soils.size()); ++s)
+            for (int st = 0; st < int(settings.states.size()); ++st)
+                for (bool buried : {false, true})
+                    keys.push_back({st, buried, s, f});
+    return keys;
+}
+
+std::vector<CaseKey> BuildPlan::cases() const {
+    const std::vector<CaseKey> all = allCases();
+    std::vector<CaseKey> share;
+    for (size_t i = 0; i < all.size(); ++i)
+        if (shard.holds(i))
+            share.push_back(all[i]);
+    return share;
+}
+
+CaseSpec BuildPlan::request(const CaseKey& key) const {
+    CaseSpec request;
+    request.soil = soils[key.soil].parameters;
+    request.soil.airEntry = settings.airEntryHead;
+    request.initialHead = settings.states[key.state].head;
+    request.flowRate = settings.flowRates[key.flow];
+    request.placement =
+        key.buried ? EmitterGeometry::Placement::Buried : EmitterGeometry::Placement::Surface;
+    request.hours = settings.hours;
+    return request;
+}
+
+QString BuildPlan::describe(const CaseKey& key) const {
+    return QString("%1, %2 L/h, %3, %4")
+        .arg(soils[key.soil].name)
+        .arg(settings.flowRates[key.flow])
+        .arg(settings.states[key.state].name, key.buried ? "buried" : "surface");
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "physics/WetgenSettings.h"
+#include "physics/WettingCase.h"
+#include "tools/wetgen/Shard.h"
+#include "tools/wetgen/SoilCatalogue.h"
+
+#include <QString>
+#include <compare>
+#include <vector>
+
+// Which case of a build: indexes into the settings' states and flow rates and the soils.
+struct CaseKey {
+    int state = 0;
+    bool buried = false;
+    int soil = 0;
+    int flow = 0;
+    auto operator<=>(const CaseKey&) const = default;
+};
+
+// What a build computes: every soil at every flow rate, initial state and placement of the
+// settings, or the share of those cases that its shard names.
+struct BuildPlan {
+    WetgenSettings settings;
+    std::vector<SoilRecord> soils;
+    QString soilSource;
+    Shard shard;
+
+    // Every case of the whole build in computing order: the largest flows first, so the
+    // longest cases start early and a pool of threads ends evenly.
+    std::vector<CaseKey> allCases() const;
+    // The shard's share of them.
+    std::vector<CaseKey> cases() const;
+    CaseSpec request(const CaseKey& key) const;
+    // "Loam, 2 L/h, Dry, buried"
+    QString describe(const CaseKey& key) const;
+};
