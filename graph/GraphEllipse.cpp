@@ -1,15 +1,19 @@
 #include "graph/GraphEllipse.h"
 
+#include "graph/GraphDescription.h"
 #include "graph/GraphLegend.h"
 #include "graph/GraphPictureMenu.h"
 #include "graph/GraphPipeline.h"
 #include "graph/PictureBox.h"
 #include "graph/PropertyBag.h"
+#include "platform/core/ActivationKey.h"
 #include "platform/core/NumberedError.h"
 #include "platform/core/StatusText.h"
 #include "platform/core/Twips.h"
 
+#include <QAccessibleWidget>
 #include <QContextMenuEvent>
+#include <QPainter>
 #include <QPicture>
 #include <QResizeEvent>
 
@@ -25,6 +29,13 @@ float twips(int pixels) {
     return static_cast<float>(pixelsToTwips(pixels));
 }
 
+// The drawing surface shows itself to assistive technology as a picture.
+QAccessibleInterface* surfaceAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("PictureBox") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
 } // namespace
 
 GraphEllipse::GraphEllipse(QWidget* parent)
@@ -33,7 +44,13 @@ GraphEllipse::GraphEllipse(QWidget* parent)
       m_pictureTwips(PictureMargin, PictureMargin, StartWidth - 2 * PictureMargin,
                      StartHeight - 2 * PictureMargin),
       m_lastWidth(StartWidth), m_lastHeight(StartHeight) {
+    static const bool surfaceAccessibleInstalled =
+        (QAccessible::installFactory(surfaceAccessible), true);
+    Q_UNUSED(surfaceAccessibleInstalled);
     m_picture->setObjectName(QStringLiteral("Picture1"));
+    m_picture->setAccessibleName(QStringLiteral("Wetting pattern"));
+    m_picture->setAccessibleDescription(noGraphDescription());
+    m_picture->installEventFilter(this);
     resize(twipsToPixels(StartWidth), twipsToPixels(StartHeight));
     m_lastWidth = twips(width());
     m_lastHeight = twips(height());
@@ -153,7 +170,11 @@ void GraphEllipse::Refresh() {
 
 QString GraphEllipse::DrawGraph() {
     const PictureBox::Batch batch(*m_picture);
-    return GraphPipeline(m_state, *m_picture).DrawGraph();
+    const QString status = GraphPipeline(m_state, *m_picture).DrawGraph();
+    if (status.isEmpty())
+        m_picture->setAccessibleDescription(
+            describeGraph(m_state.properties, m_state.ellipses.records()));
+    return status;
 }
 
 QString GraphEllipse::DrawLegend(DrawingSurface& target) {
@@ -233,6 +254,29 @@ void GraphEllipse::resizeEvent(QResizeEvent* event) {
     m_lastHeight = h;
     // A resize has nobody to tell: a drawing that fails shows as far as it got.
     ignoreStatus(DrawGraph());
+}
+
+// From the keyboard: Return, Enter or Space on the surface clicks it; while it has the focus,
+// a frame in the highlight colour shows around it.
+bool GraphEllipse::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_picture)
+        return QWidget::eventFilter(watched, event);
+    if (isActivationKey(event)) {
+        emit Click();
+        return true;
+    }
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+        update();
+    return false;
+}
+
+void GraphEllipse::paintEvent(QPaintEvent* event) {
+    Q_UNUSED(event);
+    if (!m_picture->hasFocus())
+        return;
+    QPainter painter(this);
+    painter.setClipRegion(QRegion(rect()).subtracted(m_picture->geometry()));
+    painter.fillRect(rect(), palette().brush(QPalette::Highlight));
 }
 
 void GraphEllipse::requireRunMode() const {

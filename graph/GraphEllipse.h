@@ -15,7 +15,9 @@ class QPicture;
 // The wetting-pattern graph control: holds the ellipse records and the graph properties and
 // draws the cross-section on its picture box Picture1. Properties report each write with
 // PropertyChanged; SoilType and FlowRate may only be written in run mode (error 387
-// otherwise). A newly constructed control is in run mode.
+// otherwise). A newly constructed control is in run mode. The surface takes the keyboard
+// focus; Return, Enter or Space on it raise Click as a click does. To assistive technology
+// the surface is the picture "Wetting pattern", described in words after each drawing.
 class GraphEllipse : public QWidget {
     Q_OBJECT
 public:
@@ -83,6 +85,8 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // The right button (or the menu key) offers the picture: copy it, or save it in a file.
     void contextMenuEvent(QContextMenuEvent* event) override;
 

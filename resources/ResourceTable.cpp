@@ -115,3 +115,10 @@ QPixmap nameArtwork(QSize size) {
 QPixmap makerLogo(int index, QSize size) {
     return disclaimerArt(find(makerArtwork, index), size);
 }
+
+QString makerLogoName(int index) {
+    static const char* const shown[makerLogoCount] = {"a leaf", "a wave", "layers of soil"};
+    if (index < 1 || index > makerLogoCount)
+        return QString();
+    return QStringLiteral("Makers' logo: ") + QString::fromLatin1(shown[index - 1]);
+}

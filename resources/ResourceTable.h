@@ -38,4 +38,6 @@ QPixmap nameArtwork(QSize size = QSize());
 // The makers' logos, numbered 1 to 3, at their own sizes unless `size` is given
 // (77 x 85, 89 x 81 and 189 x 55 pixels); a null pixmap for another index.
 QPixmap makerLogo(int index, QSize size = QSize());
+// What a maker's logo shows, as its name for assistive technology; "" for another index.
+QString makerLogoName(int index);
 constexpr int makerLogoCount = 3;

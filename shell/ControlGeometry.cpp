@@ -29,10 +29,11 @@ void scaleGeometry(QWidget* control, double widthRatio, double heightRatio, Scal
     control->update();
 }
 
-QLabel* addPicture(QWidget* parent, const QString& name, const QPixmap& picture, double left,
-                   double top, double width, double height) {
+QLabel* addPicture(QWidget* parent, const QString& name, const QPixmap& picture,
+                   const QString& shows, double left, double top, double width, double height) {
     auto* image = new QLabel(parent);
     image->setObjectName(name);
+    image->setAccessibleName(shows);
     image->setPixmap(picture);
     image->setAlignment(Qt::AlignCenter);
     setTwipsGeometry(image, left, top, width, height);

@@ -15,6 +15,7 @@ enum class ScaledParts { Position, PositionAndWidth, All };
 // each rounded to whole pixels, for the parts named; then repaints it.
 void scaleGeometry(QWidget* control, double widthRatio, double heightRatio, ScaledParts parts);
 
-// A picture control centred in its design geometry (twips).
-QLabel* addPicture(QWidget* parent, const QString& name, const QPixmap& picture, double left,
-                   double top, double width, double height);
+// A picture control centred in its design geometry (twips), named for assistive technology
+// by what it shows.
+QLabel* addPicture(QWidget* parent, const QString& name, const QPixmap& picture,
+                   const QString& shows, double left, double top, double width, double height);

@@ -76,6 +76,8 @@ QString CreateToolbarButtons(frmMDIMain* frame) {
         button->setData(key);
         button->setToolTip(QString::fromLatin1(definition.toolTip));
         button->setStatusTip(button->toolTip());
+        // The buttons show no caption: assistive technology names them by their tooltips.
+        toolbar->widgetForAction(button)->setAccessibleName(button->toolTip());
     }
     frame->setNewWindowCommandsEnabled(colSimWindows.Count() < MaxSimWindows);
     frame->setWindowCommandsEnabled(colSimWindows.Count() > 0);

@@ -24,11 +24,14 @@ frmAbout::frmAbout(QWidget* parent)
     setFont(small);
     setWindowTitle(QStringLiteral("About ") + QString::fromLatin1(ApplicationTitle));
 
-    addPicture(this, QStringLiteral("Image1"), nameArtwork(QSize(194, 94)), 120, 120, 3000, 1500);
-    addPicture(this, QStringLiteral("Image2"), resourceBitmap(ResourceNumbers::Logo), 3360, 240,
-               1000, 700);
-    addPicture(this, QStringLiteral("Image3"), makerLogo(1, QSize(46, 51)), 4440, 120, 1100, 900);
-    addPicture(this, QStringLiteral("Image4"), makerLogo(3, QSize(126, 37)), 3360, 1200, 2200, 700);
+    addPicture(this, QStringLiteral("Image1"), nameArtwork(QSize(194, 94)),
+               QString::fromLatin1(ApplicationTitle), 120, 120, 3000, 1500);
+    addPicture(this, QStringLiteral("Image2"), resourceBitmap(ResourceNumbers::Logo),
+               QStringLiteral("Ombrix logo"), 3360, 240, 1000, 700);
+    addPicture(this, QStringLiteral("Image3"), makerLogo(1, QSize(46, 51)), makerLogoName(1), 4440,
+               120, 1100, 900);
+    addPicture(this, QStringLiteral("Image4"), makerLogo(3, QSize(126, 37)), makerLogoName(3), 3360,
+               1200, 2200, 700);
 
     addText(QStringLiteral("lblVersion"),
             QStringLiteral("Version %1.%2.%3")

@@ -131,6 +131,7 @@ void frmMDIMain::addSeparator(QMenu* menu, const QString& name) {
 void frmMDIMain::createBands() {
     tlbMain = new QToolBar(QStringLiteral("tlbMain"), this);
     tlbMain->setObjectName(QStringLiteral("tlbMain"));
+    tlbMain->setAccessibleName(QStringLiteral("Toolbar"));
     tlbMain->setAllowedAreas(Qt::TopToolBarArea);
     tlbMain->setFloatable(false);
     tlbMain->setIconSize(QSize(32, 32));
@@ -141,11 +142,13 @@ void frmMDIMain::createBands() {
 
     m_logoBand = new QToolBar(QStringLiteral("clbMain"), this);
     m_logoBand->setObjectName(QStringLiteral("clbMainLogo"));
+    m_logoBand->setAccessibleName(QStringLiteral("Logo"));
     m_logoBand->setMovable(false);
     m_logoBand->setFloatable(false);
     m_logoBand->setMinimumSize(twipsToPixels(885), twipsToPixels(615));
     auto* picMain = new QLabel(m_logoBand);
     picMain->setObjectName(QStringLiteral("picMain"));
+    picMain->setAccessibleName(QStringLiteral("Ombrix logo"));
     picMain->setPixmap(resourceBitmap(ResourceNumbers::Logo));
     picMain->setAlignment(Qt::AlignCenter);
     m_logoBand->addWidget(picMain);
@@ -155,6 +158,7 @@ void frmMDIMain::createBands() {
 void frmMDIMain::createStatusBar() {
     QStatusBar* sbrMain = statusBar();
     sbrMain->setObjectName(QStringLiteral("sbrMain"));
+    sbrMain->setAccessibleName(QStringLiteral("Status"));
     auto* messagePanel = new QLabel(sbrMain);
     messagePanel->setObjectName(QStringLiteral("sbrMessage"));
     messagePanel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred); // long texts

@@ -4,6 +4,7 @@
 #include "data/clsBusinessLayer.h"
 #include "graph/GraphEllipse.h"
 #include "options/frmGraphOptions.h"
+#include "platform/core/ActivationKey.h"
 #include "platform/core/ControlKind.h"
 #include "platform/core/LastError.h"
 #include "platform/core/StatusText.h"
@@ -27,12 +28,14 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 constexpr float DesignWidth = 6345.0f;  // outer width at design, twips; also the minimum
 constexpr float DesignHeight = 5745.0f; // outer height at design, twips; also the minimum
 constexpr int TimerInterval = 100;      // milliseconds between pointer-watcher polls
 constexpr int VisibleListEntries = 8;   // entries a dropped-down list shows at a time
+constexpr double ListHeight = 315.0;    // twips: a list's height at design, and its least
 
 QFont designFont() {
     QFont font(QStringLiteral("Verdana"));
@@ -46,6 +49,12 @@ void setControlFont(QWidget* control, const QString& family, double pointSize) {
         font.setFamily(family);
     font.setPointSizeF(pointSize);
     control->setFont(font);
+}
+
+// A list is as high as its font needs, so that its text is never cut off; never lower than
+// at design.
+void fitListHeight(QWidget* list) {
+    list->resize(list->width(), std::max(twipsToPixels(ListHeight), list->sizeHint().height()));
 }
 
 // A coordinate of the readout, as "0.00" formats it.
@@ -64,6 +73,7 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent) {
     sbrMain = new QStatusBar(this);
     sbrMain->setObjectName(QStringLiteral("sbrMain"));
     sbrMain->setSizeGripEnabled(false);
+    sbrMain->setAccessibleName(QStringLiteral("Pointer position"));
     m_controls.append(sbrMain);
     tmrMain = new QTimer(this);
     tmrMain->setObjectName(QStringLiteral("tmrMain"));
@@ -82,10 +92,13 @@ frmMain::~frmMain() {
 }
 
 void frmMain::createSelectionFrames(SimulationControls::Builder& build) {
-    QGroupBox* fraSel =
-        addFrame(this, QStringLiteral("fraSel"), QStringLiteral("Select Soil Type"));
+    fraSel = addFrame(this, QStringLiteral("fraSel"), QStringLiteral("Select Soil Type"));
     setTwipsGeometry(fraSel, 120, 120, 2775, 975);
     fraSel->setToolTip(QStringLiteral("Click To Select Soil Type"));
+    // From the keyboard the soil is chosen on the frame: it takes the focus, and Return,
+    // Enter or Space open the soil picker.
+    fraSel->setFocusPolicy(Qt::StrongFocus);
+    fraSel->installEventFilter(this);
     lblSoilDes = prepareLabel(build.soil(fraSel), QString());
     setTwipsGeometry(lblSoilDes, 120, 360, 2535, 495);
     QFont bold = lblSoilDes->font();
@@ -99,36 +112,41 @@ void frmMain::createSelectionFrames(SimulationControls::Builder& build) {
     QGroupBox* frame1 =
         addFrame(this, QStringLiteral("Frame1"), QStringLiteral("Select Flow and Time"));
     setTwipsGeometry(frame1, 120, 1200, 2775, 1095);
-    setTwipsGeometry(addLabel(frame1, QStringLiteral("lblFlow"), QStringLiteral("Flow (l/hr)")),
-                     600, 240, 975, 255);
+    QLabel* lblFlow = addLabel(frame1, QStringLiteral("lblFlow"), QStringLiteral("Flow (l/hr)"));
+    setTwipsGeometry(lblFlow, 600, 240, 975, 255);
     cmbFlow = prepareList(build.flow(frame1), QStringLiteral("Select Flow Rate in litres/hour"));
-    setTwipsGeometry(cmbFlow, 1680, 240, 855, 315);
-    setTwipsGeometry(addLabel(frame1, QStringLiteral("lblTime"), QStringLiteral("Time (hr)")), 600,
-                     600, 855, 375);
+    setTwipsGeometry(cmbFlow, 1680, 240, 855, ListHeight);
+    QLabel* lblTime = addLabel(frame1, QStringLiteral("lblTime"), QStringLiteral("Time (hr)"));
+    setTwipsGeometry(lblTime, 600, 600, 855, 375);
     cmbTime = prepareList(build.time(frame1),
                           QStringLiteral("Select maximum time for simulation (hours)"));
-    setTwipsGeometry(cmbTime, 1680, 600, 855, 315);
+    setTwipsGeometry(cmbTime, 1680, 600, 855, ListHeight);
+    nameAfter(cmbFlow, lblFlow);
+    nameAfter(cmbTime, lblTime);
 }
 
 void frmMain::createPlacementFrames(SimulationControls::Builder& build) {
     QGroupBox* emitter =
         addFrame(this, QStringLiteral("fraEmitter"), QStringLiteral("Select Emitter Type"));
     setTwipsGeometry(emitter, 120, 2400, 2775, 1095);
-    setTwipsGeometry(track(build.surface(emitter)), 2280, 240, 255, 255);
-    setTwipsGeometry(
-        addLabel(emitter, QStringLiteral("lblEmit"), QStringLiteral("Surface Emitter")), 720, 240,
-        1455, 375);
-    setTwipsGeometry(track(build.buried(emitter)), 2280, 600, 255, 255);
-    setTwipsGeometry(
-        addLabel(emitter, QStringLiteral("lblBuried"), QStringLiteral("Buried Emitter")), 720, 600,
-        1455, 255);
+    QRadioButton* surface = track(build.surface(emitter));
+    setTwipsGeometry(surface, 2280, 240, 255, 255);
+    QLabel* lblEmit =
+        addLabel(emitter, QStringLiteral("lblEmit"), QStringLiteral("Surface Emitter"));
+    setTwipsGeometry(lblEmit, 720, 240, 1455, 375);
+    QRadioButton* buried = track(build.buried(emitter));
+    setTwipsGeometry(buried, 2280, 600, 255, 255);
+    QLabel* lblBuried =
+        addLabel(emitter, QStringLiteral("lblBuried"), QStringLiteral("Buried Emitter"));
+    setTwipsGeometry(lblBuried, 720, 600, 1455, 255);
+    nameAfter(surface, lblEmit);
+    nameAfter(buried, lblBuried);
 
     QGroupBox* water = addFrame(this, QStringLiteral("fraWaterContents"),
                                 QStringLiteral("Initial Water Conditions"));
     setTwipsGeometry(water, 120, 3600, 2775, 1335);
-    setTwipsGeometry(track(build.dry(water)), 2280, 240, 255, 255);
-    setTwipsGeometry(track(build.moist(water)), 2280, 600, 255, 255);
-    setTwipsGeometry(track(build.wet(water)), 2280, 960, 255, 255);
+    QRadioButton* const options[] = {track(build.dry(water)), track(build.moist(water)),
+                                     track(build.wet(water))};
     const struct {
         const char* caption;
         int top;
@@ -141,11 +159,14 @@ void frmMain::createPlacementFrames(SimulationControls::Builder& build) {
                                  QString::fromLatin1(waterLabels[index].caption));
         label->setProperty("Index", index);
         setTwipsGeometry(label, 360, waterLabels[index].top, waterLabels[index].width, 255);
+        setTwipsGeometry(options[index], 2280, waterLabels[index].top, 255, 255);
+        nameAfter(options[index], label);
     }
 }
 
 void frmMain::createGraphFrame(SimulationControls::Builder& build) {
     QGroupBox* fraLeft = addFrame(this, QStringLiteral("fraLeft"), QString());
+    fraLeft->setAccessibleName(QStringLiteral("Graph"));
     setTwipsGeometry(fraLeft, 3000, 120, 3135, 4815);
     GraphEllipse1 = track(build.graph(fraLeft));
     setTwipsGeometry(GraphEllipse1, 120, 240, 2895, 4500);
@@ -173,6 +194,13 @@ QLabel* frmMain::prepareLabel(QLabel* label, const QString& caption) {
     label->setTextFormat(Qt::PlainText); // soil names come from the database: no markup
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return track(label);
+}
+
+// The option buttons and lists have no caption of their own: to assistive technology each is
+// named by the label beside it, and labelled by it (where a list's name is its entry).
+void frmMain::nameAfter(QWidget* control, QLabel* label) {
+    control->setAccessibleName(label->text());
+    label->setBuddy(control);
 }
 
 QComboBox* frmMain::prepareList(QComboBox* list, const QString& toolTip) {
@@ -252,7 +280,8 @@ void frmMain::GraphEllipse1_DblClick() {
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == lblSoilDes && event->type() == QEvent::MouseButtonDblClick) {
+    if ((watched == lblSoilDes && event->type() == QEvent::MouseButtonDblClick) ||
+        (watched == fraSel && isActivationKey(event))) {
         strLastError = SelectSoilType();
         return true;
     }
@@ -363,6 +392,7 @@ QString frmMain::ResizeControls(const QList<QObject*>& controls, float widthRati
         if (kind == QStringLiteral("ComboBox")) {
             scaleGeometry(control, widthRatio, heightRatio, ScaledParts::PositionAndWidth);
             setControlFont(control, QString(), fontSize);
+            fitListHeight(control);
         } else if (kind == QStringLiteral("StatusBar")) {
             setControlFont(control, verdana, fontSize); // docked: it follows the bottom edge
         } else if (kind == QStringLiteral("GraphEllipse")) {

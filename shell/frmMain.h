@@ -61,6 +61,7 @@ private:
     QLabel* addLabel(QWidget* parent, const QString& name, const QString& caption);
     QLabel* prepareLabel(QLabel* label, const QString& caption);
     QComboBox* prepareList(QComboBox* list, const QString& toolTip);
+    static void nameAfter(QWidget* control, QLabel* label);
     // Adds the control to the window's controls, which resizing scales.
     template <typename Control> Control* track(Control* control);
     QWidget* outerWindow();
@@ -85,6 +86,7 @@ private:
     bool m_loadFailed = false;
 
     QList<QObject*> m_controls; // every control, in creation order
+    QGroupBox* fraSel = nullptr;
     QLabel* lblSoilDes = nullptr;
     QComboBox* cmbFlow = nullptr;
     QComboBox* cmbTime = nullptr;

@@ -36,9 +36,11 @@ frmSoilDes::frmSoilDes(QWidget* parent)
     lvSoil->setSelectionMode(QAbstractItemView::SingleSelection);
     lvSoil->header()->setStretchLastSection(false);
     lvSoil->setToolTip(QStringLiteral("Select SoilType by clicking on the desired row."));
+    lvSoil->setAccessibleName(QStringLiteral("Soil types"));
     setTwipsGeometry(lvSoil, 120, 120, 6495, 2535);
     auto* frame1 = new QGroupBox(this);
     frame1->setObjectName(QStringLiteral("Frame1"));
+    frame1->setAccessibleName(QStringLiteral("Hint"));
     setTwipsGeometry(frame1, 120, 2760, 6495, 975);
     auto* label1 =
         new QLabel(QStringLiteral("Select SoilType by clicking on appropriate row."), frame1);

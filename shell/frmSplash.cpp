@@ -28,7 +28,8 @@ frmSplash::frmSplash(QWidget* parent)
     setWindowColours(this, Qt::white, Qt::black);
     setFixedSize(twipsToPixels(7455), twipsToPixels(5220));
 
-    addPicture(this, QStringLiteral("imgOmbrix"), nameArtwork(), 120, 0, 3570, 1740);
+    addPicture(this, QStringLiteral("imgOmbrix"), nameArtwork(),
+               QString::fromLatin1(ApplicationTitle), 120, 0, 3570, 1740);
     auto* label1 = new QLabel(
         QStringLiteral("A software tool to display approximate wetting patterns from drippers"),
         this);
@@ -47,13 +48,17 @@ frmSplash::frmSplash(QWidget* parent)
     txtDisclaimer = new QPlainTextEdit(this);
     txtDisclaimer->setObjectName(QStringLiteral("txtDisclaimer"));
     txtDisclaimer->setReadOnly(true);
+    txtDisclaimer->setAccessibleName(QStringLiteral("Disclaimer"));
     txtDisclaimer->setPlainText(readOptionalTextFile(QStringLiteral("\\Splash.txt"))
                                     .value_or(QString::fromLatin1(BuiltInDisclaimer)));
     setTwipsGeometry(txtDisclaimer, 120, 1920, 7215, 1455);
 
-    addPicture(this, QStringLiteral("Image1"), makerLogo(1), 240, 3720, 1155, 1275);
-    addPicture(this, QStringLiteral("Image2"), makerLogo(2), 1560, 3775, 1335, 1215);
-    addPicture(this, QStringLiteral("Image3"), makerLogo(3), 3000, 4180, 2835, 825);
+    addPicture(this, QStringLiteral("Image1"), makerLogo(1), makerLogoName(1), 240, 3720, 1155,
+               1275);
+    addPicture(this, QStringLiteral("Image2"), makerLogo(2), makerLogoName(2), 1560, 3775, 1335,
+               1215);
+    addPicture(this, QStringLiteral("Image3"), makerLogo(3), makerLogoName(3), 3000, 4180, 2835,
+               825);
 
     auto* cmdAgree = new QPushButton(QStringLiteral("&OK"), this);
     cmdAgree->setObjectName(QStringLiteral("cmdAgree"));

@@ -4,10 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#ifndef OMBRIX_DATA_FROM_BINDIR
-#define OMBRIX_DATA_FROM_BINDIR "../share/ombrix"
-#endif
-
 namespace {
 QString& overriddenFolder() {
     static QString folder;

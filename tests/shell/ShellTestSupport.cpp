@@ -5,6 +5,7 @@
 #include "shell/UserMessage.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -163,4 +164,39 @@ QStringList unreadableTexts(const QWidget* window) {
             unreadable << shown.name + QStringLiteral(": ") + shown.text;
     }
     return unreadable;
+}
+
+namespace {
+// Controls a user works with or reads, and anything that takes the focus, need a name;
+// containers, separators and empty status panels do not.
+bool needsName(const QAccessibleInterface* control) {
+    static const QList<QAccessible::Role> controls = {
+        QAccessible::PushButton, QAccessible::CheckBox, QAccessible::RadioButton,
+        QAccessible::ComboBox,   QAccessible::SpinBox,  QAccessible::EditableText,
+        QAccessible::List,       QAccessible::Tree,     QAccessible::Table,
+        QAccessible::Graphic,    QAccessible::Grouping, QAccessible::ToolBar,
+        QAccessible::StatusBar,  QAccessible::PageTab,  QAccessible::Slider};
+    return controls.contains(control->role()) || control->state().focusable;
+}
+
+void collectUnnamed(QAccessibleInterface* node, QStringList& unnamed) {
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface* child = node->child(i);
+        // An interface whose control has gone (the cache can hold one for a moment) shows
+        // nothing to a reader.
+        if (!child || !child->isValid() || child->state().invisible)
+            continue;
+        if (needsName(child) && child->text(QAccessible::Name).trimmed().isEmpty())
+            unnamed << (child->object() ? child->object()->objectName() : QString()) +
+                           QStringLiteral(" (role ") + QString::number(child->role()) +
+                           QLatin1Char(')');
+        collectUnnamed(child, unnamed);
+    }
+}
+} // namespace
+
+QStringList unnamedControls(QWidget* window) {
+    QStringList unnamed;
+    collectUnnamed(QAccessible::queryAccessibleInterface(window), unnamed);
+    return unnamed;
 }

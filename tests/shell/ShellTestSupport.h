@@ -64,3 +64,7 @@ private:
 // The texts of a window (labels, text boxes, buttons) drawn in a colour too close to the
 // colour most of their own area shows, each as "name: text".
 QStringList unreadableTexts(const QWidget* window);
+
+// The controls of a window, as its accessibility interface shows them, that have no
+// accessible name, each as "object name (role)".
+QStringList unnamedControls(QWidget* window);

@@ -194,8 +194,10 @@ private slots:
         frmAbout about;
         const QWidget* shown =
             window == QLatin1String("frmSplash") ? static_cast<QWidget*>(&splash) : &about;
-        if (shown == &about)
+        if (shown == &about) {
             QVERIFY(label(about, "lblDescription").startsWith("Ombrix shows"));
+            QVERIFY(label(about, "lblDescription").contains("MIT licence"));
+        }
         const QStringList clipped = clippedTexts(shown);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
     }
@@ -214,6 +216,20 @@ private slots:
             shown = std::make_unique<frmAbout>();
         const QStringList unreadable = unreadableTexts(shown.get());
         QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
+    }
+
+    void everyControlHasAnAccessibleName_data() { textsFitTheirControls_data(); }
+    void everyControlHasAnAccessibleName() {
+        QFETCH(QString, window);
+        TestProgramFolder folder;
+        std::unique_ptr<QWidget> shown;
+        if (window == QLatin1String("frmSplash"))
+            shown = std::make_unique<frmSplash>();
+        else
+            shown = std::make_unique<frmAbout>();
+        shown->show();
+        const QStringList unnamed = unnamedControls(shown.get());
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("; "))));
     }
 
 private:

@@ -12,6 +12,7 @@
 #include "tests/shell/ShellTestSupport.h"
 #include "tests/shell/SimulationDatabase.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -22,6 +23,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QStyleOptionComboBox>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <QtTest>
 #include <memory>
@@ -181,7 +184,10 @@ private slots:
             const bool list = it.key().startsWith("cmb");
             QCOMPARE(now.topLeft(), it.value().topLeft() * 2);
             QCOMPARE(now.width(), it.value().width() * 2);
-            QCOMPARE(now.height(), list ? it.value().height() : it.value().height() * 2);
+            if (list) // as high as its font needs
+                QVERIFY(now.height() >= it.value().height());
+            else
+                QCOMPARE(now.height(), it.value().height() * 2);
         }
         for (const char* name : {"fraSel", "lblSoilDes", "lblFlow", "cmbFlow", "chkWet", "sbrMain"})
             QCOMPARE(child<QWidget>(window, name)->font().pointSizeF(), 16.0);
@@ -195,6 +201,159 @@ private slots:
         for (auto it = design.cbegin(); it != design.cend(); ++it)
             QCOMPARE(child<QWidget>(window, it.key())->geometry(), it.value());
         QCOMPARE(child<QWidget>(window, "lblFlow")->font().pointSizeF(), 8.0);
+    }
+
+    // The lists' text is never cut off, however large the window makes their font.
+    void listsShowTheirWholeText_data() {
+        QTest::addColumn<double>("enlarged"); // 0 for maximised
+        QTest::newRow("design size") << 1.0;
+        QTest::newRow("half as large again") << 1.5;
+        QTest::newRow("doubled") << 2.0;
+        QTest::newRow("maximised") << 0.0;
+    }
+    void listsShowTheirWholeText() {
+        QFETCH(double, enlarged);
+        frmMain* window = openWindow();
+        QMdiSubWindow* outer = subWindowOf(window);
+        if (enlarged > 0)
+            outer->resize(outer->size() * enlarged);
+        else
+            outer->showMaximized();
+        for (const char* name : {"cmbFlow", "cmbTime"}) {
+            auto* list = child<QComboBox>(window, name);
+            QStyleOptionComboBox box;
+            box.initFrom(list);
+            box.currentText = list->currentText();
+            const QRect text = list->style()->subControlRect(QStyle::CC_ComboBox, &box,
+                                                             QStyle::SC_ComboBoxEditField, list);
+            QVERIFY2(text.height() >= list->fontMetrics().height(), name);
+            QVERIFY2(text.width() >= list->fontMetrics().horizontalAdvance(list->currentText()),
+                     name);
+        }
+    }
+
+    void everyControlHasAnAccessibleName() {
+        openWindow();
+        const QStringList unnamed = unnamedControls(m_frame.get());
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("; "))));
+    }
+
+    // Controls without a caption of their own are named and labelled by the label beside
+    // them (a list's name on this platform is its entry, so the label is what names it), the
+    // toolbar's buttons by their tooltips.
+    void controlsAreNamedByTheirCaptions() {
+        frmMain* window = openWindow();
+        const QList<QPair<QString, QString>> names = {
+            {"chkSurface", "Surface Emitter"}, {"chkBuried", "Buried Emitter"},
+            {"chkDry", "Dry (10m Suction)"},   {"chkMoist", "Moist (6m Suction)"},
+            {"chkWet", "Wet (3m Suction)"},    {"cmbFlow", "Flow (l/hr)"},
+            {"cmbTime", "Time (hr)"}};
+        for (const auto& [name, caption] : names) {
+            QAccessibleInterface* control = accessible(child<QWidget>(window, name));
+            QCOMPARE(labelOf(control), caption);
+            if (control->role() == QAccessible::RadioButton)
+                QCOMPARE(control->text(QAccessible::Name), caption);
+        }
+        QCOMPARE(accessible(child<QWidget>(window, "cmbFlow"))->text(QAccessible::Value),
+                 child<QComboBox>(window, "cmbFlow")->currentText());
+        QCOMPARE(accessible(child<QWidget>(window, "fraSel"))->text(QAccessible::Name),
+                 QString("Select Soil Type"));
+        for (QAction* button : m_frame->toolbar()->actions()) {
+            if (button->isSeparator())
+                continue;
+            QWidget* shown = m_frame->toolbar()->widgetForAction(button);
+            QCOMPARE(accessible(shown)->text(QAccessible::Name), button->toolTip());
+        }
+    }
+
+    // The graph is a picture named "Wetting pattern" and described in words: the case of
+    // its legend and the reach of the wetted zone at each time step, renewed at each drawing.
+    void graphIsDescribedForAssistiveTechnology() {
+        frmMain* window = openWindow();
+        QAccessibleInterface* graph = accessible(surface(window));
+        QCOMPARE(graph->role(), QAccessible::Graphic);
+        QVERIFY(graph->state().focusable);
+        QCOMPARE(graph->text(QAccessible::Name), QString("Wetting pattern"));
+        QVERIFY(describes(graph->text(QAccessible::Description), window->graph()));
+        QVERIFY(graph->text(QAccessible::Description).contains("emitter on the surface"));
+
+        child<QRadioButton>(window, "chkBuried")->setChecked(true);
+        child<QComboBox>(window, "cmbTime")->setCurrentIndex(5);
+        QCOMPARE(window->UpdateGraph(), QString());
+        const QString buried = graph->text(QAccessible::Description);
+        QVERIFY(describes(buried, window->graph()));
+        QVERIFY2(buried.contains(" above it."), qPrintable(buried));
+        QVERIFY(buried.contains("emitter buried"));
+    }
+
+    void graphRunsTheSimulationFromTheKeyboard_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void graphRunsTheSimulationFromTheKeyboard() {
+        QFETCH(int, key);
+        frmMain* window = openWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_frame.get()));
+        PictureBox* picture = surface(window);
+        QVERIFY(picture->focusPolicy() & Qt::TabFocus);
+        picture->setFocus(Qt::TabFocusReason);
+        QVERIFY(picture->hasFocus());
+        // The focus shows as a frame in the highlight colour around the picture.
+        const QImage shown = window->graph()->grab().toImage();
+        const QColor highlight = window->graph()->palette().color(QPalette::Highlight);
+        QCOMPARE(shown.pixelColor(0, shown.height() / 2), highlight);
+        QCOMPARE(shown.pixelColor(shown.width() - 1, shown.height() / 2), highlight);
+
+        child<QComboBox>(window, "cmbFlow")->setCurrentIndex(2);
+        QTest::keyClick(picture, Qt::Key(key));
+        QCOMPARE(window->graph()->FlowRate(), child<QComboBox>(window, "cmbFlow")->currentText());
+
+        child<QComboBox>(window, "cmbFlow")->setFocus(Qt::TabFocusReason);
+        const QImage unfocused = window->graph()->grab().toImage();
+        QVERIFY(unfocused.pixelColor(0, unfocused.height() / 2) != highlight);
+    }
+
+    void soilFrameOpensThePickerFromTheKeyboard() {
+        frmMain* window = openWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_frame.get()));
+        auto* frame = child<QGroupBox>(window, "fraSel");
+        QVERIFY(frame->focusPolicy() & Qt::TabFocus);
+        frame->setFocus(Qt::TabFocusReason);
+        QString caption;
+        whenModalShows([&caption](QWidget* picker) {
+            caption = picker->windowTitle();
+            QTest::keyClick(picker, Qt::Key_Escape);
+        });
+        QTest::keyClick(frame, Qt::Key_Return);
+        QCOMPARE(caption, QString("Select Soil Type For Ombrix Simulation 1"));
+    }
+
+    // Tab reaches the soil frame first and the graph last of the window's controls.
+    void tabReachesTheSoilFrameAndTheGraph() {
+        frmMain* window = openWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_frame.get()));
+        child<QWidget>(window, "fraSel")->setFocus(Qt::TabFocusReason);
+        QStringList order;
+        while (order.size() < 10 && QApplication::focusWidget() &&
+               !order.contains(QApplication::focusWidget()->objectName())) {
+            order << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(order.first(), QString("fraSel"));
+        QVERIFY2(order.indexOf("Picture1") > order.indexOf("cmbTime"), qPrintable(order.join(' ')));
+    }
+
+    void soilPickerControlsHaveAccessibleNames() {
+        frmMain* window = openWindow();
+        QStringList unnamed;
+        whenModalShows([&unnamed](QWidget* picker) {
+            unnamed = unnamedControls(picker);
+            QTest::keyClick(picker, Qt::Key_Escape);
+        });
+        QCOMPARE(window->SelectSoilType(), QString());
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("; "))));
     }
 
     void textsFitTheirControls() {
@@ -398,6 +557,30 @@ private:
     }
     static QMdiSubWindow* subWindowOf(QWidget* window) {
         return qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    }
+    static QAccessibleInterface* accessible(QWidget* control) {
+        QAccessibleInterface* found = QAccessible::queryAccessibleInterface(control);
+        if (!found)
+            qFatal("no accessible interface for %s", qPrintable(control->objectName()));
+        return found;
+    }
+    // The name of the label that labels a control, or "".
+    static QString labelOf(QAccessibleInterface* control) {
+        const auto labels = control->relations(QAccessible::Label);
+        return labels.isEmpty() ? QString() : labels.first().first->text(QAccessible::Name);
+    }
+    // Whether a description names the graph's case and every time step with its reach.
+    static bool describes(const QString& description, const GraphEllipse* graph) {
+        if (!description.startsWith(graph->SoilType() + ", " + graph->FlowRate() + " L/Hr, " +
+                                    graph->WaterContent() + ", "))
+            return false;
+        for (const clsData& record : graph->Ellipses())
+            if (!description.contains(record.label + ": " +
+                                      QString::number(record.Radius1, 'f', 2) +
+                                      " m to each side, " + QString::number(record.zplus, 'f', 2) +
+                                      " m below the emitter"))
+                return false;
+        return graph->EllipseCount() > 0;
     }
     static PictureBox* surface(frmMain* window) {
         return window->graph()->findChild<PictureBox*>();

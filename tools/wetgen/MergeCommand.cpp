@@ -22,6 +22,7 @@ int MergeCommand::run(const QStringList& arguments) {
     const BuildResult whole = DatabaseMerge::merge(parser.positionalArguments());
     DatabaseWriter::write(output, whole);
     QTextStream(stderr) << "ombrix-wetgen: wrote " << output << " (" << whole.results.size()
-                        << " cases from " << whole.mergedShards << " parts)\n";
+                        << " cases from " << whole.mergedShards
+                        << (whole.mergedShards == 1 ? " part)\n" : " parts)\n");
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "tools/wetgen/SoilCatalogue.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -186,8 +188,13 @@ SoilCatalogue SoilCatalogue::load(const QString& path) {
     return catalogue;
 }
 
+// The catalogue installed with the program (share/ombrix beside bin/), else the source
+// tree's, for a build.
 QString SoilCatalogue::defaultPath() {
-    return QStringLiteral(OMBRIX_WETGEN_SOILS);
+    const QString installed =
+        QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                        QStringLiteral("/" OMBRIX_DATA_FROM_BINDIR "/soils.csv"));
+    return QFileInfo::exists(installed) ? installed : QStringLiteral(OMBRIX_WETGEN_SOILS);
 }
 
 const QStringList& SoilCatalogue::header() {
