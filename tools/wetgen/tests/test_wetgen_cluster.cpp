@@ -8,7 +8,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 
 using namespace fixtures;
 
@@ -46,7 +45,8 @@ void TestWetgenCluster::shardsThroughGnuParallelMergeIntoOneBuild() {
     QTemporaryDir folder;
     const QString soils = folder.filePath("soils.csv");
     writeFile(soils, source + header + sand + loamySand);
-    const QString threads = QString::number(std::max(1, QThread::idealThreadCount() / 3));
+    // Six threads in all, as many as the one build below: the test shares the machine.
+    const QString threads = "2";
 
     QCOMPARE(run(parallel, {"--will-cite", "--halt", "now,fail=1", program, "build", "--soils",
                             soils, "--hours", "2", "-j", threads, "--shard", "{}/3", "-o",
@@ -56,8 +56,8 @@ void TestWetgenCluster::shardsThroughGnuParallelMergeIntoOneBuild() {
         run(program, {"merge", "-o", folder.filePath("merged.mdb"), folder.filePath("part1.mdb"),
                       folder.filePath("part2.mdb"), folder.filePath("part3.mdb")}),
         QString());
-    QCOMPARE(run(program,
-                 {"build", "--soils", soils, "--hours", "2", "-o", folder.filePath("whole.mdb")}),
+    QCOMPARE(run(program, {"build", "--soils", soils, "--hours", "2", "-j", "6", "-o",
+                           folder.filePath("whole.mdb")}),
              QString());
 
     QCOMPARE(filesIn(folder.path()), QStringList({"merged.mdb", "part1.mdb", "part2.mdb",
