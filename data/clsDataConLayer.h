@@ -5,8 +5,8 @@
 
 class AdoRecordset;
 
-// The connection layer: opens a connection to the simulation database, runs one query and
-// hands back the open result. The connection stays open behind the result (its
+// The connection layer: opens a connection to the simulation database, joins the user's own
+// soils to it (OwnSoilsLink), runs one query and hands back the open result. The connection stays open behind the result (its
 // ActiveConnection); the caller closes both.
 class clsDataConLayer {
 public:

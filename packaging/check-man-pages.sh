@@ -39,4 +39,5 @@ covers ombrix-wetgen "$(help "$wetgen" --help)"
 covers ombrix-wetgen "$(help "$wetgen" build --help)"
 covers ombrix-wetgen "$(help "$wetgen" merge --help)"
 covers ombrix-wetgen "$(help "$wetgen" case --help)"
+covers ombrix-wetgen "$(help "$wetgen" soil --help)"
 exit $status

@@ -42,7 +42,10 @@ HourResult hourResult(const RichardsSolver& solver, int hour, double threshold, 
 
 } // namespace
 
-CaseResult WettingCase::run(const CaseSpec& request, const WetgenSettings& settings) {
+CaseResult WettingCase::run(const CaseSpec& request, const WetgenSettings& settings,
+                            CaseObserver* observer) {
+    CaseObserver quiet;
+    CaseObserver& follower = observer ? *observer : quiet;
     const auto start = std::chrono::steady_clock::now();
     const VanGenuchtenMualem closedForm(request.soil);
     const HydraulicTable soil(closedForm);
@@ -66,6 +69,8 @@ CaseResult WettingCase::run(const CaseSpec& request, const WetgenSettings& setti
     const double edgeLevel = settings.edgeLevel * result.threshold;
     for (int hour = 1; hour <= request.hours; ++hour) {
         while (solver.time() < hour) {
+            if (follower.stopRequested())
+                throw CaseStopped();
             solver.stepToward(hour);
             const EdgeReach reach = EdgeReach::find(solver, edgeLevel, settings.edgeFraction);
             if (reach.radial || reach.bottom) {
@@ -76,6 +81,7 @@ CaseResult WettingCase::run(const CaseSpec& request, const WetgenSettings& setti
         result.hours.push_back(hourResult(solver, hour, result.threshold, emitter.depth));
         result.worstMassBalance =
             std::max(result.worstMassBalance, std::abs(result.hours.back().massBalanceError));
+        follower.hourDone();
     }
     result.domainRadius = solver.mesh().r().end() / cmPerM;
     result.domainDepth = solver.mesh().z().end() / cmPerM;

@@ -3,6 +3,7 @@
 #include "physics/EmitterGeometry.h"
 #include "physics/VanGenuchtenMualem.h"
 
+#include <stdexcept>
 #include <vector>
 
 struct WetgenSettings;
@@ -35,8 +36,24 @@ struct CaseResult {
     double seconds = 0;
 };
 
+// Follows a running case: told of every whole hour computed, asked between time steps
+// whether to stop. Called on the thread that runs the case.
+class CaseObserver {
+public:
+    virtual ~CaseObserver() = default;
+    virtual void hourDone() {}
+    virtual bool stopRequested() const { return false; }
+};
+
+// What a case throws when its observer asked it to stop.
+class CaseStopped : public std::runtime_error {
+public:
+    CaseStopped() : std::runtime_error("stopped on request") {}
+};
+
 // Runs one case hour by hour, growing the mesh whenever water nears its edges.
 class WettingCase {
 public:
-    static CaseResult run(const CaseSpec& request, const WetgenSettings& settings);
+    static CaseResult run(const CaseSpec& request, const WetgenSettings& settings,
+                          CaseObserver* observer = nullptr);
 };

@@ -155,12 +155,12 @@ bool CTextBox::passesFullCheck(const QString& text) const {
 bool CTextBox::isWithinBounds(const QVariant& value) const {
     if (isBoundSet(MinValue)) {
         const auto order = compareWithBound(value, MinValue);
-        if (!order || *order < 0)
+        if (!order || *order < 0 || (MinExcluded && *order == 0))
             return false;
     }
     if (isBoundSet(MaxValue)) {
         const auto order = compareWithBound(value, MaxValue);
-        if (!order || *order > 0)
+        if (!order || *order > 0 || (MaxExcluded && *order == 0))
             return false;
     }
     return true;

@@ -30,6 +30,8 @@ public:
     qint32 ValueType = 0;
     QVariant MinValue;
     QVariant MaxValue;
+    bool MinExcluded = false; // the bounds are accepted values unless excluded here
+    bool MaxExcluded = false;
     qint32 MaxLength = 0;
     qint32 MinLength = 0;
     QString FormatMask;

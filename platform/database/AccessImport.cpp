@@ -76,6 +76,41 @@ int fixedSize(int type) {
     }
 }
 
+// The layout of the file's pages, by its Jet version.
+JetFormat format(const MdbHandle* mdb) {
+    return {int(mdb->fmt->pg_size), int(mdb->fmt->row_count_offset)};
+}
+
+// The page the library read last.
+QByteArrayView currentPage(const MdbHandle* mdb) {
+    return QByteArrayView(mdb->pg_buf, qsizetype(mdb->fmt->pg_size));
+}
+
+// Page `number` of a file of pageCount pages as the library reads it; empty when the file has
+// no such page.
+QByteArray page(MdbHandle* mdb, quint32 pageCount, unsigned long number) {
+    if (number == 0 || number >= pageCount || mdb_read_pg(mdb, number) != mdb->fmt->pg_size)
+        return {};
+    return currentPage(mdb).toByteArray();
+}
+
+// The library finds a table's pages through the usage maps that its definition points to, and
+// follows them unchecked: the map of its data pages and the map of those with free space must
+// both lie where they can be read.
+bool usageMapsSound(MdbHandle* mdb, quint32 pageCount, unsigned long definitionPage) {
+    const QByteArray definition = page(mdb, pageCount, definitionPage);
+    if (definition.isEmpty() || uchar(definition[0]) != MDB_PAGE_TABLE)
+        return false;
+    for (const int offset : {mdb->fmt->tab_usage_map_offset, mdb->fmt->tab_free_map_offset}) {
+        const JetRowPointer map = jetRowPointer(definition, offset);
+        const QByteArray mapPage = page(mdb, pageCount, map.page);
+        if (mapPage.isEmpty() || uchar(mapPage[0]) != MDB_PAGE_DATA ||
+            !jetUsageMapSound(mapPage, format(mdb), map.row, pageCount))
+            return false;
+    }
+    return true;
+}
+
 class AccessImporter {
 public:
     AccessImporter(const QString& path, sqlite3* target) : m_path(path), m_target(target) {}
@@ -207,7 +242,7 @@ private:
 
     TablePtr readTable(MdbCatalogEntry* entry) {
         m_tableName = QString::fromUtf8(entry->object_name);
-        if (!usageMapsSound(entry->table_pg))
+        if (!usageMapsSound(m_mdb.get(), pageCount(), entry->table_pg))
             damaged(QStringLiteral("the list of pages of table \"%1\" cannot be read")
                         .arg(m_tableName));
         TablePtr table(mdb_read_table(entry));
@@ -217,40 +252,8 @@ private:
         return table;
     }
 
-    // The library finds a table's pages through the usage maps that its definition points to,
-    // and follows them unchecked: the map of its data pages and the map of those with free
-    // space must both lie where they can be read.
-    bool usageMapsSound(unsigned long definitionPage) {
-        const QByteArray definition = page(definitionPage);
-        if (definition.isEmpty() || uchar(definition[0]) != MDB_PAGE_TABLE)
-            return false;
-        for (const int offset :
-             {m_mdb->fmt->tab_usage_map_offset, m_mdb->fmt->tab_free_map_offset}) {
-            const JetRowPointer map = jetRowPointer(definition, offset);
-            const QByteArray mapPage = page(map.page);
-            if (mapPage.isEmpty() || uchar(mapPage[0]) != MDB_PAGE_DATA ||
-                !jetUsageMapSound(mapPage, format(), map.row, pageCount()))
-                return false;
-        }
-        return true;
-    }
-
-    // Page `number` of the file as the library reads it; empty when the file has no such page.
-    QByteArray page(unsigned long number) {
-        const ssize_t size = m_mdb->fmt->pg_size;
-        if (number == 0 || number >= pageCount() || mdb_read_pg(m_mdb.get(), number) != size)
-            return {};
-        return QByteArray(reinterpret_cast<const char*>(m_mdb->pg_buf), qsizetype(size));
-    }
-
-    quint32 pageCount() const { return quint32(m_fileSize / m_mdb->fmt->pg_size); }
-
-    JetFormat format() const {
-        return {int(m_mdb->fmt->pg_size), int(m_mdb->fmt->row_count_offset)};
-    }
-
-    // Runs handleRow on each row of the table in turn; a table that gives fewer rows than its
-    // definition counts has lost pages.
+    // Runs handleRow on each row of the table in turn, each data page checked at its first
+    // row; a table that gives fewer rows than its definition counts has lost pages.
     template <typename RowHandler> void forEachRow(MdbTableDef* table, RowHandler handleRow) {
         unsigned rows = 0;
         guint32 checkedPage = 0;
@@ -340,20 +343,16 @@ private:
 
     // The data page just read must hold every row it counts.
     void requireRowsSound() const {
-        if (!jetRowsSound(currentPage(), format()))
+        if (!jetRowsSound(currentPage(m_mdb.get()), format(m_mdb.get())))
             damaged(QStringLiteral("a page of table \"%1\" counts more rows than it holds")
                         .arg(m_tableName));
-    }
-
-    QByteArrayView currentPage() const {
-        return QByteArrayView(m_mdb->pg_buf, qsizetype(m_mdb->fmt->pg_size));
     }
 
     // The fields of the row just fetched, with their NULL flags: the library's text binding
     // shows a NULL and an empty text alike.
     void crackCurrentRow(MdbTableDef* table, MdbField* fields) const {
         const std::optional<JetRowSpan> row =
-            jetRowSpan(currentPage(), format(), int(table->cur_row) - 1);
+            jetRowSpan(currentPage(m_mdb.get()), format(m_mdb.get()), int(table->cur_row) - 1);
         if (!row || mdb_crack_row(table, row->start, size_t(row->end - row->start), fields) < 0)
             damaged(QStringLiteral("a row of table \"%1\" cannot be read").arg(m_tableName));
     }
@@ -508,6 +507,8 @@ private:
             sqliteFailed();
         return StatementPtr(statement);
     }
+
+    quint32 pageCount() const { return quint32(m_fileSize / m_mdb->fmt->pg_size); }
 
     QString m_path;
     sqlite3* m_target;

@@ -59,6 +59,32 @@ private slots:
         QVERIFY(dark);
     }
 
+    // An own soil in the own-soils database of the folder is found by its name and drawn
+    // like a bundled soil: an own copy of the sand's rows gives the sand's picture, but for
+    // the soil's name at the top.
+    void drawsAnOwnSoilOfItsFolder() {
+        FixtureDatabase fixture(Rows);
+        const QString own = fixture.folder() + "/own-soils.db";
+        QVERIFY(QFile::copy(fixture.path(), own));
+        QCOMPARE(runSql(own, "DELETE FROM SoilTypeData; INSERT INTO SoilTypeData VALUES (1001, "
+                             "'Field 7', 'Medium', 20, 'own'); UPDATE [SurfaceData-c] SET "
+                             "SoilType = 1001;"),
+                 QString());
+        const QStringList common{"--folder", fixture.folder(), "--flow", "4", "--time", "24",
+                                 "--size", "300x500"};
+        const QString ownPicture = fixture.folder() + "/own.png";
+        const QString sandPicture = fixture.folder() + "/sand.png";
+        Run run = render(common + QStringList{"--soil", "FIELD 7", "--output", ownPicture});
+        QVERIFY2(run.status == 0, qPrintable(run.errors));
+        run = render(common + QStringList{"--soil", "Sand", "--output", sandPicture});
+        QVERIFY2(run.status == 0, qPrintable(run.errors));
+        const QImage ownImage(ownPicture), sandImage(sandPicture);
+        const int nameStrip = 500 * 7 / 100;
+        QCOMPARE(ownImage.copy(0, nameStrip, 300, 500 - nameStrip),
+                 sandImage.copy(0, nameStrip, 300, 500 - nameStrip));
+        QVERIFY(ownImage != sandImage);
+    }
+
     // The vector formats hold the graph's texts as text, the soil's name among them, on a
     // page of the graph's own size (300 x 500 pixels at 96 to the inch, less the margin).
     void writesTheFormatOfTheExtension() {

@@ -286,6 +286,33 @@ private slots:
         QCOMPARE(validator.Validate(false), valid);
     }
 
+    // Bounds excluded from the accepted values: "above 0", "below 1".
+    void checksExcludedBounds_data() {
+        QTest::addColumn<bool>("minExcluded");
+        QTest::addColumn<bool>("maxExcluded");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("lower bound excluded: at it") << true << false << "0" << false;
+        QTest::newRow("lower bound excluded: just above") << true << false << "0.0001" << true;
+        QTest::newRow("lower bound excluded: upper bound kept") << true << false << "1" << true;
+        QTest::newRow("upper bound excluded: at it") << false << true << "1" << false;
+        QTest::newRow("upper bound excluded: lower bound kept") << false << true << "0" << true;
+        QTest::newRow("both excluded: inside") << true << true << "0.5" << true;
+    }
+    void checksExcludedBounds() {
+        QFETCH(bool, minExcluded);
+        QFETCH(bool, maxExcluded);
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        edit->clear();
+        CTextBox validator;
+        validator.Init(edit, 5, 0, 1, false);
+        validator.MinExcluded = minExcluded;
+        validator.MaxExcluded = maxExcluded;
+        edit->setText(text);
+        QCOMPARE(validator.Validate(false), valid);
+    }
+
     void checksLengths_data() {
         QTest::addColumn<int>("minLength");
         QTest::addColumn<int>("maxLength");

@@ -90,7 +90,7 @@ int BuildCommand::run(const QStringList& arguments) {
     const int cases = int(planned.cases().size());
     QTextStream(stderr) << "ombrix-wetgen: " << cases << " cases to compute on "
                         << std::min(threads, cases) << " threads\n";
-    const BuildResult build = DatabaseBuild::run(planned, threads, {ProgressLine(), {}});
+    const BuildResult build = DatabaseBuild::run(planned, threads, {ProgressLine(), {}, {}});
     DatabaseWriter::write(output, build);
     QTextStream(stderr) << "ombrix-wetgen: wrote " << output << " (" << build.results.size()
                         << " cases in " << qRound(build.seconds) << " s)\n";

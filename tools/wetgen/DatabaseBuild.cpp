@@ -32,6 +32,25 @@ QStringList problems(const BuildResult& build, const std::vector<std::exception_
     return list;
 }
 
+// Tells the build's observer of a running case's hours and asks it whether to stop.
+class CaseFollower : public CaseObserver {
+public:
+    CaseFollower(const BuildObserver& observer, std::mutex& observing,
+                 const std::function<bool()>& cancelled)
+        : m_observer(observer), m_observing(observing), m_cancelled(cancelled) {}
+    void hourDone() override {
+        const std::lock_guard lock(m_observing);
+        if (m_observer.hourDone)
+            m_observer.hourDone();
+    }
+    bool stopRequested() const override { return m_cancelled(); }
+
+private:
+    const BuildObserver& m_observer;
+    std::mutex& m_observing;
+    const std::function<bool()>& m_cancelled;
+};
+
 } // namespace
 
 BuildResult DatabaseBuild::run(const BuildPlan& plan, int threads, const BuildObserver& observer) {
@@ -46,16 +65,18 @@ BuildResult DatabaseBuild::run(const BuildPlan& plan, int threads, const BuildOb
     std::atomic<bool> stopped = false;
     std::mutex observing;
     int done = 0;
-    const auto cancelled = [&] {
+    const std::function<bool()> cancelled = [&] {
         const std::lock_guard lock(observing);
         if (observer.cancelled && observer.cancelled())
             stopped = true;
         return stopped.load();
     };
     auto worker = [&] {
+        CaseFollower follower(observer, observing, cancelled);
         for (size_t i; !cancelled() && (i = next++) < build.keys.size();) {
             try {
-                build.results[i] = WettingCase::run(plan.request(build.keys[i]), plan.settings);
+                build.results[i] =
+                    WettingCase::run(plan.request(build.keys[i]), plan.settings, &follower);
             } catch (...) {
                 failures[i] = std::current_exception();
             }

@@ -10,6 +10,7 @@
 // The computed cases of a plan, or of several shards merged.
 struct BuildResult {
     BuildPlan plan;
+    int firstSoilNumber = 1; // the SoilTypeNo of the plan's first soil; the others follow it
     std::vector<CaseKey> keys;
     std::vector<CaseResult> results; // in the order of keys
     int threads = 0;
@@ -17,13 +18,15 @@ struct BuildResult {
     double seconds = 0;
 };
 
-// What a caller of a build hears and says while it runs. Both are called from the worker
+// What a caller of a build hears and says while it runs. All are called from the worker
 // threads, never two at once.
 struct BuildObserver {
     std::function<void(int done, int total)> caseDone;
-    // Asked before each case; once true, no further case starts and the build throws
-    // BuildCancelled when the running ones end.
+    // Asked before each case and between the time steps of the running ones; once true, no
+    // further case starts, the running ones stop, and the build throws BuildCancelled.
     std::function<bool()> cancelled;
+    // Told of every whole hour a case has computed.
+    std::function<void()> hourDone;
 };
 
 class BuildCancelled : public std::runtime_error {

@@ -32,14 +32,14 @@ double metres(double v) {
     return std::round(v * 1e4) / 1e4;
 }
 
-void writeLists(SqliteFile& w, const BuildPlan& b) {
+void writeLists(SqliteFile& w, const BuildPlan& b, int firstSoilNumber) {
     w.exec(soilTable);
     for (size_t s = 0; s < b.soils.size(); ++s) {
         const SoilRecord& soil = b.soils[s];
         const auto& p = soil.parameters;
-        w.insert("SoilTypeData",
-                 {int(s + 1), soil.name, soil.texture, int(std::lround(soil.clayPercent)),
-                  soil.classification, p.thetaR, p.thetaS, p.alpha, p.n, p.Ks * 24});
+        w.insert("SoilTypeData", {firstSoilNumber + int(s), soil.name, soil.texture,
+                                  int(std::lround(soil.clayPercent)), soil.classification, p.thetaR,
+                                  p.thetaS, p.alpha, p.n, p.Ks * 24});
     }
     w.exec("CREATE TABLE FlowRateData (FlowRateNo INTEGER PRIMARY KEY, FlowRate REAL NOT NULL)");
     for (size_t f = 0; f < b.settings.flowRates.size(); ++f)
@@ -69,7 +69,7 @@ void writeCase(SqliteFile& w, const CaseKey& key, const CaseResult& result, cons
     const InitialState& state = b.plan.settings.states[key.state];
     const QString table = "[" + DatabaseWriter::tableName(key.buried, state.suffix) + "]";
     for (const HourResult& h : result.hours) {
-        QVariantList row{QVariant(), key.soil + 1, key.flow + 1, h.hour};
+        QVariantList row{QVariant(), b.firstSoilNumber + key.soil, key.flow + 1, h.hour};
         if (key.buried)
             row << metres(h.r) << metres(h.zplus) << metres(h.zminus);
         else
@@ -77,10 +77,11 @@ void writeCase(SqliteFile& w, const CaseKey& key, const CaseResult& result, cons
         w.insert(table, row);
     }
     const double drained = result.hours.empty() ? 0.0 : result.hours.back().drained;
-    w.insert("CaseLog", {key.buried ? "Buried" : "Surface", state.name, key.soil + 1, key.flow + 1,
-                         result.threshold, result.domainRadius, result.domainDepth, result.cells,
-                         result.extensions, qlonglong(result.steps), qlonglong(result.iterations),
-                         result.worstMassBalance, drained, result.seconds});
+    w.insert("CaseLog",
+             {key.buried ? "Buried" : "Surface", state.name, b.firstSoilNumber + key.soil,
+              key.flow + 1, result.threshold, result.domainRadius, result.domainDepth, result.cells,
+              result.extensions, qlonglong(result.steps), qlonglong(result.iterations),
+              result.worstMassBalance, drained, result.seconds});
 }
 
 // Rows go in table order: by state, placement, soil and flow rate.
@@ -100,7 +101,7 @@ void fill(SqliteFile& w, const BuildResult& build) {
     // The file is deleted on failure, never rolled back: keep the journal out of the folder.
     w.exec("PRAGMA journal_mode = MEMORY");
     w.exec("BEGIN");
-    writeLists(w, build.plan);
+    writeLists(w, build.plan, build.firstSoilNumber);
     createDataTables(w, build.plan.settings);
     w.exec(caseLogTable);
     for (size_t i : caseOrder(build))

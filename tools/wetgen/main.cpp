@@ -3,6 +3,7 @@
 #include "tools/wetgen/CaseCommand.h"
 #include "tools/wetgen/InterruptCleanup.h"
 #include "tools/wetgen/MergeCommand.h"
+#include "tools/wetgen/SoilCommand.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -25,6 +26,9 @@ const Command commands[] = {
      "join the parts of a sharded build into the database"},
     {"case", CaseCommand::run, "case --soil NAME | --theta-r ... --ks ...",
      "compute one case and print it hour by hour"},
+    {"soil", SoilCommand::run,
+     "soil add|list|remove --db FILE [--name NAME] [--like SOIL | --theta-r ... | --sand ...]",
+     "add a soil to an own-soils database (computing its cases), list its soils, remove one"},
 };
 
 void printUsage(QTextStream&& out) {

@@ -1,0 +1,91 @@
+#include "soils/OwnSoilAddition.h"
+
+#include "physics/WettingCase.h"
+
+#include <stdexcept>
+
+OwnSoilAddition::OwnSoilAddition(OwnSoilsStore store, SoilRecord soil, WetgenSettings settings,
+                                 int threads)
+    : m_store(std::move(store)), m_soil(std::move(soil)), m_settings(std::move(settings)),
+      m_threads(std::max(1, threads)),
+      m_cases(int(m_settings.flowRates.size() * m_settings.states.size() * 2)) {}
+
+OwnSoilAddition::~OwnSoilAddition() {
+    requestStop();
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+WetgenSettings OwnSoilAddition::settingsFor(const BundledDatabase& bundled) {
+    if (bundled.flowRates.empty())
+        throw std::runtime_error("The bundled database lists no flow rates.");
+    for (size_t i = 0; i < bundled.times.size(); ++i)
+        if (bundled.times[i] != int(i + 1))
+            throw std::runtime_error(
+                "The bundled database's times are not the whole hours 1, 2, 3...");
+    if (bundled.times.empty())
+        throw std::runtime_error("The bundled database lists no times.");
+    WetgenSettings settings;
+    settings.flowRates = bundled.flowRates;
+    settings.hours = bundled.times.back();
+    return settings;
+}
+
+int OwnSoilAddition::allCores() {
+    return int(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+void OwnSoilAddition::start() {
+    m_started = std::chrono::steady_clock::now();
+    m_thread = std::thread([this] { run(); });
+}
+
+void OwnSoilAddition::run() {
+    BuildPlan plan;
+    plan.settings = m_settings;
+    plan.soils = {m_soil};
+    plan.soilSource =
+        QStringLiteral("The user's own soil: its hydraulic parameters as the user gave them.");
+    BuildObserver observer;
+    observer.caseDone = [this](int done, int) { m_casesDone = done; };
+    observer.hourDone = [this] { ++m_hoursDone; };
+    observer.cancelled = [this] { return m_stop.load(); };
+    try {
+        m_store.requireAcceptable(m_soil);
+        const BuildResult computed = DatabaseBuild::run(plan, m_threads, observer);
+        if (m_stop)
+            throw BuildCancelled();
+        m_number = m_store.add(computed);
+        m_outcome = Outcome::Stored;
+    } catch (const BuildCancelled&) {
+        m_outcome = Outcome::Stopped;
+    } catch (const std::exception& error) {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_failure = QString::fromUtf8(error.what());
+        }
+        m_outcome = Outcome::Failed;
+    }
+}
+
+void OwnSoilAddition::requestStop() {
+    m_stop = true;
+}
+
+OwnSoilAddition::Progress OwnSoilAddition::progress() const {
+    Progress p;
+    p.cases = m_cases;
+    p.casesDone = m_casesDone;
+    const int hours = m_cases * m_settings.hours;
+    p.fraction = hours > 0 ? double(m_hoursDone) / hours : 0.0;
+    p.elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_started).count();
+    if (p.fraction > 0)
+        p.secondsLeft = p.elapsed * (1 - p.fraction) / p.fraction;
+    return p;
+}
+
+QString OwnSoilAddition::failure() const {
+    const std::lock_guard lock(m_mutex);
+    return m_failure;
+}
+

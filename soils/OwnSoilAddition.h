@@ -1,0 +1,69 @@
+#pragma once
+
+#include "physics/WetgenSettings.h"
+#include "soils/OwnSoilsStore.h"
+#include "tools/wetgen/DatabaseBuild.h"
+
+#include <QString>
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+// Adds one soil to the own-soils database: computes every case of it that the bundled
+// database lists (both placements, the three initial moistures, each flow rate, hours 1 to the
+// last time) on a pool of threads with the bundled database's solver settings, and stores it
+// when every case has passed its mass-balance check. A stop, a failed case or a refused store
+// leaves the database as it was. The program runs it on a thread of its own and follows its
+// progress; the command line does the same.
+class OwnSoilAddition {
+public:
+    enum class Outcome { Running, Stored, Stopped, Failed };
+    struct Progress {
+        int cases = 0, casesDone = 0;
+        double fraction = 0;               // of the hours of all cases
+        double elapsed = 0;                // seconds
+        std::optional<double> secondsLeft; // once an hour has been computed
+    };
+
+    OwnSoilAddition(OwnSoilsStore store, SoilRecord soil, WetgenSettings settings, int threads);
+    // Stops a computation still running and waits for its thread.
+    ~OwnSoilAddition();
+    OwnSoilAddition(const OwnSoilAddition&) = delete;
+    OwnSoilAddition& operator=(const OwnSoilAddition&) = delete;
+
+    // The committed settings with the bundled database's flow rates and last time. Throws
+    // std::runtime_error when its lists cannot make cases: no flow rate, or times that are
+    // not the whole hours 1, 2, 3...
+    static WetgenSettings settingsFor(const BundledDatabase& bundled);
+    static int allCores();
+
+    // Computes and stores on a thread of its own; follow it with outcome() and progress().
+    void start();
+    // Asks the computation to stop; it does within a time step of the solver.
+    void requestStop();
+
+    Outcome outcome() const { return m_outcome; }
+    Progress progress() const;
+    QString failure() const;                   // what went wrong, once the outcome is Failed
+    qint64 number() const { return m_number; } // the stored soil's, once Stored
+    const SoilRecord& soil() const { return m_soil; }
+
+private:
+    void run();
+
+    OwnSoilsStore m_store;
+    SoilRecord m_soil;
+    WetgenSettings m_settings;
+    int m_threads;
+    int m_cases;
+    std::chrono::steady_clock::time_point m_started;
+    std::atomic<Outcome> m_outcome = Outcome::Running;
+    std::atomic<bool> m_stop = false;
+    std::atomic<int> m_hoursDone = 0, m_casesDone = 0;
+    std::atomic<qint64> m_number = 0;
+    mutable std::mutex m_mutex; // guards m_failure
+    QString m_failure;
+    std::thread m_thread;
+};

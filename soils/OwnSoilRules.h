@@ -1,0 +1,41 @@
+#pragma once
+
+#include "tools/wetgen/SoilCatalogue.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+// The range of one hydraulic parameter of a soil that keeps its physics sound.
+struct ParameterLimit {
+    QString field; // how messages name it: "θr (residual water content)"
+    double low = 0;
+    bool lowIncluded = true;
+    std::optional<double> high; // none: no upper limit
+    bool highIncluded = true;
+
+    bool admits(double value) const;
+    // "θr (residual water content) must be a number from 0 to below 1."
+    QString message() const;
+};
+
+// What an own soil must be before it is computed: a name of at most 50 characters that no
+// other soil has, short descriptive texts, a clay content in percent, and hydraulic
+// parameters with 0 <= θr < θs <= 1, α > 0, n > 1 and Ks > 0.
+namespace OwnSoilRules {
+
+constexpr int MaxNameLength = 50;
+constexpr int MaxTextureLength = 50;
+constexpr int MaxClassificationLength = 100;
+
+// θr, θs, α (1/cm), n and Ks (cm/day), in this order.
+const std::vector<ParameterLimit>& parameterLimits();
+const ParameterLimit& clayLimit();
+// The parameters in the order of parameterLimits(), Ks in cm/day.
+std::vector<double> parameterValues(const VanGenuchtenParameters& parameters);
+
+// The first rule the soil breaks, naming the field; "" when it keeps them all. Whether its
+// name is free is the store's to say.
+QString problem(const SoilRecord& soil);
+
+} // namespace OwnSoilRules

@@ -1,0 +1,7 @@
+#include "soils/OwnSoilsFile.h"
+
+#include "platform/core/UserFolders.h"
+
+QString OwnSoilsFile::path() {
+    return userDataFolder() + QStringLiteral("/own-soils.db");
+}

@@ -1,0 +1,191 @@
+#include "soils/OwnSoilsLink.h"
+
+#include "platform/core/NumberedError.h"
+#include "soils/BundledDatabase.h"
+#include "soils/OwnSoilsCheck.h"
+#include "soils/OwnSoilsFile.h"
+#include "soils/SqliteStatement.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+
+namespace {
+
+const QString Schema = QStringLiteral("own");
+const QString Context = QStringLiteral("joining the own soils database");
+
+// A file as it stands: an SQLite database counts its changes in its header, so a change
+// within the same instant is seen too.
+struct FileState {
+    QString path;
+    bool exists = false;
+    qint64 size = 0;
+    QDateTime modified;
+    quint32 changes = 0;
+
+    static FileState of(const QString& path) {
+        const QFileInfo info(path);
+        FileState state{path, info.isFile(), info.size(), info.lastModified(), 0};
+        QFile file(path);
+        if (state.exists && file.open(QIODevice::ReadOnly) && file.seek(24)) {
+            const QByteArray counter = file.read(4);
+            if (counter.size() == 4)
+                state.changes = qFromBigEndian<quint32>(counter.constData());
+        }
+        return state;
+    }
+    bool operator==(const FileState&) const = default;
+};
+
+struct Joining {
+    FileState own, bundled;
+    bool usable = false;
+    QString views; // the SQL that creates the views
+};
+
+struct LinkState {
+    std::optional<Joining> last;
+    QString seenPath; // where an own-soils database was during this run
+    bool missingTold = false;
+    OwnSoilsLink::NoticeHandler notice;
+};
+
+LinkState& state() {
+    static LinkState link;
+    return link;
+}
+
+void tell(const QString& text) {
+    if (state().notice)
+        state().notice(text);
+    else
+        qWarning("%s", qPrintable(text));
+}
+
+// The own rows come first in the view and the bundled ones last: the engine gives a view's
+// columns the declared types of its last part, and the program's queries order their rows
+// themselves. The names come from the first part, so each own column is named there.
+QString viewOf(const QString& table, const QStringList& bundledColumns,
+               const QStringList& ownColumns, const OwnSoilsVerdict& verdict) {
+    QStringList theirs, mine;
+    for (const QString& column : bundledColumns) {
+        const QString name = quotedIdentifier(column);
+        theirs << name;
+        mine << (ownColumns.contains(column, Qt::CaseInsensitive) ? name : QStringLiteral("NULL")) +
+                    QStringLiteral(" AS ") + name;
+    }
+    QString hidden;
+    if (!verdict.hiddenSoils.isEmpty()) {
+        QStringList numbers;
+        for (qint64 number : verdict.hiddenSoils)
+            numbers << QString::number(number);
+        hidden = QStringLiteral(" WHERE %1 NOT IN (%2)")
+                     .arg(table == QLatin1String("SoilTypeData") ? QStringLiteral("SoilTypeNo")
+                                                                 : QStringLiteral("SoilType"),
+                          numbers.join(QLatin1Char(',')));
+    }
+    const QString name = quotedIdentifier(table);
+    return QStringLiteral("CREATE TEMP VIEW %1 AS SELECT %2 FROM %3.%1%4 UNION ALL SELECT %5 "
+                          "FROM main.%1;")
+        .arg(name, mine.join(QLatin1Char(',')), Schema, hidden, theirs.join(QLatin1Char(',')));
+}
+
+QString viewsFor(const BundledDatabase& bundled, const OwnSoilsVerdict& verdict) {
+    QString sql;
+    for (const QString& table : BundledDatabase::soilTables())
+        if (bundled.columns.contains(table))
+            sql +=
+                viewOf(table, bundled.columns.value(table), verdict.columns.value(table), verdict);
+    return sql;
+}
+
+void attach(sqlite3* connection, const QString& path) {
+    SqliteStatement attach(connection, QStringLiteral("ATTACH DATABASE ?1 AS own"), Context);
+    attach.bind(1, path).run();
+}
+
+void detach(sqlite3* connection) {
+    runSqlite(connection, QStringLiteral("DETACH DATABASE own"), Context);
+}
+
+// After a failure: no view and no own database stay on the connection.
+void leaveOut(sqlite3* connection) {
+    try {
+        runSqlite(connection, QStringLiteral("ROLLBACK TO own_soils; RELEASE own_soils;"), Context);
+    } catch (const NumberedError&) {
+        // no views were being made
+    }
+    try {
+        detach(connection);
+    } catch (const NumberedError&) {
+        // it was not attached
+    }
+}
+
+// Checks the attached database against the bundled one and prepares its views; tells the
+// user what does not fit.
+Joining judge(sqlite3* connection, const FileState& own, const FileState& bundledFile) {
+    Joining joining{own, bundledFile, false, {}};
+    BundledDatabase bundled;
+    try {
+        bundled = BundledDatabase::read(connection, bundledFile.path);
+    } catch (const NumberedError&) {
+        return joining; // the bundled database's own failure shows in the query itself
+    }
+    const OwnSoilsVerdict verdict = OwnSoilsVerdict::check(connection, Schema, bundled);
+    const QString notice = verdict.notice(own.path);
+    if (!notice.isEmpty())
+        tell(notice);
+    joining.usable = verdict.usable();
+    if (joining.usable)
+        joining.views = viewsFor(bundled, verdict);
+    return joining;
+}
+
+} // namespace
+
+void OwnSoilsLink::setNoticeHandler(NoticeHandler handler) {
+    state().notice = std::move(handler);
+}
+
+void OwnSoilsLink::join(sqlite3* connection, const QString& bundledFile) {
+    LinkState& link = state();
+    const FileState own = FileState::of(OwnSoilsFile::path());
+    if (!own.exists) {
+        const bool wasThere = link.seenPath == own.path;
+        if (wasThere && !link.missingTold)
+            tell(QStringLiteral("The own soils database '%1' is missing. Only the bundled soils "
+                                "are listed.")
+                     .arg(own.path));
+        link.missingTold = wasThere;
+        link.last.reset();
+        return;
+    }
+    link.seenPath = own.path;
+    link.missingTold = false;
+    const FileState bundled = FileState::of(bundledFile);
+    const bool known = link.last && link.last->own == own && link.last->bundled == bundled;
+    try {
+        attach(connection, own.path);
+        if (!known)
+            link.last = judge(connection, own, bundled);
+        if (!link.last->usable) {
+            detach(connection);
+            return;
+        }
+        // All views or none: the connection never holds a view without its own rows.
+        runSqlite(connection,
+                  QStringLiteral("SAVEPOINT own_soils;") + link.last->views +
+                      QStringLiteral("RELEASE own_soils;"),
+                  Context);
+    } catch (const NumberedError& error) {
+        leaveOut(connection);
+        if (!known)
+            tell(QStringLiteral("The own soils database '%1' cannot be read (%2). Only the "
+                                "bundled soils are listed.")
+                     .arg(own.path, error.description()));
+        link.last = Joining{own, bundled, false, {}};
+    }
+}

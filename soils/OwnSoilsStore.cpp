@@ -1,0 +1,248 @@
+#include "soils/OwnSoilsStore.h"
+
+#include "platform/database/DatabaseFile.h"
+#include "platform/database/DatabaseFormat.h"
+#include "soils/OwnSoilRules.h"
+#include "soils/OwnSoilsCheck.h"
+#include "soils/OwnSoilsFile.h"
+#include "soils/SqliteStatement.h"
+#include "tools/wetgen/DatabaseBuild.h"
+#include "tools/wetgen/DatabaseWriter.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <sqlite3.h>
+#include <stdexcept>
+
+namespace {
+
+constexpr int BusyMilliseconds = 10000; // another program writing the file: wait this long
+
+[[noreturn]] void refuse(const QString& message) {
+    throw std::runtime_error(message.toStdString());
+}
+
+QString context(const QString& path) {
+    return QStringLiteral("the own soils database '%1'").arg(path);
+}
+
+// The own-soils database, opened for reading or writing after the checks that keep a foreign
+// or damaged file untouched.
+SqliteHandle openOwn(const QString& path, const BundledDatabase& bundled, bool writable) {
+    if (databaseFormat(path) != DatabaseFormat::SQLite)
+        refuse(QStringLiteral("The own soils database '%1' is not an SQLite database; it was "
+                              "left as it is.")
+                   .arg(path));
+    sqlite3* raw = nullptr;
+    const int rc =
+        sqlite3_open_v2(path.toUtf8().constData(), &raw,
+                        writable ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY, nullptr);
+    SqliteHandle connection(raw);
+    if (rc != SQLITE_OK)
+        raiseSqliteError(raw, rc, QStringLiteral("opening ") + context(path));
+    sqlite3_busy_timeout(raw, BusyMilliseconds);
+    const OwnSoilsVerdict verdict = OwnSoilsVerdict::check(raw, QStringLiteral("main"), bundled);
+    if (!verdict.usable())
+        refuse(QStringLiteral("The own soils database '%1' %2; it was left as it is.")
+                   .arg(path, verdict.problem));
+    return connection;
+}
+
+std::vector<OwnSoil> soilsOf(sqlite3* connection, const QString& path) {
+    SqliteStatement rows(connection,
+                         QStringLiteral("SELECT * FROM main.SoilTypeData ORDER BY SoilTypeNo"),
+                         QStringLiteral("listing ") + context(path));
+    const QStringList names = tableColumns(connection, QStringLiteral("main"),
+                                           QStringLiteral("SoilTypeData"), context(path));
+    const int number = int(names.indexOf(QStringLiteral("SoilTypeNo")));
+    std::vector<OwnSoil> soils;
+    while (rows.next())
+        soils.push_back(
+            {rows.value(number).toLongLong(), BundledDatabase::soilRecord(rows, names)});
+    return soils;
+}
+
+QString folded(const QString& name) {
+    return name.trimmed().toCaseFolded();
+}
+
+void requireFree(const QString& name, const BundledDatabase& bundled,
+                 const std::vector<OwnSoil>& own) {
+    for (const SoilRecord& soil : bundled.soils)
+        if (folded(soil.name) == folded(name))
+            refuse(QStringLiteral("The name '%1' is that of a bundled soil.").arg(soil.name));
+    for (const OwnSoil& soil : own)
+        if (folded(soil.record.name) == folded(name))
+            refuse(QStringLiteral("The name '%1' is that of an own soil already.")
+                       .arg(soil.record.name));
+}
+
+// One write transaction: taken at once, so that two programs adding soils take turns; rolled
+// back unless committed.
+class WriteTransaction {
+public:
+    WriteTransaction(sqlite3* connection, const QString& path)
+        : m_connection(connection), m_context(context(path)) {
+        runSqlite(connection, QStringLiteral("BEGIN IMMEDIATE"), m_context);
+    }
+    ~WriteTransaction() {
+        if (!m_committed)
+            sqlite3_exec(m_connection, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    WriteTransaction(const WriteTransaction&) = delete;
+    WriteTransaction& operator=(const WriteTransaction&) = delete;
+    void commit() {
+        runSqlite(m_connection, QStringLiteral("COMMIT"), m_context);
+        m_committed = true;
+    }
+
+private:
+    sqlite3* m_connection;
+    QString m_context;
+    bool m_committed = false;
+};
+
+qint64 nextNumber(const std::vector<OwnSoil>& own) {
+    qint64 number = OwnSoilsFile::FirstSoilNumber;
+    for (const OwnSoil& soil : own)
+        number = std::max(number, soil.number + 1);
+    return number;
+}
+
+// Copies a table's rows from the attached part into the database, every soil number
+// replaced by the given one and new row numbers given by the database.
+void copyRows(sqlite3* connection, const QString& table, qint64 number, const QString& path) {
+    const QStringList target = tableColumns(connection, QStringLiteral("main"), table, path);
+    const QStringList source = tableColumns(connection, QStringLiteral("part"), table, path);
+    QStringList columns, values;
+    for (const QString& column : target) {
+        if (!source.contains(column) || column == QLatin1String("ID"))
+            continue;
+        columns << quotedIdentifier(column);
+        const bool soilNumber =
+            column == QLatin1String("SoilTypeNo") || column == QLatin1String("SoilType");
+        values << (soilNumber ? QStringLiteral("?1") : quotedIdentifier(column));
+    }
+    if (columns.isEmpty())
+        return;
+    SqliteStatement insert(connection,
+                           QStringLiteral("INSERT INTO main.%1 (%2) SELECT %3 FROM part.%1")
+                               .arg(quotedIdentifier(table), columns.join(QLatin1Char(',')),
+                                    values.join(QLatin1Char(','))),
+                           QStringLiteral("adding to ") + context(path));
+    insert.bind(1, number).run();
+}
+
+void deleteSoil(sqlite3* connection, qint64 number, const QString& path) {
+    const QString what = QStringLiteral("removing from ") + context(path);
+    QStringList tables = BundledDatabase::dataTables();
+    if (!tableColumns(connection, QStringLiteral("main"), QStringLiteral("CaseLog"), what)
+             .isEmpty())
+        tables << QStringLiteral("CaseLog");
+    for (const QString& table : tables) {
+        SqliteStatement rows(
+            connection,
+            QStringLiteral("DELETE FROM main.%1 WHERE SoilType = ?1").arg(quotedIdentifier(table)),
+            what);
+        rows.bind(1, number).run();
+    }
+    SqliteStatement soil(
+        connection, QStringLiteral("DELETE FROM main.SoilTypeData WHERE SoilTypeNo = ?1"), what);
+    soil.bind(1, number).run();
+}
+
+} // namespace
+
+OwnSoilsStore::OwnSoilsStore(QString ownPath, BundledDatabase bundled)
+    : m_path(std::move(ownPath)), m_bundled(std::move(bundled)) {}
+
+std::vector<OwnSoil> OwnSoilsStore::list() const {
+    if (!QFileInfo(m_path).isFile())
+        return {};
+    const SqliteHandle connection = openOwn(m_path, m_bundled, false);
+    return soilsOf(connection.get(), m_path);
+}
+
+void OwnSoilsStore::requireAcceptable(const SoilRecord& soil) const {
+    const QString problem = OwnSoilRules::problem(soil);
+    if (!problem.isEmpty())
+        refuse(problem);
+    requireFree(soil.name, m_bundled, list());
+}
+
+qint64 OwnSoilsStore::add(const BuildResult& computed) {
+    if (computed.plan.soils.size() != 1)
+        refuse(QStringLiteral("An own soil is added one at a time."));
+    requireAcceptable(computed.plan.soils.front());
+    if (!QFileInfo::exists(m_path)) {
+        const qint64 created = create(computed);
+        if (created > 0)
+            return created;
+    }
+    return merge(computed);
+}
+
+// A new database: written beside its place and renamed into it, unless another program
+// created it in the meantime (0).
+qint64 OwnSoilsStore::create(const BuildResult& computed) {
+    BuildResult first = computed;
+    first.firstSoilNumber = OwnSoilsFile::FirstSoilNumber;
+    const QString written =
+        m_path + QStringLiteral(".new-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    DatabaseWriter::write(written, first);
+    if (QFile::rename(written, m_path))
+        return first.firstSoilNumber;
+    QFile::remove(written);
+    return 0;
+}
+
+qint64 OwnSoilsStore::merge(const BuildResult& computed) {
+    const QTemporaryDir folder;
+    if (!folder.isValid())
+        refuse(QStringLiteral("No temporary folder for the new soil's rows: %1")
+                   .arg(folder.errorString()));
+    const QString part = folder.filePath(QStringLiteral("soil.db"));
+    DatabaseWriter::write(part, computed);
+    const SqliteHandle own = openOwn(m_path, m_bundled, true);
+    sqlite3* connection = own.get();
+    SqliteStatement attach(connection, QStringLiteral("ATTACH DATABASE ?1 AS part"),
+                           context(m_path));
+    attach.bind(1, part).run();
+    qint64 number = 0;
+    {
+        WriteTransaction transaction(connection, m_path);
+        const std::vector<OwnSoil> soils = soilsOf(connection, m_path);
+        requireFree(computed.plan.soils.front().name, m_bundled, soils);
+        number = nextNumber(soils);
+        for (const QString& table :
+             BundledDatabase::soilTables() + QStringList{QStringLiteral("CaseLog")})
+            copyRows(connection, table, number, m_path);
+        if (!tableColumns(connection, QStringLiteral("main"), QStringLiteral("Provenance"), m_path)
+                 .isEmpty())
+            runSqlite(connection,
+                      QStringLiteral("INSERT OR REPLACE INTO main.Provenance (Key, Value) SELECT "
+                                     "Key, Value FROM part.Provenance"),
+                      context(m_path));
+        transaction.commit();
+    }
+    runSqlite(connection, QStringLiteral("DETACH DATABASE part"), context(m_path));
+    return number;
+}
+
+void OwnSoilsStore::remove(const QString& name) {
+    if (!QFileInfo(m_path).isFile())
+        refuse(QStringLiteral("There is no own soils database '%1'.").arg(m_path));
+    const SqliteHandle own = openOwn(m_path, m_bundled, true);
+    WriteTransaction transaction(own.get(), m_path);
+    for (const OwnSoil& soil : soilsOf(own.get(), m_path)) {
+        if (folded(soil.record.name) == folded(name)) {
+            deleteSoil(own.get(), soil.number, m_path);
+            transaction.commit();
+            return;
+        }
+    }
+    refuse(QStringLiteral("No own soil in '%1' is named '%2'.").arg(m_path, name));
+}

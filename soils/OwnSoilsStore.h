@@ -1,0 +1,45 @@
+#pragma once
+
+#include "soils/BundledDatabase.h"
+#include "tools/wetgen/SoilCatalogue.h"
+
+#include <QString>
+#include <vector>
+
+struct BuildResult;
+
+// One of the user's own soils: its number (from 1001) and its record.
+struct OwnSoil {
+    qint64 number = 0;
+    SoilRecord record;
+};
+
+// The user's own-soils database: lists, adds and removes soils. Every change is one SQLite
+// transaction, so a failure, or a process killed half-way, leaves the file as it was; a new
+// file appears whole, by a rename. A database that is damaged or does not fit the bundled
+// one is never changed. Errors are std::exception with a message naming the file.
+class OwnSoilsStore {
+public:
+    OwnSoilsStore(QString ownPath, BundledDatabase bundled);
+
+    const QString& path() const { return m_path; }
+    const BundledDatabase& bundled() const { return m_bundled; }
+
+    // The own soils in number order; none when the file does not exist.
+    std::vector<OwnSoil> list() const;
+    // Throws when the soil breaks a rule of OwnSoilRules or another soil, bundled or own, has
+    // its name (compared without regard to letter case).
+    void requireAcceptable(const SoilRecord& soil) const;
+    // Stores the computed soil (the one soil of the build) under the next free number, which
+    // it returns.
+    qint64 add(const BuildResult& computed);
+    // Throws when no own soil has the name.
+    void remove(const QString& name);
+
+private:
+    qint64 create(const BuildResult& computed);
+    qint64 merge(const BuildResult& computed);
+
+    QString m_path;
+    BundledDatabase m_bundled;
+};

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "physics/WetgenSettings.h"
+#include "tests/support/FixtureDatabase.h"
+#include "tools/wetgen/DatabaseBuild.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+// A program folder holding a copy of the committed trickle.mdb, its flow-rate and time lists
+// cut to the first entries so that an own soil has few and short cases to compute (with the
+// first flow rate and one hour, six cases of an hour each). Its data tables keep every row.
+class BundledCopy {
+public:
+    explicit BundledCopy(int flowRates = 1, int hours = 1) {
+        QFile::copy(QStringLiteral(OMBRIX_SOURCE_DIR "/tools/wetgen/trickle.mdb"), path());
+        QFile(path()).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        m_error = runSql(path(), QStringLiteral("DELETE FROM FlowRateData WHERE FlowRateNo > %1; "
+                                                "DELETE FROM TimeData WHERE ID > %2;")
+                                     .arg(flowRates)
+                                     .arg(hours));
+    }
+
+    QString error() const { return m_error; }
+    QString folder() const { return m_dir.path(); }
+    QString path() const { return m_dir.filePath(QStringLiteral("trickle.mdb")); }
+    QString ownPath() const { return m_dir.filePath(QStringLiteral("own-soils.db")); }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_error;
+};
+
+// A computed soil without the solver: every case of the settings, its sizes growing with the
+// hour and the flow rate, every mass balance exact.
+inline BuildResult syntheticBuild(const SoilRecord& soil, const WetgenSettings& settings) {
+    BuildResult build;
+    build.plan.settings = settings;
+    build.plan.soils = {soil};
+    build.plan.soilSource = QStringLiteral("a test");
+    for (int state = 0; state < int(settings.states.size()); ++state)
+        for (bool buried : {false, true})
+            for (int flow = 0; flow < int(settings.flowRates.size()); ++flow) {
+                build.keys.push_back({state, buried, 0, flow});
+                CaseResult result;
+                for (int hour = 1; hour <= settings.hours; ++hour) {
+                    HourResult h;
+                    h.hour = hour;
+                    h.r = 0.01 * hour + 0.001 * flow;
+                    h.zplus = 0.02 * hour + 0.001 * state;
+                    h.zminus = buried ? 0.005 * hour : 0.0;
+                    h.applied = h.stored = hour;
+                    result.hours.push_back(h);
+                }
+                build.results.push_back(result);
+            }
+    return build;
+}
+
+// A soil that keeps every rule, with the parameters of the bundled loam.
+inline SoilRecord ownLoam(const QString& name = QStringLiteral("Field 7 loam")) {
+    SoilRecord soil;
+    soil.name = name;
+    soil.texture = QStringLiteral("Medium");
+    soil.clayPercent = 20;
+    soil.classification = QStringLiteral("from the lab sheet");
+    soil.parameters = {0.078, 0.43, 0.036, 1.56, 24.96 / 24};
+    return soil;
+}

@@ -1,0 +1,233 @@
+#include "tools/wetgen/SoilCommand.h"
+
+#include "platform/core/ProgramFolder.h"
+#include "soils/OwnSoilAddition.h"
+#include "soils/OwnSoilRules.h"
+#include "soils/TextureTriangle.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTextStream>
+#include <QThread>
+
+#include <stdexcept>
+
+namespace {
+
+constexpr int Refused = 1, BadUsage = 2;
+
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+QString defaultBundled() {
+    return findProgramFolder(QCoreApplication::applicationDirPath()) +
+           QStringLiteral("/trickle.mdb");
+}
+
+double number(const QCommandLineParser& parser, const QString& name) {
+    bool ok = false;
+    const double value = parser.value(name).toDouble(&ok);
+    if (!ok)
+        throw UsageError(
+            ("--" + name + " needs a number, not '" + parser.value(name) + "'").toStdString());
+    return value;
+}
+
+bool anySet(const QCommandLineParser& parser, const QStringList& names) {
+    for (const QString& name : names)
+        if (parser.isSet(name))
+            return true;
+    return false;
+}
+
+const QStringList ParameterOptions{"theta-r", "theta-s", "alpha", "n", "ks"};
+
+const SoilRecord& bundledSoil(const BundledDatabase& bundled, const QString& name) {
+    if (!bundled.hasParameters)
+        throw UsageError("the bundled database holds no hydraulic parameters to start from");
+    if (const SoilRecord* soil = bundled.soil(name))
+        return *soil;
+    QStringList names;
+    for (const SoilRecord& s : bundled.soils)
+        names << s.name;
+    throw UsageError(
+        ("no bundled soil is named '" + name + "'; the bundled soils are " + names.join(", "))
+            .toStdString());
+}
+
+// The soil the options describe: its parameters and, unless given, its descriptive texts from
+// the bundled soil or texture class it starts from.
+SoilRecord describedSoil(const QCommandLineParser& parser, const BundledDatabase& bundled) {
+    const bool like = parser.isSet("like");
+    const bool parameters = anySet(parser, ParameterOptions);
+    const bool fractions = anySet(parser, {"sand", "silt"});
+    if (int(like) + int(parameters) + int(fractions) != 1)
+        throw UsageError("give exactly one of --like SOIL, the five parameters --theta-r "
+                         "--theta-s --alpha -n --ks, or --sand --silt --clay");
+    SoilRecord soil;
+    if (like) {
+        soil = bundledSoil(bundled, parser.value("like"));
+    } else if (fractions) {
+        for (const char* name : {"sand", "silt", "clay"})
+            if (!parser.isSet(name))
+                throw UsageError("give all three of --sand, --silt and --clay");
+        const double sand = number(parser, "sand"), silt = number(parser, "silt");
+        const QString texture = TextureTriangle::textureClass(sand, silt, number(parser, "clay"));
+        if (texture.isEmpty())
+            throw UsageError("--sand, --silt and --clay are percentages from 0 to 100 that "
+                             "sum to 100");
+        soil = bundledSoil(bundled, texture);
+    } else {
+        for (const QString& name : ParameterOptions)
+            if (!parser.isSet(name))
+                throw UsageError(
+                    ("give all five parameters; --" + name + " is missing").toStdString());
+        soil.parameters = {number(parser, "theta-r"), number(parser, "theta-s"),
+                           number(parser, "alpha"), number(parser, "n"),
+                           number(parser, "ks") / 24.0};
+        soil.texture.clear();
+        soil.classification.clear();
+        soil.clayPercent = 0;
+    }
+    soil.name = parser.value("name").trimmed();
+    if (parser.isSet("clay"))
+        soil.clayPercent = number(parser, "clay");
+    if (parser.isSet("texture"))
+        soil.texture = parser.value("texture").trimmed();
+    if (parser.isSet("classification"))
+        soil.classification = parser.value("classification").trimmed();
+    return soil;
+}
+
+QString duration(double seconds) {
+    return seconds < 90 ? QString("%1 s").arg(qRound(seconds))
+                        : QString("%1 min").arg(qRound(seconds / 60));
+}
+
+int add(const QCommandLineParser& parser, OwnSoilsStore store) {
+    if (!parser.isSet("name"))
+        throw UsageError("give the soil's name with --name");
+    const SoilRecord soil = describedSoil(parser, store.bundled());
+    store.requireAcceptable(soil);
+    const WetgenSettings settings = OwnSoilAddition::settingsFor(store.bundled());
+    bool ok = false;
+    const int threads = parser.value("threads").toInt(&ok);
+    if (!ok || threads < 1)
+        throw UsageError("--threads needs a whole number of at least 1");
+    OwnSoilAddition addition(store, soil, settings, threads);
+    addition.start();
+    QTextStream err(stderr);
+    while (addition.outcome() == OwnSoilAddition::Outcome::Running) {
+        QThread::msleep(1000);
+        const OwnSoilAddition::Progress p = addition.progress();
+        err << QString("\rombrix-wetgen: %1: %2/%3 cases, %4 %%5 ")
+                   .arg(soil.name)
+                   .arg(p.casesDone)
+                   .arg(p.cases)
+                   .arg(qRound(100 * p.fraction))
+                   .arg(p.secondsLeft ? ", about " + duration(*p.secondsLeft) + " left"
+                                      : QString());
+        err.flush();
+    }
+    err << "\n";
+    if (addition.outcome() != OwnSoilAddition::Outcome::Stored)
+        throw std::runtime_error(("nothing was stored: " + addition.failure()).toStdString());
+    err << QString("ombrix-wetgen: stored '%1' as soil %2 in %3\n")
+               .arg(soil.name)
+               .arg(addition.number())
+               .arg(store.path());
+    return 0;
+}
+
+int list(const OwnSoilsStore& store) {
+    if (!QFileInfo(store.path()).isFile())
+        throw std::runtime_error(
+            ("there is no own soils database '" + store.path() + "'").toStdString());
+    QTextStream out(stdout);
+    out << "SoilTypeNo\tName\tTexture\tClay (%)\tSoil Classification\tThetaR\tThetaS\t"
+           "AlphaPerCm\tN\tKsCmPerDay\n";
+    for (const OwnSoil& soil : store.list()) {
+        const SoilRecord& r = soil.record;
+        out << soil.number << '\t' << r.name << '\t' << r.texture << '\t' << r.clayPercent << '\t'
+            << r.classification;
+        for (double value : OwnSoilRules::parameterValues(r.parameters))
+            out << '\t' << value;
+        out << '\n';
+    }
+    return 0;
+}
+
+int remove(const QCommandLineParser& parser, OwnSoilsStore store) {
+    if (!parser.isSet("name"))
+        throw UsageError("give the soil's name with --name");
+    store.remove(parser.value("name"));
+    QTextStream(stderr)
+        << QString("ombrix-wetgen: removed '%1' from %2\n").arg(parser.value("name"), store.path());
+    return 0;
+}
+
+int dispatch(const QCommandLineParser& parser) {
+    const QStringList positional = parser.positionalArguments();
+    const QString action = positional.value(0);
+    if (positional.size() != 1 || !QStringList{"add", "list", "remove"}.contains(action))
+        throw UsageError("say soil add, soil list or soil remove");
+    if (!parser.isSet("db"))
+        throw UsageError("give the own soils database with --db");
+    OwnSoilsStore store(parser.value("db"), BundledDatabase::open(parser.value("bundled")));
+    if (action == "add")
+        return add(parser, store);
+    if (action == "list")
+        return list(store);
+    return remove(parser, store);
+}
+
+} // namespace
+
+int SoilCommand::run(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Adds a soil to an own-soils database, computing its cases as the program does; lists "
+        "the database's soils; removes one.\n"
+        "  soil add --db FILE --name NAME (--like SOIL | --theta-r V --theta-s V --alpha V -n V "
+        "--ks V | --sand % --silt % --clay %) [--texture TEXT] [--classification TEXT]\n"
+        "  soil list --db FILE\n"
+        "  soil remove --db FILE --name NAME");
+    parser.addHelpOption();
+    parser.addPositionalArgument("action", "add, list or remove");
+    parser.addOptions({
+        {"db", "The own soils database.", "file"},
+        {"bundled", "The bundled database whose lists and soils own soils follow.", "file",
+         defaultBundled()},
+        {"name", "The soil's name (at most 50 characters, unlike every other soil's).", "name"},
+        {"like", "Start from this bundled soil's parameters.", "soil"},
+        {"theta-r", "Residual water content.", "value"},
+        {"theta-s", "Saturated water content.", "value"},
+        {"alpha", "van Genuchten alpha (1/cm).", "value"},
+        {"n", "van Genuchten n.", "value"},
+        {"ks", "Saturated conductivity (cm/day).", "value"},
+        {"sand", "Sand content (%): with --silt and --clay, the texture class's parameters.",
+         "percent"},
+        {"silt", "Silt content (%).", "percent"},
+        {"clay", "Clay content (%), shown in the soil list.", "percent"},
+        {"texture", "Texture description shown in the soil list.", "text"},
+        {"classification", "Classification shown in the soil list.", "text"},
+        {{"j", "threads"},
+         "Cases computed at once.",
+         "n",
+         QString::number(OwnSoilAddition::allCores())},
+    });
+    parser.process(arguments);
+    try {
+        return dispatch(parser);
+    } catch (const UsageError& error) {
+        QTextStream(stderr) << "ombrix-wetgen soil: " << error.what() << " (see soil --help)\n";
+        return BadUsage;
+    } catch (const std::exception& error) {
+        QTextStream(stderr) << "ombrix-wetgen soil: " << error.what() << "\n";
+        return Refused;
+    }
+}

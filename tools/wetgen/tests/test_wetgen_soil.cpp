@@ -1,0 +1,177 @@
+// ombrix-wetgen soil add|list|remove, run as the user runs it: adding soils three ways,
+// listing and removing them, refusing bad requests, clashing names and unfit databases
+// without touching the file, and a computation killed half-way leaving the file as it was.
+#include "soils/BundledDatabase.h"
+#include "soils/OwnSoilAddition.h"
+#include "soils/OwnSoilsStore.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/OwnSoils.h"
+
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+struct Run {
+    int status;
+    QString out, errors;
+};
+
+Run wetgen(const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral(OMBRIX_WETGEN), QStringList{"soil"} + arguments);
+    process.waitForFinished(120000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+} // namespace
+
+class TestWetgenSoil : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<BundledCopy> bundled;
+
+    QStringList on() const { return {"--db", bundled->ownPath(), "--bundled", bundled->path()}; }
+    Run soil(const QString& action, const QStringList& arguments = {}) const {
+        return wetgen(QStringList{action} + on() + arguments);
+    }
+    QStringList listed() const {
+        QStringList lines = soil("list").out.split('\n', Qt::SkipEmptyParts);
+        lines.removeFirst(); // the header
+        return lines;
+    }
+    void addOne(const QString& name) const {
+        OwnSoilsStore store(bundled->ownPath(), BundledDatabase::open(bundled->path()));
+        store.add(syntheticBuild(ownLoam(name), OwnSoilAddition::settingsFor(store.bundled())));
+    }
+
+private slots:
+    void init() {
+        bundled = std::make_unique<BundledCopy>();
+        QCOMPARE(bundled->error(), QString());
+    }
+
+    void addsListsAndRemoves() {
+        Run run = soil("add", {"--name", "Dune", "--like", "sand", "-j", "3"});
+        QVERIFY2(run.status == 0, qPrintable(run.errors));
+        QVERIFY(run.errors.contains("stored 'Dune' as soil 1001"));
+        run = soil("add", {"--name", "Lab sheet", "--theta-r", "0.07", "--theta-s", "0.45",
+                           "--alpha", "0.02", "-n", "1.41", "--ks", "10.8", "--clay", "14",
+                           "--texture", "Medium", "--classification", "sheet 12", "-j", "3"});
+        QVERIFY2(run.status == 0, qPrintable(run.errors));
+        run = soil("add", {"--name", "Triangle", "--sand", "40", "--silt", "40", "--clay", "20",
+                           "-j", "3"});
+        QVERIFY2(run.status == 0, qPrintable(run.errors));
+        QCOMPARE(listed(),
+                 (QStringList{
+                     "1001\tDune\tCoarse\t3\tUSDA sand; hydrologic group A\t0.045\t0.43\t0.145\t"
+                     "2.68\t712.8",
+                     "1002\tLab sheet\tMedium\t14\tsheet 12\t0.07\t0.45\t0.02\t1.41\t10.8",
+                     "1003\tTriangle\tMedium\t20\tUSDA loam; hydrologic group C\t0.078\t0.43\t"
+                     "0.036\t1.56\t24.96"}));
+        run = soil("remove", {"--name", "lab SHEET"});
+        QVERIFY2(run.status == 0, qPrintable(run.errors));
+        QCOMPARE(listed().size(), 2);
+        QVERIFY(listed().at(1).startsWith("1003\tTriangle"));
+    }
+
+    void refusesBadRequests_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no source") << QStringList{"add", "--name", "x"} << "exactly one of";
+        QTest::newRow("two sources")
+            << QStringList{"add", "--name", "x", "--like", "Loam", "--sand", "40"}
+            << "exactly one of";
+        QTest::newRow("four parameters")
+            << QStringList{"add", "--name", "x", "--theta-r", "0", "--theta-s", "0.4", "--alpha",
+                           "0.1", "-n", "2"}
+            << "--ks is missing";
+        QTest::newRow("two contents")
+            << QStringList{"add", "--name", "x", "--sand", "40", "--silt", "40"} << "all three";
+        QTest::newRow("contents not summing to 100")
+            << QStringList{"add", "--name", "x", "--sand", "40", "--silt", "40", "--clay", "30"}
+            << "sum to 100";
+        QTest::newRow("a word for a number")
+            << QStringList{"add", "--name", "x", "--sand", "forty", "--silt", "40", "--clay", "20"}
+            << "--sand needs a number";
+        QTest::newRow("an unknown soil to start from")
+            << QStringList{"add", "--name", "x", "--like", "Peat"} << "the bundled soils are Sand";
+        QTest::newRow("no name") << QStringList{"add", "--like", "Loam"} << "--name";
+        QTest::newRow("no action") << QStringList{} << "soil add, soil list or soil remove";
+        QTest::newRow("an unknown action") << QStringList{"rename"} << "soil add";
+    }
+    void refusesBadRequests() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        const Run run = wetgen(arguments.mid(0, 1) + on() + arguments.mid(1));
+        QCOMPARE(run.status, 2);
+        QVERIFY2(run.errors.contains(message), qPrintable(run.errors));
+        QVERIFY(!QFile::exists(bundled->ownPath()));
+    }
+
+    // Breaking a rule or taking a name is refused before anything is computed.
+    void refusesAnUnacceptableSoil_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a bundled soil's name")
+            << QStringList{"--name", "silt LOAM", "--like", "Loam"} << "bundled soil";
+        QTest::newRow("an own soil's name")
+            << QStringList{"--name", "FIELD 7 LOAM", "--like", "Loam"} << "own soil";
+        QTest::newRow("θs above 1")
+            << QStringList{"--name", "x", "--theta-r", "0", "--theta-s", "1.2", "--alpha", "0.1",
+                           "-n", "2", "--ks", "5"}
+            << "θs (saturated water content) must be a number above 0 to 1.";
+        QTest::newRow("a name too long") << QStringList{"--name", QString(51, 'x'), "--like", "Loam"}
+                                         << "at most 50 characters";
+    }
+    void refusesAnUnacceptableSoil() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        addOne("Field 7 loam");
+        const QByteArray before = readAll(bundled->ownPath());
+        const Run run = soil("add", arguments);
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.errors.contains(message), qPrintable(run.errors));
+        QCOMPARE(readAll(bundled->ownPath()), before);
+    }
+
+    void leavesADamagedDatabaseAsItWas() {
+        writeAll(bundled->ownPath(), QByteArray("SQLite format 3\0", 16) + QByteArray(4000, 'x'));
+        const QByteArray before = readAll(bundled->ownPath());
+        for (const QStringList& request :
+             {QStringList{"list"}, QStringList{"add", "--name", "x", "--like", "Loam"},
+              QStringList{"remove", "--name", "x"}}) {
+            const Run run = soil(request.first(), request.mid(1));
+            QCOMPARE(run.status, 1);
+            QVERIFY2(run.errors.contains(bundled->ownPath()), qPrintable(run.errors));
+        }
+        QCOMPARE(readAll(bundled->ownPath()), before);
+        QCOMPARE(soil("list", {}).status, 1);
+        QFile::remove(bundled->ownPath());
+        QVERIFY(soil("list").errors.contains("there is no own soils database"));
+    }
+
+    // The process killed while it computes: the database stays as it was and still lists.
+    void aKilledComputationLeavesTheDatabaseAsItWas() {
+        bundled = std::make_unique<BundledCopy>(5, 48);
+        addOne("Kept");
+        const QByteArray before = readAll(bundled->ownPath());
+        QProcess process;
+        process.start(QStringLiteral(OMBRIX_WETGEN),
+                      QStringList{"soil", "add"} + on() + QStringList{"--name", "Killed", "--like",
+                                                                      "Silty Clay", "-j", "2"});
+        QByteArray progress;
+        QTRY_VERIFY_WITH_TIMEOUT((progress += process.readAllStandardError()).contains("cases"),
+                                 60000);
+        process.kill();
+        QVERIFY(process.waitForFinished(10000));
+        QCOMPARE(readAll(bundled->ownPath()), before);
+        QCOMPARE(listed().size(), 1);
+        QVERIFY(listed().at(0).startsWith("1001\tKept"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWetgenSoil)
+#include "test_wetgen_soil.moc"
