@@ -51,13 +51,17 @@ HelpViewer::~HelpViewer() = default;
 void HelpViewer::buildLayout() {
     page = new HelpBrowser(*chm);
     page->setObjectName(QStringLiteral("helpPage"));
+    page->setAccessibleName(tr("Help page"));
     contents = new QTreeWidget;
     contents->setObjectName(QStringLiteral("helpContents"));
+    contents->setAccessibleName(tr("Contents"));
     contents->setHeaderHidden(true);
     tabs = new QTabWidget;
+    tabs->setAccessibleName(tr("Topics"));
     tabs->addTab(contents, tr("Contents"));
 
     auto* toolbar = new QToolBar;
+    toolbar->setAccessibleName(tr("Navigation"));
     toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     QAction* back = toolbar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), tr("Back"),
                                        page, &QTextBrowser::backward);
@@ -76,6 +80,7 @@ void HelpViewer::buildLayout() {
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({260, 640});
     status = new QStatusBar;
+    status->setAccessibleName(tr("Status"));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -179,6 +179,7 @@ private slots:
         QVERIFY(m_frame->menuItem("mnuSep2")->isSeparator());
     }
 
+    // Each command opens its dialog, every control of it named for assistive technology.
     void commandsOpenTheirDialogs_data() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("dialog");
@@ -194,12 +195,15 @@ private slots:
         QFETCH(QString, dialog);
         QVERIFY(start());
         QString opened;
-        whenModalShows([&opened](QWidget* modal) {
+        QStringList unnamed;
+        whenModalShows([&opened, &unnamed](QWidget* modal) {
             opened = QString::fromLatin1(modal->metaObject()->className());
+            unnamed = unnamedControls(modal);
             QTest::keyClick(modal, Qt::Key_Escape);
         });
         m_frame->menuItem(item)->trigger();
         QCOMPARE(opened, dialog);
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("; "))));
     }
 
     void cascadeAndTileArrangeTheWindows() {
@@ -335,6 +339,8 @@ private slots:
             if (window->inherits("HelpViewer") && window->isVisible())
                 viewer = window;
         QVERIFY(viewer);
+        const QStringList unnamed = unnamedControls(viewer);
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("; "))));
         QVERIFY(recorder.messages().isEmpty());
         const auto* contents = viewer->findChild<QTreeWidget*>();
         QVERIFY(contents && contents->topLevelItemCount() > 0);
