@@ -88,6 +88,7 @@ void frmGraphOptions::createControls() {
     cmdCancel->setText(QStringLiteral("Cancel"));
     StatusBar1 = control<QStatusBar>(this, "StatusBar1", QString());
     StatusBar1->setSizeGripEnabled(false);
+    StatusBar1->setAccessibleName(QStringLiteral("Status"));
     CommonDialog1 = new QColorDialog(this);
     CommonDialog1->setObjectName(QStringLiteral("CommonDialog1"));
     CommonDialog1->setOption(QColorDialog::DontUseNativeDialog);
@@ -175,6 +176,7 @@ QWidget* frmGraphOptions::createGeneralPage() {
 
 QWidget* frmGraphOptions::createLineGroup() {
     auto* group = new QGroupBox(fraTab[0]);
+    group->setAccessibleName(QStringLiteral("Lines"));
     txtWidth = numberField(group, "txtWidth",
                            QStringLiteral("Select Line Width in Points between 1 and 5"));
     txtEDepth =
@@ -198,9 +200,11 @@ QLayout* frmGraphOptions::createTimeOptions() {
                            QStringLiteral("Check if you want the Graph Background to be colored"));
     chkBackGround->setText(QStringLiteral("Color Background"));
     auto* steps = new QGroupBox(fraTab[0]);
+    steps->setAccessibleName(QStringLiteral("Time steps"));
     cmbMaxSim =
         control<QComboBox>(steps, "cmbMaxSim", QStringLiteral("Insert No. of Time Steps 1 - 6"));
     cmbMaxSim->setEditable(true);
+    cmbMaxSim->lineEdit()->setAccessibleName(QStringLiteral("No. Time Steps"));
     cmbMaxSim->setInsertPolicy(QComboBox::NoInsert);
     cmbMaxSim->setFixedWidth(NumberFieldWidth);
     addRow(new QGridLayout(steps), QStringLiteral("No. Time Steps"), cmbMaxSim);
@@ -222,7 +226,9 @@ QWidget* frmGraphOptions::createColorChooser(QWidget* group) {
     picColorSelect->setFixedSize(96, 24);
     cmdForward = control<QPushButton>(chooser, "cmdForward",
                                       QStringLiteral("Click to Go to Next Time Step color"));
+    picColorSelect->setAccessibleName(QStringLiteral("Time step colour"));
     for (QPushButton* button : {cmdBack, cmdForward}) {
+        button->setAccessibleName(button->toolTip()); // the buttons show only an arrow
         button->setAutoDefault(false);
         button->setFixedSize(28, 26);
     }

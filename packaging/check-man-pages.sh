@@ -35,9 +35,12 @@ for tool in "$render" "$wetgen"; do
   [[ "$("$tool" --version 2> /dev/null)" == "$name $version" ]] || fail "$name --version"
 done
 covers ombrix-render "$(help "$render" --help)"
-covers ombrix-wetgen "$(help "$wetgen" --help)"
-covers ombrix-wetgen "$(help "$wetgen" build --help)"
-covers ombrix-wetgen "$(help "$wetgen" merge --help)"
-covers ombrix-wetgen "$(help "$wetgen" case --help)"
+wetgen_help="$(help "$wetgen" --help)"
+covers ombrix-wetgen "$wetgen_help"
+# Each command the help lists (a line of two spaces, then the command) has its own page part.
+for command in $(sed -n 's/^  \([a-z][a-z-]*\) .*/\1/p' <<< "$wetgen_help"); do
+  grep -q "^\.SS $command\$" "$man_dir/ombrix-wetgen.1" || fail "ombrix-wetgen.1 has no part for $command"
+  covers ombrix-wetgen "$(help "$wetgen" "$command" --help)"
+done
 covers ombrix-wetgen "$(help "$wetgen" soil --help)"
 exit $status

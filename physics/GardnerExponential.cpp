@@ -11,6 +11,10 @@ HydraulicState GardnerExponential::evaluate(double h) const {
     // source; the water content stops at saturation.
     const double e = std::exp(alpha * h);
     if (h >= 0)
-        return {thetaS, Ks * e, 0.0};
-    return {thetaR + (thetaS - thetaR) * e, Ks * e, (thetaS - thetaR) * alpha * e};
+        return {thetaS, Ks * e, 0.0, alpha * Ks * e};
+    return {thetaR + (thetaS - thetaR) * e, Ks * e, (thetaS - thetaR) * alpha * e, alpha * Ks * e};
+}
+
+double GardnerExponential::head(double theta) const {
+    return std::log((theta - thetaR) / (thetaS - thetaR)) / alpha;
 }

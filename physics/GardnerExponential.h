@@ -8,7 +8,9 @@ class GardnerExponential : public HydraulicModel {
 public:
     GardnerExponential(double thetaR, double thetaS, double alpha, double Ks);
     HydraulicState evaluate(double h) const override;
+    double head(double theta) const override;
     double saturatedConductivity() const override { return Ks; }
+    double saturationHead() const override { return 0; }
 
 private:
     double thetaR, thetaS, alpha, Ks;

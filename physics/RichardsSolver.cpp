@@ -29,11 +29,13 @@ RichardsSolver::RichardsSolver(const HydraulicModel& hydraulics, const AxisGrid&
                                const AxisGrid& z, const EmitterGeometry& geometry,
                                double initialHead, const SolverControls& solverControls)
     : model(hydraulics), emitter(geometry), controls(solverControls), h0(initialHead),
-      theta0(hydraulics.theta(initialHead)), dt(solverControls.initialStep) {
+      theta0(hydraulics.theta(initialHead)), thetaResidual(hydraulics.theta(-1e10)),
+      thetaSwitch(hydraulics.theta(thetaVariableBelow)), dt(solverControls.initialStep),
+      linear(solverControls.linearTolerance) {
     grid = std::make_unique<AxisymmetricMesh>(r, z, emitter);
     headCell.assign(grid->cellCount(), h0);
     if (emitter.placement == EmitterGeometry::Placement::Surface && emitter.wholeSurface)
-        fullRings = grid->columns();
+        feed.fullRings = grid->columns();
     buildSystem();
     evaluateCells();
 }
@@ -67,13 +69,14 @@ void RichardsSolver::buildSystem() {
         slotTable->faces.push_back(offDiagonal(grid->unknown(f.a), grid->unknown(f.b)));
     for (const auto& l : grid->links())
         slotTable->links.push_back(offDiagonal(grid->unknown(l.cell), n));
-    factor.analyzePattern(matrix);
+    linear.analyzePattern(matrix);
     rhs.resize(n + 1);
 
     const int cells = grid->cellCount();
     thetaCell.assign(cells, theta0);
     kCell.assign(cells, 0);
     capacityCell.assign(cells, 0);
+    dkCell.assign(cells, 0);
 }
 
 void RichardsSolver::evaluateCells() {
@@ -83,58 +86,78 @@ void RichardsSolver::evaluateCells() {
         thetaCell[k] = s.theta;
         kCell[k] = s.K;
         capacityCell[k] = s.capacity;
+        dkCell[k] = s.dK;
     }
 }
 
 double RichardsSolver::linkWeight(const AxisymmetricMesh::Link& link) const {
-    if (emitter.placement == EmitterGeometry::Placement::Buried || link.order < fullRings)
+    if (emitter.placement == EmitterGeometry::Placement::Buried || link.order < feed.fullRings)
         return 1.0;
-    return link.order == fullRings ? partialRing : 0.0;
+    return link.order == feed.fullRings ? feed.partialRing : 0.0;
 }
 
-bool RichardsSolver::spreadDisk(bool settled) {
-    if (fullRings >= grid->columns()) {
-        ponded = false;
-        return false;
+bool RichardsSolver::spreadDisk() {
+    if (feed.fullRings >= grid->columns()) {
+        const bool changed = feed.ponded;
+        feed.ponded = false;
+        return changed;
     }
-    if (!ponded) {
+    if (!feed.ponded) {
+        if (feed.head <= 0)
+            return false;
         // The rings cannot take the flow under suction: water ponds on them from now.
-        ponded = settled && emitterH > 0;
-        return ponded;
-    }
-    // The part of the outer ring that takes what the full rings leave, all at a head of 0.
-    const auto& links = grid->links();
-    const double ks = model.saturatedConductivity();
-    auto intake = [&](const AxisymmetricMesh::Link& l) {
-        return ks * (l.gravityArea - l.conductanceArea * headCell[l.cell]);
-    };
-    double rest = emitter.flow;
-    for (int i = 0; i < fullRings; ++i)
-        rest -= intake(links[i]);
-    const double outer = intake(links[fullRings]);
-    const double wanted = outer > 0 ? rest / outer : 2.0;
-    if (settled && (wanted > 1 || wanted < 0)) {
-        // The outer ring is full: the next one starts; or the full rings take more than the
-        // flow: the water on them goes back under suction.
-        fullRings += wanted > 1 ? 1 : 0;
-        ponded = wanted > 1;
-        partialRing = 0;
+        double rest = emitter.flow;
+        for (int ring = 0; ring < feed.fullRings; ++ring)
+            rest -= ringIntake(ring);
+        feed.head = 0;
+        fitDisk(std::max(rest, 0.0));
         return true;
     }
-    const double fraction = std::clamp(wanted, 0.0, 1.0);
-    const bool changed = std::abs(fraction - partialRing) > controls.ringTolerance;
-    partialRing = fraction;
-    return changed;
+    if (feed.partialRing >= 0 && feed.partialRing <= 1)
+        return false;
+    if (feed.partialRing < 0) {
+        // The full rings take more than the flow: the water on them goes back under suction.
+        feed.ponded = false;
+        feed.partialRing = 0;
+        feed.head = 0;
+        return true;
+    }
+    // The outer ring is full: the water it cannot take goes to the next rings.
+    const double rest = (feed.partialRing - 1) * ringIntake(feed.fullRings);
+    ++feed.fullRings;
+    fitDisk(rest);
+    return true;
 }
 
-void RichardsSolver::addCoupling(int slotAA, int slotBB, int slotAB, int slotBA, double value) {
+// Ponds the disk beyond its full rings as far as `rest` (cm3/h) reaches at the present heads.
+void RichardsSolver::fitDisk(double rest) {
+    while (feed.fullRings < grid->columns() && rest > ringIntake(feed.fullRings))
+        rest -= ringIntake(feed.fullRings++);
+    feed.ponded = feed.fullRings < grid->columns();
+    feed.partialRing = feed.ponded ? rest / ringIntake(feed.fullRings) : 0.0;
+}
+
+// What the ring of the disk takes at a head of 0 over its cell's present head (cm3/h).
+double RichardsSolver::ringIntake(int ring) const {
+    const AxisymmetricMesh::Link& l = grid->links()[ring];
+    return model.saturatedConductivity() *
+           (l.gravityArea - l.conductanceArea * headCell[l.cell]);
+}
+
+// A flux from unknown a to unknown b with its slopes dA, dB by their heads.
+void RichardsSolver::addFlux(const std::array<int, 4>& slots, int a, int b, double flux, double dA,
+                             double dB) {
     double* v = matrix.valuePtr();
-    v[slotAA] += value;
-    v[slotBB] += value;
-    v[slotAB] -= value;
-    v[slotBA] -= value;
+    v[slots[0]] += dA;
+    v[slots[1]] -= dB;
+    v[slots[2]] += dB;
+    v[slots[3]] -= dA;
+    rhs[a] -= flux;
+    rhs[b] += flux;
 }
 
+// The Newton system of one step: the Jacobian in `matrix` and minus the residual (the
+// imbalance of water per cell, cm3/h) in `rhs`.
 void RichardsSolver::assemble(double step) {
     const int n = grid->unknownCount();
     std::fill(matrix.valuePtr(), matrix.valuePtr() + matrix.nonZeros(), 0.0);
@@ -144,117 +167,149 @@ void RichardsSolver::assemble(double step) {
     for (int u = 0; u < n; ++u) {
         const int k = grid->cellOfUnknown(u);
         const double volume = grid->volume(k);
-        const double storage = volume * capacityCell[k] / step;
-        v[diagonal[u]] += storage;
-        rhs[u] = storage * headCell[k] - volume * (thetaCell[k] - thetaOld[k]) / step;
+        v[diagonal[u]] += volume * capacityCell[k] / step;
+        rhs[u] -= volume * (thetaCell[k] - thetaOld[k]) / step;
     }
     const auto& faces = grid->faces();
     for (size_t f = 0; f < faces.size(); ++f) {
         const auto& face = faces[f];
         const int a = grid->unknown(face.a), b = grid->unknown(face.b);
         const double kFace = 0.5 * (kCell[face.a] + kCell[face.b]);
-        addCoupling(diagonal[a], diagonal[b], slotTable->faces[f][0], slotTable->faces[f][1],
-                    kFace * face.geometry);
-        const double gravity = kFace * face.gravityArea;
-        rhs[a] -= gravity;
-        rhs[b] += gravity;
+        const double drive = face.geometry * (headCell[face.a] - headCell[face.b]) + face.gravityArea;
+        const std::array<int, 4> slots{diagonal[a], diagonal[b], slotTable->faces[f][0],
+                                       slotTable->faces[f][1]};
+        addFlux(slots, a, b, kFace * drive, kFace * face.geometry + 0.5 * dkCell[face.a] * drive,
+                -kFace * face.geometry + 0.5 * dkCell[face.b] * drive);
     }
-    stepDrainage = 0;
     for (const auto& [k, area] : grid->bottom()) {
         if (!grid->active(k))
             continue;
-        const double q = kCell[k] * area;
-        rhs[grid->unknown(k)] -= q;
-        stepDrainage += q;
+        const int u = grid->unknown(k);
+        rhs[u] -= kCell[k] * area;
+        v[diagonal[u]] += dkCell[k] * area;
     }
     const double ks = model.saturatedConductivity();
     const auto& links = grid->links();
     for (size_t l = 0; l < links.size(); ++l) {
         const double weight = linkWeight(links[l]);
-        if (weight == 0)
+        const bool outerRing = feed.ponded && links[l].order == feed.fullRings;
+        if (weight == 0 && !outerRing)
             continue;
-        const int u = grid->unknown(links[l].cell);
-        const double conductance = weight * ks * links[l].conductanceArea;
-        const double gravity = weight * ks * links[l].gravityArea;
-        rhs[u] += gravity;
-        if (ponded) { // the wetted disk is held at a head of 0
-            v[diagonal[u]] += conductance;
+        const int k = links[l].cell, u = grid->unknown(k);
+        const double conductance = ks * links[l].conductanceArea;
+        const double gravity = ks * links[l].gravityArea;
+        const auto [toEmitter, fromEmitter] = slotTable->links[l];
+        if (!feed.ponded) {
+            const std::array<int, 4> slots{diagonal[n], diagonal[u], fromEmitter, toEmitter};
+            addFlux(slots, n, u, weight * (conductance * (feed.head - headCell[k]) + gravity),
+                    weight * conductance, -weight * conductance);
             continue;
         }
-        addCoupling(diagonal[u], diagonal[n], slotTable->links[l][0], slotTable->links[l][1],
-                    conductance);
-        rhs[n] -= gravity;
+        // The wetted disk is held at a head of 0; the unknown is the wetted part of its outer
+        // ring, which takes what the full rings leave of the flow.
+        const double intake = gravity - conductance * headCell[k];
+        rhs[u] += weight * intake;
+        rhs[n] -= weight * intake;
+        v[diagonal[u]] += weight * conductance;
+        v[fromEmitter] -= weight * conductance;
+        if (outerRing) {
+            v[toEmitter] -= intake;
+            v[diagonal[n]] += intake;
+        }
     }
-    if (ponded)
-        v[diagonal[n]] += 1.0;
-    else
-        rhs[n] += emitter.flow;
+    rhs[n] += emitter.flow;
 }
 
-bool RichardsSolver::solveStep(double step, bool exact) {
+// Newton's update of a cell's head. In unsaturated cells the water content is the better
+// variable (it varies far less than the head in a dry soil): the same linear step taken in
+// water content, C dh, is mapped back to a head.
+double RichardsSolver::updatedHead(int k, double dh) const {
+    const double h = headCell[k];
+    // A cell that would cross the kink at saturation stops on it first: Newton's step from
+    // one side knows nothing of the slopes on the other, and would swing back and forth.
+    const double hs = model.saturationHead();
+    if (h != hs && (h < hs) != (h + dh < hs))
+        return hs;
+    const double theta = thetaCell[k] + capacityCell[k] * dh;
+    // Small steps are the same in either variable.
+    if (h >= thetaVariableBelow || theta >= thetaSwitch || std::abs(dh) < 1e-3 * -h)
+        return h + dh;
+    // Drying: at most half of the water above the residual content goes in one iteration.
+    return model.head(std::max(theta, 0.5 * (thetaResidual + thetaCell[k])));
+}
+
+double RichardsSolver::bottomOutflow() const {
+    double q = 0;
+    for (const auto& [k, area] : grid->bottom())
+        if (grid->active(k))
+            q += kCell[k] * area;
+    return q;
+}
+
+// Applies one Newton update: to the cell heads (see updatedHead) and to the emitter's unknown.
+// Returns the largest changes: of head (relative to its tolerance), of water content and of
+// the wetted part of the outer ring; NaN when the update is not finite.
+RichardsSolver::Changes RichardsSolver::applyUpdate(const Eigen::VectorXd& delta) {
+    const int n = grid->unknownCount();
+    Changes c;
+    if (!delta.allFinite())
+        return {NAN, NAN, NAN};
+    for (int u = 0; u < n; ++u) {
+        const int k = grid->cellOfUnknown(u);
+        const double before = headCell[k];
+        headCell[k] = updatedHead(k, delta[u]);
+        const double allowed =
+            controls.headTolerance + controls.headRelativeTolerance * std::abs(headCell[k]);
+        c.head = std::max(c.head, std::abs(headCell[k] - before) / allowed);
+    }
+    c.ring = feed.ponded ? std::abs(delta[n]) : 0.0;
+    (feed.ponded ? feed.partialRing : feed.head) += delta[n];
+    const std::vector<double> thetaBefore = thetaCell;
+    evaluateCells();
+    for (int u = 0; u < n; ++u) {
+        const int k = grid->cellOfUnknown(u);
+        c.theta = std::max(c.theta, std::abs(thetaCell[k] - thetaBefore[k]));
+    }
+    return c;
+}
+
+// Newton's iteration for one time step; on failure the state before the step is restored.
+bool RichardsSolver::solveStep(double step) {
     const std::vector<double> headStart = headCell;
-    const double emitterStart = emitterH;
-    const int ringsStart = fullRings;
-    const double partialStart = partialRing;
-    const bool pondedStart = ponded;
+    const Feed feedStart = feed;
     const bool spreading =
         emitter.placement == EmitterGeometry::Placement::Surface && !emitter.wholeSurface;
     thetaOld = thetaCell;
-    const int n = grid->unknownCount();
-    double lastChange = 0, changeBefore = 0;
-    for (int iteration = 1; iteration <= controls.maxIterations; ++iteration) {
+    // Each change of the disk starts the count of iterations anew, within a bound in all.
+    int sinceChange = 0;
+    for (int iteration = 1; iteration <= 3 * controls.maxIterations; ++iteration) {
+        if (++sinceChange > controls.maxIterations)
+            break;
         assemble(step);
-        // A stale factor serves while the iteration contracts well.
-        const bool contracting = iteration > 2 && lastChange < 0.5 * changeBefore;
-        const bool refactor =
-            exact || (iteration - 1) % controls.refactorEvery == 0 || !contracting;
-        if (refactor)
-            factor.factorize(matrix);
-        if (factor.info() != Eigen::Success)
+        Eigen::VectorXd delta;
+        if (!linear.solve(matrix, rhs, delta))
             break;
-        Eigen::VectorXd x(n + 1);
-        for (int u = 0; u < n; ++u)
-            x[u] = headCell[grid->cellOfUnknown(u)];
-        x[n] = emitterH;
-        // Between factorisations the last factor corrects the residual of the current system.
-        x = refactor ? Eigen::VectorXd(factor.solve(rhs))
-                     : Eigen::VectorXd(x + factor.solve(rhs - matrix * x));
         ++iterationCount;
-        double headChange = 0, thetaChange = 0;
-        bool finite = std::isfinite(x[n]);
-        for (int u = 0; u < n; ++u) {
-            const int k = grid->cellOfUnknown(u);
-            finite = finite && std::isfinite(x[u]);
-            const double allowed =
-                controls.headTolerance + controls.headRelativeTolerance * std::abs(x[u]);
-            headChange = std::max(headChange, std::abs(x[u] - headCell[k]) / allowed);
-            headCell[k] = x[u];
-        }
-        if (!finite)
+        const Changes c = applyUpdate(delta);
+        if (std::isnan(c.head))
             break;
-        changeBefore = lastChange;
-        lastChange = headChange;
-        emitterH = x[n];
-        const std::vector<double> thetaPrevious = thetaCell;
-        evaluateCells();
-        for (int u = 0; u < n; ++u) {
-            const int k = grid->cellOfUnknown(u);
-            thetaChange = std::max(thetaChange, std::abs(thetaCell[k] - thetaPrevious[k]));
-        }
-        const bool settled = thetaChange <= controls.thetaTolerance && headChange <= 1.0;
-        const bool spread = spreading && spreadDisk(settled);
+        const bool settled = c.theta <= controls.thetaTolerance && c.head <= 1.0 &&
+                             c.ring <= controls.ringTolerance;
+        // Water ponds as soon as the emitter needs a positive head; the ponded disk changes
+        // its rings only once the iteration has settled.
+        const bool spread = spreading && (settled || !feed.ponded) && spreadDisk();
+        if (spread)
+            sinceChange = 0;
         if (!settled || spread)
             continue;
-        drained += stepDrainage * step;
-        lastIterations = iteration;
+        drained += bottomOutflow() * step;
+        lastIterations = sinceChange;
         return true;
     }
     headCell = headStart;
-    emitterH = emitterStart;
-    fullRings = ringsStart;
-    partialRing = partialStart;
-    ponded = pondedStart;
+    feed = feedStart;
     evaluateCells();
+    linear.invalidate();
     return false;
 }
 
@@ -262,20 +317,29 @@ void RichardsSolver::stepToward(double t) {
     for (;;) {
         const bool clipped = dt >= t - now;
         const double step = clipped ? t - now : dt;
-        // An attempt with a stale factor that fails is repeated with a fresh one each time.
-        if (solveStep(step, false) || solveStep(step, true)) {
+        if (solveStep(step)) {
             now = clipped ? t : now + step;
             ++stepCount;
-            if (lastIterations <= controls.fastIterations && !clipped)
-                dt = std::min(dt * controls.stepGrowth, controls.maximumStep);
-            else if (lastIterations >= controls.slowIterations)
-                dt = std::max(step * controls.stepShrink, controls.minimumStep);
+            chooseNextStep(step, clipped);
             return;
         }
         dt = 0.5 * step;
         if (dt < controls.minimumStep)
             throw std::runtime_error("time step fell below its minimum");
     }
+}
+
+// Steps grow while Newton's method converges quickly and shrink when it needs many
+// iterations. None exceeds a fixed fraction of the time since the start: the front moves
+// fastest early on and slows about as 1/sqrt(t), so the time error of a step stays even.
+void RichardsSolver::chooseNextStep(double step, bool clipped) {
+    if (lastIterations <= controls.fastIterations && !clipped)
+        dt *= controls.stepGrowth;
+    else if (lastIterations >= controls.slowIterations)
+        dt = step * controls.stepShrink;
+    const double largest =
+        std::min(controls.maximumStep, std::max(controls.relativeStep * now, controls.initialStep));
+    dt = std::clamp(dt, controls.minimumStep, largest);
 }
 
 void RichardsSolver::advanceTo(double t) {

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "physics/AxisymmetricMesh.h"
+#include "physics/JacobianSolver.h"
 
-#include <Eigen/SparseCholesky>
 #include <Eigen/SparseCore>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -15,21 +16,23 @@ struct SolverControls {
     double thetaTolerance = 1e-5; // largest change of water content between two iterations
     double headTolerance = 0.1;   // largest change of pressure head, plus the relative part
     double headRelativeTolerance = 1e-3;
-    int maxIterations = 30;      // per attempt of a time step
-    int refactorEvery = 2;       // iterations per factorisation of the system matrix
+    int maxIterations = 15;      // per attempt of a time step
     double ringTolerance = 1e-4; // largest change of the wetted part of the outer ring
-    int fastIterations = 6;      // at most this many: the next step grows
-    int slowIterations = 12;     // at least this many: the next step shrinks
+    int fastIterations = 4;      // at most this many: the next step grows
+    int slowIterations = 8;      // at least this many: the next step shrinks
     double stepGrowth = 1.25, stepShrink = 0.7;
-    double initialStep = 1e-4, minimumStep = 1e-9, maximumStep = 0.1;
+    double relativeStep = 0.025; // largest step as a fraction of the time since the start
+    double initialStep = 1e-5, minimumStep = 1e-9, maximumStep = 0.25;
+    double linearTolerance = 1e-4; // residual of each Newton system, relative to its start
 };
 
-// The axisymmetric Richards equation in mixed form, solved implicitly with the modified
-// Picard iteration (lumped storage) on a finite-volume mesh. The emitter is one extra unknown,
-// its head: all of its flow passes through the links to the cells it wets. A surface emitter
-// first wets the cell on the axis; where that cannot take the flow, the ponded disk spreads
-// over the next ring, as much of it as keeps the emitter head at 0, until the soil takes the
-// whole flow; the disk never shrinks.
+// The axisymmetric Richards equation in mixed form, implicit in time (lumped storage) on a
+// finite-volume mesh, solved by Newton's method with the exact Jacobian. The emitter adds one
+// unknown: all of its flow passes through the links to the cells it wets. A surface emitter
+// first wets the cell on the axis under suction (the unknown is the emitter head); once that
+// would need a positive head the water ponds: the disk is held at a head of 0 and the unknown
+// is the wetted part of its outer ring, which takes what the full rings leave of the flow;
+// the disk spreads ring by ring until the soil takes the whole flow and never shrinks.
 class RichardsSolver {
 public:
     RichardsSolver(const HydraulicModel& model, const AxisGrid& r, const AxisGrid& z,
@@ -59,31 +62,49 @@ public:
     long steps() const { return stepCount; }
     long iterations() const { return iterationCount; }
 
+    // Unsaturated cells drier than this head (cm) take Newton's step in water content.
+    static constexpr double thetaVariableBelow = -1.0;
+
 private:
+    // How the emitter feeds the soil; its unknown is the head, or when ponded the wetted part
+    // of the outer ring.
+    struct Feed {
+        double head = 0;
+        int fullRings = 1;      // surface: rings wetted in full, from the axis
+        double partialRing = 0; // surface: wetted part of the next ring
+        bool ponded = false;    // surface: the disk is held at a head of 0
+    };
+    struct Changes {
+        double head = 0, theta = 0, ring = 0;
+    };
     void buildSystem();
     void evaluateCells();
     void assemble(double dt);
-    bool solveStep(double dt, bool exact);
+    bool solveStep(double dt);
+    void chooseNextStep(double step, bool clipped);
+    Changes applyUpdate(const Eigen::VectorXd& delta);
+    double bottomOutflow() const;
+    double updatedHead(int k, double dh) const;
     double linkWeight(const AxisymmetricMesh::Link& link) const;
-    bool spreadDisk(bool settled);
-    void addCoupling(int slotAA, int slotBB, int slotAB, int slotBA, double value);
+    bool spreadDisk();
+    void fitDisk(double rest);
+    double ringIntake(int ring) const;
+    void addFlux(const std::array<int, 4>& slots, int a, int b, double flux, double dA, double dB);
 
     struct EntrySlots;
     const HydraulicModel& model;
     EmitterGeometry emitter;
     SolverControls controls;
     double h0, theta0;
+    double thetaResidual, thetaSwitch;
     std::unique_ptr<AxisymmetricMesh> grid;
     std::unique_ptr<EntrySlots> slotTable;
-    std::vector<double> headCell, thetaCell, kCell, capacityCell, thetaOld;
-    double emitterH = 0;
-    int fullRings = 1;      // surface: rings wetted in full, from the axis
-    double partialRing = 0; // surface: wetted part of the next ring
-    bool ponded = false;    // surface: the disk is held at a head of 0
+    std::vector<double> headCell, thetaCell, kCell, capacityCell, dkCell, thetaOld;
+    Feed feed;
     double now = 0, dt, drained = 0, stepDrainage = 0;
     long stepCount = 0, iterationCount = 0;
     int lastIterations = 0;
     Eigen::SparseMatrix<double> matrix;
     Eigen::VectorXd rhs;
-    Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> factor;
+    JacobianSolver linear;
 };

@@ -22,17 +22,29 @@ VanGenuchtenMualem::VanGenuchtenMualem(const VanGenuchtenParameters& parameters)
 }
 
 HydraulicState VanGenuchtenMualem::evaluate(double h) const {
-    if (h >= p.airEntry)
-        return {p.thetaS, p.Ks, 0.0};
-    const double ah = p.alpha * -h;
-    const double x = std::pow(ah, p.n); // (alpha |h|)^n
+    // At the air-entry head itself the slopes are those on the unsaturated side, so that a
+    // cell resting there sees the storage it would fill or empty.
+    if (h > p.airEntry || h >= 0)
+        return {p.thetaS, p.Ks, 0.0, 0.0};
+    const double x = std::pow(p.alpha * -h, p.n); // (alpha |h|)^n
     const double logOnePlusX = std::log1p(x);
+    const double power = -m * std::log1p(1.0 / x); // log (1 - Se^(1/m))^m, precise when dry
+    const double bracket = -std::expm1(power);
     const double Se = std::exp(-m * logOnePlusX) / saturationAtEntry;
-    const double bracket = mualemBracket(x, m) / bracketAtEntry;
+    const double relativeBracket = bracket / bracketAtEntry;
+    // d/dh of log Se and of log bracket share m n / ((1 + x) |h|).
+    const double slope = m * p.n / ((1.0 + x) * -h);
     HydraulicState s;
     s.theta = p.thetaR + (p.thetaS - p.thetaR) * Se;
-    s.K = p.Ks * std::pow(Se, poreConnectivity) * bracket * bracket;
-    s.capacity = (p.thetaS - p.thetaR) / saturationAtEntry * m * p.n * p.alpha * (x / ah) *
-                 std::exp((-m - 1.0) * logOnePlusX);
+    s.K = p.Ks * std::pow(Se, poreConnectivity) * relativeBracket * relativeBracket;
+    s.capacity = (p.thetaS - p.thetaR) * Se * x * slope;
+    s.dK = s.K * slope * (poreConnectivity * x + 2.0 * std::exp(power) / bracket);
     return s;
+}
+
+double VanGenuchtenMualem::head(double theta) const {
+    const double Se = (theta - p.thetaR) / (p.thetaS - p.thetaR) * saturationAtEntry;
+    // x = Se^(-1/m) - 1, written to keep its precision near saturation.
+    const double x = std::expm1(-std::log(Se) / m);
+    return -std::pow(x, 1.0 / p.n) / p.alpha;
 }

@@ -20,7 +20,9 @@ class VanGenuchtenMualem : public HydraulicModel {
 public:
     explicit VanGenuchtenMualem(const VanGenuchtenParameters& parameters);
     HydraulicState evaluate(double h) const override;
+    double head(double theta) const override;
     double saturatedConductivity() const override { return p.Ks; }
+    double saturationHead() const override { return p.airEntry; }
 
     static constexpr double poreConnectivity = 0.5;
 

@@ -1,5 +1,6 @@
 #include "physics/WettingCase.h"
 
+#include "physics/HydraulicTable.h"
 #include "physics/RichardsSolver.h"
 #include "physics/WetgenSettings.h"
 #include "physics/WettingFront.h"
@@ -46,7 +47,8 @@ CaseResult WettingCase::run(const CaseSpec& request, const WetgenSettings& setti
     CaseObserver quiet;
     CaseObserver& follower = observer ? *observer : quiet;
     const auto start = std::chrono::steady_clock::now();
-    const VanGenuchtenMualem soil(request.soil);
+    const VanGenuchtenMualem closedForm(request.soil);
+    const HydraulicTable soil(closedForm);
     EmitterGeometry emitter;
     emitter.placement = request.placement;
     emitter.flow = request.flowRate * cm3PerL;

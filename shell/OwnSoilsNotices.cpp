@@ -1,6 +1,6 @@
 #include "shell/OwnSoilsNotices.h"
 
-#include "shell/UserMessage.h"
+#include "platform/core/UserMessage.h"
 #include "soils/OwnSoilsLink.h"
 
 #include <QApplication>

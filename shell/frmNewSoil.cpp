@@ -2,7 +2,7 @@
 
 #include "platform/core/ProgramFolder.h"
 #include "resources/ResourceTable.h"
-#include "shell/UserMessage.h"
+#include "platform/core/UserMessage.h"
 #include "soils/OwnSoilAddition.h"
 #include "soils/OwnSoilRules.h"
 #include "soils/OwnSoilsFile.h"
@@ -65,8 +65,7 @@ Check limitCheck(QLineEdit* field, const ParameterLimit& limit, bool optional) {
 // A check across fields failed: the user is told as the field checks tell, and the field
 // takes the focus.
 bool refuse(QWidget* owner, QWidget* field, const QString& message) {
-    QMessageBox box(QMessageBox::Warning, ValueTitle, message, QMessageBox::Ok, owner);
-    box.exec();
+    showMessage({owner, ValueTitle, message, QMessageBox::Warning});
     field->setFocus();
     return false;
 }

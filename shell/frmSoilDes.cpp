@@ -9,7 +9,7 @@
 #include "shell/ControlGeometry.h"
 #include "shell/GuardedStep.h"
 #include "shell/OwnSoilsNotices.h"
-#include "shell/UserMessage.h"
+#include "platform/core/UserMessage.h"
 #include "shell/basGlobals.h"
 #include "shell/frmNewSoil.h"
 #include "soils/OwnSoilsStore.h"
@@ -154,10 +154,15 @@ void frmSoilDes::cmdRemoveSoil_Click() {
     if (!row || !m_ownSoils.contains(row->text(0)))
         return;
     const QString name = row->text(0);
-    if (!askUserToConfirm(this, QStringLiteral("Remove the soil '%1' and its wetting patterns? "
-                                               "A window that shows it goes back to the first "
-                                               "soil.")
-                                    .arg(name)))
+    const UserMessage question{this,
+                               QString::fromLatin1(ApplicationTitle),
+                               QStringLiteral("Remove the soil '%1' and its wetting patterns? A "
+                                              "window that shows it goes back to the first soil.")
+                                   .arg(name),
+                               QMessageBox::Question,
+                               QMessageBox::Yes | QMessageBox::No,
+                               QMessageBox::No};
+    if (showMessage(question) != QMessageBox::Yes)
         return;
     try {
         OwnSoilsStore::ofProgram().remove(name);

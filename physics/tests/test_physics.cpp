@@ -1,6 +1,8 @@
 // Checks of the wetting-front generator's physics: hydraulic functions, the solver against
-// exact solutions, the water balance and the growing mesh.
+// exact solutions, the water balance and the growing mesh; the Newton systems' solver.
 #include "physics/GardnerExponential.h"
+#include "physics/HydraulicTable.h"
+#include "physics/JacobianSolver.h"
 #include "physics/RichardsSolver.h"
 #include "physics/VanGenuchtenMualem.h"
 #include "physics/WetgenSettings.h"
@@ -69,7 +71,10 @@ class TestWetgenPhysics : public QObject {
 private slots:
     void hydraulicFunctions_data();
     void hydraulicFunctions();
-    void capacityIsTheSlopeOfWaterContent();
+    void slopesOfTheHydraulicFunctions();
+    void tableFollowsTheClosedForms_data();
+    void tableFollowsTheClosedForms();
+    void newtonSystemsSolvedWithOlderFactors();
     void oneDimensionalInfiltration();
     void steadyPointSourceInGardnerSoil();
     void waterBalanceAndGrowingFronts_data();
@@ -128,15 +133,106 @@ void TestWetgenPhysics::hydraulicFunctions() {
              qPrintable(QString::number(s.capacity, 'g', 12)));
 }
 
-void TestWetgenPhysics::capacityIsTheSlopeOfWaterContent() {
+void TestWetgenPhysics::slopesOfTheHydraulicFunctions() {
+    // C and dK/dh against central differences of theta and K (Newton's Jacobian uses both).
     const GardnerExponential gardner(0.05, 0.4, 0.05, 1.0);
     const VanGenuchtenMualem silt({0.034, 0.46, 0.016, 1.37, 0.25, -2});
-    for (const HydraulicModel* model :
-         {static_cast<const HydraulicModel*>(&gardner), static_cast<const HydraulicModel*>(&silt)})
-        for (double h : {-3.0, -40.0, -150.0}) {
-            const double slope = (model->theta(h + 1e-4) - model->theta(h - 1e-4)) / 2e-4;
-            QVERIFY(std::abs(model->evaluate(h).capacity - slope) <= 1e-6 * slope);
+    const VanGenuchtenMualem clay({0.068, 0.38, 0.008, 1.09, 0.2, 0});
+    for (const HydraulicModel* model : {static_cast<const HydraulicModel*>(&gardner),
+                                        static_cast<const HydraulicModel*>(&silt),
+                                        static_cast<const HydraulicModel*>(&clay)})
+        for (double h : {-0.5, -3.0, -40.0, -150.0}) {
+            const double e = 1e-5 * std::abs(h);
+            const HydraulicState below = model->evaluate(h - e), above = model->evaluate(h + e);
+            const HydraulicState s = model->evaluate(h);
+            const QString where = QString("h = %1").arg(h);
+            QVERIFY2(std::abs(s.capacity - (above.theta - below.theta) / (2 * e)) <=
+                         1e-6 * s.capacity,
+                     qPrintable(where));
+            QVERIFY2(std::abs(s.dK - (above.K - below.K) / (2 * e)) <= 1e-6 * s.dK,
+                     qPrintable(where));
+            if (h < -1)
+                QVERIFY2(std::abs(model->head(s.theta) - h) <= 1e-8 * std::abs(h),
+                         qPrintable(where));
         }
+}
+
+void TestWetgenPhysics::tableFollowsTheClosedForms_data() {
+    QTest::addColumn<double>("alpha");
+    QTest::addColumn<double>("n");
+    QTest::addColumn<double>("airEntry");
+    QTest::newRow("sand") << 0.145 << 2.68 << 0.0;
+    QTest::newRow("loam, air entry -2 cm") << 0.036 << 1.56 << -2.0;
+    QTest::newRow("clay") << 0.008 << 1.09 << 0.0;
+}
+
+void TestWetgenPhysics::tableFollowsTheClosedForms() {
+    QFETCH(double, alpha);
+    QFETCH(double, n);
+    QFETCH(double, airEntry);
+    const VanGenuchtenMualem soil({0.05, 0.4, alpha, n, 1.0, airEntry});
+    const HydraulicTable table(soil);
+    for (double h = -1e-2; h > -HydraulicTable::lastHead; h *= 1.37) {
+        const HydraulicState exact = soil.evaluate(h), tabled = table.evaluate(h);
+        const QString where = QString("h = %1").arg(h);
+        if (h > airEntry) {
+            QCOMPARE(tabled.theta, 0.4);
+            continue;
+        }
+        if (h > -HydraulicTable::firstHead)
+            continue; // the linear stretch to saturation
+        QVERIFY2(std::abs(tabled.theta - exact.theta) <= 1e-7, qPrintable(where));
+        QVERIFY2(std::abs(tabled.K - exact.K) <= 1e-6 * exact.K, qPrintable(where));
+        QVERIFY2(std::abs(tabled.capacity - exact.capacity) <= 1e-4 * exact.capacity,
+                 qPrintable(where));
+        QVERIFY2(std::abs(tabled.dK - exact.dK) <= 1e-4 * exact.dK, qPrintable(where));
+    }
+    // Wetter than the first node the functions run linearly to saturation, and continuously.
+    const double first = -HydraulicTable::firstHead;
+    if (airEntry == 0) {
+        QVERIFY(std::abs(table.evaluate(first * 0.999999).K - soil.evaluate(first).K) <=
+                1e-5 * soil.evaluate(first).K);
+        QCOMPARE(table.evaluate(0.5 * first).theta,
+                 0.5 * (0.4 + table.evaluate(first).theta));
+    }
+}
+
+void TestWetgenPhysics::newtonSystemsSolvedWithOlderFactors() {
+    // A nonsymmetric system with a symmetric pattern (a 2D advection-diffusion stencil), then
+    // the same system changed: the older factor preconditions it, and x solves both.
+    const int side = 30, size = side * side;
+    auto system = [&](double drift) {
+        std::vector<Eigen::Triplet<double>> entries;
+        for (int j = 0; j < side; ++j)
+            for (int i = 0; i < side; ++i) {
+                const int k = j * side + i;
+                entries.emplace_back(k, k, 4.2 + 0.1 * drift * (i % 3));
+                for (const auto& [di, dj] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+                    if (i + di >= 0 && i + di < side && j + dj >= 0 && j + dj < side)
+                        entries.emplace_back(k, k + di + dj * side, -1.0 + drift * (di + 2 * dj));
+            }
+        Eigen::SparseMatrix<double> m(size, size);
+        m.setFromTriplets(entries.begin(), entries.end());
+        m.makeCompressed();
+        return m;
+    };
+    const Eigen::VectorXd rhs = Eigen::VectorXd::LinSpaced(size, -1.0, 2.0);
+    JacobianSolver solver(1e-10);
+    const Eigen::SparseMatrix<double> first = system(0.2);
+    solver.analyzePattern(first);
+    Eigen::VectorXd x;
+    QVERIFY(solver.solve(first, rhs, x));
+    QVERIFY((first * x - rhs).norm() <= 1e-10 * rhs.norm());
+    QCOMPARE(solver.factorizations(), 1L);
+    const Eigen::SparseMatrix<double> changed = system(0.25);
+    QVERIFY(solver.solve(changed, rhs, x));
+    QVERIFY((changed * x - rhs).norm() <= 1e-9 * rhs.norm());
+    QCOMPARE(solver.factorizations(), 1L);
+    // Far from the factor GMRES gives up and a new factor is made.
+    const Eigen::SparseMatrix<double> far = system(-0.6);
+    QVERIFY(solver.solve(far, rhs, x));
+    QVERIFY((far * x - rhs).norm() <= 1e-9 * rhs.norm());
+    QCOMPARE(solver.factorizations(), 2L);
 }
 
 void TestWetgenPhysics::oneDimensionalInfiltration() {

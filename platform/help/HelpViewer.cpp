@@ -1,5 +1,6 @@
 #include "platform/help/HelpViewer.h"
 
+#include "platform/core/UserMessage.h"
 #include "platform/help/ChmFile.h"
 #include "platform/help/HelpBrowser.h"
 #include "platform/help/HelpSitemap.h"
@@ -7,7 +8,6 @@
 #include <QDesktopServices>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
@@ -51,13 +51,17 @@ HelpViewer::~HelpViewer() = default;
 void HelpViewer::buildLayout() {
     page = new HelpBrowser(*chm);
     page->setObjectName(QStringLiteral("helpPage"));
+    page->setAccessibleName(tr("Help page"));
     contents = new QTreeWidget;
     contents->setObjectName(QStringLiteral("helpContents"));
+    contents->setAccessibleName(tr("Contents"));
     contents->setHeaderHidden(true);
     tabs = new QTabWidget;
+    tabs->setAccessibleName(tr("Topics"));
     tabs->addTab(contents, tr("Contents"));
 
     auto* toolbar = new QToolBar;
+    toolbar->setAccessibleName(tr("Navigation"));
     toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     QAction* back = toolbar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), tr("Back"),
                                        page, &QTextBrowser::backward);
@@ -76,6 +80,7 @@ void HelpViewer::buildLayout() {
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({260, 640});
     status = new QStatusBar;
+    status->setAccessibleName(tr("Status"));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -214,16 +219,17 @@ void HelpViewer::markCurrentPage(const QUrl& url) {
 void HelpViewer::askToOpenExternal(const QUrl& url) {
     const QString address = url.toDisplayString();
     if (!isBrowsable(url)) {
-        QMessageBox::information(this, windowTitle(),
-                                 tr("This link cannot be shown in the help:\n%1").arg(address));
+        showMessage({this, windowTitle(),
+                     tr("This link cannot be shown in the help:\n%1").arg(address),
+                     QMessageBox::Information});
         return;
     }
-    const auto answer = QMessageBox::question(
-        this, windowTitle(),
-        tr("This link leads out of the help to\n%1\n\nOpen it in your web browser or mail "
-           "program?")
-            .arg(address),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    const auto answer = showMessage(
+        {this, windowTitle(),
+         tr("This link leads out of the help to\n%1\n\nOpen it in your web browser or mail "
+            "program?")
+             .arg(address),
+         QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No});
     if (answer == QMessageBox::Yes)
         QDesktopServices::openUrl(url);
 }

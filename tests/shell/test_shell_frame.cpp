@@ -7,6 +7,8 @@
 #include "shell/frmMain.h"
 #include "tests/shell/ShellTestSupport.h"
 #include "tests/shell/SimulationDatabase.h"
+#include "tests/support/FixtureFolder.h"
+#include "tests/support/WhenModal.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -29,7 +31,7 @@ private slots:
         QApplication::setQuitOnLastWindowClosed(false);
     }
     void init() {
-        m_folder = std::make_unique<TestProgramFolder>();
+        m_folder = std::make_unique<FixtureFolder>();
         writeSimulationDatabase(m_folder->filePath("trickle.mdb"));
     }
     void cleanup() {
@@ -96,7 +98,7 @@ private slots:
     void closingTheFrameAfterAnExportEndsTheProgram() {
         QVERIFY(start());
         bool asked = false;
-        whenModalShows([&asked](QWidget* saveDialog) {
+        whenModal<QWidget>([&asked](QWidget* saveDialog) {
             asked = true;
             QTest::keyClick(saveDialog, Qt::Key_Escape);
         });
@@ -179,6 +181,7 @@ private slots:
         QVERIFY(m_frame->menuItem("mnuSep2")->isSeparator());
     }
 
+    // Each command opens its dialog, every control of it named for assistive technology.
     void commandsOpenTheirDialogs_data() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("dialog");
@@ -194,12 +197,15 @@ private slots:
         QFETCH(QString, dialog);
         QVERIFY(start());
         QString opened;
-        whenModalShows([&opened](QWidget* modal) {
+        QStringList unnamed;
+        whenModal<QWidget>([&opened, &unnamed](QWidget* modal) {
             opened = QString::fromLatin1(modal->metaObject()->className());
+            unnamed = unnamedControls(modal);
             QTest::keyClick(modal, Qt::Key_Escape);
         });
         m_frame->menuItem(item)->trigger();
         QCOMPARE(opened, dialog);
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("; "))));
     }
 
     void cascadeAndTileArrangeTheWindows() {
@@ -335,6 +341,8 @@ private slots:
             if (window->inherits("HelpViewer") && window->isVisible())
                 viewer = window;
         QVERIFY(viewer);
+        const QStringList unnamed = unnamedControls(viewer);
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("; "))));
         QVERIFY(recorder.messages().isEmpty());
         const auto* contents = viewer->findChild<QTreeWidget*>();
         QVERIFY(contents && contents->topLevelItemCount() > 0);
@@ -367,7 +375,7 @@ private slots:
     }
 
     void declinedDisclaimerEndsBeforeTheFrameIsShown() {
-        whenModalShows([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+        whenModal<QWidget>([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
         StartUp startUp = Main();
         QVERIFY(!startUp.frame);
         QCOMPARE(startUp.exitCode, 0);
@@ -386,7 +394,7 @@ private slots:
         if (!content.isEmpty())
             m_folder->writeFile("trickle.mdb", content);
         MessageRecorder recorder;
-        whenModalShows([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
+        whenModal<QWidget>([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
         StartUp startUp = Main();
         QVERIFY(!startUp.frame);
         QCOMPARE(startUp.exitCode, 1);
@@ -398,7 +406,7 @@ private slots:
 
 private:
     bool start() {
-        whenModalShows([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
+        whenModal<QWidget>([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
         m_frame = Main().frame;
         return m_frame != nullptr;
     }
@@ -489,7 +497,7 @@ private:
         return true;
     }
 
-    std::unique_ptr<TestProgramFolder> m_folder;
+    std::unique_ptr<FixtureFolder> m_folder;
     std::unique_ptr<frmMDIMain> m_frame;
 };
 

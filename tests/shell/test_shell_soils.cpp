@@ -19,7 +19,7 @@
 #include "soils/OwnSoilsStore.h"
 #include "tests/shell/ShellTestSupport.h"
 #include "tests/support/FileBytes.h"
-#include "tests/support/ModalCloser.h"
+#include "tests/support/WhenModal.h"
 #include "tests/support/OwnSoils.h"
 
 #include <QFileDialog>
@@ -126,7 +126,7 @@ private:
         return WindowControls::require(window, SimulationControls::SoilLabel);
     }
     static void chooseSoil(frmMain* window, const QString& name) {
-        whenModalShows([name](QWidget* picker) {
+        whenModal<QWidget>([name](QWidget* picker) {
             selectRow(picker, name);
             click(picker, "cmdReturn");
         });
@@ -173,7 +173,7 @@ private slots:
         QString selected;
         bool removable = false;
         QString parameter;
-        whenModalShows([&](QWidget* picker) {
+        whenModal<QWidget>([&](QWidget* picker) {
             whenModal<frmNewSoil>([&](frmNewSoil* dialog) {
                 fillInALoam(dialog, "Field 7 loam");
                 parameter = child<QLineEdit>(dialog, "txtThetaR")->text();
@@ -230,7 +230,7 @@ private slots:
         bool bundledRemovable = true;
         QStringList rows;
         QString question;
-        whenModalShows([&](QWidget* picker) {
+        whenModal<QWidget>([&](QWidget* picker) {
             selectRow(picker, "Loam");
             bundledRemovable = child<QPushButton>(picker, "cmdRemoveSoil")->isEnabled();
             selectRow(picker, "Orchard");
@@ -370,15 +370,10 @@ private slots:
         frmMain* window = openWindow();
         openWindow();
         QStringList rows;
-        QString refusal;
-        whenModalShows([&](QWidget* picker) {
+        whenModal<QWidget>([&](QWidget* picker) {
             rows = rowsOf(picker);
             whenModal<frmNewSoil>([&](frmNewSoil* dialog) {
                 fillInALoam(dialog, "Field 7 loam");
-                whenModal<QMessageBox>([&refusal](QMessageBox* box) {
-                    refusal = box->text();
-                    box->accept();
-                });
                 click(dialog, "cmdCompute");
                 dialog->reject();
             });
@@ -386,13 +381,15 @@ private slots:
             QTest::keyClick(picker, Qt::Key_Escape);
         });
         QCOMPARE(window->SelectSoilType(), QString());
-        QTRY_COMPARE(recorder.messages().size(), 1);
-        QVERIFY2(recorder.messages()[0].contains(m_bundled->ownPath()),
-                 qPrintable(recorder.messages()[0]));
+        // The notice of the first look at the file, then the refusal of the new soil.
+        const QList<QString>& told = recorder.messages();
+        QCOMPARE(told.size(), 2);
+        QVERIFY2(told[0].contains("cannot be read") && told[0].contains(m_bundled->ownPath()),
+                 qPrintable(told[0]));
+        QVERIFY2(told[1].contains("not an SQLite database") &&
+                     told[1].contains(m_bundled->ownPath()),
+                 qPrintable(told[1]));
         QCOMPARE(rows.size(), 12);
-        QVERIFY2(refusal.contains("not an SQLite database") &&
-                     refusal.contains(m_bundled->ownPath()),
-                 qPrintable(refusal));
         QCOMPARE(readAll(m_bundled->ownPath()), QByteArray("not an own soils database"));
     }
 };

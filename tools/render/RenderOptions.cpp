@@ -30,7 +30,9 @@ void addOptions(QCommandLineParser& parser) {
         {"surface", "Surface emitter (the default)."},
         {"water", "Initial water content: dry, moist or wet (default: dry).", "content"},
         {"size", "Image size in pixels, WIDTHxHEIGHT (default: 450x700).", "size"},
-        {"folder", "Folder holding trickle.mdb and Quellan.ini (default: the program folder).",
+        {"folder",
+         "Folder holding trickle.mdb, and Quellan.ini when it may be written (default: "
+         "the program folder).",
          "folder"},
         {"output", "File to write: PNG, SVG or PDF by its extension (default: ombrix-render.png).",
          "file"},

@@ -1,6 +1,7 @@
 #include "tools/wetgen/Provenance.h"
 
 #include "tools/wetgen/DatabaseBuild.h"
+#include "physics/HydraulicTable.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -43,13 +44,14 @@ QString grid(const WetgenSettings& s) {
 
 QString tolerances(const WetgenSettings& s) {
     const SolverControls& c = s.controls;
-    return QString("Modified Picard iteration until the largest change between iterations is at "
-                   "most %1 in water content and %2 cm + %3 x |h| in pressure head; at most %4 "
-                   "iterations per attempt, the matrix factorised at least every %11 iterations "
-                   "(in between the last factor corrects the residual). Time steps from %5 h, up "
-                   "to %6 h, x%7 after at most "
-                   "%8 iterations, x%9 after %10 or more, halved on failure; every whole hour is "
-                   "a step end.")
+    return QString("Newton iteration with the exact Jacobian until the largest change between "
+                   "iterations is at most %1 in water content, %2 cm + %3 x |h| in pressure head "
+                   "and %11 in the wetted part of the outer ring; at most %4 iterations after "
+                   "each change of the ponded disk. Each Newton system is solved to %12 of its "
+                   "residual by GMRES preconditioned with an earlier LU factor of the Jacobian, "
+                   "refactorised when GMRES needs more than %13 iterations. Time steps from %5 h, "
+                   "up to %6 h, x%7 after at most %8 iterations, x%9 after %10 or more, halved "
+                   "on failure; every whole hour is a step end.")
         .arg(c.thetaTolerance)
         .arg(c.headTolerance)
         .arg(c.headRelativeTolerance)
@@ -60,7 +62,9 @@ QString tolerances(const WetgenSettings& s) {
         .arg(c.fastIterations)
         .arg(c.stepShrink)
         .arg(c.slowIterations)
-        .arg(c.refactorEvery);
+        .arg(c.ringTolerance)
+        .arg(c.linearTolerance)
+        .arg(JacobianSolver::refactorAfter);
 }
 
 QString threshold(const WetgenSettings& s) {
@@ -108,10 +112,13 @@ std::vector<std::pair<QString, QString>> Provenance::entries(const BuildResult& 
          QString("Axisymmetric Richards equation in mixed form, z downward; van Genuchten-Mualem "
                  "hydraulic functions (m = 1 - 1/n, pore connectivity l = 0.5) with an air-entry "
                  "head of %1 cm (Vogel, van Genuchten and Cislerova 2001), which keeps K bounded "
-                 "in slope at saturation for n < 2; implicit in time, modified Picard iteration "
-                 "with lumped storage (Celia, Bouloutas and Zarba 1990), arithmetic mean "
-                 "conductivity at faces; sparse LDLT factorisation (Eigen).")
-             .arg(s.airEntryHead)},
+                 "in slope at saturation for n < 2, evaluated from tables (cubic Hermite in "
+                 "log |h|, %2 nodes a decade); implicit in time with lumped storage, Newton's "
+                 "method with the exact Jacobian, in water content for unsaturated cells below "
+                 "%3 cm (primary variable switching); arithmetic mean conductivity at faces.")
+             .arg(s.airEntryHead)
+             .arg(HydraulicTable::nodesPerDecade)
+             .arg(RichardsSolver::thetaVariableBelow)},
         {"SoilDataSource", b.plan.soilSource},
         {"FlowRates", flows(s)},
         {"Hours", QString("1 to %1").arg(s.hours)},

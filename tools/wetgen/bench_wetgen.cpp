@@ -1,5 +1,6 @@
-// Benchmarks of the database build (not tests): one typical case, and the whole build on a
-// given number of threads (long: run it alone with --benchmark_filter=WholeBuild).
+// Benchmarks of the database build (not tests): one typical case; the pair of cases timed
+// beside the solver before Newton's method (built from a pinned revision); and the whole
+// build on a given number of threads (long: run it alone with --benchmark_filter=WholeBuild).
 #include "tools/wetgen/DatabaseBuild.h"
 #include "tools/wetgen/SoilCatalogue.h"
 #include "physics/WetgenSettings.h"
@@ -7,9 +8,18 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
+#include <vector>
 
 namespace {
+
+const int loam = 3, clay = 11, twoLitres = 2, eightLitres = 4, dry = 0;
 
 BuildPlan committedPlan() {
     BuildPlan plan;
@@ -17,15 +27,72 @@ BuildPlan committedPlan() {
     return plan;
 }
 
+double processSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
+}
+
 void OneCase(benchmark::State& state) {
     const BuildPlan plan = committedPlan();
-    const int loam = 3, twoLitres = 2, dry = 0;
     const CaseSpec request = plan.request({dry, state.range(0) != 0, loam, twoLitres});
     for (auto _ : state)
         benchmark::DoNotOptimize(WettingCase::run(request, plan.settings));
     state.SetLabel(state.range(0) ? "loam, 2 L/h, dry, buried, 48 h"
                                   : "loam, 2 L/h, dry, surface, 48 h");
 }
+
+#ifdef OMBRIX_WETGEN_BASELINE
+// CPU seconds of the baseline solver computing one case, or -1 when it does not run.
+double baselineSeconds(const std::vector<std::string>& arguments) {
+    std::vector<char*> argv{const_cast<char*>(OMBRIX_WETGEN_BASELINE)};
+    for (const std::string& a : arguments)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int failed =
+        posix_spawn(&pid, OMBRIX_WETGEN_BASELINE, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed)
+        return -1;
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           1e-6 * double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+}
+
+// The pair of the speed goals, both solvers in one run: the time is this solver's, the
+// counters give the baseline's and the ratio.
+void BesideBaseline(benchmark::State& state) {
+    const bool clayCase = state.range(0) != 0;
+    const BuildPlan plan = committedPlan();
+    const CaseSpec request =
+        plan.request({dry, false, clayCase ? clay : loam, clayCase ? eightLitres : twoLitres});
+    const std::vector<std::string> arguments{
+        "case", "--soil", clayCase ? "Clay" : "Loam", "--h0", "-1000", "--flow",
+        clayCase ? "8" : "2", "--placement", "surface", "--hours", "48"};
+    double ours = 0, theirs = 0;
+    for (auto _ : state) {
+        const double start = processSeconds();
+        benchmark::DoNotOptimize(WettingCase::run(request, plan.settings));
+        ours = processSeconds() - start;
+        state.SetIterationTime(ours);
+        theirs = baselineSeconds(arguments);
+    }
+    if (theirs < 0) {
+        state.SkipWithError("the baseline solver did not run");
+        return;
+    }
+    state.counters["baseline_s"] = theirs;
+    state.counters["ratio"] = ours / theirs;
+    state.SetLabel(clayCase ? "clay, 8 L/h, dry, surface, 48 h" : "loam, 2 L/h, dry, surface, 48 h");
+}
+#endif
 
 void WholeBuild(benchmark::State& state) {
     const BuildPlan plan = committedPlan();
@@ -37,6 +104,9 @@ void WholeBuild(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(OneCase)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);
+#ifdef OMBRIX_WETGEN_BASELINE
+BENCHMARK(BesideBaseline)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1)->UseManualTime();
+#endif
 BENCHMARK(WholeBuild)
     ->Arg(int(std::max(1u, std::thread::hardware_concurrency())))
     ->Unit(benchmark::kSecond)
