@@ -1,11 +1,11 @@
 // Output of four open simulation windows: building the print preview, exporting their data.
 #include "bench/FigureShape.h"
 #include "bench/Figures.h"
-#include "bench/ModalAction.h"
 #include "bench/ProgramWindows.h"
 #include "output/basExport.h"
 #include "output/frmPrintPreview.h"
 #include "platform/core/StatusText.h"
+#include "tests/support/WhenModal.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -40,10 +40,12 @@ void exportData(benchmark::State& state) {
         state.PauseTiming();
         QFile::remove(file); // a new file each time: no question about replacing it
         state.ResumeTiming();
-        onNextModal([&file](QDialog* dialog) {
-            qobject_cast<QFileDialog*>(dialog)->selectFile(file);
-            dialog->accept();
-        });
+        whenModal(
+            [&file](QDialog* dialog) {
+                qobject_cast<QFileDialog*>(dialog)->selectFile(file);
+                dialog->accept();
+            },
+            {.poll = 0});
         // Always "": the written file tells whether the export worked.
         ignoreStatus(ExportSimulationData(windows, four.frame()));
         if (QFileInfo(file).size() == 0) {

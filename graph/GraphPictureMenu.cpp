@@ -2,13 +2,13 @@
 
 #include "graph/PictureFile.h"
 #include "platform/core/UserFolders.h"
+#include "platform/core/UserMessage.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QPicture>
 
@@ -58,7 +58,7 @@ void GraphPictureMenu::savePictureAs() {
         return;
     const QString error = PictureFile::write(m_recording(), file);
     if (!error.isEmpty())
-        QMessageBox::warning(m_owner, QStringLiteral("Ombrix"), error);
+        showFailureMessage(m_owner, error);
 }
 
 // Qt's own save dialog, as the program's other save dialogs; a name typed without an

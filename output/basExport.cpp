@@ -8,10 +8,10 @@
 #include "platform/core/LastError.h"
 #include "platform/core/NumberedError.h"
 #include "platform/core/UserFolders.h"
+#include "platform/core/UserMessage.h"
 
 #include <QDateTime>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QRadioButton>
 #include <QSaveFile>
 
@@ -103,6 +103,6 @@ QString ExportSimulationData(const QList<QWidget*>& windows, QWidget* dialogPare
     if (error.isEmpty())
         error = writeFile(fileName, bytes);
     if (!error.isEmpty())
-        QMessageBox::warning(dialogParent, MessageTitle, error);
+        showMessage({dialogParent, MessageTitle, error, QMessageBox::Warning});
     return QString();
 }

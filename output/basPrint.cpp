@@ -5,13 +5,13 @@
 #include "output/GeneralDate.h"
 #include "platform/core/LastError.h"
 #include "platform/core/ProgramFolder.h"
+#include "platform/core/UserMessage.h"
 #include "platform/print/PrintDocument.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QImage>
-#include <QMessageBox>
 #include <QPicture>
 #include <QWidget>
 
@@ -52,9 +52,9 @@ void drawPageFurniture(PrintDocument& control, int pageNumber) {
 void reportPrintError(const PrintDocument& control) {
     if (control.lastError() == PrintDocument::NoError)
         return;
-    QMessageBox::warning(QApplication::activeWindow(), QStringLiteral("PrintPRO"),
-                         QStringLiteral("PrintPRO error: ") + QString::number(control.lastError()),
-                         QMessageBox::Ok | QMessageBox::Cancel);
+    showMessage({QApplication::activeWindow(), QStringLiteral("PrintPRO"),
+                 QStringLiteral("PrintPRO error: ") + QString::number(control.lastError()),
+                 QMessageBox::Warning, QMessageBox::Ok | QMessageBox::Cancel});
 }
 
 } // namespace

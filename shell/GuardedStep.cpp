@@ -1,7 +1,7 @@
 #include "shell/GuardedStep.h"
 
 #include "platform/core/NumberedError.h"
-#include "shell/UserMessage.h"
+#include "platform/core/UserMessage.h"
 
 #include <QString>
 

@@ -26,6 +26,3 @@ extern MouseHookInfo udtMouseHookInfo;  // the last mouse event the watcher saw
 
 // Number of simulation windows open at once at the most.
 constexpr int MaxSimWindows = 4;
-
-// The application's title: the main frame's caption and the title of its messages.
-inline constexpr char ApplicationTitle[] = "Ombrix";

@@ -1,10 +1,10 @@
 #include "shell/frmAbout.h"
 
 #include "platform/core/Twips.h"
+#include "platform/core/UserMessage.h"
 #include "resources/ResourceTable.h"
 #include "shell/ControlGeometry.h"
 #include "shell/TextFile.h"
-#include "shell/UserMessage.h"
 #include "shell/WindowColours.h"
 #include "shell/basGlobals.h"
 

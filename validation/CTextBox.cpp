@@ -1,6 +1,7 @@
 #include "validation/CTextBox.h"
 
 #include "platform/core/NumberedError.h"
+#include "platform/core/UserMessage.h"
 #include "validation/basFormatMask.h"
 #include "validation/basValueText.h"
 
@@ -8,7 +9,6 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QRegularExpression>
 
 namespace {
@@ -87,9 +87,7 @@ bool CTextBox::ValidateMsg(const QString& msg) {
     if (Validate(false))
         return true;
     QWidget* parent = m_control ? m_control->window() : nullptr;
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Invalid Value"), msg, QMessageBox::Ok,
-                    parent);
-    box.exec();
+    showMessage({parent, QStringLiteral("Invalid Value"), msg, QMessageBox::Warning});
     if (m_control)
         m_control->setFocus(Qt::OtherFocusReason);
     return false;

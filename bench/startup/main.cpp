@@ -1,14 +1,15 @@
 // The program's start-up, run as the program runs it but with the disclaimer accepted at
 // once, reporting the end of start-up step 7 (both first graphs drawn, before the pause), the
 // end of start-up, and four open windows. Its one argument is the program folder to use.
-#include "bench/ModalAction.h"
 #include "bench/ProbeReport.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/StatusText.h"
+#include "platform/core/UserMessage.h"
 #include "shell/basGlobals.h"
 #include "shell/basMDIMain.h"
 #include "shell/basMain.h"
 #include "shell/frmMDIMain.h"
+#include "tests/support/WhenModal.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -32,7 +33,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QString::fromLatin1(ApplicationTitle));
     if (argc > 1)
         setProgramFolder(QString::fromLocal8Bit(argv[1]));
-    onNextModal([](QDialog* disclaimer) { disclaimer->accept(); });
+    whenModal([](QDialog* disclaimer) { disclaimer->accept(); }, {.poll = 0});
     if (!ShowDisclaimer())
         return 1;
     const StartUp startUp = OpenMainFrame();

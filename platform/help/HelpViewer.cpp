@@ -1,5 +1,6 @@
 #include "platform/help/HelpViewer.h"
 
+#include "platform/core/UserMessage.h"
 #include "platform/help/ChmFile.h"
 #include "platform/help/HelpBrowser.h"
 #include "platform/help/HelpSitemap.h"
@@ -7,7 +8,6 @@
 #include <QDesktopServices>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
@@ -219,16 +219,17 @@ void HelpViewer::markCurrentPage(const QUrl& url) {
 void HelpViewer::askToOpenExternal(const QUrl& url) {
     const QString address = url.toDisplayString();
     if (!isBrowsable(url)) {
-        QMessageBox::information(this, windowTitle(),
-                                 tr("This link cannot be shown in the help:\n%1").arg(address));
+        showMessage({this, windowTitle(),
+                     tr("This link cannot be shown in the help:\n%1").arg(address),
+                     QMessageBox::Information});
         return;
     }
-    const auto answer = QMessageBox::question(
-        this, windowTitle(),
-        tr("This link leads out of the help to\n%1\n\nOpen it in your web browser or mail "
-           "program?")
-            .arg(address),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    const auto answer = showMessage(
+        {this, windowTitle(),
+         tr("This link leads out of the help to\n%1\n\nOpen it in your web browser or mail "
+            "program?")
+             .arg(address),
+         QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No});
     if (answer == QMessageBox::Yes)
         QDesktopServices::openUrl(url);
 }

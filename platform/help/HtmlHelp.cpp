@@ -1,11 +1,11 @@
 #include "platform/help/HtmlHelp.h"
 
+#include "platform/core/UserMessage.h"
 #include "platform/help/ChmFile.h"
 #include "platform/help/HelpViewer.h"
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QMessageBox>
 
 namespace {
 
@@ -52,8 +52,8 @@ bool HtmlHelp(QWidget* owner, const QString& chmFile, int command) {
     }
     auto file = std::make_unique<ChmFile>();
     if (!file->open(chmFile)) {
-        QMessageBox::warning(owner, QApplication::translate("HtmlHelp", "Help"),
-                             file->errorString());
+        showMessage({owner, QApplication::translate("HtmlHelp", "Help"), file->errorString(),
+                     QMessageBox::Warning});
         return false;
     }
     auto* viewer = new HelpViewer(std::move(file), owner);

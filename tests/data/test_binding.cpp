@@ -6,7 +6,7 @@
 #include "platform/core/Twips.h"
 #include "platform/database/AdoRecordset.h"
 #include "settings/basIndProfile.h"
-#include "tests/support/FixtureDatabase.h"
+#include "tests/support/FixtureFolder.h"
 #include "tests/support/Raised.h"
 
 #include <QtTest>
@@ -45,7 +45,7 @@ template <typename Control> Control* bound(QWidget* window, const char* dataFiel
 class TestBinding : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<FixtureDatabase> fixture;
+    std::unique_ptr<FixtureFolder> fixture;
     std::unique_ptr<clsDataLayer> store;
     clsUserConLayer binding;
 
@@ -56,7 +56,7 @@ private:
 
 private slots:
     void init() {
-        fixture = std::make_unique<FixtureDatabase>(Rows);
+        fixture = std::make_unique<FixtureFolder>(Rows);
         QCOMPARE(fixture->error(), QString());
         store = std::make_unique<clsDataLayer>();
     }
@@ -203,7 +203,7 @@ private slots:
             [&] { return binding.sfColDataSetShow("Odd", store->colDatasets, &nullWindow); });
         QCOMPARE(null.number(), ErrorNumbers::InvalidUseOfNull);
         QCOMPARE(null.description(), "Invalid use of Null (column 'Name' of 'Odd' read from '" +
-                                         fixture->path() + "')");
+                                         fixture->databasePath() + "')");
         QWidget noNumber;
         bound<QLabel>(&noNumber, "Flow.FlowRate");
         QCOMPARE(raisedNumber([&] {

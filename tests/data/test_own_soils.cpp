@@ -9,7 +9,7 @@
 #include "soils/OwnSoilsStore.h"
 #include "tests/data/SimulationWindow.h"
 #include "tests/support/FileBytes.h"
-#include "tests/support/FixtureDatabase.h"
+#include "tests/support/FixtureFolder.h"
 #include "tests/support/OwnSoils.h"
 
 #include <QtTest>
@@ -90,12 +90,12 @@ struct Seen {
 class TestOwnSoils : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<FixtureDatabase> fixture;
+    std::unique_ptr<FixtureFolder> fixture;
     QStringList notices;
 
-    QString ownPath() const { return fixture->folder() + "/own-soils.db"; }
+    QString ownPath() const { return fixture->path() + "/own-soils.db"; }
     void addOwnSoils(const QStringList& names) {
-        OwnSoilsStore store(ownPath(), BundledDatabase::open(fixture->path()));
+        OwnSoilsStore store(ownPath(), BundledDatabase::open(fixture->databasePath()));
         WetgenSettings settings;
         settings.flowRates = {2, 4};
         settings.hours = 3;
@@ -120,7 +120,7 @@ private:
 
 private slots:
     void init() {
-        fixture = std::make_unique<FixtureDatabase>(Rows);
+        fixture = std::make_unique<FixtureFolder>(Rows);
         QCOMPARE(fixture->error(), QString());
         notices.clear();
         OwnSoilsLink::setNoticeHandler([this](const QString& notice) { notices << notice; });
@@ -214,7 +214,7 @@ private slots:
     // out, and the rest are listed.
     void leavesOutASoilNamedLikeABundledOne() {
         addOwnSoils({"Field 7", "Orchard"});
-        QCOMPARE(runSql(fixture->path(), "UPDATE SoilTypeData SET Name = 'ORCHARD' WHERE "
+        QCOMPARE(runSql(fixture->databasePath(), "UPDATE SoilTypeData SET Name = 'ORCHARD' WHERE "
                                          "SoilTypeNo = 2;"),
                  QString());
         const Seen seen = look();

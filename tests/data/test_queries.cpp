@@ -6,7 +6,7 @@
 #include "platform/database/AdoRecordset.h"
 #include "settings/basIndProfile.h"
 #include "tests/data/SimulationWindow.h"
-#include "tests/support/FixtureDatabase.h"
+#include "tests/support/FixtureFolder.h"
 #include "tests/support/Raised.h"
 
 #include <QtTest>
@@ -65,13 +65,13 @@ void saveSettings(qint16 maxSim, const QString& timeScale = QStringLiteral("LOG"
 class TestQueries : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<FixtureDatabase> fixture;
+    std::unique_ptr<FixtureFolder> fixture;
     std::unique_ptr<SimulationWindow> window;
     clsBusinessLayer* layer = nullptr;
 
 private slots:
     void init() {
-        fixture = std::make_unique<FixtureDatabase>(Rows);
+        fixture = std::make_unique<FixtureFolder>(Rows);
         QCOMPARE(fixture->error(), QString());
         window = std::make_unique<SimulationWindow>();
         layer = WindowControls::create(SimulationControls::QueryLayer, window.get());
@@ -150,7 +150,7 @@ private slots:
     }
 
     void anEmptySoilTableLeavesTheLabel() {
-        FixtureDatabase empty(QString{});
+        FixtureFolder empty(QString{});
         window->controls.soil->setText("before");
         QCOMPARE(layer->ShowComboSoil(window.get()), EmptyRs);
         QCOMPARE(window->controls.soil->text(), QString("before"));
@@ -345,7 +345,7 @@ private slots:
         window->select(buried, window->findChild<QRadioButton*>(water), tag, 0, 23);
         const NumberedError failure = raised([&] { return layer->ShowGraph(window.get()); });
         QCOMPARE(failure.number(), error);
-        named = named.replace("%1", fixture->path());
+        named = named.replace("%1", fixture->databasePath());
         QVERIFY2(failure.description().contains(named), qPrintable(failure.description()));
         QCOMPARE(window->controls.graph->EllipseCount(), qint16(records));
     }
@@ -369,12 +369,12 @@ private slots:
     }
 
     void aMissingTableReachesTheCaller() {
-        FixtureDatabase bare("CREATE TABLE TimeData (ID INTEGER, Time INTEGER);", false);
+        FixtureFolder bare("CREATE TABLE TimeData (ID INTEGER, Time INTEGER);", false);
         window->select(false, window->controls.dry, "1", 0, 3);
         const NumberedError failure = raised([&] { return layer->ShowGraph(window.get()); });
         QCOMPARE(failure.number(), SQLITE_ERROR);
         QVERIFY2(failure.description().contains("SurfaceData-c") &&
-                     failure.description().contains(bare.path()),
+                     failure.description().contains(bare.databasePath()),
                  qPrintable(failure.description()));
     }
 

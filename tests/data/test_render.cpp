@@ -1,4 +1,4 @@
-#include "tests/support/FixtureDatabase.h"
+#include "tests/support/FixtureFolder.h"
 #include "tests/support/PdfPages.h"
 
 #include <QImage>
@@ -41,16 +41,16 @@ class TestRender : public QObject {
     Q_OBJECT
 private slots:
     void drawsACaseIntoAPng() {
-        FixtureDatabase fixture(Rows);
+        FixtureFolder fixture(Rows);
         QCOMPARE(fixture.error(), QString());
-        const QString output = fixture.folder() + "/case.png";
+        const QString output = fixture.path() + "/case.png";
         const Run run =
-            render({"--folder", fixture.folder(), "--soil", "sand", "--flow", "4", "--time", "24",
+            render({"--folder", fixture.path(), "--soil", "sand", "--flow", "4", "--time", "24",
                     "--surface", "--water", "dry", "--size", "300x500", "--output", output});
         QVERIFY2(run.status == 0, qPrintable(run.errors));
         const QImage image(output);
         QCOMPARE(image.size(), QSize(300, 500));
-        QVERIFY(QFile::exists(fixture.folder() + "/Quellan.ini"));
+        QVERIFY(QFile::exists(fixture.path() + "/Quellan.ini"));
         // Something besides the background was drawn: a dark outline pixel somewhere.
         bool dark = false;
         for (int y = 0; y < image.height() && !dark; ++y)
@@ -63,17 +63,17 @@ private slots:
     // like a bundled soil: an own copy of the sand's rows gives the sand's picture, but for
     // the soil's name at the top.
     void drawsAnOwnSoilOfItsFolder() {
-        FixtureDatabase fixture(Rows);
-        const QString own = fixture.folder() + "/own-soils.db";
-        QVERIFY(QFile::copy(fixture.path(), own));
+        FixtureFolder fixture(Rows);
+        const QString own = fixture.path() + "/own-soils.db";
+        QVERIFY(QFile::copy(fixture.databasePath(), own));
         QCOMPARE(runSql(own, "DELETE FROM SoilTypeData; INSERT INTO SoilTypeData VALUES (1001, "
                              "'Field 7', 'Medium', 20, 'own'); UPDATE [SurfaceData-c] SET "
                              "SoilType = 1001;"),
                  QString());
-        const QStringList common{"--folder", fixture.folder(), "--flow", "4", "--time", "24",
+        const QStringList common{"--folder", fixture.path(), "--flow", "4", "--time", "24",
                                  "--size", "300x500"};
-        const QString ownPicture = fixture.folder() + "/own.png";
-        const QString sandPicture = fixture.folder() + "/sand.png";
+        const QString ownPicture = fixture.path() + "/own.png";
+        const QString sandPicture = fixture.path() + "/sand.png";
         Run run = render(common + QStringList{"--soil", "FIELD 7", "--output", ownPicture});
         QVERIFY2(run.status == 0, qPrintable(run.errors));
         run = render(common + QStringList{"--soil", "Sand", "--output", sandPicture});
@@ -88,12 +88,12 @@ private slots:
     // The vector formats hold the graph's texts as text, the soil's name among them, on a
     // page of the graph's own size (300 x 500 pixels at 96 to the inch, less the margin).
     void writesTheFormatOfTheExtension() {
-        FixtureDatabase fixture(Rows);
-        const QString svg = fixture.folder() + "/case.SVG";
-        const QString pdf = fixture.folder() + "/case.pdf";
+        FixtureFolder fixture(Rows);
+        const QString svg = fixture.path() + "/case.SVG";
+        const QString pdf = fixture.path() + "/case.pdf";
         for (const QString& output : {svg, pdf}) {
-            const Run run = render({"--folder", fixture.folder(), "--soil", "1", "--size",
-                                    "300x500", "--output", output});
+            const Run run = render({"--folder", fixture.path(), "--soil", "1", "--size", "300x500",
+                                    "--output", output});
             QVERIFY2(run.status == 0, qPrintable(run.errors));
         }
         const QByteArray document = fileBytes(svg);
@@ -108,14 +108,14 @@ private slots:
     }
 
     void listsTheDatabase() {
-        FixtureDatabase fixture(Rows);
-        const Run run = render({"--folder", fixture.folder(), "--list"});
+        FixtureFolder fixture(Rows);
+        const Run run = render({"--folder", fixture.path(), "--list"});
         QVERIFY2(run.status == 0, qPrintable(run.errors));
         QVERIFY2(run.output.startsWith(
                      "soils: 1 Sand, 2 Loam\nflow rates (l/h): 4\ntimes (h): 1, 2, 3,"),
                  qPrintable(run.output));
         QVERIFY(run.output.endsWith(", 23, 24\n"));
-        QVERIFY(QDir(fixture.folder()).entryList({"*.png"}).isEmpty());
+        QVERIFY(QDir(fixture.path()).entryList({"*.png"}).isEmpty());
     }
 
     void answersHelpAndVersionOnStandardOutput() {
@@ -147,10 +147,10 @@ private slots:
     void refusesBadRequests() {
         QFETCH(QStringList, arguments);
         QFETCH(QString, message);
-        FixtureDatabase fixture(Rows);
-        const QString output = fixture.folder() + "/case.png";
+        FixtureFolder fixture(Rows);
+        const QString output = fixture.path() + "/case.png";
         const Run run =
-            render(QStringList{"--folder", fixture.folder(), "--output", output} + arguments);
+            render(QStringList{"--folder", fixture.path(), "--output", output} + arguments);
         QCOMPARE(run.status, 2);
         QVERIFY2(run.errors.contains(message), qPrintable(run.errors));
         QVERIFY(!QFile::exists(output));

@@ -6,7 +6,7 @@
 #include "platform/core/ProgramFolder.h"
 #include "platform/database/AdoRecordset.h"
 #include "platform/database/AdoTypes.h"
-#include "tests/support/FixtureDatabase.h"
+#include "tests/support/FixtureFolder.h"
 #include "tests/support/Raised.h"
 
 #include <QtTest>
@@ -65,7 +65,7 @@ private slots:
     }
 
     void loadsAQueryAsANamedDataset() {
-        FixtureDatabase fixture(Rows);
+        FixtureFolder fixture(Rows);
         QCOMPARE(fixture.error(), QString());
         clsDataLayer store;
         strLastError = "stale";
@@ -82,7 +82,7 @@ private slots:
     }
 
     void appendsTheRowsOfASecondLoad() {
-        FixtureDatabase fixture(Rows);
+        FixtureFolder fixture(Rows);
         clsDataLayer store;
         QCOMPARE(store.sfDatasetLoad("Soil", SoilSql), QString());
         QCOMPARE(store.sfDatasetLoad("Soil", SoilSql), QString());
@@ -92,7 +92,7 @@ private slots:
     }
 
     void createsADatasetForAnEmptyResult() {
-        FixtureDatabase fixture(Rows);
+        FixtureFolder fixture(Rows);
         clsDataLayer store;
         QCOMPARE(store.sfDatasetLoad("Time", "Select * from TimeData Where ID > 5"), QString());
         AdoRecordset& time = store.colDatasets.Item("Time");
@@ -104,7 +104,7 @@ private slots:
     }
 
     void deletingAndReloadingDropsOldRowsAndFilter() {
-        FixtureDatabase fixture(Rows);
+        FixtureFolder fixture(Rows);
         clsDataLayer store;
         store.sfDatasetDelete("Simulation"); // nothing loaded yet: ignored
         QCOMPARE(store.sfDatasetLoad("Simulation", "Select * from TimeData"), QString());
@@ -132,7 +132,7 @@ private slots:
     }
 
     void aFailedCopyKeepsTheRowsCopiedSoFar() {
-        FixtureDatabase fixture(Rows);
+        FixtureFolder fixture(Rows);
         clsDataLayer store;
         const NumberedError failure = raised([&] {
             return store.sfDatasetLoad("Flow", "Select * from FlowRateData Order by FlowRateNo");
@@ -141,7 +141,7 @@ private slots:
         QCOMPARE(failure.description(),
                  "The value 'fast' cannot be stored in the numeric column 'FlowRate' of 'Flow' "
                  "read from '" +
-                     fixture.path() + "'.");
+                     fixture.databasePath() + "'.");
         AdoRecordset& flow = store.colDatasets.Item("Flow");
         QCOMPARE(flow.RecordCount(), 2);
         flow.MoveFirst();
@@ -184,7 +184,7 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(QString, condition);
         QFETCH(QStringList, times);
-        FixtureDatabase fixture(DatedRows);
+        FixtureFolder fixture(DatedRows);
         QCOMPARE(fixture.error(), QString());
         QLocale::setDefault(QLocale(locale));
         clsDataLayer store;
@@ -203,7 +203,7 @@ private slots:
     }
     void readsTheDatesTheProgramWrites() {
         QFETCH(QString, locale);
-        FixtureDatabase fixture(DatedRows);
+        FixtureFolder fixture(DatedRows);
         QLocale::setDefault(QLocale(locale));
         const QString condition =
             "Measured = " + sfSqlValue(QDate(2003, 4, 5)) +
@@ -227,7 +227,7 @@ private slots:
     }
     void refusesLiteralsThatNameNoDate() {
         QFETCH(QString, literal);
-        FixtureDatabase fixture(DatedRows);
+        FixtureFolder fixture(DatedRows);
         clsDataLayer store;
         const NumberedError failure = raised([&] {
             return store.sfDatasetLoad("Time",
@@ -237,7 +237,8 @@ private slots:
         QVERIFY2(failure.description().startsWith("Syntax error in date in query expression '" +
                                                   literal + "'"),
                  qPrintable(failure.description()));
-        QVERIFY2(failure.description().contains(fixture.path()), qPrintable(failure.description()));
+        QVERIFY2(failure.description().contains(fixture.databasePath()),
+                 qPrintable(failure.description()));
         QCOMPARE(store.colDatasets.Count(), 0);
     }
 

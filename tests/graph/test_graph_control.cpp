@@ -1,14 +1,13 @@
 #include "graph/DrawingSurface.h"
 #include "graph/GraphEllipse.h"
 #include "graph/GraphFont.h"
-#include "platform/core/NumberedError.h"
 #include "graph/PictureBox.h"
 #include "graph/PrinterSurface.h"
 #include "graph/PropertyBag.h"
 #include "graph/RgbValue.h"
-#include "platform/print/SurfacePicture.h"
 #include "graph/SurfaceStroke.h"
-#include "tests/graph/TestGraph.h"
+#include "platform/core/NumberedError.h"
+#include "platform/print/SurfacePicture.h"
 
 #include <QFontDatabase>
 #include <QLineEdit>
@@ -72,6 +71,42 @@ QImage replayed(const QPicture& recording, const QSize& size) {
 }
 
 } // namespace
+
+// The control, its picture box and the printer surface, on real widgets.
+class TestGraphControl : public QObject {
+    Q_OBJECT
+private slots:
+    void startsWithTheDefaults();
+    void addsRecordsByCaseInsensitiveLabel();
+    void keepsItsOwnCopies();
+    void refusesDesignTimeWrites();
+    void reportsPropertyChanges();
+    void restoresAndSavesProperties();
+    void formsNumbers_data();
+    void formsNumbers();
+    void roundsDrawWidths_data();
+    void roundsDrawWidths();
+    void drawsVerdanaWithTheEmbeddedFace();
+    void drawsPrimitivesToThePixel();
+    void fillsSolidBoxesLikeTheirOutlines_data();
+    void fillsSolidBoxesLikeTheirOutlines();
+    void batchesStrokesWithoutChangingThem();
+    void measuresTextInEachFont();
+    void drawsTextAsTheToolkitDoes_data();
+    void drawsTextAsTheToolkitDoes();
+    void paintsRecordingsIntoAnyRectangle();
+    void paintsThePlainGraph();
+    void paintsTheGradientGraph();
+    void clipsEllipsesToTheFrame();
+    void recordsTheDrawingAsVectors();
+    void resizesProportionally_data();
+    void resizesProportionally();
+    void passesOverZeroSizes();
+    void raisesPointerEvents();
+    void raisesClickEvents();
+    void raisesFocusLoss();
+    void drawsOnAPrinterPainter();
+};
 
 void TestGraphControl::startsWithTheDefaults() {
     GraphEllipse graph;
@@ -692,3 +727,6 @@ void TestGraphControl::drawsOnAPrinterPainter() {
     QCOMPARE(page.pixelColor(x, y), QColor(Qt::red));
     QCOMPARE(page.pixelColor(x, y + 4), QColor(Qt::white));
 }
+
+QTEST_MAIN(TestGraphControl)
+#include "test_graph_control.moc"

@@ -3,10 +3,9 @@
 #include "graph/GraphPipeline.h"
 #include "graph/GraphScene.h"
 #include "graph/GraphState.h"
+#include "graph/RgbValue.h"
 #include "platform/core/LastError.h"
 #include "tests/graph/RecordingSurface.h"
-#include "graph/RgbValue.h"
-#include "tests/graph/TestGraph.h"
 
 #include <QtTest>
 
@@ -48,6 +47,36 @@ struct Graph {
 };
 
 } // namespace
+
+// The drawing steps, checked on a recording surface.
+class TestGraphDrawing : public QObject {
+    Q_OBJECT
+private slots:
+    void fitsScalesToThePicture();
+    void autoScales();
+    void findsFirstWidestAndDeepest();
+    void copiesOnlyTheCallerFields();
+    void refusesRecordCountsOutOfRange_data();
+    void refusesRecordCountsOutOfRange();
+    void refusesRangesWithoutScale_data();
+    void refusesRangesWithoutScale();
+    void drawsARecordWithoutWidthAsItsDepth();
+    void drawsEllipsesAtWholeLineWidths();
+    void runsTheStepsInOrder();
+    void reportsTheFirstRefusedStep();
+    void stepsRefuseOtherTargets_data();
+    void stepsRefuseOtherTargets();
+    void readsThePointerInMetres();
+    void labelsTheDepthAxis_data();
+    void labelsTheDepthAxis();
+    void widerLabelsMoveTheDepthAxis();
+    void labelsTheDistanceAxis();
+    void paintsThePlainScene();
+    void paintsTheGradientBands();
+    void drawsTheSceneOnAPrinterPage();
+    void laysOutTheLegend_data();
+    void laysOutTheLegend();
+};
 
 void TestGraphDrawing::fitsScalesToThePicture() {
     Graph graph;
@@ -555,3 +584,6 @@ void TestGraphDrawing::laysOutTheLegend() {
     QVERIFY(!graph.picture.FontBold() && !graph.picture.FontItalic());
     QCOMPARE(graph.picture.DrawWidth(), qint16(4));
 }
+
+QTEST_MAIN(TestGraphDrawing)
+#include "test_graph_drawing.moc"

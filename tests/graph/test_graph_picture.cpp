@@ -4,8 +4,8 @@
 #include "graph/PictureFile.h"
 #include "graph/RgbValue.h"
 #include "platform/core/ProgramFolder.h"
-#include "tests/support/ModalCloser.h"
 #include "tests/support/PdfPages.h"
+#include "tests/support/WhenModal.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>

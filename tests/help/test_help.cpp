@@ -3,6 +3,7 @@
 #include "platform/help/HelpSitemap.h"
 #include "platform/help/HelpViewer.h"
 #include "platform/help/HtmlHelp.h"
+#include "tests/support/WhenModal.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -20,18 +21,14 @@ namespace {
 const QString helpFile = QStringLiteral(OMBRIX_PROGRAM_DIR "/help/ombrix.chm");
 
 // Answers the next message box with `button` once it is up; its text lands in `text`.
-// The polling timer dies with `scope` if no box ever comes.
+// The wait ends with `scope` if no box ever comes.
 void answerNextMessageBox(QObject* scope, QString& text, QMessageBox::StandardButton button) {
-    auto* poll = new QTimer(scope);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, &text, button] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        text = box->text();
-        box->button(button)->click();
-        poll->deleteLater();
-    });
-    poll->start(10);
+    whenModal<QMessageBox>(
+        [&text, button](QMessageBox* box) {
+            text = box->text();
+            box->button(button)->click();
+        },
+        {.scope = scope});
 }
 
 QTreeWidgetItem* findTopic(QTreeWidget* tree, const QString& name) {

@@ -3,6 +3,7 @@
 #include "options/frmGraphOptions.h"
 #include "platform/core/ProgramFolder.h"
 #include "settings/basIndProfile.h"
+#include "tests/support/WhenModal.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -47,17 +48,6 @@ QByteArray graphSection(const Keys& changes) {
     for (const auto& key : keys)
         text += (key.first + '=' + key.second + "\r\n").toLatin1();
     return text;
-}
-
-// Runs `action` on the next modal window of kind T as soon as it shows, unless `watch` is
-// gone by then.
-template <typename T> void whenModal(QObject* watch, std::function<void(T*)> action) {
-    QTimer::singleShot(10, watch, [watch, action] {
-        if (auto* window = qobject_cast<T*>(QApplication::activeModalWidget()))
-            action(window);
-        else
-            whenModal<T>(watch, action);
-    });
 }
 
 struct SeenBox {
@@ -138,12 +128,14 @@ class TestGraphOptions : public QObject {
         SeenBox seen;
         bool shown = false;
         QObject watch;
-        whenModal<QMessageBox>(&watch, [&](QMessageBox* box) {
-            seen = {box->windowTitle(), box->text(), box->icon(),
-                    get<QTabBar>("tabOptions")->currentIndex()};
-            shown = true;
-            box->accept();
-        });
+        whenModal<QMessageBox>(
+            [&](QMessageBox* box) {
+                seen = {box->windowTitle(), box->text(), box->icon(),
+                        get<QTabBar>("tabOptions")->currentIndex()};
+                shown = true;
+                box->accept();
+            },
+            {.scope = &watch});
         click("cmdOK");
         if (shown)
             activate(); // the window system hands the activation back to the dialog
@@ -385,10 +377,12 @@ private slots:
         QCOMPARE(timeStepCaption(), QStringLiteral("Time Step 3"));
         const QColor chosen(12, 34, 56);
         QObject watch;
-        whenModal<QColorDialog>(&watch, [&](QColorDialog* colours) {
-            colours->setCurrentColor(chosen);
-            colours->accept();
-        });
+        whenModal<QColorDialog>(
+            [&](QColorDialog* colours) {
+                colours->setCurrentColor(chosen);
+                colours->accept();
+            },
+            {.scope = &watch});
         QTest::mouseDClick(get<QWidget>("picColorSelect"), Qt::LeftButton);
         QCOMPARE(swatchColor(), chosen);
         if (accepting)
@@ -408,16 +402,18 @@ private slots:
         QList<QColor> offered;
         auto choose = [&](const QColor& colour) {
             QObject watch;
-            whenModal<QColorDialog>(&watch, [&offered, colour](QColorDialog* colours) {
-                offered << colours->currentColor();
-                if (colour.isValid()) {
-                    colours->setCurrentColor(colour);
-                    colours->accept();
-                } else {
-                    colours->setCurrentColor(Qt::green); // browsed, then cancelled
-                    colours->reject();
-                }
-            });
+            whenModal<QColorDialog>(
+                [&offered, colour](QColorDialog* colours) {
+                    offered << colours->currentColor();
+                    if (colour.isValid()) {
+                        colours->setCurrentColor(colour);
+                        colours->accept();
+                    } else {
+                        colours->setCurrentColor(Qt::green); // browsed, then cancelled
+                        colours->reject();
+                    }
+                },
+                {.scope = &watch});
             QTest::mouseDClick(get<QWidget>("picColorSelect"), Qt::LeftButton);
         };
         QVERIFY(get<QColorDialog>("CommonDialog1")->testOption(QColorDialog::DontUseNativeDialog));

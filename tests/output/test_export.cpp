@@ -7,8 +7,9 @@
 #include "tests/output/WindowList.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/FileSizeLimit.h"
-#include "tests/support/ModalCloser.h"
+#include "tests/support/FixtureFolder.h"
 #include "tests/support/ReadOnlyFolder.h"
+#include "tests/support/WhenModal.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -17,9 +18,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QtTest>
 #include <memory>
 
@@ -48,18 +46,11 @@ const char* const FixtureSql[] = {
     "INSERT INTO [SurfaceData-c3] VALUES (1, 1, 1, 1, 0.2, 0.1), (2, 1, 1, 2, 0.3, 0.2)",
 };
 
-void createFixtureDatabase(const QString& path) {
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "fixture");
-        db.setDatabaseName(path);
-        QVERIFY(db.open());
-        for (const char* sql : FixtureSql) {
-            QSqlQuery query(db);
-            QVERIFY2(query.exec(QString::fromLatin1(sql)), qPrintable(query.lastError().text()));
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase("fixture");
+QString fixtureSql() {
+    QString sql;
+    for (const char* statement : FixtureSql)
+        sql += QString::fromLatin1(statement) + QLatin1Char(';');
+    return sql;
 }
 
 struct Case {
@@ -152,15 +143,13 @@ QStringList fileLines(const QString& path) {
 class TestExport : public QObject {
     Q_OBJECT
 private:
-    QTemporaryDir m_dir;
+    FixtureFolder m_dir{fixtureSql(), false};
     QString dataFile(const QString& name) const { return m_dir.filePath("data/" + name); }
 
 private slots:
     void initTestCase() {
-        QVERIFY(m_dir.isValid());
-        setProgramFolder(m_dir.path());
+        QCOMPARE(m_dir.error(), QString());
         QVERIFY(QDir(m_dir.path()).mkpath("data"));
-        createFixtureDatabase(m_dir.filePath("trickle.mdb"));
     }
     void init() {
         for (const QString& name : QDir(m_dir.filePath("data")).entryList(QDir::Files))

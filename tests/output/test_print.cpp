@@ -5,8 +5,8 @@
 #include "platform/print/PrintDocument.h"
 #include "tests/output/SimulationWindows.h"
 #include "tests/support/FileBytes.h"
-#include "tests/support/ModalCloser.h"
 #include "tests/support/PdfPages.h"
+#include "tests/support/WhenModal.h"
 
 #include <QBuffer>
 #include <QLabel>
@@ -239,7 +239,7 @@ private slots:
                 text = box->text();
                 box->button(QMessageBox::Ok)->click();
             },
-            QDeadlineTimer(reported ? 60000 : 300));
+            {QDeadlineTimer(reported ? 60000 : 300)});
         frmPrintPreview preview(windows.list());
         if (!reported)
             QTest::qWait(400); // long enough for a message that should not come

@@ -1,6 +1,6 @@
-#include "tests/support/ModalCloser.h"
-#include "tests/support/PdfPages.h"
 #include "platform/print/PrintDocument.h"
+#include "tests/support/PdfPages.h"
+#include "tests/support/WhenModal.h"
 
 #include <QPainter>
 #include <QPrintDialog>

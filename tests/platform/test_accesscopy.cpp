@@ -1,10 +1,11 @@
+#include "platform/core/NumberedError.h"
 #include "platform/database/AccessCopy.h"
 #include "platform/database/AdoConnection.h"
 #include "platform/database/AdoRecordset.h"
 #include "platform/database/AdoTypes.h"
 #include "platform/database/DatabaseFormat.h"
 #include "tests/support/FileBytes.h"
-#include "platform/core/NumberedError.h"
+#include "tests/support/FixtureFolder.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -14,7 +15,7 @@
 
 namespace {
 
-const QString kFixtures = QStringLiteral(OMBRIX_SOURCE_DIR "/tests/fixtures/access");
+const QString kFixtures = samplePath(QStringLiteral("access"));
 
 QByteArray utf16(const char* text) {
     const QString string = QString::fromLatin1(text);
@@ -93,8 +94,8 @@ private slots:
 
     void connectionsOfTheirOwn() {
         QVERIFY2(QFileInfo(kFixtures).isDir(),
-            "The Access sample databases are not there: " OMBRIX_SOURCE_DIR
-            "/tests/fixtures/access");
+                 "The Access sample databases are not there: " OMBRIX_SOURCE_DIR
+                 "/tests/fixtures/access");
         SqliteHandle first = openAccessCopy(sample());
         const SqliteHandle second = openAccessCopy(sample());
         QVERIFY(first.get() != second.get());
@@ -108,8 +109,8 @@ private slots:
     // modification time the kept import is still served; a new time makes a new import.
     void importedOncePerFileVersion() {
         QVERIFY2(QFileInfo(kFixtures).isDir(),
-            "The Access sample databases are not there: " OMBRIX_SOURCE_DIR
-            "/tests/fixtures/access");
+                 "The Access sample databases are not there: " OMBRIX_SOURCE_DIR
+                 "/tests/fixtures/access");
         const QString path = m_scratch.filePath("versions.mdb");
         const QByteArray original = readAll(sample());
         writeAll(path, original);
@@ -128,8 +129,8 @@ private slots:
     // like the bundled SQLite one: the same type codes (currency 6), sizes and values.
     void readThroughTheDataAccessLayer() {
         QVERIFY2(QFileInfo(kFixtures).isDir(),
-            "The Access sample databases are not there: " OMBRIX_SOURCE_DIR
-            "/tests/fixtures/access");
+                 "The Access sample databases are not there: " OMBRIX_SOURCE_DIR
+                 "/tests/fixtures/access");
         QTemporaryDir folder;
         QVERIFY(QFile::copy(sample(), folder.filePath("trickle.mdb")));
         const auto rows = query(folder.path(), "Select * from [Table1] Where C = 2 Order by D");
@@ -166,8 +167,8 @@ private slots:
         QFETCH(int, number);
         QFETCH(QString, described);
         QVERIFY2(QFileInfo(kFixtures).isDir(),
-            "The Access sample databases are not there: " OMBRIX_SOURCE_DIR
-            "/tests/fixtures/access");
+                 "The Access sample databases are not there: " OMBRIX_SOURCE_DIR
+                 "/tests/fixtures/access");
         const QString path = m_scratch.filePath("trickle.mdb");
         QFile::remove(path);
         if (file == "truncated")
@@ -189,8 +190,8 @@ private slots:
 
     void damagedVersionRefusedUntilRepaired() {
         QVERIFY2(QFileInfo(kFixtures).isDir(),
-            "The Access sample databases are not there: " OMBRIX_SOURCE_DIR
-            "/tests/fixtures/access");
+                 "The Access sample databases are not there: " OMBRIX_SOURCE_DIR
+                 "/tests/fixtures/access");
         const QString path = m_scratch.filePath("damaged.mdb");
         const QByteArray original = readAll(sample());
         writeAll(path, original.left(20 * 4096));

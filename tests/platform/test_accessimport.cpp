@@ -1,6 +1,7 @@
 #include "platform/core/NumberedError.h"
 #include "platform/database/AccessImport.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/FixtureFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,7 +19,7 @@
 
 namespace {
 
-const QString kFixtures = QStringLiteral(OMBRIX_SOURCE_DIR "/tests/fixtures/access");
+const QString kFixtures = samplePath(QStringLiteral("access"));
 const char kCommaLocale[] = "de_DE.UTF-8";
 
 QString fixture(const QString& name) {

@@ -4,7 +4,7 @@
 #include "platform/database/AdoConnection.h"
 #include "platform/database/AdoRecordset.h"
 #include "platform/database/AdoTypes.h"
-#include "tests/support/FixtureDatabase.h"
+#include "tests/support/FixtureFolder.h"
 #include "tests/support/Raised.h"
 
 #include <QtTest>
@@ -40,11 +40,11 @@ class TestDatabase : public QObject {
     Q_OBJECT
 private slots:
     void opensTheFileTheConnectionTextNames() {
-        FixtureDatabase fixture(Rows);
+        FixtureFolder fixture(Rows);
         QCOMPARE(fixture.error(), QString());
         AdoConnection connection;
-        connection.setConnectionString(connectionText(fixture.folder()));
-        QCOMPARE(connection.databasePath(), fixture.path());
+        connection.setConnectionString(connectionText(fixture.path()));
+        QCOMPARE(connection.databasePath(), fixture.databasePath());
         connection.Open(QString(), QString(), -1);
         QCOMPARE(connection.State(), 1);
         connection.Close();
@@ -96,23 +96,24 @@ private slots:
     void reportsQueryFailuresNamingTableColumnAndFile() {
         QFETCH(QString, sql);
         QFETCH(QString, named);
-        FixtureDatabase fixture(Rows);
-        const NumberedError error = raised([&] { query(fixture.folder(), sql); });
+        FixtureFolder fixture(Rows);
+        const NumberedError error = raised([&] { query(fixture.path(), sql); });
         QCOMPARE(error.number(), SQLITE_ERROR);
         QVERIFY2(error.description().contains(named), qPrintable(error.description()));
-        QVERIFY2(error.description().contains(fixture.path()), qPrintable(error.description()));
+        QVERIFY2(error.description().contains(fixture.databasePath()),
+                 qPrintable(error.description()));
     }
 
     void neverWritesTheDatabase() {
-        FixtureDatabase fixture(Rows);
+        FixtureFolder fixture(Rows);
         const NumberedError error =
-            raised([&] { query(fixture.folder(), "Insert into TimeData values (9, 9)"); });
+            raised([&] { query(fixture.path(), "Insert into TimeData values (9, 9)"); });
         QCOMPARE(error.number(), SQLITE_READONLY);
     }
 
     void describesColumnsFromTheirDeclaredTypes() {
-        FixtureDatabase fixture(Rows);
-        auto prices = query(fixture.folder(), "Select *, Count + 1 from Prices");
+        FixtureFolder fixture(Rows);
+        auto prices = query(fixture.path(), "Select *, Count + 1 from Prices");
         const QList<QPair<int, qint32>> expected{{AdoType::VarWChar, 20},
                                                  {AdoType::Currency, 8},
                                                  {AdoType::SmallInt, 2},
@@ -137,8 +138,8 @@ private slots:
     }
 
     void movesOverRowsBetweenBofAndEof() {
-        FixtureDatabase fixture(Rows);
-        auto times = query(fixture.folder(), "Select * from TimeData Order by ID");
+        FixtureFolder fixture(Rows);
+        auto times = query(fixture.path(), "Select * from TimeData Order by ID");
         QVERIFY(!times->isBOF() && !times->isEOF());
         QCOMPARE(times->RecordCount(), 4);
         for (int id = 1; id <= 4; ++id, times->MoveNext())
@@ -150,15 +151,15 @@ private slots:
         QCOMPARE(times->value("ID"), QVariant(1));
         QCOMPARE(raised([&] { times->value("Radius"); }).number(), ErrorNumbers::ItemNotFound);
 
-        auto none = query(fixture.folder(), "Select * from TimeData Where ID > 9");
+        auto none = query(fixture.path(), "Select * from TimeData Where ID > 9");
         QVERIFY(none->isBOF() && none->isEOF());
         QCOMPARE(none->RecordCount(), 0);
         QCOMPARE(none->fieldCount(), 2);
     }
 
     void filtersRowsByAColumnValue() {
-        FixtureDatabase fixture(Rows);
-        auto times = query(fixture.folder(), "Select * from TimeData Order by ID");
+        FixtureFolder fixture(Rows);
+        auto times = query(fixture.path(), "Select * from TimeData Order by ID");
         times->setFilter("Time =2");
         QCOMPARE(times->RecordCount(), 2);
         QCOMPARE(times->value("ID"), QVariant(2));
@@ -173,15 +174,15 @@ private slots:
         times->setFilter(QString());
         QCOMPARE(times->RecordCount(), 4);
 
-        auto prices = query(fixture.folder(), "Select * from Prices");
+        auto prices = query(fixture.path(), "Select * from Prices");
         prices->setFilter("[Item] ='pipe'");
         QCOMPARE(prices->RecordCount(), 1);
         QCOMPARE(prices->value("Cost"), QVariant(12.0));
     }
 
     void getsTheRowsColumnFirstFromTheCurrentRow() {
-        FixtureDatabase fixture(Rows);
-        auto times = query(fixture.folder(), "Select * from TimeData Order by ID");
+        FixtureFolder fixture(Rows);
+        auto times = query(fixture.path(), "Select * from TimeData Order by ID");
         times->MoveNext();
         const QVector<QVector<QVariant>> rows = times->GetRows();
         QCOMPARE(rows.size(), 2);

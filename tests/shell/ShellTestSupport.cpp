@@ -1,18 +1,14 @@
 #include "tests/shell/ShellTestSupport.h"
 
-#include "tests/support/ModalCloser.h"
-#include "platform/core/ProgramFolder.h"
-#include "shell/UserMessage.h"
+#include "platform/core/UserMessage.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QLabel>
-#include <QPointer>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QWidget>
@@ -21,34 +17,15 @@
 #include <memory>
 #include <vector>
 
-TestProgramFolder::TestProgramFolder() : m_previous(programFolder()) {
-    setProgramFolder(m_folder.path());
-}
-
-TestProgramFolder::~TestProgramFolder() {
-    setProgramFolder(m_previous);
-}
-
-QString TestProgramFolder::filePath(const QString& name) const {
-    return QDir(m_folder.path()).filePath(name);
-}
-
-void TestProgramFolder::writeFile(const QString& name, const QByteArray& bytes) const {
-    QFile file(filePath(name));
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
-}
-
 MessageRecorder::MessageRecorder() {
-    setUserMessageSink([this](QWidget*, const QString& text) { m_messages.append(text); });
+    setUserMessageSink([this](const UserMessage& message) {
+        m_messages.append(message.text);
+        return QMessageBox::Ok;
+    });
 }
 
 MessageRecorder::~MessageRecorder() {
     setUserMessageSink(nullptr);
-}
-
-void whenModalShows(std::function<void(QWidget*)> action) {
-    whenModal<QWidget>(std::move(action));
 }
 
 namespace {

@@ -4,30 +4,11 @@
 #include <QPalette>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
-#include <functional>
 
 class QWidget;
 
-// A program folder of its own for one test: the settings file and the optional text files
-// are written there, never beside the built program.
-class TestProgramFolder {
-public:
-    TestProgramFolder();
-    ~TestProgramFolder();
-    TestProgramFolder(const TestProgramFolder&) = delete;
-    TestProgramFolder& operator=(const TestProgramFolder&) = delete;
-
-    QString path() const { return m_folder.path(); }
-    QString filePath(const QString& name) const;
-    void writeFile(const QString& name, const QByteArray& bytes) const;
-
-private:
-    QTemporaryDir m_folder;
-    QString m_previous;
-};
-
-// Records the program's messages in place of message boxes while it lives.
+// Records the program's messages in place of message boxes while it lives; each is answered
+// as its OK button would.
 class MessageRecorder {
 public:
     MessageRecorder();
@@ -40,10 +21,6 @@ public:
 private:
     QList<QString> m_messages;
 };
-
-// Runs the action on the next modal window that appears (within a few seconds), from inside
-// that window's own event loop.
-void whenModalShows(std::function<void(QWidget*)> action);
 
 // The buttons, labels and option boxes of a window whose text does not fit inside them, each
 // as "name: text".

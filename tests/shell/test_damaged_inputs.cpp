@@ -12,8 +12,9 @@
 #include "tests/shell/ShellTestSupport.h"
 #include "tests/shell/SimulationDatabase.h"
 #include "tests/support/FileBytes.h"
-#include "tests/support/FixtureDatabase.h"
+#include "tests/support/FixtureFolder.h"
 #include "tests/support/ReadOnlyFolder.h"
+#include "tests/support/WhenModal.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -26,8 +27,7 @@
 #include <memory>
 
 namespace {
-const QString AccessFixture =
-    QStringLiteral(OMBRIX_SOURCE_DIR "/tests/fixtures/access/V2000-test.mdb");
+const QString AccessFixture = samplePath(QStringLiteral("access/V2000-test.mdb"));
 const QString DataTables = QStringLiteral(
     "[SurfaceData-c],[SurfaceData-c6],[SurfaceData-c3],[BuriedData-c],[BuriedData-c6],"
     "[BuriedData-c3]");
@@ -67,7 +67,7 @@ class TestDamagedInputs : public QObject {
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
     void init() {
-        m_folder = std::make_unique<TestProgramFolder>();
+        m_folder = std::make_unique<FixtureFolder>();
         writeSimulationDatabase(database());
     }
     void cleanup() {
@@ -304,7 +304,7 @@ private slots:
             dialog = std::make_unique<frmSplash>();
         else
             dialog = std::make_unique<frmAbout>();
-        whenModalShows([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+        whenModal<QWidget>([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
         dialog->exec();
         QVERIFY2(clock.elapsed() < 2000, "the dialog took too long");
         QVERIFY(dialog->width() < 1000 && dialog->height() < 1000);
@@ -371,7 +371,7 @@ private:
     }
     frmMain* firstWindow() const { return m_frame->activeSimulationWindow(); }
 
-    std::unique_ptr<TestProgramFolder> m_folder;
+    std::unique_ptr<FixtureFolder> m_folder;
     std::unique_ptr<frmMDIMain> m_frame;
 };
 

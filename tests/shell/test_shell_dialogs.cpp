@@ -1,7 +1,9 @@
-#include "tests/shell/ShellTestSupport.h"
 #include "shell/TextFile.h"
 #include "shell/frmAbout.h"
 #include "shell/frmSplash.h"
+#include "tests/shell/ShellTestSupport.h"
+#include "tests/support/FixtureFolder.h"
+#include "tests/support/WhenModal.h"
 
 #include <QImage>
 #include <QLabel>
@@ -13,7 +15,7 @@ class TestShellDialogs : public QObject {
     Q_OBJECT
 private slots:
     void disclaimerShowsItsBuiltInTextWithoutSplashFile() {
-        TestProgramFolder folder;
+        FixtureFolder folder;
         frmSplash splash;
         const QStringList lines = splash.disclaimerText().split('\n');
         QCOMPARE(lines.size(), 5);
@@ -22,7 +24,7 @@ private slots:
     }
 
     void disclaimerShowsTheSplashFileWithItsLineBreaks() {
-        TestProgramFolder folder;
+        FixtureFolder folder;
         folder.writeFile("Splash.txt", "Trial version.\r\nUse at your own risk.\r\n");
         frmSplash splash;
         QCOMPARE(splash.disclaimerText(), QString("Trial version.\nUse at your own risk.\n"));
@@ -54,9 +56,9 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, button);
         QFETCH(int, result);
-        TestProgramFolder folder;
+        FixtureFolder folder;
         frmSplash splash;
-        whenModalShows([focus, key, button](QWidget* modal) {
+        whenModal<QWidget>([focus, key, button](QWidget* modal) {
             QWidget* target = modal;
             if (!focus.isEmpty()) {
                 target = modal->findChild<QWidget*>(focus);
@@ -87,7 +89,7 @@ private slots:
     }
 
     void aboutBoxShowsVersionAndDesignTextsWithoutFiles() {
-        TestProgramFolder folder;
+        FixtureFolder folder;
         frmAbout about;
         QCOMPARE(about.windowTitle(), QString("About Ombrix"));
         QCOMPARE(label(about, "lblVersion"), QString("Version " OMBRIX_EXPECTED_VERSION));
@@ -117,7 +119,7 @@ private slots:
         QFETCH(QByteArray, disclaimer);
         QFETCH(QString, description);
         QFETCH(QString, warning);
-        TestProgramFolder folder;
+        FixtureFolder folder;
         folder.writeFile("About.txt", about);
         folder.writeFile("disclaimer.txt", disclaimer);
         frmAbout box;
@@ -134,7 +136,7 @@ private slots:
         big.fill(Qt::red);
         QVERIFY(big.save(picture));
         const QByteArray markup = "<img src=\"" + QUrl::fromLocalFile(picture).toEncoded() + "\">";
-        TestProgramFolder folder;
+        FixtureFolder folder;
         folder.writeFile("About.txt", markup);
         frmAbout box;
         auto* description = box.findChild<QLabel*>("lblDescription");
@@ -149,15 +151,15 @@ private slots:
     }
     void aboutBoxClosesOnEnterAndEsc() {
         QFETCH(int, key);
-        TestProgramFolder folder;
+        FixtureFolder folder;
         frmAbout about;
-        whenModalShows([key](QWidget* modal) { QTest::keyClick(modal, Qt::Key(key)); });
+        whenModal<QWidget>([key](QWidget* modal) { QTest::keyClick(modal, Qt::Key(key)); });
         about.exec();
         QVERIFY(!about.isVisible());
     }
 
     void enterOnTheFocusedSystemInfoPressesIt() {
-        TestProgramFolder folder;
+        FixtureFolder folder;
         MessageRecorder recorder;
         frmAbout about;
         about.show();
@@ -170,7 +172,7 @@ private slots:
     }
 
     void systemInfoSaysItIsUnavailableAndTheBoxStaysOpen() {
-        TestProgramFolder folder;
+        FixtureFolder folder;
         MessageRecorder recorder;
         frmAbout about;
         about.show();
@@ -187,7 +189,7 @@ private slots:
     }
     void textsFitTheirControls() {
         QFETCH(QString, window);
-        TestProgramFolder folder;
+        FixtureFolder folder;
         for (const char* name : {"About.txt", "disclaimer.txt"}) // as shipped beside the program
             QVERIFY(QFile::copy(QDir(OMBRIX_PROGRAM_DIR).filePath(name), folder.filePath(name)));
         frmSplash splash;
@@ -207,7 +209,7 @@ private slots:
     void textsStayReadableWithADarkPalette_data() { textsFitTheirControls_data(); }
     void textsStayReadableWithADarkPalette() {
         QFETCH(QString, window);
-        TestProgramFolder folder;
+        FixtureFolder folder;
         const DarkPalette dark;
         std::unique_ptr<QWidget> shown;
         if (window == QLatin1String("frmSplash"))
@@ -221,7 +223,7 @@ private slots:
     void everyControlHasAnAccessibleName_data() { textsFitTheirControls_data(); }
     void everyControlHasAnAccessibleName() {
         QFETCH(QString, window);
-        TestProgramFolder folder;
+        FixtureFolder folder;
         std::unique_ptr<QWidget> shown;
         if (window == QLatin1String("frmSplash"))
             shown = std::make_unique<frmSplash>();

@@ -7,6 +7,8 @@
 #include "shell/frmMain.h"
 #include "tests/shell/ShellTestSupport.h"
 #include "tests/shell/SimulationDatabase.h"
+#include "tests/support/FixtureFolder.h"
+#include "tests/support/WhenModal.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -29,7 +31,7 @@ private slots:
         QApplication::setQuitOnLastWindowClosed(false);
     }
     void init() {
-        m_folder = std::make_unique<TestProgramFolder>();
+        m_folder = std::make_unique<FixtureFolder>();
         writeSimulationDatabase(m_folder->filePath("trickle.mdb"));
     }
     void cleanup() {
@@ -96,7 +98,7 @@ private slots:
     void closingTheFrameAfterAnExportEndsTheProgram() {
         QVERIFY(start());
         bool asked = false;
-        whenModalShows([&asked](QWidget* saveDialog) {
+        whenModal<QWidget>([&asked](QWidget* saveDialog) {
             asked = true;
             QTest::keyClick(saveDialog, Qt::Key_Escape);
         });
@@ -196,7 +198,7 @@ private slots:
         QVERIFY(start());
         QString opened;
         QStringList unnamed;
-        whenModalShows([&opened, &unnamed](QWidget* modal) {
+        whenModal<QWidget>([&opened, &unnamed](QWidget* modal) {
             opened = QString::fromLatin1(modal->metaObject()->className());
             unnamed = unnamedControls(modal);
             QTest::keyClick(modal, Qt::Key_Escape);
@@ -373,7 +375,7 @@ private slots:
     }
 
     void declinedDisclaimerEndsBeforeTheFrameIsShown() {
-        whenModalShows([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+        whenModal<QWidget>([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
         StartUp startUp = Main();
         QVERIFY(!startUp.frame);
         QCOMPARE(startUp.exitCode, 0);
@@ -392,7 +394,7 @@ private slots:
         if (!content.isEmpty())
             m_folder->writeFile("trickle.mdb", content);
         MessageRecorder recorder;
-        whenModalShows([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
+        whenModal<QWidget>([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
         StartUp startUp = Main();
         QVERIFY(!startUp.frame);
         QCOMPARE(startUp.exitCode, 1);
@@ -404,7 +406,7 @@ private slots:
 
 private:
     bool start() {
-        whenModalShows([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
+        whenModal<QWidget>([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
         m_frame = Main().frame;
         return m_frame != nullptr;
     }
@@ -495,7 +497,7 @@ private:
         return true;
     }
 
-    std::unique_ptr<TestProgramFolder> m_folder;
+    std::unique_ptr<FixtureFolder> m_folder;
     std::unique_ptr<frmMDIMain> m_frame;
 };
 

@@ -11,6 +11,8 @@
 #include "shell/frmMain.h"
 #include "tests/shell/ShellTestSupport.h"
 #include "tests/shell/SimulationDatabase.h"
+#include "tests/support/FixtureFolder.h"
+#include "tests/support/WhenModal.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -34,7 +36,7 @@ class TestShellWindow : public QObject {
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
     void init() {
-        m_folder = std::make_unique<TestProgramFolder>();
+        m_folder = std::make_unique<FixtureFolder>();
         writeSimulationDatabase(m_folder->filePath("trickle.mdb"));
         intSimWindowCount = 0;
         m_frame = std::make_unique<frmMDIMain>();
@@ -87,7 +89,7 @@ private slots:
         child(window, SimulationControls::FlowList)->setCurrentIndex(2);
         QString opened;
         QString flowWhenOpened;
-        whenModalShows([&](QWidget* dialog) {
+        whenModal<QWidget>([&](QWidget* dialog) {
             opened = QString::fromLatin1(dialog->metaObject()->className());
             flowWhenOpened = window->graph()->FlowRate();
             QTest::keyClick(dialog, Qt::Key_Escape);
@@ -322,7 +324,7 @@ private slots:
         QVERIFY(frame->focusPolicy() & Qt::TabFocus);
         frame->setFocus(Qt::TabFocusReason);
         QString caption;
-        whenModalShows([&caption](QWidget* picker) {
+        whenModal<QWidget>([&caption](QWidget* picker) {
             caption = picker->windowTitle();
             QTest::keyClick(picker, Qt::Key_Escape);
         });
@@ -348,7 +350,7 @@ private slots:
     void soilPickerControlsHaveAccessibleNames() {
         frmMain* window = openWindow();
         QStringList unnamed;
-        whenModalShows([&unnamed](QWidget* picker) {
+        whenModal<QWidget>([&unnamed](QWidget* picker) {
             unnamed = unnamedControls(picker);
             QTest::keyClick(picker, Qt::Key_Escape);
         });
@@ -359,7 +361,7 @@ private slots:
     void textsFitTheirControls() {
         frmMain* window = openWindow();
         QStringList clipped = clippedTexts(window);
-        whenModalShows([&clipped](QWidget* picker) {
+        whenModal<QWidget>([&clipped](QWidget* picker) {
             clipped += clippedTexts(picker);
             QTest::keyClick(picker, Qt::Key_Escape);
         });
@@ -401,7 +403,7 @@ private slots:
         WindowControls::setTag(soil, "2");
         QString caption;
         int selectedRow = -1;
-        whenModalShows([&](QWidget* picker) {
+        whenModal<QWidget>([&](QWidget* picker) {
             caption = picker->windowTitle();
             const auto* list = child<QTreeWidget>(picker, "lvSoil");
             selectedRow = list->indexOfTopLevelItem(list->selectedItems().value(0));
@@ -428,7 +430,7 @@ private slots:
         QFETCH(bool, bigger);
         frmMain* window = openWindow();
         MessageRecorder recorder;
-        whenModalShows([row, doubleClick](QWidget* picker) {
+        whenModal<QWidget>([row, doubleClick](QWidget* picker) {
             auto* list = child<QTreeWidget>(picker, "lvSoil");
             QTreeWidgetItem* item = list->topLevelItem(row);
             const QPoint centre = list->visualItemRect(item).center();
@@ -452,7 +454,7 @@ private slots:
         QMap<QString, QRect> before;
         QMap<QString, QRect> after;
         double ratio = 0;
-        whenModalShows([&](QWidget* picker) {
+        whenModal<QWidget>([&](QWidget* picker) {
             before = pickerGeometries(picker);
             const int wider = picker->width() * 3 / 2;
             ratio = double(wider) / picker->width();
@@ -478,7 +480,7 @@ private slots:
         frmMain* second = openWindow();
         QSize savedSize;
         QList<double> savedProportions;
-        whenModalShows([&](QWidget* picker) {
+        whenModal<QWidget>([&](QWidget* picker) {
             picker->resize(600, 350);
             auto* list = child<QTreeWidget>(picker, "lvSoil");
             list->setColumnWidth(0, list->columnWidth(0) + 60);
@@ -496,7 +498,7 @@ private slots:
 
         QSize reopenedSize;
         QList<double> reopenedProportions;
-        whenModalShows([&](QWidget* picker) {
+        whenModal<QWidget>([&](QWidget* picker) {
             reopenedSize = picker->size();
             reopenedProportions = proportions(child<QTreeWidget>(picker, "lvSoil"));
             QTest::keyClick(picker, Qt::Key_Escape);
@@ -607,7 +609,7 @@ private:
         return result;
     }
 
-    std::unique_ptr<TestProgramFolder> m_folder;
+    std::unique_ptr<FixtureFolder> m_folder;
     std::unique_ptr<frmMDIMain> m_frame;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "physics/WetgenSettings.h"
-#include "tests/support/FixtureDatabase.h"
+#include "tests/support/FixtureFolder.h"
 #include "tools/wetgen/DatabaseBuild.h"
 
 #include <QDir>

@@ -1,5 +1,6 @@
-#include "validation/CTextBox.h"
 #include "platform/core/NumberedError.h"
+#include "tests/support/WhenModal.h"
+#include "validation/CTextBox.h"
 #include "validation/basFormatMask.h"
 
 #include <QComboBox>
@@ -23,10 +24,7 @@ struct SeenBox {
 };
 
 void closeNextMessageBox(SeenBox& seen) {
-    QTimer::singleShot(20, [&seen] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return closeNextMessageBox(seen);
+    whenModal<QMessageBox>([&seen](QMessageBox* box) {
         seen.title = box->windowTitle();
         seen.text = box->text();
         seen.icon = box->icon();
