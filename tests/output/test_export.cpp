@@ -327,8 +327,7 @@ private slots:
         QString message;
         {
             ReadOnlyFolder readOnly(folder);
-            if (!readOnly.active())
-                QSKIP("this system cannot make a folder unwritable");
+            QVERIFY2(readOnly.active(), ReadOnlyFolder::Refused);
             chooseFile(target, nullptr, true, [&] { readMessage(message); });
             QCOMPARE(ExportSimulationData({}, nullptr), QString());
         }

@@ -96,8 +96,7 @@ private slots:
         QVERIFY(QDir().mkpath(program));
         setProgramFolder(program);
         ReadOnlyFolder readOnly(program);
-        if (!readOnly.active())
-            QSKIP("this system cannot make a folder unwritable");
+        QVERIFY2(readOnly.active(), ReadOnlyFolder::Refused);
         QVERIFY(!userFilesBesideProgram());
         QCOMPARE(settingsFolder(), path("config/ombrix"));
         QCOMPARE(userDataFolder(), path("data/ombrix"));

@@ -1,6 +1,6 @@
+#include "platform/core/PrivateProfile.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/FileSizeLimit.h"
-#include "platform/core/PrivateProfile.h"
 #include "tests/support/ReadOnlyFolder.h"
 
 #include <QtTest>
@@ -274,8 +274,7 @@ private slots:
         writeAll(m_file, before);
         {
             ReadOnlyFolder readOnly(m_dir.path());
-            if (!readOnly.active())
-                QSKIP("this system cannot make a folder unwritable");
+            QVERIFY2(readOnly.active(), ReadOnlyFolder::Refused);
             QCOMPARE(WritePrivateProfileStringA("A", "x", "2", m_file), 0);
             QCOMPARE(WritePrivateProfileStringA("B", "y", "2", m_dir.filePath("new.ini")), 0);
         }

@@ -1,8 +1,8 @@
 #include "platform/core/ProgramFolder.h"
-#include "tests/support/ReadOnlyFolder.h"
 #include "settings/basIndProfile.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/GraphSettingsDefaults.h"
+#include "tests/support/ReadOnlyFolder.h"
 
 #include <QtTest>
 
@@ -110,8 +110,7 @@ private slots:
         const QString userFile = user.filePath("ombrix/Quellan.ini");
         {
             ReadOnlyFolder readOnly(m_dir.path());
-            if (!readOnly.active())
-                QSKIP("this system cannot make a folder unwritable");
+            QVERIFY2(readOnly.active(), ReadOnlyFolder::Refused);
             QCOMPARE(SettingsPath(), userFile);
             GraphSettings settings;
             QCOMPARE(LoadGraphSettings(settings), QString());

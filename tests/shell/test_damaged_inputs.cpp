@@ -212,14 +212,13 @@ private slots:
         else if (!bytes.isEmpty())
             writeAll(ini, bytes);
         std::unique_ptr<ReadOnlyFolder> locked;
+        // Permissions do not keep the super-user from reading: for it the file is read as any
+        // other, and the program must start as soundly.
         if (obstacle == "unreadable") {
             QFile::setPermissions(ini, QFile::WriteOwner);
-            if (QFile(ini).open(QIODevice::ReadOnly))
-                QSKIP("permissions do not keep this user from reading");
         } else if (obstacle == "read-only") {
             locked = std::make_unique<ReadOnlyFolder>(m_folder->path());
-            if (!locked->active())
-                QSKIP("this system cannot make a folder unwritable");
+            QVERIFY2(locked->active(), ReadOnlyFolder::Refused);
         }
         MessageRecorder recorder;
         QElapsedTimer clock;

@@ -6,8 +6,9 @@
 #include <QString>
 
 // Makes a folder unwritable for the lifetime of the object, so that tests can watch a save
-// fail. Permissions are enough for an ordinary user; the super-user also needs the folder's
-// immutable attribute. active() is false where neither works.
+// fail. Permissions are enough for an ordinary user; for the super-user (CI runs as root),
+// whom permissions do not bind, the folder also gets the immutable attribute (chattr, from
+// e2fsprogs). active() is false where neither works: a test then fails with Refused.
 class ReadOnlyFolder {
 public:
     explicit ReadOnlyFolder(const QString& path) : m_path(path) {
@@ -26,6 +27,8 @@ public:
     ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
 
     bool active() const { return !writable(); }
+    static constexpr const char* Refused =
+        "the folder could not be made unwritable: neither permissions nor chattr +i worked";
 
 private:
     bool writable() const {
