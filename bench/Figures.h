@@ -21,6 +21,10 @@ inline constexpr const char* ScaledBareQuery = "Scale/BareQuery100x";
 inline constexpr const char* StartUp = "StartUp/ombrix";
 inline constexpr const char* PreviewFour = "Output/PreviewOfFourWindows";
 inline constexpr const char* ExportFour = "Output/ExportOfFourWindows";
+inline constexpr const char* RoundTripOwnSoil = "OwnSoils/RoundTrip/own";
+inline constexpr const char* RoundTripBesideOwnSoils = "OwnSoils/RoundTrip/bundled";
+inline constexpr const char* OwnSoilAllCases = "OwnSoils/LoamLikeAllCases";
+inline constexpr const char* OwnSoilProgressGap = "OwnSoils/LongestProgressGap";
 } // namespace Figure
 
 // Counters of the process figures: peak resident memory in KiB at a probe point.
@@ -34,3 +38,4 @@ void registerFloorBenchmarks();
 void registerRoundTripBenchmarks();
 void registerStartupBenchmarks();
 void registerOutputBenchmarks();
+void registerOwnSoilBenchmarks();

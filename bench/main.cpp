@@ -27,6 +27,7 @@ int main(int argc, char* argv[]) {
     registerRoundTripBenchmarks();
     registerStartupBenchmarks();
     registerOutputBenchmarks();
+    registerOwnSoilBenchmarks();
     MedianReporter medians;
     benchmark::RunSpecifiedBenchmarks(&medians);
     printMedianTable(medians, usableCores(), std::cout);

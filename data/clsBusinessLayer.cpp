@@ -14,12 +14,15 @@
 namespace {
 const QString Simulation = QStringLiteral("Simulation");
 
+qint16 soilOf(const QWidget* window) {
+    using namespace SimulationControls;
+    return integerValue(WindowControls::tag(WindowControls::require(window, SoilLabel)),
+                        QStringLiteral("the soil number in the tag of ") + SoilLabel.objectName());
+}
+
 QString caseCondition(const QWidget* window) {
     using namespace SimulationControls;
-    const QLabel* soilLabel = WindowControls::require(window, SoilLabel);
-    const qint16 soil =
-        integerValue(WindowControls::tag(soilLabel),
-                     QStringLiteral("the soil number in the tag of ") + SoilLabel.objectName());
+    const qint16 soil = soilOf(window);
     const int flow = WindowControls::require(window, FlowList)->currentIndex() + 1;
     return QStringLiteral(" Where SoilType = ") + sfSqlValue(soil) +
            QStringLiteral(" and FlowRate = ") + sfSqlValue(flow);
@@ -95,7 +98,7 @@ QString clsBusinessLayer::showList(QWidget* window, const QString& name, const Q
 
 QString clsBusinessLayer::ShowGraph(QWidget* window) {
     DataLayer().sfDatasetDelete(Simulation);
-    QString status = DataLayer().sfDatasetLoad(Simulation, SimulationSql(window));
+    QString status = DataLayer().sfDatasetLoad(Simulation, SimulationSql(window), soilOf(window));
     if (status.isEmpty())
         status = UserConLayer().UpdateGraph(Simulation, DataLayer().colDatasets, window);
     return status;
@@ -143,7 +146,7 @@ int clsBusinessLayer::SoilPosition(qint64 number) {
 
 QString clsBusinessLayer::ReturnDataForPrint(QWidget* window, QVector<QVector<QVariant>>& rows) {
     DataLayer().sfDatasetDelete(Simulation);
-    QString status = DataLayer().sfDatasetLoad(Simulation, ExportSql(window));
+    QString status = DataLayer().sfDatasetLoad(Simulation, ExportSql(window), soilOf(window));
     AdoRecordset& dataset = DataLayer().colDatasets.Item(Simulation);
     if (status.isEmpty())
         status = sfMoveFirstAdd(dataset);

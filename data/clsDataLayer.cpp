@@ -9,11 +9,11 @@
 clsDataLayer::clsDataLayer() = default;
 clsDataLayer::~clsDataLayer() = default;
 
-QString clsDataLayer::sfDatasetLoad(const QString& name, const QString& sql) {
+QString clsDataLayer::sfDatasetLoad(const QString& name, const QString& sql, qint64 soil) {
     if (!m_connectionLayer)
         m_connectionLayer = std::make_unique<clsDataConLayer>();
     std::unique_ptr<AdoRecordset> query;
-    strLastError = m_connectionLayer->sfDatasetLoad(sql, query);
+    strLastError = m_connectionLayer->sfDatasetLoad(sql, query, soil);
     if (!sfDatasetExists(name))
         strLastError = sfDatasetCreate(name, *query);
     AdoRecordset& dataset = colDatasets.Item(name);

@@ -20,7 +20,8 @@ public:
 
     // Always return ""; database failures raise a NumberedError, leaving a dataset created
     // before the failure in the collection with the rows copied so far.
-    [[nodiscard]] QString sfDatasetLoad(const QString& name, const QString& sql);
+    // A query of one soil's rows names the soil's number (clsDataConLayer).
+    [[nodiscard]] QString sfDatasetLoad(const QString& name, const QString& sql, qint64 soil = 0);
     [[nodiscard]] QString sfDatasetCreate(const QString& name, AdoRecordset& templateRecordset);
     void sfDatasetDelete(const QString& name); // a name not in the collection is ignored
 

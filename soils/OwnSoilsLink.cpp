@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QtEndian>
 #include <sqlite3.h>
 
@@ -43,7 +44,7 @@ struct FileState {
 struct Joining {
     FileState own, bundled;
     bool usable = false;
-    QString views; // the SQL that creates the views
+    QMap<QString, QString> views; // the SQL that creates each table's view
 };
 
 struct LinkState {
@@ -93,13 +94,13 @@ QString viewOf(const QString& table, const QStringList& bundledColumns,
         .arg(name, mine.join(QLatin1Char(',')), Schema, hidden, theirs.join(QLatin1Char(',')));
 }
 
-QString viewsFor(const BundledDatabase& bundled, const OwnSoilsVerdict& verdict) {
-    QString sql;
+QMap<QString, QString> viewsFor(const BundledDatabase& bundled, const OwnSoilsVerdict& verdict) {
+    QMap<QString, QString> views;
     for (const QString& table : BundledDatabase::soilTables())
         if (bundled.columns.contains(table))
-            sql +=
+            views[table] =
                 viewOf(table, bundled.columns.value(table), verdict.columns.value(table), verdict);
-    return sql;
+    return views;
 }
 
 // A program adding a soil writes the file for a moment: a query waits for it this long.
@@ -151,11 +152,22 @@ Joining judge(sqlite3* connection, const FileState& own, const FileState& bundle
 
 } // namespace
 
+OwnSoilsLink::Route OwnSoilsLink::route(qint64 soil, const QString& bundledFile) {
+    if (soil > 0 && soil < OwnSoilsFile::FirstSoilNumber)
+        return Route::Bundled;
+    const LinkState& link = state();
+    if (soil <= 0 || !link.last || !link.last->usable)
+        return Route::Joined;
+    const bool known = link.last->own == FileState::of(OwnSoilsFile::path()) &&
+                       link.last->bundled == FileState::of(bundledFile);
+    return known ? Route::Own : Route::Joined;
+}
+
 void OwnSoilsLink::setNoticeHandler(NoticeHandler handler) {
     state().notice = std::move(handler);
 }
 
-void OwnSoilsLink::join(sqlite3* connection, const QString& bundledFile) {
+void OwnSoilsLink::join(sqlite3* connection, const QString& bundledFile, const QString& sql) {
     LinkState& link = state();
     const FileState own = FileState::of(OwnSoilsFile::path());
     if (!own.exists) {
@@ -170,6 +182,14 @@ void OwnSoilsLink::join(sqlite3* connection, const QString& bundledFile) {
     }
     link.seenPath = own.path;
     link.missingTold = false;
+    // The tables the query names: only their views are made ("SurfaceData-c" is also found
+    // in a query of "SurfaceData-c6", which costs one view more).
+    QStringList tables;
+    for (const QString& table : BundledDatabase::soilTables())
+        if (sql.contains(table, Qt::CaseInsensitive))
+            tables << table;
+    if (tables.isEmpty())
+        return;
     const FileState bundled = FileState::of(bundledFile);
     const bool known = link.last && link.last->own == own && link.last->bundled == bundled;
     try {
@@ -181,8 +201,11 @@ void OwnSoilsLink::join(sqlite3* connection, const QString& bundledFile) {
             return;
         }
         // All views or none: the connection never holds a view without its own rows.
+        QString views;
+        for (const QString& table : tables)
+            views += link.last->views.value(table);
         runSqlite(connection,
-                  QStringLiteral("SAVEPOINT own_soils;") + link.last->views +
+                  QStringLiteral("SAVEPOINT own_soils;") + views +
                       QStringLiteral("RELEASE own_soils;"),
                   Context);
     } catch (const NumberedError& error) {

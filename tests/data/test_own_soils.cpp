@@ -188,6 +188,22 @@ private slots:
                  qPrintable(notices[0]));
     }
 
+    // An own soil's case reads the own-soils database alone once it is known to fit; a file
+    // changed since is checked again before it is read.
+    void anOwnSoilsCaseFollowsItsFileAsItChanges() {
+        addOwnSoils({"Field 7"});
+        SimulationWindow window;
+        clsBusinessLayer layer;
+        QCOMPARE(layer.ShowComboSoil(&window), QString());
+        window.select(false, window.controls.dry, "1001", 1, 2);
+        QCOMPARE(layer.ShowGraph(&window), QString());
+        QCOMPARE(window.controls.graph->EllipseCount(), 3);
+        writeAll(ownPath(), "not soils");
+        QCOMPARE(layer.ShowGraph(&window), QString("sfMoveFirstAdd\t-46\tEmpty RS\n"));
+        QCOMPARE(notices.size(), 1);
+        QVERIFY(notices[0].contains("cannot be read"));
+    }
+
     void aRepairedDatabaseJoinsAgain() {
         addOwnSoils({"Field 7"});
         const QByteArray good = readAll(ownPath());
