@@ -282,6 +282,8 @@ bool RichardsSolver::solveStep(double step) {
     thetaOld = thetaCell;
     // Each change of the disk starts the count of iterations anew, within a bound in all.
     int sinceChange = 0;
+    double relaxation = 1;
+    Changes previous;
     for (int iteration = 1; iteration <= 3 * controls.maxIterations; ++iteration) {
         if (++sinceChange > controls.maxIterations)
             break;
@@ -290,9 +292,14 @@ bool RichardsSolver::solveStep(double step) {
         if (!linear.solve(matrix, rhs, delta))
             break;
         ++iterationCount;
-        const Changes c = applyUpdate(delta);
+        const Changes c = applyUpdate(relaxation * delta);
         if (std::isnan(c.head))
             break;
+        // An iteration that swings back and forth without settling (a cell at the bend of K
+        // at saturation) is damped: half steps break the cycle.
+        if (iteration > 2 && c.head > 0.8 * previous.head && c.theta > 0.8 * previous.theta)
+            relaxation = std::max(0.125, 0.5 * relaxation);
+        previous = c;
         const bool settled = c.theta <= controls.thetaTolerance && c.head <= 1.0 &&
                              c.ring <= controls.ringTolerance;
         // Water ponds as soon as the emitter needs a positive head; the ponded disk changes

@@ -6,6 +6,10 @@ double WetgenSettings::threshold(double thetaS, double thetaInitial) const {
     return std::min(thresholdRise, roomFraction * (thetaS - thetaInitial));
 }
 
+double WetgenSettings::airEntryFor(double n) const {
+    return n < standardFromN ? airEntryHead : 0.0;
+}
+
 WetgenSettings WetgenSettings::refined(double factor) const {
     WetgenSettings s = *this;
     s.spacing.minimum /= factor;

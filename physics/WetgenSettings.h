@@ -17,7 +17,11 @@ struct InitialState {
 struct WetgenSettings {
     GradedSpacing spacing{0.5, 0.05, 10.0};
     SolverControls controls;
-    // Air-entry head of the hydraulic functions (cm): keeps K smooth at saturation.
+    // The hydraulic functions are the standard ones (no air-entry head) for every soil whose
+    // n is at least `standardFromN`. Below it the slope of K at saturation, unbounded as
+    // |h|^(n-2), makes the steps collapse under a wide ponded disk, and those soils keep an
+    // air-entry head of `airEntryHead` cm.
+    double standardFromN = 1.4;
     double airEntryHead = -2.0;
     double emitterDepth = 25.0;
     double cavityRadius = 1.0;
@@ -35,6 +39,7 @@ struct WetgenSettings {
         {"Dry", "c", -1000}, {"Moist", "c6", -600}, {"Wet", "c3", -300}};
 
     double threshold(double thetaS, double thetaInitial) const;
+    double airEntryFor(double n) const;
     // The same settings with every cell size divided by `factor`.
     WetgenSettings refined(double factor) const;
 };

@@ -311,14 +311,24 @@ void TestWetgenPhysics::steadyPointSourceInGardnerSoil() {
 
 void TestWetgenPhysics::waterBalanceAndGrowingFronts_data() {
     QTest::addColumn<int>("placement");
-    QTest::newRow("surface") << int(EmitterGeometry::Placement::Surface);
-    QTest::newRow("buried") << int(EmitterGeometry::Placement::Buried);
+    QTest::addColumn<bool>("standard");
+    const int surface = int(EmitterGeometry::Placement::Surface);
+    const int buried = int(EmitterGeometry::Placement::Buried);
+    QTest::newRow("loam, air entry -2 cm, surface") << surface << false;
+    QTest::newRow("loam, air entry -2 cm, buried") << buried << false;
+    // A fine soil with the standard functions: K bends sharply at saturation (n = 1.23) under
+    // the wide ponded disk and around the pressurised cavity.
+    QTest::newRow("silty clay loam, standard, surface") << surface << true;
+    QTest::newRow("silty clay loam, standard, buried") << buried << true;
 }
 
 void TestWetgenPhysics::waterBalanceAndGrowingFronts() {
     QFETCH(int, placement);
-    const CaseResult result =
-        WettingCase::run(loamCase(EmitterGeometry::Placement(placement), 3), quickSettings());
+    QFETCH(bool, standard);
+    CaseSpec request = loamCase(EmitterGeometry::Placement(placement), 3);
+    if (standard)
+        request.soil = {0.089, 0.43, 0.010, 1.23, 1.68 / 24, 0};
+    const CaseResult result = WettingCase::run(request, quickSettings());
     QCOMPARE(result.hours.size(), size_t(3));
     const HourResult* previous = nullptr;
     for (const HourResult& h : result.hours) {

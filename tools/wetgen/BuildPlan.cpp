@@ -22,7 +22,7 @@ std::vector<CaseKey> BuildPlan::cases() const {
 CaseSpec BuildPlan::request(const CaseKey& key) const {
     CaseSpec request;
     request.soil = soils[key.soil].parameters;
-    request.soil.airEntry = settings.airEntryHead;
+    request.soil.airEntry = settings.airEntryFor(request.soil.n);
     request.initialHead = settings.states[key.state].head;
     request.flowRate = settings.flowRates[key.flow];
     request.placement =

@@ -50,8 +50,10 @@ CaseSpec caseRequest(const QCommandLineParser& parser) {
         fail("--placement is surface or buried, not \"" + placement + "\"");
     CaseSpec request;
     request.soil = soilParameters(parser);
-    request.soil.airEntry = checked(
-        parser, "air-entry", [](double v) { return v <= 0; }, "a head of at most 0 cm");
+    request.soil.airEntry =
+        parser.isSet("air-entry")
+            ? checked(parser, "air-entry", [](double v) { return v <= 0; }, "a head of at most 0 cm")
+            : WetgenSettings().airEntryFor(request.soil.n);
     request.initialHead = checked(
         parser, "h0", [](double v) { return v < 0; }, "a head below 0 cm");
     request.flowRate = checked(
@@ -107,8 +109,12 @@ int CaseCommand::run(const QStringList& arguments) {
          "value", "0"},
         {"refine", "Divide every cell size by this factor.", "value", "1"},
         {"max-step", "Largest time step (h).", "value"},
-        {"air-entry", "Air-entry head of the hydraulic functions (cm, <= 0).", "value",
-         QString::number(WetgenSettings().airEntryHead)},
+        {"air-entry",
+         QString("Air-entry head of the hydraulic functions (cm, <= 0); default: the build's "
+                 "rule (0, or %1 for n < %2).")
+             .arg(WetgenSettings().airEntryHead)
+             .arg(WetgenSettings().standardFromN),
+         "value"},
     });
     CommandOptions::parse(parser, arguments);
     const CaseSpec request = caseRequest(parser);

@@ -67,6 +67,34 @@ QString tolerances(const WetgenSettings& s) {
         .arg(JacobianSolver::refactorAfter);
 }
 
+QString model(const WetgenSettings& s) {
+    return QString("Axisymmetric Richards equation in mixed form, z downward; van Genuchten-Mualem "
+                   "hydraulic functions (m = 1 - 1/n, pore connectivity l = 0.5), the standard "
+                   "ones for every soil with n >= %1; below that (the slope of K at saturation "
+                   "grows without bound as |h|^(n-2) and the time steps collapse under a wide "
+                   "ponded disk) with an air-entry head of %2 cm (Vogel, van Genuchten and "
+                   "Cislerova 2001), see ModelPerSoil. Evaluated from tables (cubic Hermite in "
+                   "log |h|, %3 nodes a decade; without an air-entry head linear in h from %4 cm "
+                   "to saturation). "
+                   "Implicit in time with lumped storage, Newton's method with the exact "
+                   "Jacobian, in water content for unsaturated cells below %5 cm (primary "
+                   "variable switching); arithmetic mean conductivity at faces.")
+        .arg(s.standardFromN)
+        .arg(s.airEntryHead)
+        .arg(HydraulicTable::nodesPerDecade)
+        .arg(-HydraulicTable::firstHead)
+        .arg(RichardsSolver::thetaVariableBelow);
+}
+
+QString modelPerSoil(const BuildResult& b) {
+    QStringList list;
+    for (const SoilRecord& soil : b.plan.soils) {
+        const double hs = b.plan.settings.airEntryFor(soil.parameters.n);
+        list << soil.name + (hs < 0 ? QString(": air-entry head %1 cm").arg(hs) : ": standard");
+    }
+    return list.join("; ") + ".";
+}
+
 QString threshold(const WetgenSettings& s) {
     return QString("The wetted zone is the region connected to the emitter where theta - "
                    "theta_initial >= min(%1, %2 x (thetaS - theta_initial)). A rise of %1 is about "
@@ -108,17 +136,8 @@ std::vector<std::pair<QString, QString>> Provenance::entries(const BuildResult& 
     std::vector<std::pair<QString, QString>> list{
         {"Generator", QString("ombrix-wetgen %1").arg(OMBRIX_WETGEN_VERSION)},
         {"Date", QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
-        {"Model",
-         QString("Axisymmetric Richards equation in mixed form, z downward; van Genuchten-Mualem "
-                 "hydraulic functions (m = 1 - 1/n, pore connectivity l = 0.5) with an air-entry "
-                 "head of %1 cm (Vogel, van Genuchten and Cislerova 2001), which keeps K bounded "
-                 "in slope at saturation for n < 2, evaluated from tables (cubic Hermite in "
-                 "log |h|, %2 nodes a decade); implicit in time with lumped storage, Newton's "
-                 "method with the exact Jacobian, in water content for unsaturated cells below "
-                 "%3 cm (primary variable switching); arithmetic mean conductivity at faces.")
-             .arg(s.airEntryHead)
-             .arg(HydraulicTable::nodesPerDecade)
-             .arg(RichardsSolver::thetaVariableBelow)},
+        {"Model", model(s)},
+        {"ModelPerSoil", modelPerSoil(b)},
         {"SoilDataSource", b.plan.soilSource},
         {"FlowRates", flows(s)},
         {"Hours", QString("1 to %1").arg(s.hours)},

@@ -66,16 +66,19 @@ double baselineSeconds(const std::vector<std::string>& arguments) {
            1e-6 * double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
 }
 
-// The pair of the speed goals, both solvers in one run: the time is this solver's, the
-// counters give the baseline's and the ratio.
+// The pair of the speed goals, both solvers in one run and with the same model: the time is
+// this solver's, the counters give the baseline's and the ratio.
 void BesideBaseline(benchmark::State& state) {
     const bool clayCase = state.range(0) != 0;
     const BuildPlan plan = committedPlan();
-    const CaseSpec request =
+    // The baseline's model, the air-entry head for every soil: the same work for both.
+    CaseSpec request =
         plan.request({dry, false, clayCase ? clay : loam, clayCase ? eightLitres : twoLitres});
+    request.soil.airEntry = plan.settings.airEntryHead;
     const std::vector<std::string> arguments{
         "case", "--soil", clayCase ? "Clay" : "Loam", "--h0", "-1000", "--flow",
-        clayCase ? "8" : "2", "--placement", "surface", "--hours", "48"};
+        clayCase ? "8" : "2", "--placement", "surface", "--hours", "48", "--air-entry",
+        QString::number(plan.settings.airEntryHead).toStdString()};
     double ours = 0, theirs = 0;
     for (auto _ : state) {
         const double start = processSeconds();

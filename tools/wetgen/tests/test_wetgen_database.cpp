@@ -264,6 +264,7 @@ void TestWetgenDatabase::recomputedRowsMatch_data() {
     QTest::addColumn<int>("flow");
     QTest::addColumn<int>("hours");
     QTest::newRow("silt, 0.5 L/h, moist, surface") << 1 << false << 5 << 1 << 2;
+    QTest::newRow("loam, 2 L/h, dry, surface (standard functions)") << 0 << false << 4 << 3 << 2;
     QTest::newRow("clay, 0.5 L/h, wet, buried") << 2 << true << 12 << 1 << 2;
 }
 
