@@ -109,6 +109,38 @@ QString clsBusinessLayer::ShowSoilLV(QWidget* window) {
     return status;
 }
 
+QString clsBusinessLayer::ReloadSoils() {
+    const QString name = QStringLiteral("Soil");
+    DataLayer().sfDatasetDelete(name);
+    return DataLayer().sfDatasetLoad(name, QString::fromLatin1(SoilSql));
+}
+
+QString clsBusinessLayer::RefreshSoilLV(QWidget* window) {
+    DataLayer().sfDatasetDelete(QStringLiteral("Soil"));
+    UserConLayer().sfLVClear(window);
+    return ShowSoilLV(window);
+}
+
+qint64 clsBusinessLayer::SoilNumberAt(int position) {
+    AdoRecordset& soils = DataLayer().colDatasets.Item(QStringLiteral("Soil"));
+    int at = 0;
+    for (soils.MoveFirst(); !soils.isEOF(); soils.MoveNext())
+        if (++at == position)
+            return soils.value(QStringLiteral("SoilTypeNo")).toLongLong();
+    return 0;
+}
+
+int clsBusinessLayer::SoilPosition(qint64 number) {
+    AdoRecordset& soils = DataLayer().colDatasets.Item(QStringLiteral("Soil"));
+    int at = 0;
+    for (soils.MoveFirst(); !soils.isEOF(); soils.MoveNext()) {
+        ++at;
+        if (soils.value(QStringLiteral("SoilTypeNo")).toLongLong() == number)
+            return at;
+    }
+    return 0;
+}
+
 QString clsBusinessLayer::ReturnDataForPrint(QWidget* window, QVector<QVector<QVariant>>& rows) {
     DataLayer().sfDatasetDelete(Simulation);
     QString status = DataLayer().sfDatasetLoad(Simulation, ExportSql(window));

@@ -36,6 +36,16 @@ public:
     // the status is not "".
     [[nodiscard]] QString ReturnDataForPrint(QWidget* window, QVector<QVector<QVariant>>& rows);
 
+    // When the soils change (the user's own soils): "Soil" loaded afresh without touching the
+    // window's label, and the window's soil list view emptied and filled afresh.
+    [[nodiscard]] QString ReloadSoils();
+    [[nodiscard]] QString RefreshSoilLV(QWidget* window);
+    // Between a soil's number (SoilTypeNo, the soil label's tag) and its position in "Soil"
+    // counted from 1 (the soil list's row): the same for the bundled soils, whose numbers run
+    // 1, 2, 3...; 0 when "Soil" has no such soil.
+    qint64 SoilNumberAt(int position);
+    int SoilPosition(qint64 number);
+
     // The data table for the window's emitter placement and water content, in brackets.
     static QString SimulationTable(const QWidget* window);
     // The rows of the window's case up to its maximum time, and all of them.

@@ -98,12 +98,15 @@ constexpr int KeyRole = Qt::UserRole;
                         QStringLiteral("Key is not unique in collection: '%1'").arg(key));
 }
 
+// The keys of a list view's column headers, which must not repeat.
+const char* const ColumnHeaderKeys = "ColumnHeaderKeys";
+
 void addColumnHeader(QTreeWidget* listView, const QString& key) {
-    QStringList keys = listView->property("ColumnHeaderKeys").toStringList();
+    QStringList keys = listView->property(ColumnHeaderKeys).toStringList();
     if (keys.contains(key))
         raiseDuplicateKey(key);
     keys.append(key);
-    listView->setProperty("ColumnHeaderKeys", keys);
+    listView->setProperty(ColumnHeaderKeys, keys);
     listView->setColumnCount(static_cast<int>(keys.size()));
     listView->headerItem()->setText(static_cast<int>(keys.size() - 1), key);
 }
@@ -316,6 +319,17 @@ QString clsUserConLayer::sfLVDataSetShow(const QString& name, DatasetCollection&
         fillListView(listView, dataset);
     }
     return {};
+}
+
+void clsUserConLayer::sfLVClear(QWidget* window) {
+    for (QObject* control : WindowControls::controlsOf(window)) {
+        if (controlKindName(control) != QLatin1String("ListView"))
+            continue;
+        auto* listView = qobject_cast<QTreeWidget*>(control);
+        listView->clear();
+        listView->setProperty(ColumnHeaderKeys, QStringList());
+        listView->setColumnCount(0);
+    }
 }
 
 void clsUserConLayer::fillListView(QObject* control, AdoRecordset& dataset) {

@@ -26,6 +26,9 @@ public:
     [[nodiscard]] QString sfClearDisplay(const QWidget* window, const QString& name);
     [[nodiscard]] QString sfLVDataSetShow(const QString& name, DatasetCollection& datasets,
                                           QWidget* window);
+    // Empties the window's list views, rows and column headers, so that sfLVDataSetShow can
+    // fill them again.
+    void sfLVClear(QWidget* window);
 
     // "" when the dataset had rows, else the status line of sfMoveFirstAdd.
     [[nodiscard]] QString UpdateGraph(const QString& name, DatasetCollection& datasets,

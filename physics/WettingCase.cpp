@@ -71,7 +71,9 @@ CaseResult WettingCase::run(const CaseSpec& request, const WetgenSettings& setti
         while (solver.time() < hour) {
             if (follower.stopRequested())
                 throw CaseStopped();
+            const double before = solver.time();
             solver.stepToward(hour);
+            follower.advanced(solver.time() - before);
             const EdgeReach reach = EdgeReach::find(solver, edgeLevel, settings.edgeFraction);
             if (reach.radial || reach.bottom) {
                 growWhereReached(solver, reach, emitter.depth, settings);
@@ -81,7 +83,6 @@ CaseResult WettingCase::run(const CaseSpec& request, const WetgenSettings& setti
         result.hours.push_back(hourResult(solver, hour, result.threshold, emitter.depth));
         result.worstMassBalance =
             std::max(result.worstMassBalance, std::abs(result.hours.back().massBalanceError));
-        follower.hourDone();
     }
     result.domainRadius = solver.mesh().r().end() / cmPerM;
     result.domainDepth = solver.mesh().z().end() / cmPerM;

@@ -36,12 +36,12 @@ struct CaseResult {
     double seconds = 0;
 };
 
-// Follows a running case: told of every whole hour computed, asked between time steps
-// whether to stop. Called on the thread that runs the case.
+// Follows a running case: told of the simulated time of every time step, asked between time
+// steps whether to stop. Called on the thread that runs the case.
 class CaseObserver {
 public:
     virtual ~CaseObserver() = default;
-    virtual void hourDone() {}
+    virtual void advanced(double /*hours*/) {}
     virtual bool stopRequested() const { return false; }
 };
 

@@ -5,6 +5,7 @@
 #include "platform/core/StatusText.h"
 #include "platform/core/UserMessage.h"
 #include "resources/ResourceTable.h"
+#include "shell/OwnSoilsNotices.h"
 #include "shell/basGlobals.h"
 #include "shell/basMDIMain.h"
 #include "shell/frmMDIMain.h"
@@ -44,6 +45,7 @@ bool ShowDisclaimer() {
 }
 
 StartUp OpenMainFrame() {
+    OwnSoilsNotices::install();
     auto frame = std::make_unique<frmMDIMain>();
     strLastError = InitMainFrame(frame.get());
     frame->setWindowIcon(resourceIcon(ResourceNumbers::Program));

@@ -2,6 +2,7 @@
 
 #include "data/SimulationControls.h"
 #include "data/clsBusinessLayer.h"
+#include "data/clsDataLayer.h"
 #include "graph/GraphEllipse.h"
 #include "options/frmGraphOptions.h"
 #include "platform/core/ActivationKey.h"
@@ -13,6 +14,7 @@
 #include "resources/ResourceTable.h"
 #include "shell/ControlGeometry.h"
 #include "shell/GuardedStep.h"
+#include "shell/OwnSoilsNotices.h"
 #include "shell/SimulationWindowStyle.h"
 #include "shell/basGlobals.h"
 #include "shell/basHook.h"
@@ -79,6 +81,8 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent) {
     tmrMain->setObjectName(QStringLiteral("tmrMain"));
     m_controls.append(tmrMain);
     connect(tmrMain, &QTimer::timeout, this, &frmMain::tmrMain_Timer);
+    connect(&OwnSoilsNotices::instance(), &OwnSoilsNotices::soilsChanged, this,
+            &frmMain::refreshSoils);
     setTwipsGeometry(this, 0, 0, DesignWidth, DesignHeight);
     dockStatusBar();
 }
@@ -261,17 +265,43 @@ void frmMain::runSimulation() {
     runGuarded(this, [this] { ignoreStatus(queryLayer()->ShowGraph(this)); });
 }
 
+// The soil label's tag holds the soil's number, the picker its row in the soil list: the
+// same for the bundled soils, whose numbers run 1, 2, 3...
 QString frmMain::SelectSoilType() {
     frmSoilDes picker(this);
-    picker.intSelectedIndex = static_cast<qint16>(WindowControls::tag(lblSoilDes).toInt());
     picker.setWindowTitle(QStringLiteral("Select Soil Type For ") + windowTitle());
-    if (!runGuarded(this, [&picker] { picker.Load(); }) || picker.exec() != QDialog::Accepted)
+    const qint64 number = WindowControls::tag(lblSoilDes).toLongLong();
+    if (!runGuarded(this,
+                    [this, &picker, number] {
+                        picker.intSelectedIndex =
+                            static_cast<qint16>(queryLayer()->SoilPosition(number));
+                        picker.Load();
+                    }) ||
+        picker.exec() != QDialog::Accepted)
         return QString(); // no choice made: the window keeps its soil
+    qint64 chosen = 0;
+    if (!runGuarded(this, [&] { chosen = queryLayer()->SoilNumberAt(picker.intSelectedIndex); }))
+        return QString();
     if (QFontMetrics(font()).horizontalAdvance(picker.strSelectedSoil) > lblSoilDes->width())
         showUserMessage(this, QStringLiteral("Bigger"));
     lblSoilDes->setText(picker.strSelectedSoil);
-    WindowControls::setTag(lblSoilDes, QString::number(picker.intSelectedIndex));
+    WindowControls::setTag(lblSoilDes, QString::number(chosen));
     return QString();
+}
+
+// The soils have changed (an own soil added or removed): the window reads its soil list
+// again; a window whose soil is gone shows the first soil, and draws it.
+void frmMain::refreshSoils() {
+    if (m_unloaded)
+        return;
+    runGuarded(this, [this] {
+        ignoreStatus(queryLayer()->ReloadSoils());
+        if (queryLayer()->SoilPosition(WindowControls::tag(lblSoilDes).toLongLong()) > 0)
+            return;
+        queryLayer()->DataLayer().sfDatasetDelete(QStringLiteral("Soil"));
+        ignoreStatus(queryLayer()->ShowComboSoil(this));
+        ignoreStatus(queryLayer()->ShowGraph(this));
+    });
 }
 
 void frmMain::GraphEllipse1_DblClick() {

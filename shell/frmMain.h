@@ -67,6 +67,7 @@ private:
     QWidget* outerWindow();
     clsBusinessLayer* queryLayer();
     void runSimulation();
+    void refreshSoils();
     void dockStatusBar();
     void applyResize();
     [[nodiscard]] QString ResizeControls(const QList<QObject*>& controls, float widthRatio,

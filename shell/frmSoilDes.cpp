@@ -7,7 +7,12 @@
 #include "resources/ResourceTable.h"
 #include "settings/basIndProfile.h"
 #include "shell/ControlGeometry.h"
+#include "shell/GuardedStep.h"
+#include "shell/OwnSoilsNotices.h"
+#include "platform/core/UserMessage.h"
 #include "shell/basGlobals.h"
+#include "shell/frmNewSoil.h"
+#include "soils/OwnSoilsStore.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -53,10 +58,24 @@ frmSoilDes::frmSoilDes(QWidget* parent)
     cmdReturn->setToolTip(QStringLiteral("Click to Return to Simulator"));
     cmdReturn->setDefault(true);
     setTwipsGeometry(cmdReturn, 5280, 3120, 975, 375);
-    m_controls = {lvSoil, frame1, label1, cmdReturn};
+    cmdNewSoil = new QPushButton(QStringLiteral("New Soil..."), this);
+    cmdNewSoil->setObjectName(QStringLiteral("cmdNewSoil"));
+    cmdNewSoil->setToolTip(QStringLiteral("Compute a soil of your own"));
+    cmdNewSoil->setAutoDefault(false);
+    setTwipsGeometry(cmdNewSoil, 3240, 2880, 1935, 375);
+    cmdRemoveSoil = new QPushButton(QStringLiteral("Remove Soil"), this);
+    cmdRemoveSoil->setObjectName(QStringLiteral("cmdRemoveSoil"));
+    cmdRemoveSoil->setToolTip(QStringLiteral("Remove the selected soil of your own"));
+    cmdRemoveSoil->setAutoDefault(false);
+    cmdRemoveSoil->setEnabled(false);
+    setTwipsGeometry(cmdRemoveSoil, 3240, 3300, 1935, 375);
+    m_controls = {lvSoil, frame1, label1, cmdReturn, cmdNewSoil, cmdRemoveSoil};
     resize(twipsToPixels(MinWidth), twipsToPixels(MinHeight));
     connect(cmdReturn, &QPushButton::clicked, this, &frmSoilDes::cmdReturn_Click);
     connect(lvSoil, &QTreeWidget::itemDoubleClicked, this, &frmSoilDes::cmdReturn_Click);
+    connect(cmdNewSoil, &QPushButton::clicked, this, &frmSoilDes::cmdNewSoil_Click);
+    connect(cmdRemoveSoil, &QPushButton::clicked, this, &frmSoilDes::cmdRemoveSoil_Click);
+    connect(lvSoil, &QTreeWidget::currentItemChanged, this, &frmSoilDes::enableRemoval);
 }
 
 clsBusinessLayer* frmSoilDes::queryLayer() {
@@ -74,13 +93,84 @@ void frmSoilDes::Load() {
     // keeping the columns' proportions to the list.
     const QList<double> fractions = columnFractions();
     applyResize();
-    for (int column = 0; column < fractions.size(); ++column)
-        lvSoil->setColumnWidth(
-            column, static_cast<int>(roundHalfEven(fractions[column] * lvSoil->width())));
+    setColumnFractions(fractions);
+    readOwnSoils();
     if (QTreeWidgetItem* row = lvSoil->topLevelItem(intSelectedIndex - 1)) {
         lvSoil->setCurrentItem(row);
         lvSoil->scrollToItem(row);
     }
+}
+
+void frmSoilDes::setColumnFractions(const QList<double>& fractions) {
+    for (int column = 0; column < fractions.size(); ++column)
+        lvSoil->setColumnWidth(
+            column, static_cast<int>(roundHalfEven(fractions[column] * lvSoil->width())));
+}
+
+// The own soils' names, to tell which rows may be removed; none when the own-soils
+// database cannot be read (the user has been told why when the list was read).
+void frmSoilDes::readOwnSoils() {
+    m_ownSoils.clear();
+    try {
+        for (const OwnSoil& soil : OwnSoilsStore::ofProgram().list())
+            m_ownSoils << soil.record.name;
+    } catch (const std::exception&) {
+        m_ownSoils.clear();
+    }
+    enableRemoval();
+}
+
+void frmSoilDes::enableRemoval() {
+    const QTreeWidgetItem* row = lvSoil->currentItem();
+    cmdRemoveSoil->setEnabled(row && m_ownSoils.contains(row->text(0)));
+}
+
+// The list read again after the soils changed, in the window's present size and column
+// proportions, with the given soil selected.
+void frmSoilDes::refill(const QString& selectedSoil) {
+    const QSize kept = size();
+    const QList<double> fractions = columnFractions();
+    strLastError = queryLayer()->RefreshSoilLV(this);
+    resize(kept);
+    setColumnFractions(fractions);
+    readOwnSoils();
+    const QList<QTreeWidgetItem*> found = lvSoil->findItems(selectedSoil, Qt::MatchExactly);
+    if (!found.isEmpty()) {
+        lvSoil->setCurrentItem(found.first());
+        lvSoil->scrollToItem(found.first());
+    }
+    OwnSoilsNotices::instance().announceChange();
+}
+
+void frmSoilDes::cmdNewSoil_Click() {
+    frmNewSoil dialog(this);
+    if (!runGuarded(this, [&dialog] { dialog.Load(); }) || dialog.exec() != QDialog::Accepted)
+        return;
+    runGuarded(this, [this, &dialog] { refill(dialog.storedSoil()); });
+}
+
+void frmSoilDes::cmdRemoveSoil_Click() {
+    const QTreeWidgetItem* row = lvSoil->currentItem();
+    if (!row || !m_ownSoils.contains(row->text(0)))
+        return;
+    const QString name = row->text(0);
+    const UserMessage question{this,
+                               QString::fromLatin1(ApplicationTitle),
+                               QStringLiteral("Remove the soil '%1' and its wetting patterns? A "
+                                              "window that shows it goes back to the first soil.")
+                                   .arg(name),
+                               QMessageBox::Question,
+                               QMessageBox::Yes | QMessageBox::No,
+                               QMessageBox::No};
+    if (showMessage(question) != QMessageBox::Yes)
+        return;
+    try {
+        OwnSoilsStore::ofProgram().remove(name);
+    } catch (const std::exception& error) {
+        showFailureMessage(this, QString::fromUtf8(error.what()));
+        return;
+    }
+    runGuarded(this, [this] { refill(QString()); });
 }
 
 QList<double> frmSoilDes::columnFractions() const {
@@ -103,7 +193,7 @@ void frmSoilDes::resizeEvent(QResizeEvent* event) {
 }
 
 // Keeps the window at least at 6825 x 4200 twips; the list, the frame and the label follow
-// the new size, the Return button keeps its size and moves with the window.
+// the new size, the buttons keep their size and move with the window.
 void frmSoilDes::applyResize() {
     const int minWidth = twipsToPixels(MinWidth);
     const int minHeight = twipsToPixels(MinHeight);
@@ -115,7 +205,8 @@ void frmSoilDes::applyResize() {
     const double heightRatio = pixelsToTwips(height()) / lastHeight;
     for (QWidget* control : m_controls)
         scaleGeometry(control, widthRatio, heightRatio,
-                      control == cmdReturn ? ScaledParts::Position : ScaledParts::All);
+                      qobject_cast<QPushButton*>(control) ? ScaledParts::Position
+                                                          : ScaledParts::All);
     lastWidth = twipsOf(width());
     lastHeight = twipsOf(height());
 }

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class QLabel;
 class QPushButton;
@@ -12,7 +13,9 @@ class clsBusinessLayer;
 // The soil picker: lists every soil with its description columns; the caller preselects a
 // row, shows it modally and reads the chosen soil back. Leaving by Return or a double-click
 // saves the list's column proportions and the window's size for the next picker. Closed any
-// other way (Esc, the window manager) it reports no choice.
+// other way (Esc, the window manager) it reports no choice. "New Soil..." computes one of
+// the user's own soils and lists it, selected; "Remove Soil" removes the selected own soil.
+// Both tell every window that the soils have changed.
 class frmSoilDes : public QDialog {
     Q_OBJECT
 public:
@@ -33,6 +36,12 @@ protected:
 
 private:
     void cmdReturn_Click();
+    void cmdNewSoil_Click();
+    void cmdRemoveSoil_Click();
+    void refill(const QString& selectedSoil);
+    void readOwnSoils();
+    void enableRemoval();
+    void setColumnFractions(const QList<double>& fractions);
     void applyResize();
     QList<double> columnFractions() const; // each column's width / the list's width
     clsBusinessLayer* queryLayer();
@@ -44,4 +53,7 @@ private:
     QList<QWidget*> m_controls;
     QTreeWidget* lvSoil = nullptr;
     QPushButton* cmdReturn = nullptr;
+    QPushButton* cmdNewSoil = nullptr;
+    QPushButton* cmdRemoveSoil = nullptr;
+    QStringList m_ownSoils; // the names of the user's own soils, which may be removed
 };

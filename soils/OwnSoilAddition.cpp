@@ -12,6 +12,10 @@ OwnSoilAddition::OwnSoilAddition(OwnSoilsStore store, SoilRecord soil, WetgenSet
 
 OwnSoilAddition::~OwnSoilAddition() {
     requestStop();
+    wait();
+}
+
+void OwnSoilAddition::wait() {
     if (m_thread.joinable())
         m_thread.join();
 }
@@ -48,7 +52,7 @@ void OwnSoilAddition::run() {
         QStringLiteral("The user's own soil: its hydraulic parameters as the user gave them.");
     BuildObserver observer;
     observer.caseDone = [this](int done, int) { m_casesDone = done; };
-    observer.hourDone = [this] { ++m_hoursDone; };
+    observer.advanced = [this](double hours) { m_hoursDone = m_hoursDone + hours; };
     observer.cancelled = [this] { return m_stop.load(); };
     try {
         m_store.requireAcceptable(m_soil);
@@ -77,7 +81,7 @@ OwnSoilAddition::Progress OwnSoilAddition::progress() const {
     p.cases = m_cases;
     p.casesDone = m_casesDone;
     const int hours = m_cases * m_settings.hours;
-    p.fraction = hours > 0 ? double(m_hoursDone) / hours : 0.0;
+    p.fraction = hours > 0 ? std::min(1.0, m_hoursDone / hours) : 0.0;
     p.elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_started).count();
     if (p.fraction > 0)
         p.secondsLeft = p.elapsed * (1 - p.fraction) / p.fraction;
@@ -88,4 +92,3 @@ QString OwnSoilAddition::failure() const {
     const std::lock_guard lock(m_mutex);
     return m_failure;
 }
-

@@ -22,9 +22,9 @@ public:
     enum class Outcome { Running, Stored, Stopped, Failed };
     struct Progress {
         int cases = 0, casesDone = 0;
-        double fraction = 0;               // of the hours of all cases
+        double fraction = 0;               // of the simulated hours of all cases
         double elapsed = 0;                // seconds
-        std::optional<double> secondsLeft; // once an hour has been computed
+        std::optional<double> secondsLeft; // once the cases have started to advance
     };
 
     OwnSoilAddition(OwnSoilsStore store, SoilRecord soil, WetgenSettings settings, int threads);
@@ -43,6 +43,8 @@ public:
     void start();
     // Asks the computation to stop; it does within a time step of the solver.
     void requestStop();
+    // Waits for the thread to end.
+    void wait();
 
     Outcome outcome() const { return m_outcome; }
     Progress progress() const;
@@ -61,7 +63,8 @@ private:
     std::chrono::steady_clock::time_point m_started;
     std::atomic<Outcome> m_outcome = Outcome::Running;
     std::atomic<bool> m_stop = false;
-    std::atomic<int> m_hoursDone = 0, m_casesDone = 0;
+    std::atomic<double> m_hoursDone = 0; // simulated, over all cases: added one at a time
+    std::atomic<int> m_casesDone = 0;
     std::atomic<qint64> m_number = 0;
     mutable std::mutex m_mutex; // guards m_failure
     QString m_failure;

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
+#include <sqlite3.h>
 
 namespace {
 
@@ -101,7 +102,11 @@ QString viewsFor(const BundledDatabase& bundled, const OwnSoilsVerdict& verdict)
     return sql;
 }
 
+// A program adding a soil writes the file for a moment: a query waits for it this long.
+constexpr int BusyMilliseconds = 5000;
+
 void attach(sqlite3* connection, const QString& path) {
+    sqlite3_busy_timeout(connection, BusyMilliseconds);
     SqliteStatement attach(connection, QStringLiteral("ATTACH DATABASE ?1 AS own"), Context);
     attach.bind(1, path).run();
 }

@@ -1,5 +1,6 @@
 #include "soils/OwnSoilsStore.h"
 
+#include "platform/core/ProgramFolder.h"
 #include "platform/database/DatabaseFile.h"
 #include "platform/database/DatabaseFormat.h"
 #include "soils/OwnSoilRules.h"
@@ -158,6 +159,11 @@ void deleteSoil(sqlite3* connection, qint64 number, const QString& path) {
 
 OwnSoilsStore::OwnSoilsStore(QString ownPath, BundledDatabase bundled)
     : m_path(std::move(ownPath)), m_bundled(std::move(bundled)) {}
+
+OwnSoilsStore OwnSoilsStore::ofProgram() {
+    return OwnSoilsStore(OwnSoilsFile::path(),
+                         BundledDatabase::open(programPath(QStringLiteral("\\trickle.mdb"))));
+}
 
 std::vector<OwnSoil> OwnSoilsStore::list() const {
     if (!QFileInfo(m_path).isFile())

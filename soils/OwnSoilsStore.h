@@ -21,6 +21,9 @@ struct OwnSoil {
 class OwnSoilsStore {
 public:
     OwnSoilsStore(QString ownPath, BundledDatabase bundled);
+    // The program's: its own-soils database (OwnSoilsFile) beside the bundled trickle.mdb of
+    // its folder. Raises a NumberedError when the bundled database cannot be read.
+    static OwnSoilsStore ofProgram();
 
     const QString& path() const { return m_path; }
     const BundledDatabase& bundled() const { return m_bundled; }

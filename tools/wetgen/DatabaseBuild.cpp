@@ -32,16 +32,16 @@ QStringList problems(const BuildResult& build, const std::vector<std::exception_
     return list;
 }
 
-// Tells the build's observer of a running case's hours and asks it whether to stop.
+// Tells the build's observer how far a running case has got and asks it whether to stop.
 class CaseFollower : public CaseObserver {
 public:
     CaseFollower(const BuildObserver& observer, std::mutex& observing,
                  const std::function<bool()>& cancelled)
         : m_observer(observer), m_observing(observing), m_cancelled(cancelled) {}
-    void hourDone() override {
+    void advanced(double hours) override {
         const std::lock_guard lock(m_observing);
-        if (m_observer.hourDone)
-            m_observer.hourDone();
+        if (m_observer.advanced)
+            m_observer.advanced(hours);
     }
     bool stopRequested() const override { return m_cancelled(); }
 

@@ -25,8 +25,8 @@ struct BuildObserver {
     // Asked before each case and between the time steps of the running ones; once true, no
     // further case starts, the running ones stop, and the build throws BuildCancelled.
     std::function<bool()> cancelled;
-    // Told of every whole hour a case has computed.
-    std::function<void()> hourDone;
+    // Told of the simulated hours of every time step of a running case.
+    std::function<void(double hours)> advanced;
 };
 
 class BuildCancelled : public std::runtime_error {

@@ -1,0 +1,403 @@
+#include "shell/frmNewSoil.h"
+
+#include "platform/core/ProgramFolder.h"
+#include "resources/ResourceTable.h"
+#include "platform/core/UserMessage.h"
+#include "soils/OwnSoilAddition.h"
+#include "soils/OwnSoilRules.h"
+#include "soils/OwnSoilsFile.h"
+#include "soils/TextureTriangle.h"
+#include "validation/CTextBox.h"
+#include "validation/basValueText.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int FollowInterval = 250; // milliseconds between looks at the computation
+constexpr int ProgressSteps = 1000;
+const QString ValueTitle = QStringLiteral("Invalid Value");
+
+const QStringList ParameterLabels{"θr", "θs", "α (1/cm)", "n", "Ks (cm/day)"};
+const QStringList ParameterNames{"txtThetaR", "txtThetaS", "txtAlpha", "txtN", "txtKs"};
+
+QString duration(double seconds) {
+    return seconds < 90 ? QStringLiteral("%1 s").arg(qRound(seconds))
+                        : QStringLiteral("%1 min").arg(qRound(seconds / 60));
+}
+
+QString numberText(double value) {
+    return QString::number(value, 'g', 6);
+}
+
+// A field's check, as the validators take it.
+struct Check {
+    QLineEdit* field;
+    qint32 type;
+    QVariant min, max;
+    bool minExcluded, maxExcluded, optional;
+    int maxLength;
+    QString message;
+};
+
+Check limitCheck(QLineEdit* field, const ParameterLimit& limit, bool optional) {
+    return {field,
+            ValueTypes::Double,
+            limit.low,
+            limit.high ? QVariant(*limit.high) : QVariant(),
+            !limit.lowIncluded,
+            !limit.highIncluded,
+            optional,
+            0,
+            limit.message()};
+}
+
+// A check across fields failed: the user is told as the field checks tell, and the field
+// takes the focus.
+bool refuse(QWidget* owner, QWidget* field, const QString& message) {
+    showMessage({owner, ValueTitle, message, QMessageBox::Warning});
+    field->setFocus();
+    return false;
+}
+
+Check textCheck(QLineEdit* field, int maxLength, bool optional, const QString& message) {
+    return {field, 0, {}, {}, false, false, optional, maxLength, message};
+}
+} // namespace
+
+frmNewSoil::frmNewSoil(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmNewSoil"));
+    setWindowTitle(QStringLiteral("New Soil"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(createDescription());
+    layout->addWidget(createParameters());
+    prgCompute = new QProgressBar(this);
+    prgCompute->setObjectName(QStringLiteral("prgCompute"));
+    prgCompute->setRange(0, ProgressSteps);
+    prgCompute->setAccessibleName(QStringLiteral("Cases computed"));
+    layout->addWidget(prgCompute);
+    lblProgress = new QLabel(
+        QStringLiteral("Compute runs every case of the soil; it is stored once all have passed "
+                       "their water-balance check."),
+        this);
+    lblProgress->setObjectName(QStringLiteral("lblProgress"));
+    lblProgress->setWordWrap(true);
+    layout->addWidget(lblProgress);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    cmdCompute = new QPushButton(QStringLiteral("Compute"), this);
+    cmdCompute->setObjectName(QStringLiteral("cmdCompute"));
+    cmdCompute->setDefault(true);
+    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setEnabled(false);
+    cmdClose = new QPushButton(QStringLiteral("Close"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    for (QPushButton* button : {cmdCompute, cmdCancel, cmdClose}) {
+        button->setAutoDefault(false);
+        buttons->addWidget(button);
+    }
+    layout->addLayout(buttons);
+    m_follow = new QTimer(this);
+    m_follow->setInterval(FollowInterval);
+    connect(m_follow, &QTimer::timeout, this, &frmNewSoil::followComputation);
+    connect(cmdCompute, &QPushButton::clicked, this, &frmNewSoil::cmdCompute_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmNewSoil::cmdCancel_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmNewSoil::reject);
+    createValidators();
+}
+
+frmNewSoil::~frmNewSoil() = default;
+
+QLineEdit* frmNewSoil::addField(const QString& name, const QString& toolTip) {
+    auto* field = new QLineEdit(this);
+    field->setObjectName(name);
+    field->setToolTip(toolTip);
+    m_inputs.append(field);
+    return field;
+}
+
+QWidget* frmNewSoil::createDescription() {
+    auto* frame = new QGroupBox(QStringLiteral("Soil"), this);
+    frame->setObjectName(QStringLiteral("fraSoil"));
+    auto* form = new QFormLayout(frame);
+    txtName = addField(QStringLiteral("txtName"),
+                       QStringLiteral("The soil's name in the soil list, unlike every other's"));
+    txtTexture = addField(QStringLiteral("txtTexture"), QStringLiteral("A short description"));
+    txtClassification = addField(QStringLiteral("txtClassification"),
+                                 QStringLiteral("The soil's classification, as you name it"));
+    form->addRow(QStringLiteral("&Name"), txtName);
+    form->addRow(QStringLiteral("&Texture"), txtTexture);
+    form->addRow(QStringLiteral("C&lassification"), txtClassification);
+    auto* composition = new QHBoxLayout;
+    txtSand = addField(QStringLiteral("txtSand"), QStringLiteral("Sand content, percent"));
+    txtSilt = addField(QStringLiteral("txtSilt"), QStringLiteral("Silt content, percent"));
+    txtClay = addField(QStringLiteral("txtClay"),
+                       QStringLiteral("Clay content, percent: shown in the soil list"));
+    for (auto [caption, field] : {std::pair{"&Sand (%)", txtSand}, std::pair{"S&ilt (%)", txtSilt},
+                                  std::pair{"&Clay (%)", txtClay}}) {
+        auto* label = new QLabel(QString::fromUtf8(caption), frame);
+        label->setBuddy(field);
+        composition->addWidget(label);
+        composition->addWidget(field);
+    }
+    form->addRow(composition);
+    auto* texture = new QHBoxLayout;
+    lblTextureClass = new QLabel(frame);
+    lblTextureClass->setObjectName(QStringLiteral("lblTextureClass"));
+    cmdUseClass = new QPushButton(QStringLiteral("Use Class &Values"), frame);
+    cmdUseClass->setObjectName(QStringLiteral("cmdUseClass"));
+    cmdUseClass->setToolTip(
+        QStringLiteral("Start from the parameters of the bundled soil of this texture class"));
+    texture->addWidget(lblTextureClass, 1);
+    texture->addWidget(cmdUseClass);
+    form->addRow(texture);
+    for (QLineEdit* field : {txtSand, txtSilt, txtClay})
+        connect(field, &QLineEdit::textChanged, this, &frmNewSoil::showTextureClass);
+    connect(cmdUseClass, &QPushButton::clicked, this, &frmNewSoil::cmdUseClass_Click);
+    showTextureClass();
+    return frame;
+}
+
+QWidget* frmNewSoil::createParameters() {
+    auto* frame =
+        new QGroupBox(QStringLiteral("Hydraulic Parameters (van Genuchten-Mualem)"), this);
+    frame->setObjectName(QStringLiteral("fraParameters"));
+    auto* grid = new QGridLayout(frame);
+    auto* start = new QHBoxLayout;
+    auto* startLabel = new QLabel(QStringLiteral("Start &from"), frame);
+    cmbBundled = new QComboBox(frame);
+    cmbBundled->setObjectName(QStringLiteral("cmbBundled"));
+    cmbBundled->setToolTip(QStringLiteral("A bundled soil whose parameters to start from"));
+    startLabel->setBuddy(cmbBundled);
+    cmdUseSoil = new QPushButton(QStringLiteral("&Use Values"), frame);
+    cmdUseSoil->setObjectName(QStringLiteral("cmdUseSoil"));
+    start->addWidget(startLabel);
+    start->addWidget(cmbBundled, 1);
+    start->addWidget(cmdUseSoil);
+    grid->addLayout(start, 0, 0, 1, int(ParameterLabels.size()));
+    for (int i = 0; i < ParameterLabels.size(); ++i) {
+        QLineEdit* field =
+            addField(ParameterNames[i], OwnSoilRules::parameterLimits()[size_t(i)].message());
+        auto* label = new QLabel(ParameterLabels[i], frame);
+        label->setBuddy(field);
+        grid->addWidget(label, 1, i);
+        grid->addWidget(field, 2, i);
+        txtParameters.append(field);
+    }
+    connect(cmdUseSoil, &QPushButton::clicked, this, &frmNewSoil::cmdUseSoil_Click);
+    return frame;
+}
+
+void frmNewSoil::createValidators() {
+    using namespace OwnSoilRules;
+    QList<Check> checks{
+        textCheck(
+            txtName, MaxNameLength, false,
+            QStringLiteral("The soil needs a name of at most %1 characters.").arg(MaxNameLength)),
+        textCheck(
+            txtTexture, MaxTextureLength, true,
+            QStringLiteral("The texture may have at most %1 characters.").arg(MaxTextureLength)),
+        textCheck(txtClassification, MaxClassificationLength, true,
+                  QStringLiteral("The classification may have at most %1 characters.")
+                      .arg(MaxClassificationLength)),
+        limitCheck(txtSand, {QStringLiteral("Sand (%)"), 0, true, 100.0, true}, true),
+        limitCheck(txtSilt, {QStringLiteral("Silt (%)"), 0, true, 100.0, true}, true),
+        limitCheck(txtClay, clayLimit(), false),
+    };
+    for (int i = 0; i < txtParameters.size(); ++i)
+        checks << limitCheck(txtParameters[i], parameterLimits()[size_t(i)], false);
+    for (const Check& check : checks) {
+        auto* validator = new CTextBox(this);
+        validator->Init(check.field, check.type, check.min, check.max, check.optional);
+        validator->MinExcluded = check.minExcluded;
+        validator->MaxExcluded = check.maxExcluded;
+        validator->MaxLength = check.maxLength;
+        m_validators.insert(check.field, validator);
+        m_messages.insert(check.field, check.message);
+    }
+}
+
+void frmNewSoil::Load() {
+    setWindowIcon(resourceIcon(ResourceNumbers::Program));
+    m_bundled = BundledDatabase::open(programPath(QStringLiteral("\\trickle.mdb")));
+    for (const SoilRecord& soil : m_bundled.soils)
+        cmbBundled->addItem(soil.name);
+    for (QWidget* control : QList<QWidget*>{cmbBundled, cmdUseSoil, cmdUseClass})
+        control->setEnabled(m_bundled.hasParameters);
+    if (!m_bundled.hasParameters)
+        cmbBundled->setToolTip(
+            QStringLiteral("The bundled database holds no parameters to start from"));
+    showTextureClass();
+}
+
+std::optional<double> frmNewSoil::number(const QLineEdit* field) const {
+    const std::optional<QVariant> value = convertValueText(field->text(), ValueTypes::Double);
+    return value ? std::optional<double>(value->toDouble()) : std::nullopt;
+}
+
+// The texture class of the contents as typed, as soon as they make a composition.
+void frmNewSoil::showTextureClass() {
+    const auto sand = number(txtSand), silt = number(txtSilt), clay = number(txtClay);
+    const QString texture =
+        sand && silt && clay ? TextureTriangle::textureClass(*sand, *silt, *clay) : QString();
+    lblTextureClass->setText(
+        texture.isEmpty()
+            ? QStringLiteral("USDA texture class: none yet (sand, silt and clay summing to "
+                             "100 give it)")
+            : QStringLiteral("USDA texture class: ") + texture);
+    cmdUseClass->setEnabled(!texture.isEmpty() && m_bundled.soil(texture));
+}
+
+void frmNewSoil::fillFrom(const SoilRecord& soil) {
+    const std::vector<double> values = OwnSoilRules::parameterValues(soil.parameters);
+    for (int i = 0; i < txtParameters.size(); ++i)
+        txtParameters[i]->setText(numberText(values[size_t(i)]));
+    if (txtTexture->text().trimmed().isEmpty())
+        txtTexture->setText(soil.texture);
+    if (txtClassification->text().trimmed().isEmpty())
+        txtClassification->setText(soil.classification);
+    if (txtClay->text().trimmed().isEmpty())
+        txtClay->setText(numberText(soil.clayPercent));
+}
+
+void frmNewSoil::cmdUseSoil_Click() {
+    if (const SoilRecord* soil = m_bundled.soil(cmbBundled->currentText()))
+        fillFrom(*soil);
+}
+
+void frmNewSoil::cmdUseClass_Click() {
+    const QString prefix = QStringLiteral("USDA texture class: ");
+    if (const SoilRecord* soil = m_bundled.soil(lblTextureClass->text().mid(prefix.size())))
+        fillFrom(*soil);
+}
+
+bool frmNewSoil::checkComposition() {
+    const bool sand = !txtSand->text().isEmpty(), silt = !txtSilt->text().isEmpty();
+    if (!sand && !silt)
+        return true;
+    if (!sand || !silt)
+        return refuse(this, sand ? txtSilt : txtSand,
+                      QStringLiteral("Give both sand and silt (%), or neither."));
+    if (!TextureTriangle::isComposition(*number(txtSand), *number(txtSilt), *number(txtClay)))
+        return refuse(this, txtSand, QStringLiteral("Sand, silt and clay (%) must sum to 100."));
+    return true;
+}
+
+std::optional<SoilRecord> frmNewSoil::checkedSoil() {
+    for (QLineEdit* field : m_inputs)
+        if (!m_validators.value(field)->ValidateMsg(m_messages.value(field)))
+            return std::nullopt;
+    if (!checkComposition())
+        return std::nullopt;
+    SoilRecord soil;
+    soil.name = txtName->text().trimmed();
+    soil.texture = txtTexture->text().trimmed();
+    soil.classification = txtClassification->text().trimmed();
+    soil.clayPercent = *number(txtClay);
+    soil.parameters = {*number(txtParameters[0]), *number(txtParameters[1]),
+                       *number(txtParameters[2]), *number(txtParameters[3]),
+                       *number(txtParameters[4]) / 24.0};
+    const QString problem = OwnSoilRules::problem(soil);
+    if (!problem.isEmpty()) {
+        refuse(this, txtParameters[0], problem);
+        return std::nullopt;
+    }
+    return soil;
+}
+
+void frmNewSoil::cmdCompute_Click() {
+    const std::optional<SoilRecord> soil = checkedSoil();
+    if (!soil)
+        return;
+    try {
+        startComputing(*soil);
+    } catch (const std::exception& error) {
+        refuse(this, txtName, QString::fromUtf8(error.what()));
+    }
+}
+
+void frmNewSoil::startComputing(const SoilRecord& soil) {
+    const OwnSoilsStore store(OwnSoilsFile::path(), m_bundled);
+    store.requireAcceptable(soil);
+    m_addition = std::make_unique<OwnSoilAddition>(
+        store, soil, OwnSoilAddition::settingsFor(m_bundled), OwnSoilAddition::allCores());
+    m_addition->start();
+    for (QWidget* frame : findChildren<QGroupBox*>())
+        frame->setEnabled(false);
+    cmdCompute->setEnabled(false);
+    cmdCancel->setEnabled(true);
+    prgCompute->setValue(0);
+    lblProgress->setText(QStringLiteral("Computing %1 cases; estimating the time left...")
+                             .arg(m_addition->progress().cases));
+    m_follow->start();
+}
+
+void frmNewSoil::followComputation() {
+    const OwnSoilAddition::Progress p = m_addition->progress();
+    prgCompute->setValue(qRound(p.fraction * ProgressSteps));
+    if (cmdCancel->isEnabled() && p.secondsLeft)
+        lblProgress->setText(QStringLiteral("%1 of %2 cases computed, about %3 left")
+                                 .arg(p.casesDone)
+                                 .arg(p.cases)
+                                 .arg(duration(*p.secondsLeft)));
+    switch (m_addition->outcome()) {
+    case OwnSoilAddition::Outcome::Running:
+        return;
+    case OwnSoilAddition::Outcome::Stored:
+        m_follow->stop();
+        m_stored = m_addition->soil().name;
+        accept();
+        return;
+    case OwnSoilAddition::Outcome::Stopped:
+        showIdle(QStringLiteral("Cancelled: nothing was stored."));
+        return;
+    case OwnSoilAddition::Outcome::Failed:
+        showIdle(QStringLiteral("Nothing was stored."));
+        showFailureMessage(this,
+                           QStringLiteral("The soil was not stored: ") + m_addition->failure());
+        return;
+    }
+}
+
+void frmNewSoil::showIdle(const QString& text) {
+    m_follow->stop();
+    m_addition.reset();
+    for (QWidget* frame : findChildren<QGroupBox*>())
+        frame->setEnabled(true);
+    cmdCompute->setEnabled(true);
+    cmdCancel->setEnabled(false);
+    prgCompute->setValue(0);
+    lblProgress->setText(text);
+}
+
+void frmNewSoil::cmdCancel_Click() {
+    if (!m_addition)
+        return;
+    m_addition->requestStop();
+    cmdCancel->setEnabled(false);
+    lblProgress->setText(QStringLiteral("Stopping..."));
+}
+
+void frmNewSoil::reject() {
+    if (m_addition) {
+        m_addition->requestStop();
+        m_addition->wait(); // the running cases stop within a time step
+        if (m_addition->outcome() == OwnSoilAddition::Outcome::Stored) {
+            followComputation(); // stored in the instant before the stop: accepted
+            return;
+        }
+    }
+    m_follow->stop();
+    QDialog::reject();
+}

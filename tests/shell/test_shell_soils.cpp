@@ -1,0 +1,398 @@
+// The user's own soils in the program: a soil computed through the picker's "New Soil..."
+// dialog, listed, drawn and exported like a bundled soil and removed again; every field's
+// checks; Cancel and closing while the soil computes store nothing; an unfit own-soils
+// database is told once and the program goes on with the bundled soils.
+#include "data/SimulationControls.h"
+#include "data/WindowControls.h"
+#include "data/clsBusinessLayer.h"
+#include "graph/GraphEllipse.h"
+#include "output/basExport.h"
+#include "platform/core/ProgramFolder.h"
+#include "platform/core/StatusText.h"
+#include "shell/OwnSoilsNotices.h"
+#include "shell/basGlobals.h"
+#include "shell/basMDIMain.h"
+#include "shell/frmMDIMain.h"
+#include "shell/frmMain.h"
+#include "shell/frmNewSoil.h"
+#include "soils/OwnSoilAddition.h"
+#include "soils/OwnSoilsStore.h"
+#include "tests/shell/ShellTestSupport.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/WhenModal.h"
+#include "tests/support/OwnSoils.h"
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+template <typename Control> Control* child(QWidget* parent, const QString& name) {
+    auto* control = parent->findChild<Control*>(name);
+    if (!control)
+        qFatal("no control %s", qPrintable(name));
+    return control;
+}
+
+void type(QWidget* dialog, const QString& field, const QString& text) {
+    child<QLineEdit>(dialog, field)->setText(text);
+}
+
+void click(QWidget* window, const QString& button) {
+    child<QPushButton>(window, button)->click();
+}
+
+// A soil that passes every check: the loam's class from its composition, the class's values.
+void fillInALoam(QWidget* dialog, const QString& name) {
+    type(dialog, "txtName", name);
+    type(dialog, "txtSand", "40");
+    type(dialog, "txtSilt", "40");
+    type(dialog, "txtClay", "20");
+    click(dialog, "cmdUseClass");
+}
+
+QStringList rowsOf(QWidget* picker) {
+    auto* list = child<QTreeWidget>(picker, "lvSoil");
+    QStringList rows;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        rows << list->topLevelItem(i)->text(0);
+    return rows;
+}
+
+void selectRow(QWidget* picker, const QString& name) {
+    auto* list = child<QTreeWidget>(picker, "lvSoil");
+    list->setCurrentItem(list->findItems(name, Qt::MatchExactly).value(0));
+}
+
+// The graph's records, as drawn: their labels and sizes.
+struct Drawing {
+    QStringList labels;
+    QList<double> sizes;
+
+    void add(const GraphEllipse* graph) {
+        for (const clsData& record : graph->Ellipses()) {
+            labels << record.label;
+            sizes << record.Radius1 << record.zplus << record.zminus;
+        }
+    }
+    // The same records, their sizes the same to the tenth of a millimetre they are stored in.
+    bool sameAs(const Drawing& other) const {
+        if (labels != other.labels || sizes.size() != other.sizes.size())
+            return false;
+        for (qsizetype i = 0; i < sizes.size(); ++i)
+            if (std::abs(sizes[i] - other.sizes[i]) > 1.01e-4)
+                return false;
+        return true;
+    }
+};
+
+} // namespace
+
+class TestShellSoils : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<BundledCopy> m_bundled;
+    std::unique_ptr<frmMDIMain> m_frame;
+
+    void startProgram(int flowRates = 1, int hours = 1) {
+        m_frame.reset();
+        m_bundled = std::make_unique<BundledCopy>(flowRates, hours);
+        QCOMPARE(m_bundled->error(), QString());
+        setProgramFolder(m_bundled->folder());
+        intSimWindowCount = 0;
+        m_frame = std::make_unique<frmMDIMain>();
+        QCOMPARE(InitMainFrame(m_frame.get()), QString());
+        m_frame->resize(1000, 800);
+        m_frame->show();
+    }
+    frmMain* openWindow() {
+        QString key;
+        ignoreStatus(NewSimulationWindow(m_frame.get(), key));
+        auto* window = qobject_cast<frmMain*>(colSimWindows.Item(key));
+        m_frame->showSimulationWindow(window);
+        return window;
+    }
+    static QLabel* soilLabel(frmMain* window) {
+        return WindowControls::require(window, SimulationControls::SoilLabel);
+    }
+    static void chooseSoil(frmMain* window, const QString& name) {
+        whenModal<QWidget>([name](QWidget* picker) {
+            selectRow(picker, name);
+            click(picker, "cmdReturn");
+        });
+        QCOMPARE(window->SelectSoilType(), QString());
+    }
+    static Drawing drawnCases(frmMain* window) {
+        Drawing records;
+        for (const auto& placement :
+             {SimulationControls::SurfaceOption, SimulationControls::BuriedOption})
+            for (const auto& water :
+                 {SimulationControls::DryOption, SimulationControls::MoistOption,
+                  SimulationControls::WetOption}) {
+                WindowControls::require(window, placement)->setChecked(true);
+                WindowControls::require(window, water)->setChecked(true);
+                [&] { QCOMPARE(window->UpdateGraph(), QString()); }();
+                records.add(window->graph());
+            }
+        return records;
+    }
+    // Adds an own soil without computing it.
+    void addOwnSoil(const QString& name) {
+        OwnSoilsStore store = OwnSoilsStore::ofProgram();
+        store.add(syntheticBuild(ownLoam(name), OwnSoilAddition::settingsFor(store.bundled())));
+    }
+
+private slots:
+    void initTestCase() {
+        QApplication::setQuitOnLastWindowClosed(false);
+        OwnSoilsNotices::install();
+    }
+    void cleanup() {
+        m_frame.reset();
+        setProgramFolder(QString());
+        m_bundled.reset();
+    }
+
+    // New Soil... computes the soil; it is listed last and selected, may be removed, is drawn
+    // like the bundled loam whose parameters it has, and every window's list holds it.
+    void addsASoilAndDrawsItLikeABundledOne() {
+        startProgram();
+        frmMain* window = openWindow();
+        frmMain* other = openWindow();
+        QStringList rows;
+        QString selected;
+        bool removable = false;
+        QString parameter;
+        whenModal<QWidget>([&](QWidget* picker) {
+            whenModal<frmNewSoil>([&](frmNewSoil* dialog) {
+                fillInALoam(dialog, "Field 7 loam");
+                parameter = child<QLineEdit>(dialog, "txtThetaR")->text();
+                click(dialog, "cmdCompute");
+            });
+            click(picker, "cmdNewSoil");
+            rows = rowsOf(picker);
+            selected = child<QTreeWidget>(picker, "lvSoil")->currentItem()->text(0);
+            removable = child<QPushButton>(picker, "cmdRemoveSoil")->isEnabled();
+            click(picker, "cmdReturn");
+        });
+        QCOMPARE(window->SelectSoilType(), QString());
+        QCOMPARE(parameter, QString("0.078"));
+        QCOMPARE(rows.size(), 13);
+        QCOMPARE(rows.last(), QString("Field 7 loam"));
+        QCOMPARE(selected, QString("Field 7 loam"));
+        QVERIFY(removable);
+        QCOMPARE(soilLabel(window)->text(), QString("Field 7 loam"));
+        QCOMPARE(WindowControls::tag(soilLabel(window)), QString("1001"));
+        const Drawing own = drawnCases(window);
+        QCOMPARE(own.labels.size(), 6);
+        chooseSoil(other, "Loam");
+        QCOMPARE(WindowControls::tag(soilLabel(other)), QString("4"));
+        QVERIFY(drawnCases(other).sameAs(own));
+        QCOMPARE(window->graph()->SoilType(), QString("Field 7 loam"));
+    }
+
+    void exportsAnOwnSoilsRows() {
+        startProgram();
+        addOwnSoil("Orchard");
+        frmMain* window = openWindow();
+        chooseSoil(window, "Orchard");
+        QCOMPARE(window->UpdateGraph(), QString());
+        const QString file = m_bundled->folder() + "/orchard.dat";
+        whenModal<QFileDialog>([file](QFileDialog* dialog) {
+            dialog->findChild<QLineEdit*>("fileNameEdit")->setText(file);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        QCOMPARE(ExportSimulationData({window}, nullptr), QString());
+        const QList<QByteArray> lines = linesOf(readAll(file));
+        QVERIFY2(lines.contains("SoilType: Orchard\r\n"), readAll(file).constData());
+        // The synthetic soil's surface row of hour 1 at the first flow rate: z, then r.
+        QVERIFY(lines.contains("1,0.02,0.01\r\n"));
+    }
+
+    // Removing an own soil takes it out of the list; a window that showed it goes back to
+    // the first soil and draws it. Bundled soils cannot be removed.
+    void removesAnOwnSoil() {
+        startProgram();
+        addOwnSoil("Orchard");
+        frmMain* window = openWindow();
+        chooseSoil(window, "Orchard");
+        QCOMPARE(window->UpdateGraph(), QString());
+        bool bundledRemovable = true;
+        QStringList rows;
+        QString question;
+        whenModal<QWidget>([&](QWidget* picker) {
+            selectRow(picker, "Loam");
+            bundledRemovable = child<QPushButton>(picker, "cmdRemoveSoil")->isEnabled();
+            selectRow(picker, "Orchard");
+            whenModal<QMessageBox>([&question](QMessageBox* box) {
+                question = box->text();
+                box->button(QMessageBox::Yes)->click();
+            });
+            click(picker, "cmdRemoveSoil");
+            rows = rowsOf(picker);
+            QTest::keyClick(picker, Qt::Key_Escape);
+        });
+        QCOMPARE(window->SelectSoilType(), QString());
+        QVERIFY(!bundledRemovable);
+        QVERIFY2(question.contains("'Orchard'"), qPrintable(question));
+        QCOMPARE(rows.size(), 12);
+        QVERIFY(!rows.contains("Orchard"));
+        QCOMPARE(soilLabel(window)->text(), QString("Sand"));
+        QCOMPARE(WindowControls::tag(soilLabel(window)), QString("1"));
+        QCOMPARE(window->graph()->SoilType(), QString("Sand"));
+        QCOMPARE(OwnSoilsStore::ofProgram().list().size(), size_t(0));
+    }
+
+    // Each field's check, at Compute: the message names the field, and nothing computes.
+    void checksEachField_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no name") << "txtName"
+                                 << ""
+                                 << "The soil needs a name of at most 50";
+        QTest::newRow("a bundled soil's name") << "txtName"
+                                               << "silt loam"
+                                               << "The name 'Silt Loam' is that of a bundled soil.";
+        QTest::newRow("no clay") << "txtClay"
+                                 << ""
+                                 << "Clay (%) must be a number";
+        QTest::newRow("clay above 100") << "txtClay"
+                                        << "101"
+                                        << "Clay (%) must be a number";
+        QTest::newRow("sand without silt") << "txtSilt"
+                                           << ""
+                                           << "Give both sand and silt";
+        QTest::newRow("contents not summing to 100") << "txtSand"
+                                                     << "50"
+                                                     << "Sand, silt and clay (%) must sum to 100.";
+        QTest::newRow("θr at 1") << "txtThetaR"
+                                 << "1"
+                                 << "θr (residual water content) must be a number from 0 to "
+                                    "below 1.";
+        QTest::newRow("θr above θs") << "txtThetaR"
+                                     << "0.5"
+                                     << "must be below θs";
+        QTest::newRow("θs 0") << "txtThetaS"
+                              << "0"
+                              << "θs (saturated water content) must";
+        QTest::newRow("α 0") << "txtAlpha"
+                             << "0"
+                             << "α (1/cm) must be a number above 0.";
+        QTest::newRow("α a point") << "txtAlpha"
+                                   << "."
+                                   << "α (1/cm) must be";
+        QTest::newRow("n 1") << "txtN"
+                             << "1"
+                             << "n must be a number above 1.";
+        QTest::newRow("Ks 0") << "txtKs"
+                              << "0"
+                              << "Ks (cm/day) must be a number above 0.";
+    }
+    void checksEachField() {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        startProgram();
+        frmNewSoil dialog;
+        dialog.Load();
+        dialog.show();
+        fillInALoam(&dialog, "Field 7 loam");
+        type(&dialog, field, text);
+        QString told;
+        whenModal<QMessageBox>([&told](QMessageBox* box) {
+            told = box->text();
+            box->accept();
+        });
+        click(&dialog, "cmdCompute");
+        QVERIFY2(told.contains(message), qPrintable(told));
+        QVERIFY(!child<QPushButton>(&dialog, "cmdCancel")->isEnabled());
+        QVERIFY(!QFile::exists(m_bundled->ownPath()));
+    }
+
+    // Keystrokes a field cannot hold are undone as they are typed.
+    void refusesKeystrokesAFieldCannotHold() {
+        startProgram();
+        frmNewSoil dialog;
+        dialog.Load();
+        auto* alpha = child<QLineEdit>(&dialog, "txtAlpha");
+        QTest::keyClicks(alpha, "0.0a2");
+        QCOMPARE(alpha->text(), QString("0.02"));
+        QTest::keyClicks(alpha, "-");
+        QCOMPARE(alpha->text(), QString("0.02"));
+        auto* name = child<QLineEdit>(&dialog, "txtName");
+        QTest::keyClicks(name, QString(51, 'x'));
+        QCOMPARE(name->text().size(), 50);
+    }
+
+    // Cancel stops the computation while the dialog stays usable; closing the dialog while
+    // it computes stops it too. Neither stores anything.
+    void cancelAndCloseStoreNothing() {
+        startProgram(5, 48);
+        addOwnSoil("Kept");
+        const QByteArray before = readAll(m_bundled->ownPath());
+        frmNewSoil dialog;
+        dialog.Load();
+        dialog.show();
+        fillInALoam(&dialog, "Stopped");
+        click(&dialog, "cmdCompute");
+        auto* progress = child<QProgressBar>(&dialog, "prgCompute");
+        QTRY_VERIFY_WITH_TIMEOUT(progress->value() > 0, 60000); // the window keeps going
+        click(&dialog, "cmdCancel");
+        QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(&dialog, "lblProgress")->text(),
+                                  QString("Cancelled: nothing was stored."), 60000);
+        QVERIFY(child<QPushButton>(&dialog, "cmdCompute")->isEnabled());
+        QVERIFY(dialog.isVisible());
+        click(&dialog, "cmdCompute");
+        QTRY_VERIFY_WITH_TIMEOUT(progress->value() > 0, 60000);
+        click(&dialog, "cmdClose");
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(readAll(m_bundled->ownPath()), before);
+    }
+
+    // A damaged own-soils database is told once, by name; the windows list the bundled soils
+    // and a new soil is refused without touching the file.
+    void aDamagedDatabaseIsToldOnceAndLeftAsItWas() {
+        startProgram();
+        writeAll(m_bundled->ownPath(), "not an own soils database");
+        MessageRecorder recorder;
+        frmMain* window = openWindow();
+        openWindow();
+        QStringList rows;
+        whenModal<QWidget>([&](QWidget* picker) {
+            rows = rowsOf(picker);
+            whenModal<frmNewSoil>([&](frmNewSoil* dialog) {
+                fillInALoam(dialog, "Field 7 loam");
+                click(dialog, "cmdCompute");
+                dialog->reject();
+            });
+            click(picker, "cmdNewSoil");
+            QTest::keyClick(picker, Qt::Key_Escape);
+        });
+        QCOMPARE(window->SelectSoilType(), QString());
+        // The notice of the first look at the file, then the refusal of the new soil.
+        const QList<QString>& told = recorder.messages();
+        QCOMPARE(told.size(), 2);
+        QVERIFY2(told[0].contains("cannot be read") && told[0].contains(m_bundled->ownPath()),
+                 qPrintable(told[0]));
+        QVERIFY2(told[1].contains("not an SQLite database") &&
+                     told[1].contains(m_bundled->ownPath()),
+                 qPrintable(told[1]));
+        QCOMPARE(rows.size(), 12);
+        QCOMPARE(readAll(m_bundled->ownPath()), QByteArray("not an own soils database"));
+    }
+};
+
+QTEST_MAIN(TestShellSoils)
+#include "test_shell_soils.moc"
