@@ -31,5 +31,5 @@ public:
 
     // Writes the recording into the file, in the format of its extension (PNG at ReportDpi);
     // "" on success, otherwise what went wrong.
-    static QString write(const QPicture& picture, const QString& fileName);
+    [[nodiscard]] static QString write(const QPicture& picture, const QString& fileName);
 };

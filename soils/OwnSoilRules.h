@@ -36,6 +36,6 @@ std::vector<double> parameterValues(const VanGenuchtenParameters& parameters);
 
 // The first rule the soil breaks, naming the field; "" when it keeps them all. Whether its
 // name is free is the store's to say.
-QString problem(const SoilRecord& soil);
+[[nodiscard]] QString problem(const SoilRecord& soil);
 
 } // namespace OwnSoilRules

@@ -6,6 +6,7 @@
 #include "physics/WetgenSettings.h"
 #include "physics/WettingCase.h"
 
+#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 #include <ctime>
@@ -114,4 +115,11 @@ BENCHMARK(WholeBuild)
     ->Arg(int(std::max(1u, std::thread::hardware_concurrency())))
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
-BENCHMARK_MAIN();
+// The catalogue's default path is looked up beside the program, which needs the application.
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

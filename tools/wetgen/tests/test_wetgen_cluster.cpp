@@ -1,7 +1,7 @@
 // Builds spread over a cluster as the generator's README shows them: three shards of a
 // two-soil catalogue run through GNU parallel and merged give the database of one build; the
 // Slurm job array script builds its task's shard.
-#include "WetgenFixtures.h"
+#include "tools/wetgen/tests/WetgenFixtures.h"
 #include "tools/wetgen/DatabaseReader.h"
 
 #include <QProcess>
