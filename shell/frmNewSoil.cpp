@@ -1,8 +1,8 @@
 #include "shell/frmNewSoil.h"
 
 #include "platform/core/ProgramFolder.h"
-#include "resources/ResourceTable.h"
 #include "platform/core/UserMessage.h"
+#include "resources/ResourceTable.h"
 #include "soils/OwnSoilAddition.h"
 #include "soils/OwnSoilRules.h"
 #include "soils/OwnSoilsFile.h"
@@ -30,11 +30,6 @@ const QString ValueTitle = QStringLiteral("Invalid Value");
 
 const QStringList ParameterLabels{"θr", "θs", "α (1/cm)", "n", "Ks (cm/day)"};
 const QStringList ParameterNames{"txtThetaR", "txtThetaS", "txtAlpha", "txtN", "txtKs"};
-
-QString duration(double seconds) {
-    return seconds < 90 ? QStringLiteral("%1 s").arg(qRound(seconds))
-                        : QStringLiteral("%1 min").arg(qRound(seconds / 60));
-}
 
 QString numberText(double value) {
     return QString::number(value, 'g', 6);
@@ -350,7 +345,7 @@ void frmNewSoil::followComputation() {
         lblProgress->setText(QStringLiteral("%1 of %2 cases computed, about %3 left")
                                  .arg(p.casesDone)
                                  .arg(p.cases)
-                                 .arg(duration(*p.secondsLeft)));
+                                 .arg(OwnSoilAddition::durationText(*p.secondsLeft)));
     switch (m_addition->outcome()) {
     case OwnSoilAddition::Outcome::Running:
         return;

@@ -35,6 +35,11 @@ WetgenSettings OwnSoilAddition::settingsFor(const BundledDatabase& bundled) {
     return settings;
 }
 
+QString OwnSoilAddition::durationText(double seconds) {
+    return seconds < 90 ? QStringLiteral("%1 s").arg(qRound(seconds))
+                        : QStringLiteral("%1 min").arg(qRound(seconds / 60));
+}
+
 int OwnSoilAddition::allCores() {
     return int(std::max(1u, std::thread::hardware_concurrency()));
 }

@@ -38,6 +38,8 @@ public:
     // not the whole hours 1, 2, 3...
     static WetgenSettings settingsFor(const BundledDatabase& bundled);
     static int allCores();
+    // A time left as a person reads it: "25 s", "3 min".
+    static QString durationText(double seconds);
 
     // Computes and stores on a thread of its own; follow it with outcome() and progress().
     void start();

@@ -8,13 +8,13 @@ struct sqlite3;
 // Joins the user's own soils to the bundled ones on a connection of the program. When the
 // own-soils database fits the bundled database (OwnSoilsVerdict), it is attached to the
 // connection, and each table that holds a soil's rows (SoilTypeData and the six data tables)
-// is shadowed by a temporary view of the bundled and the own rows: the program's
-// queries, their texts unchanged, then list and draw own soils like bundled ones, and give
-// the bundled soils' rows as before. Without an own-soils database nothing is attached.
-// A query of one soil's rows needs no join (route). A database that does not fit is left out, and
-// the notice handler hears of it once, until the file changes; so does an own-soils database that
-// disappears while the program runs. User-interface thread only: the verdict on the files is kept
-// while they stay as they are.
+// is shadowed by a temporary view of the bundled and the own rows: the program's queries,
+// their texts unchanged, then list and draw own soils like bundled ones, and give the bundled
+// soils' rows as before. Without an own-soils database nothing is attached; a query of one
+// soil's rows needs no join at all (route). A database that does not fit is left out, and the
+// notice handler hears of it once, until the file changes; so does an own-soils database that
+// disappears while the program runs. User-interface thread only: the verdict on the files is
+// kept while they stay as they are.
 class OwnSoilsLink {
 public:
     // Where a query finds its rows: a query of one bundled soil's rows (its number given)

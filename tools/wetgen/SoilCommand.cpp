@@ -103,11 +103,6 @@ SoilRecord describedSoil(const QCommandLineParser& parser, const BundledDatabase
     return soil;
 }
 
-QString duration(double seconds) {
-    return seconds < 90 ? QString("%1 s").arg(qRound(seconds))
-                        : QString("%1 min").arg(qRound(seconds / 60));
-}
-
 int add(const QCommandLineParser& parser, OwnSoilsStore store) {
     if (!parser.isSet("name"))
         throw UsageError("give the soil's name with --name");
@@ -129,8 +124,9 @@ int add(const QCommandLineParser& parser, OwnSoilsStore store) {
                    .arg(p.casesDone)
                    .arg(p.cases)
                    .arg(qRound(100 * p.fraction))
-                   .arg(p.secondsLeft ? ", about " + duration(*p.secondsLeft) + " left"
-                                      : QString());
+                   .arg(p.secondsLeft
+                            ? ", about " + OwnSoilAddition::durationText(*p.secondsLeft) + " left"
+                            : QString());
         err.flush();
     }
     err << "\n";
