@@ -1,6 +1,6 @@
 #include "graph/GraphEllipse.h"
 #include "graph/PictureBox.h"
-#include "graph/RgbValue.h"
+#include "tests/graph/OneEllipse.h"
 
 #include <QApplication>
 #include <QPicture>
@@ -90,13 +90,7 @@ private:
         QCOMPARE(window.screen(), target);
     }
     void draw() {
-        clsData data;
-        data.label = QStringLiteral("1 Hour");
-        data.Radius1 = 0.3f;
-        data.zplus = 0.45f;
-        data.Color = rgbValue(255, 0, 0);
-        QCOMPARE(m_graph->AddEllipse(data), QString());
-        QCOMPARE(m_graph->DrawGraph(), QString());
+        drawOneEllipse(*m_graph);
     }
 
     std::unique_ptr<GraphEllipse> m_graph;

@@ -1,8 +1,8 @@
 #include "graph/GraphEllipse.h"
 #include "graph/GraphPictureMenu.h"
 #include "graph/PictureBox.h"
+#include "tests/graph/OneEllipse.h"
 #include "graph/PictureFile.h"
-#include "graph/RgbValue.h"
 #include "platform/core/ProgramFolder.h"
 #include "tests/support/PdfPages.h"
 #include "tests/support/WhenModal.h"
@@ -73,13 +73,7 @@ private slots:
         m_graph = std::make_unique<GraphEllipse>();
         m_graph->show();
         m_graph->resize(400, 600);
-        clsData data;
-        data.label = QStringLiteral("1 Hour");
-        data.Radius1 = 0.3f;
-        data.zplus = 0.45f;
-        data.Color = rgbValue(255, 0, 0);
-        QCOMPARE(m_graph->AddEllipse(data), QString());
-        QCOMPARE(m_graph->DrawGraph(), QString());
+        drawOneEllipse(*m_graph);
     }
     void cleanup() { m_graph.reset(); }
 
