@@ -12,8 +12,8 @@
 #include "soils/OwnSoilAddition.h"
 
 #include <QComboBox>
-#include <QLabel>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QThread>
 #include <sqlite3.h>
@@ -106,8 +106,8 @@ Computation computeLoamLike() {
             const Clock::time_point now = Clock::now();
             if (addition.progress().fraction != fraction) {
                 fraction = addition.progress().fraction;
-                result.longestGap = std::max(
-                    result.longestGap, std::chrono::duration<double>(now - moved).count());
+                result.longestGap =
+                    std::max(result.longestGap, std::chrono::duration<double>(now - moved).count());
                 moved = now;
             }
         }

@@ -1,7 +1,7 @@
 // Fuzz target of the Access import: any file, imported into a new SQLite database.
-#include "platform/database/AccessImport.h"
 #include "fuzz/FuzzTargets.h"
 #include "platform/core/NumberedError.h"
+#include "platform/database/AccessImport.h"
 
 #include <QFile>
 #include <QTemporaryDir>

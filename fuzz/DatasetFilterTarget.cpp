@@ -1,11 +1,11 @@
 // Fuzz target of the dataset filter and of the value conversions the data layer applies to
 // database values and control texts.
-#include "platform/database/AdoFilter.h"
+#include "data/basSafeRoutines.h"
 #include "fuzz/FuzzInput.h"
 #include "fuzz/FuzzTargets.h"
 #include "platform/core/NumberedError.h"
 #include "platform/core/VariantConvert.h"
-#include "data/basSafeRoutines.h"
+#include "platform/database/AdoFilter.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Fuzz target of the text validators: value conversion and bounds, date texts, display
 // masks, and the typed text box fed the same texts as keystrokes and focus changes.
-#include "validation/CTextBox.h"
 #include "fuzz/FuzzInput.h"
 #include "fuzz/FuzzTargets.h"
 #include "platform/core/NumberText.h"
+#include "validation/CTextBox.h"
 #include "validation/basDateText.h"
 #include "validation/basFormatMask.h"
 #include "validation/basValueText.h"

@@ -2,10 +2,10 @@
 
 #include "graph/DrawingSurface.h"
 #include "graph/GraphState.h"
-#include "platform/core/NumberText.h"
-#include "platform/core/Rounding.h"
 #include "graph/Single.h"
 #include "graph/StepTarget.h"
+#include "platform/core/NumberText.h"
+#include "platform/core/Rounding.h"
 
 #include <QList>
 #include <algorithm>

@@ -43,8 +43,8 @@ HydraulicState HydraulicTable::evaluate(double h) const {
     const double h00 = 2 * t3 - 3 * t2 + 1, h10 = t3 - 2 * t2 + t, h01 = -2 * t3 + 3 * t2,
                  h11 = t3 - t2;
     const double d00 = 6 * t2 - 6 * t, d10 = 3 * t2 - 4 * t + 1, d01 = -d00, d11 = 3 * t2 - 2 * t;
-    const double theta = h00 * a.theta + h10 * du * a.thetaSlope + h01 * b.theta +
-                         h11 * du * b.thetaSlope;
+    const double theta =
+        h00 * a.theta + h10 * du * a.thetaSlope + h01 * b.theta + h11 * du * b.thetaSlope;
     const double thetaSlope =
         (d00 * a.theta + d01 * b.theta) / du + d10 * a.thetaSlope + d11 * b.thetaSlope;
     const double logK =

@@ -18,10 +18,13 @@ public:
     bool solve(const Eigen::SparseMatrix<double>& matrix, const Eigen::VectorXd& rhs,
                Eigen::VectorXd& x);
     // The next solve factorises (after a failed time step).
-    void invalidate() { fresh = false; valid = false; }
+    void invalidate() {
+        fresh = false;
+        valid = false;
+    }
     long factorizations() const { return factorCount; }
 
-    static constexpr int maxKrylov = 12;  // GMRES iterations before a new factor is made
+    static constexpr int maxKrylov = 12;    // GMRES iterations before a new factor is made
     static constexpr int refactorAfter = 5; // more than this: factorise for the next solve
 
 private:

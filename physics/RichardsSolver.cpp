@@ -140,8 +140,7 @@ void RichardsSolver::fitDisk(double rest) {
 // What the ring of the disk takes at a head of 0 over its cell's present head (cm3/h).
 double RichardsSolver::ringIntake(int ring) const {
     const AxisymmetricMesh::Link& l = grid->links()[ring];
-    return model.saturatedConductivity() *
-           (l.gravityArea - l.conductanceArea * headCell[l.cell]);
+    return model.saturatedConductivity() * (l.gravityArea - l.conductanceArea * headCell[l.cell]);
 }
 
 // A flux from unknown a to unknown b with its slopes dA, dB by their heads.
@@ -175,7 +174,8 @@ void RichardsSolver::assemble(double step) {
         const auto& face = faces[f];
         const int a = grid->unknown(face.a), b = grid->unknown(face.b);
         const double kFace = 0.5 * (kCell[face.a] + kCell[face.b]);
-        const double drive = face.geometry * (headCell[face.a] - headCell[face.b]) + face.gravityArea;
+        const double drive =
+            face.geometry * (headCell[face.a] - headCell[face.b]) + face.gravityArea;
         const std::array<int, 4> slots{diagonal[a], diagonal[b], slotTable->faces[f][0],
                                        slotTable->faces[f][1]};
         addFlux(slots, a, b, kFace * drive, kFace * face.geometry + 0.5 * dkCell[face.a] * drive,
@@ -300,8 +300,8 @@ bool RichardsSolver::solveStep(double step) {
         if (iteration > 2 && c.head > 0.8 * previous.head && c.theta > 0.8 * previous.theta)
             relaxation = std::max(0.125, 0.5 * relaxation);
         previous = c;
-        const bool settled = c.theta <= controls.thetaTolerance && c.head <= 1.0 &&
-                             c.ring <= controls.ringTolerance;
+        const bool settled =
+            c.theta <= controls.thetaTolerance && c.head <= 1.0 && c.ring <= controls.ringTolerance;
         // Water ponds as soon as the emitter needs a positive head; the ponded disk changes
         // its rings only once the iteration has settled.
         const bool spread = spreading && (settled || !feed.ponded) && spreadDisk();

@@ -25,11 +25,11 @@ private:
         int lower; // slot of A(k, row)
     };
     int size = 0;
-    std::vector<int> order;       // order[new] = old
-    std::vector<int> entryStart;  // per column k of the ordered matrix: its entries above k
+    std::vector<int> order;      // order[new] = old
+    std::vector<int> entryStart; // per column k of the ordered matrix: its entries above k
     std::vector<Entry> entries;
     std::vector<int> diagonalSlot;
-    std::vector<int> parent;      // elimination tree
+    std::vector<int> parent;              // elimination tree
     std::vector<int> start, count, index; // pattern of L (by columns) = pattern of U (by rows)
     std::vector<double> lower, upper, pivot;
     mutable std::vector<double> work;

@@ -2,9 +2,9 @@
 
 #include "platform/core/NumberText.h"
 #include "platform/core/PrivateProfile.h"
-#include "platform/core/UserFolders.h"
 #include "platform/core/Rounding.h"
 #include "platform/core/TimeSteps.h"
+#include "platform/core/UserFolders.h"
 
 #include <QFileInfo>
 #include <cmath>

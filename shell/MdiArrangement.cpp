@@ -44,8 +44,8 @@ struct Tiling {
     QSize extent;
 };
 
-Tiling tileInto(const QSize& room, qsizetype windowCount, const QSize& smallest,
-                qsizetype barCount, const QSize& bar) {
+Tiling tileInto(const QSize& room, qsizetype windowCount, const QSize& smallest, qsizetype barCount,
+                const QSize& bar) {
     const int barsPerRow = std::max(room.width() / std::max(bar.width(), 1), 1);
     const auto barRows = static_cast<int>((barCount + barsPerRow - 1) / barsPerRow);
     const int height = std::max(room.height() - barRows * bar.height(), smallest.height());

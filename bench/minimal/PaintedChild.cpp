@@ -2,8 +2,7 @@
 
 #include <QPainter>
 
-PaintedChild::PaintedChild(QString caption, std::function<void()> afterFirstPaint,
-                           QWidget* parent)
+PaintedChild::PaintedChild(QString caption, std::function<void()> afterFirstPaint, QWidget* parent)
     : QWidget(parent), m_caption(std::move(caption)),
       m_afterFirstPaint(std::move(afterFirstPaint)) {}
 

@@ -8,8 +8,7 @@
 // one, and calls back once, after its first paint.
 class PaintedChild : public QWidget {
 public:
-    PaintedChild(QString caption, std::function<void()> afterFirstPaint,
-                 QWidget* parent = nullptr);
+    PaintedChild(QString caption, std::function<void()> afterFirstPaint, QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

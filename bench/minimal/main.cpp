@@ -2,8 +2,8 @@
 // window with one painted child. With "--text" the child also draws a line of text, so that
 // the floor pays for the font system as every program showing text does. It reports once its
 // child has painted, then ends.
-#include "bench/minimal/PaintedChild.h"
 #include "bench/ProbeReport.h"
+#include "bench/minimal/PaintedChild.h"
 
 #include <QApplication>
 #include <QMainWindow>

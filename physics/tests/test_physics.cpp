@@ -138,9 +138,9 @@ void TestWetgenPhysics::slopesOfTheHydraulicFunctions() {
     const GardnerExponential gardner(0.05, 0.4, 0.05, 1.0);
     const VanGenuchtenMualem silt({0.034, 0.46, 0.016, 1.37, 0.25, -2});
     const VanGenuchtenMualem clay({0.068, 0.38, 0.008, 1.09, 0.2, 0});
-    for (const HydraulicModel* model : {static_cast<const HydraulicModel*>(&gardner),
-                                        static_cast<const HydraulicModel*>(&silt),
-                                        static_cast<const HydraulicModel*>(&clay)})
+    for (const HydraulicModel* model :
+         {static_cast<const HydraulicModel*>(&gardner), static_cast<const HydraulicModel*>(&silt),
+          static_cast<const HydraulicModel*>(&clay)})
         for (double h : {-0.5, -3.0, -40.0, -150.0}) {
             const double e = 1e-5 * std::abs(h);
             const HydraulicState below = model->evaluate(h - e), above = model->evaluate(h + e);
@@ -192,8 +192,7 @@ void TestWetgenPhysics::tableFollowsTheClosedForms() {
     if (airEntry == 0) {
         QVERIFY(std::abs(table.evaluate(first * 0.999999).K - soil.evaluate(first).K) <=
                 1e-5 * soil.evaluate(first).K);
-        QCOMPARE(table.evaluate(0.5 * first).theta,
-                 0.5 * (0.4 + table.evaluate(first).theta));
+        QCOMPARE(table.evaluate(0.5 * first).theta, 0.5 * (0.4 + table.evaluate(first).theta));
     }
 }
 

@@ -8,4 +8,6 @@ constexpr double TwipsPerPixel = 15.0;
 inline int twipsToPixels(double twips) {
     return static_cast<int>(roundHalfEven(twips / TwipsPerPixel));
 }
-inline double pixelsToTwips(double pixels) { return pixels * TwipsPerPixel; }
+inline double pixelsToTwips(double pixels) {
+    return pixels * TwipsPerPixel;
+}

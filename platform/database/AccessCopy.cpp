@@ -1,7 +1,7 @@
 #include "platform/database/AccessCopy.h"
 
-#include "platform/database/AccessImport.h"
 #include "platform/core/NumberedError.h"
+#include "platform/database/AccessImport.h"
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "platform/database/DatabaseFile.h"
 
+#include "platform/core/NumberedError.h"
 #include "platform/database/AccessCopy.h"
 #include "platform/database/DatabaseFormat.h"
-#include "platform/core/NumberedError.h"
 
 #include <QFileInfo>
 #include <sqlite3.h>

@@ -63,7 +63,8 @@ QStringList listRows(const QTreeWidget* list) {
 QStringList caseOf(SimulationWindow& window, clsBusinessLayer& layer, const QString& soil) {
     QStringList seen;
     for (bool buried : {false, true})
-        for (QRadioButton* water : {window.controls.dry, window.controls.moist, window.controls.wet}) {
+        for (QRadioButton* water :
+             {window.controls.dry, window.controls.moist, window.controls.wet}) {
             window.select(buried, water, soil, 1, 2);
             seen << layer.ShowGraph(&window);
             for (const clsData& record : window.controls.graph->Ellipses())
@@ -144,9 +145,8 @@ private slots:
     void listsAndDrawsOwnSoilsAfterTheBundled() {
         addOwnSoils({"Field 7", "Orchard"});
         const Seen seen = look("1002");
-        QCOMPARE(seen.list.mid(3),
-                 (QStringList{"Field 7,Medium,20,from the lab sheet",
-                              "Orchard,Medium,20,from the lab sheet"}));
+        QCOMPARE(seen.list.mid(3), (QStringList{"Field 7,Medium,20,from the lab sheet",
+                                                "Orchard,Medium,20,from the lab sheet"}));
         QVERIFY(seen.soils.at(4).startsWith("1002:"));
         // The synthetic rows: r = 0.01 h + 0.001 (second flow rate), below = 0.02 h + 0.001
         // x the initial state; buried, above = 0.005 h.
@@ -160,9 +160,12 @@ private slots:
     void leavesOutAnUnfitDatabaseAndTellsItOnce_data() {
         QTest::addColumn<QString>("damage");
         QTest::addColumn<QString>("told");
-        QTest::newRow("not a database") << "text" << "cannot be read";
-        QTest::newRow("damaged") << "truncate" << "cannot be read";
-        QTest::newRow("foreign") << "DROP TABLE [BuriedData-c3];" << "has no table BuriedData-c3";
+        QTest::newRow("not a database") << "text"
+                                        << "cannot be read";
+        QTest::newRow("damaged") << "truncate"
+                                 << "cannot be read";
+        QTest::newRow("foreign") << "DROP TABLE [BuriedData-c3];"
+                                 << "has no table BuriedData-c3";
         QTest::newRow("other flow rates") << "DELETE FROM FlowRateData WHERE FlowRateNo = 2;"
                                           << "other flow rates";
     }
@@ -231,7 +234,7 @@ private slots:
     void leavesOutASoilNamedLikeABundledOne() {
         addOwnSoils({"Field 7", "Orchard"});
         QCOMPARE(runSql(fixture->databasePath(), "UPDATE SoilTypeData SET Name = 'ORCHARD' WHERE "
-                                         "SoilTypeNo = 2;"),
+                                                 "SoilTypeNo = 2;"),
                  QString());
         const Seen seen = look();
         QCOMPARE(seen.list.size(), 4);

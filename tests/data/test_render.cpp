@@ -70,8 +70,8 @@ private slots:
                              "'Field 7', 'Medium', 20, 'own'); UPDATE [SurfaceData-c] SET "
                              "SoilType = 1001;"),
                  QString());
-        const QStringList common{"--folder", fixture.path(), "--flow", "4", "--time", "24",
-                                 "--size", "300x500"};
+        const QStringList common{"--folder", fixture.path(), "--flow", "4",
+                                 "--time",   "24",           "--size", "300x500"};
         const QString ownPicture = fixture.path() + "/own.png";
         const QString sandPicture = fixture.path() + "/sand.png";
         Run run = render(common + QStringList{"--soil", "FIELD 7", "--output", ownPicture});

@@ -89,9 +89,7 @@ private:
         QCoreApplication::processEvents();
         QCOMPARE(window.screen(), target);
     }
-    void draw() {
-        drawOneEllipse(*m_graph);
-    }
+    void draw() { drawOneEllipse(*m_graph); }
 
     std::unique_ptr<GraphEllipse> m_graph;
     PictureBox* m_picture = nullptr;

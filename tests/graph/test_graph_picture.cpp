@@ -1,9 +1,9 @@
 #include "graph/GraphEllipse.h"
 #include "graph/GraphPictureMenu.h"
 #include "graph/PictureBox.h"
-#include "tests/graph/OneEllipse.h"
 #include "graph/PictureFile.h"
 #include "platform/core/ProgramFolder.h"
+#include "tests/graph/OneEllipse.h"
 #include "tests/support/PdfPages.h"
 #include "tests/support/WhenModal.h"
 

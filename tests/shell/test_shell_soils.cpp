@@ -19,8 +19,8 @@
 #include "soils/OwnSoilsStore.h"
 #include "tests/shell/ShellTestSupport.h"
 #include "tests/support/FileBytes.h"
-#include "tests/support/WhenModal.h"
 #include "tests/support/OwnSoils.h"
+#include "tests/support/WhenModal.h"
 
 #include <QFileDialog>
 #include <QLabel>

@@ -52,7 +52,8 @@ QString CaseWindow::selectCase(const RenderOptions& options) {
 
 QString CaseWindow::listing() {
     return QStringLiteral("soils: %1\nflow rates (l/h): %2\ntimes (h): %3\n")
-        .arg(soils().join(", "), entries(m_controls.flow).join(", "), entries(m_controls.time).join(", "));
+        .arg(soils().join(", "), entries(m_controls.flow).join(", "),
+             entries(m_controls.time).join(", "));
 }
 
 // The soil by number or name (without regard to case); the label shows its name and its tag

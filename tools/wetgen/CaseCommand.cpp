@@ -52,7 +52,8 @@ CaseSpec caseRequest(const QCommandLineParser& parser) {
     request.soil = soilParameters(parser);
     request.soil.airEntry =
         parser.isSet("air-entry")
-            ? checked(parser, "air-entry", [](double v) { return v <= 0; }, "a head of at most 0 cm")
+            ? checked(
+                  parser, "air-entry", [](double v) { return v <= 0; }, "a head of at most 0 cm")
             : WetgenSettings().airEntryFor(request.soil.n);
     request.initialHead = checked(
         parser, "h0", [](double v) { return v < 0; }, "a head below 0 cm");

@@ -1,7 +1,7 @@
 #include "tools/wetgen/Provenance.h"
 
-#include "tools/wetgen/DatabaseBuild.h"
 #include "physics/HydraulicTable.h"
+#include "tools/wetgen/DatabaseBuild.h"
 
 #include <QDateTime>
 #include <QStringList>

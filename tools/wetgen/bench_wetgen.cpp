@@ -1,10 +1,10 @@
 // Benchmarks of the database build (not tests): one typical case; the pair of cases timed
 // beside the solver before Newton's method (built from a pinned revision); and the whole
 // build on a given number of threads (long: run it alone with --benchmark_filter=WholeBuild).
-#include "tools/wetgen/DatabaseBuild.h"
-#include "tools/wetgen/SoilCatalogue.h"
 #include "physics/WetgenSettings.h"
 #include "physics/WettingCase.h"
+#include "tools/wetgen/DatabaseBuild.h"
+#include "tools/wetgen/SoilCatalogue.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
@@ -77,8 +77,18 @@ void BesideBaseline(benchmark::State& state) {
         plan.request({dry, false, clayCase ? clay : loam, clayCase ? eightLitres : twoLitres});
     request.soil.airEntry = plan.settings.airEntryHead;
     const std::vector<std::string> arguments{
-        "case", "--soil", clayCase ? "Clay" : "Loam", "--h0", "-1000", "--flow",
-        clayCase ? "8" : "2", "--placement", "surface", "--hours", "48", "--air-entry",
+        "case",
+        "--soil",
+        clayCase ? "Clay" : "Loam",
+        "--h0",
+        "-1000",
+        "--flow",
+        clayCase ? "8" : "2",
+        "--placement",
+        "surface",
+        "--hours",
+        "48",
+        "--air-entry",
         QString::number(plan.settings.airEntryHead).toStdString()};
     double ours = 0, theirs = 0;
     for (auto _ : state) {
@@ -94,7 +104,8 @@ void BesideBaseline(benchmark::State& state) {
     }
     state.counters["baseline_s"] = theirs;
     state.counters["ratio"] = ours / theirs;
-    state.SetLabel(clayCase ? "clay, 8 L/h, dry, surface, 48 h" : "loam, 2 L/h, dry, surface, 48 h");
+    state.SetLabel(clayCase ? "clay, 8 L/h, dry, surface, 48 h"
+                            : "loam, 2 L/h, dry, surface, 48 h");
 }
 #endif
 

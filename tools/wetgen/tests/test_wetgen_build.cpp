@@ -1,11 +1,11 @@
 // Checks of the generator's build around the solver: reading soil catalogues as editors and
 // spreadsheets write them, the build's guards, shards, and writing, reading back and merging
 // databases without leaving a file behind on failure or interrupt.
-#include "tools/wetgen/tests/WetgenFixtures.h"
 #include "tools/wetgen/DatabaseMerge.h"
 #include "tools/wetgen/DatabaseReader.h"
 #include "tools/wetgen/InterruptCleanup.h"
 #include "tools/wetgen/PendingFile.h"
+#include "tools/wetgen/tests/WetgenFixtures.h"
 
 #include <QStringEncoder>
 #include <QTemporaryDir>

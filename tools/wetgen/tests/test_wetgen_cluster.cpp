@@ -1,8 +1,8 @@
 // Builds spread over a cluster as the generator's README shows them: three shards of a
 // two-soil catalogue run through GNU parallel and merged give the database of one build; the
 // Slurm job array script builds its task's shard.
-#include "tools/wetgen/tests/WetgenFixtures.h"
 #include "tools/wetgen/DatabaseReader.h"
+#include "tools/wetgen/tests/WetgenFixtures.h"
 
 #include <QProcess>
 #include <QStandardPaths>

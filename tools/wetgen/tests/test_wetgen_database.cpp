@@ -1,10 +1,10 @@
 // Checks of the committed trickle.mdb: its schema and lists, completeness, the physical
 // consistency of all its fronts, its case log, and a recomputation of a few of its rows.
+#include "physics/WetgenSettings.h"
+#include "physics/WettingCase.h"
 #include "tools/wetgen/BuildPlan.h"
 #include "tools/wetgen/DatabaseWriter.h"
 #include "tools/wetgen/SoilCatalogue.h"
-#include "physics/WetgenSettings.h"
-#include "physics/WettingCase.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

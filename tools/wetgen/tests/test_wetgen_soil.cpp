@@ -57,9 +57,26 @@ private slots:
         Run run = soil("add", {"--name", "Dune", "--like", "sand", "-j", "3"});
         QVERIFY2(run.status == 0, qPrintable(run.errors));
         QVERIFY(run.errors.contains("stored 'Dune' as soil 1001"));
-        run = soil("add", {"--name", "Lab sheet", "--theta-r", "0.07", "--theta-s", "0.45",
-                           "--alpha", "0.02", "-n", "1.41", "--ks", "10.8", "--clay", "14",
-                           "--texture", "Medium", "--classification", "sheet 12", "-j", "3"});
+        run = soil("add", {"--name",
+                           "Lab sheet",
+                           "--theta-r",
+                           "0.07",
+                           "--theta-s",
+                           "0.45",
+                           "--alpha",
+                           "0.02",
+                           "-n",
+                           "1.41",
+                           "--ks",
+                           "10.8",
+                           "--clay",
+                           "14",
+                           "--texture",
+                           "Medium",
+                           "--classification",
+                           "sheet 12",
+                           "-j",
+                           "3"});
         QVERIFY2(run.status == 0, qPrintable(run.errors));
         run = soil("add", {"--name", "Triangle", "--sand", "40", "--silt", "40", "--clay", "20",
                            "-j", "3"});
@@ -85,8 +102,8 @@ private slots:
             << QStringList{"add", "--name", "x", "--like", "Loam", "--sand", "40"}
             << "exactly one of";
         QTest::newRow("four parameters")
-            << QStringList{"add", "--name", "x", "--theta-r", "0", "--theta-s", "0.4", "--alpha",
-                           "0.1", "-n", "2"}
+            << QStringList{"add", "--name",  "x",   "--theta-r", "0", "--theta-s",
+                           "0.4", "--alpha", "0.1", "-n",        "2"}
             << "--ks is missing";
         QTest::newRow("two contents")
             << QStringList{"add", "--name", "x", "--sand", "40", "--silt", "40"} << "all three";
@@ -120,11 +137,11 @@ private slots:
         QTest::newRow("an own soil's name")
             << QStringList{"--name", "FIELD 7 LOAM", "--like", "Loam"} << "own soil";
         QTest::newRow("θs above 1")
-            << QStringList{"--name", "x", "--theta-r", "0", "--theta-s", "1.2", "--alpha", "0.1",
-                           "-n", "2", "--ks", "5"}
+            << QStringList{"--name",  "x",   "--theta-r", "0", "--theta-s", "1.2",
+                           "--alpha", "0.1", "-n",        "2", "--ks",      "5"}
             << "θs (saturated water content) must be a number above 0 to 1.";
-        QTest::newRow("a name too long") << QStringList{"--name", QString(51, 'x'), "--like", "Loam"}
-                                         << "at most 50 characters";
+        QTest::newRow("a name too long")
+            << QStringList{"--name", QString(51, 'x'), "--like", "Loam"} << "at most 50 characters";
     }
     void refusesAnUnacceptableSoil() {
         QFETCH(QStringList, arguments);
@@ -160,8 +177,8 @@ private slots:
         const QByteArray before = readAll(bundled->ownPath());
         QProcess process;
         process.start(QStringLiteral(OMBRIX_WETGEN),
-                      QStringList{"soil", "add"} + on() + QStringList{"--name", "Killed", "--like",
-                                                                      "Silty Clay", "-j", "2"});
+                      QStringList{"soil", "add"} + on() +
+                          QStringList{"--name", "Killed", "--like", "Silty Clay", "-j", "2"});
         QByteArray progress;
         QTRY_VERIFY_WITH_TIMEOUT((progress += process.readAllStandardError()).contains("cases"),
                                  60000);
