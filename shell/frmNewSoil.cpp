@@ -1,7 +1,7 @@
 #include "shell/frmNewSoil.h"
 
 #include "platform/core/ProgramFolder.h"
-#include "platform/core/UserMessage.h"
+#include "platform/widgets/UserMessage.h"
 #include "resources/ResourceTable.h"
 #include "soils/OwnSoilAddition.h"
 #include "soils/OwnSoilRules.h"
