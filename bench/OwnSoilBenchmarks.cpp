@@ -94,7 +94,7 @@ Computation computeLoamLike() {
     try {
         const BundledDatabase bundled = BundledDatabase::open(BenchFolder::bundledDatabase());
         OwnSoilAddition addition(OwnSoilsStore(folder.filePath("own-soils.db"), bundled),
-                                 loamLike(), OwnSoilAddition::settingsFor(bundled),
+                                 loamLike(), OwnSoilAddition::layoutFor(bundled),
                                  OwnSoilAddition::allCores());
         using Clock = std::chrono::steady_clock;
         const Clock::time_point start = Clock::now();

@@ -5,7 +5,6 @@
 #include "data/WindowControls.h"
 #include "data/basSafeRoutines.h"
 #include "graph/GraphEllipse.h"
-#include "platform/core/ControlKind.h"
 #include "platform/core/LastError.h"
 #include "platform/core/NumberedError.h"
 #include "platform/core/Rounding.h"
@@ -15,6 +14,7 @@
 #include "platform/core/VariantConvert.h"
 #include "platform/database/AdoRecordset.h"
 #include "platform/database/AdoTypes.h"
+#include "platform/widgets/ControlKind.h"
 #include "settings/basIndProfile.h"
 
 #include <QComboBox>

@@ -6,10 +6,10 @@
 #include "graph/GraphPipeline.h"
 #include "graph/PictureBox.h"
 #include "graph/PropertyBag.h"
-#include "platform/core/ActivationKey.h"
 #include "platform/core/NumberedError.h"
 #include "platform/core/StatusText.h"
 #include "platform/core/Twips.h"
+#include "platform/widgets/ActivationKey.h"
 
 #include <QAccessibleWidget>
 #include <QContextMenuEvent>

@@ -2,7 +2,7 @@
 
 #include "graph/PictureFile.h"
 #include "platform/core/UserFolders.h"
-#include "platform/core/UserMessage.h"
+#include "platform/widgets/UserMessage.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -8,7 +8,7 @@
 #include "platform/core/LastError.h"
 #include "platform/core/NumberedError.h"
 #include "platform/core/UserFolders.h"
-#include "platform/core/UserMessage.h"
+#include "platform/widgets/UserMessage.h"
 
 #include <QDateTime>
 #include <QFileDialog>

@@ -5,8 +5,8 @@
 #include "output/GeneralDate.h"
 #include "platform/core/LastError.h"
 #include "platform/core/ProgramFolder.h"
-#include "platform/core/UserMessage.h"
 #include "platform/print/PrintDocument.h"
+#include "platform/widgets/UserMessage.h"
 
 #include <QApplication>
 #include <QDateTime>

@@ -3,17 +3,9 @@
 #include "physics/AxisGrid.h"
 #include "physics/RichardsSolver.h"
 
-#include <QString>
-#include <vector>
-
-// One initial moisture state of the database: its name, table suffix and matric head (cm).
-struct InitialState {
-    QString name;
-    QString suffix;
-    double head = 0;
-};
-
-// The committed settings of the database build. Lengths in cm, times in hours.
+// The committed settings of the solver for every case of the database build: mesh, hydraulic
+// functions, emitter, front threshold and mass balance. Lengths in cm. Which cases the database
+// holds is its layout (frontdb/DatabaseLayout.h).
 struct WetgenSettings {
     GradedSpacing spacing{0.5, 0.05, 10.0};
     SolverControls controls;
@@ -33,10 +25,6 @@ struct WetgenSettings {
     // the initial state and saturation when that is smaller.
     double thresholdRise = 0.01, roomFraction = 0.25;
     double massBalanceLimit = 0.005;
-    int hours = 48;
-    std::vector<double> flowRates{0.5, 1, 2, 4, 8}; // L/h
-    std::vector<InitialState> states{
-        {"Dry", "c", -1000}, {"Moist", "c6", -600}, {"Wet", "c3", -300}};
 
     double threshold(double thetaS, double thetaInitial) const;
     double airEntryFor(double n) const;

@@ -1,7 +1,7 @@
 #include "shell/GuardedStep.h"
 
 #include "platform/core/NumberedError.h"
-#include "platform/core/UserMessage.h"
+#include "platform/widgets/UserMessage.h"
 
 #include <QString>
 

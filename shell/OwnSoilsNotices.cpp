@@ -1,6 +1,6 @@
 #include "shell/OwnSoilsNotices.h"
 
-#include "platform/core/UserMessage.h"
+#include "platform/widgets/UserMessage.h"
 #include "soils/OwnSoilsLink.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "data/basSafeRoutines.h"
 #include "platform/core/LastError.h"
 #include "platform/core/StatusText.h"
-#include "platform/core/UserMessage.h"
+#include "platform/widgets/UserMessage.h"
 #include "resources/ResourceTable.h"
 #include "shell/OwnSoilsNotices.h"
 #include "shell/basGlobals.h"

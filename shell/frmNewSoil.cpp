@@ -1,7 +1,7 @@
 #include "shell/frmNewSoil.h"
 
 #include "platform/core/ProgramFolder.h"
-#include "platform/core/UserMessage.h"
+#include "platform/widgets/UserMessage.h"
 #include "resources/ResourceTable.h"
 #include "soils/OwnSoilAddition.h"
 #include "soils/OwnSoilRules.h"
@@ -326,7 +326,7 @@ void frmNewSoil::startComputing(const SoilRecord& soil) {
     const OwnSoilsStore store(OwnSoilsFile::path(), m_bundled);
     store.requireAcceptable(soil);
     m_addition = std::make_unique<OwnSoilAddition>(
-        store, soil, OwnSoilAddition::settingsFor(m_bundled), OwnSoilAddition::allCores());
+        store, soil, OwnSoilAddition::layoutFor(m_bundled), OwnSoilAddition::allCores());
     m_addition->start();
     for (QWidget* frame : findChildren<QGroupBox*>())
         frame->setEnabled(false);

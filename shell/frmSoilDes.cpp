@@ -4,7 +4,7 @@
 #include "platform/core/LastError.h"
 #include "platform/core/Rounding.h"
 #include "platform/core/Twips.h"
-#include "platform/core/UserMessage.h"
+#include "platform/widgets/UserMessage.h"
 #include "resources/ResourceTable.h"
 #include "settings/basIndProfile.h"
 #include "shell/ControlGeometry.h"

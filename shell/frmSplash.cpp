@@ -1,7 +1,7 @@
 #include "shell/frmSplash.h"
 
 #include "platform/core/Twips.h"
-#include "platform/core/UserMessage.h"
+#include "platform/widgets/UserMessage.h"
 #include "resources/ResourceTable.h"
 #include "shell/ControlGeometry.h"
 #include "shell/TextFile.h"

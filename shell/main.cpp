@@ -1,4 +1,4 @@
-#include "platform/core/UserMessage.h"
+#include "platform/widgets/UserMessage.h"
 #include "shell/basGlobals.h"
 #include "shell/basMain.h"
 #include "shell/frmMDIMain.h"

@@ -1,9 +1,8 @@
 #include "soils/BundledDatabase.h"
 
-#include "physics/WetgenSettings.h"
+#include "frontdb/DatabaseLayout.h"
 #include "platform/database/DatabaseFile.h"
 #include "soils/SqliteStatement.h"
-#include "tools/wetgen/DatabaseWriter.h"
 
 namespace {
 
@@ -42,9 +41,9 @@ SoilRecord BundledDatabase::soilRecord(const SqliteStatement& row, const QString
 
 QStringList BundledDatabase::dataTables() {
     QStringList tables;
-    for (const InitialState& state : WetgenSettings().states)
+    for (const InitialState& state : DatabaseLayout().states)
         for (bool buried : {false, true})
-            tables << DatabaseWriter::tableName(buried, state.suffix);
+            tables << DatabaseLayout::tableName(buried, state.suffix);
     return tables;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/wetgen/SoilCatalogue.h"
+#include "frontdb/SoilCatalogue.h"
 
 #include <QMap>
 #include <QString>

@@ -4,11 +4,11 @@
 
 #include <stdexcept>
 
-OwnSoilAddition::OwnSoilAddition(OwnSoilsStore store, SoilRecord soil, WetgenSettings settings,
+OwnSoilAddition::OwnSoilAddition(OwnSoilsStore store, SoilRecord soil, DatabaseLayout layout,
                                  int threads)
-    : m_store(std::move(store)), m_soil(std::move(soil)), m_settings(std::move(settings)),
+    : m_store(std::move(store)), m_soil(std::move(soil)), m_layout(std::move(layout)),
       m_threads(std::max(1, threads)),
-      m_cases(int(m_settings.flowRates.size() * m_settings.states.size() * 2)) {}
+      m_cases(int(m_layout.flowRates.size() * m_layout.states.size() * 2)) {}
 
 OwnSoilAddition::~OwnSoilAddition() {
     requestStop();
@@ -20,7 +20,7 @@ void OwnSoilAddition::wait() {
         m_thread.join();
 }
 
-WetgenSettings OwnSoilAddition::settingsFor(const BundledDatabase& bundled) {
+DatabaseLayout OwnSoilAddition::layoutFor(const BundledDatabase& bundled) {
     if (bundled.flowRates.empty())
         throw std::runtime_error("The bundled database lists no flow rates.");
     for (size_t i = 0; i < bundled.times.size(); ++i)
@@ -29,10 +29,10 @@ WetgenSettings OwnSoilAddition::settingsFor(const BundledDatabase& bundled) {
                 "The bundled database's times are not the whole hours 1, 2, 3...");
     if (bundled.times.empty())
         throw std::runtime_error("The bundled database lists no times.");
-    WetgenSettings settings;
-    settings.flowRates = bundled.flowRates;
-    settings.hours = bundled.times.back();
-    return settings;
+    DatabaseLayout layout;
+    layout.flowRates = bundled.flowRates;
+    layout.hours = bundled.times.back();
+    return layout;
 }
 
 QString OwnSoilAddition::durationText(double seconds) {
@@ -51,7 +51,7 @@ void OwnSoilAddition::start() {
 
 void OwnSoilAddition::run() {
     BuildPlan plan;
-    plan.settings = m_settings;
+    plan.layout = m_layout;
     plan.soils = {m_soil};
     plan.soilSource =
         QStringLiteral("The user's own soil: its hydraulic parameters as the user gave them.");
@@ -85,7 +85,7 @@ OwnSoilAddition::Progress OwnSoilAddition::progress() const {
     Progress p;
     p.cases = m_cases;
     p.casesDone = m_casesDone;
-    const int hours = m_cases * m_settings.hours;
+    const int hours = m_cases * m_layout.hours;
     p.fraction = hours > 0 ? std::min(1.0, m_hoursDone / hours) : 0.0;
     p.elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_started).count();
     if (p.fraction > 0)

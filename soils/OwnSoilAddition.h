@@ -1,8 +1,8 @@
 #pragma once
 
-#include "physics/WetgenSettings.h"
+#include "frontdb/DatabaseBuild.h"
+#include "frontdb/DatabaseLayout.h"
 #include "soils/OwnSoilsStore.h"
-#include "tools/wetgen/DatabaseBuild.h"
 
 #include <QString>
 #include <atomic>
@@ -27,16 +27,16 @@ public:
         std::optional<double> secondsLeft; // once the cases have started to advance
     };
 
-    OwnSoilAddition(OwnSoilsStore store, SoilRecord soil, WetgenSettings settings, int threads);
+    OwnSoilAddition(OwnSoilsStore store, SoilRecord soil, DatabaseLayout layout, int threads);
     // Stops a computation still running and waits for its thread.
     ~OwnSoilAddition();
     OwnSoilAddition(const OwnSoilAddition&) = delete;
     OwnSoilAddition& operator=(const OwnSoilAddition&) = delete;
 
-    // The committed settings with the bundled database's flow rates and last time. Throws
+    // The committed layout with the bundled database's flow rates and last time. Throws
     // std::runtime_error when its lists cannot make cases: no flow rate, or times that are
     // not the whole hours 1, 2, 3...
-    static WetgenSettings settingsFor(const BundledDatabase& bundled);
+    static DatabaseLayout layoutFor(const BundledDatabase& bundled);
     static int allCores();
     // A time left as a person reads it: "25 s", "3 min".
     static QString durationText(double seconds);
@@ -59,7 +59,7 @@ private:
 
     OwnSoilsStore m_store;
     SoilRecord m_soil;
-    WetgenSettings m_settings;
+    DatabaseLayout m_layout;
     int m_threads;
     int m_cases;
     std::chrono::steady_clock::time_point m_started;

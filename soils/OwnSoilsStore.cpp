@@ -1,5 +1,7 @@
 #include "soils/OwnSoilsStore.h"
 
+#include "frontdb/DatabaseBuild.h"
+#include "frontdb/DatabaseWriter.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/database/DatabaseFile.h"
 #include "platform/database/DatabaseFormat.h"
@@ -7,8 +9,6 @@
 #include "soils/OwnSoilsCheck.h"
 #include "soils/OwnSoilsFile.h"
 #include "soils/SqliteStatement.h"
-#include "tools/wetgen/DatabaseBuild.h"
-#include "tools/wetgen/DatabaseWriter.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "frontdb/SoilCatalogue.h"
 #include "soils/BundledDatabase.h"
-#include "tools/wetgen/SoilCatalogue.h"
 
 #include <QString>
 #include <vector>

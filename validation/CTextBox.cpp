@@ -1,7 +1,7 @@
 #include "validation/CTextBox.h"
 
 #include "platform/core/NumberedError.h"
-#include "platform/core/UserMessage.h"
+#include "platform/widgets/UserMessage.h"
 #include "validation/basFormatMask.h"
 #include "validation/basValueText.h"
 

@@ -4,7 +4,7 @@
 #include "bench/ProbeReport.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/StatusText.h"
-#include "platform/core/UserMessage.h"
+#include "platform/widgets/UserMessage.h"
 #include "shell/basGlobals.h"
 #include "shell/basMDIMain.h"
 #include "shell/basMain.h"

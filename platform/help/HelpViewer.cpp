@@ -1,9 +1,9 @@
 #include "platform/help/HelpViewer.h"
 
-#include "platform/core/UserMessage.h"
 #include "platform/help/ChmFile.h"
 #include "platform/help/HelpBrowser.h"
 #include "platform/help/HelpSitemap.h"
+#include "platform/widgets/UserMessage.h"
 
 #include <QDesktopServices>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #include "platform/help/HtmlHelp.h"
 
-#include "platform/core/UserMessage.h"
 #include "platform/help/ChmFile.h"
 #include "platform/help/HelpViewer.h"
+#include "platform/widgets/UserMessage.h"
 
 #include <QApplication>
 #include <QFileInfo>

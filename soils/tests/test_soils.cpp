@@ -75,9 +75,9 @@ private:
     std::unique_ptr<BundledCopy> bundled;
     std::unique_ptr<OwnSoilsStore> store;
 
-    WetgenSettings settings() const { return OwnSoilAddition::settingsFor(store->bundled()); }
+    DatabaseLayout layout() const { return OwnSoilAddition::layoutFor(store->bundled()); }
     qint64 addSynthetic(const SoilRecord& soil) {
-        return store->add(syntheticBuild(soil, settings()));
+        return store->add(syntheticBuild(soil, layout()));
     }
     QStringList ownNames() const {
         QStringList names;
@@ -233,15 +233,15 @@ private slots:
             QVERIFY2(problem.contains(message), qPrintable(problem));
     }
 
-    void settingsFollowTheBundledLists() {
-        const WetgenSettings s = settings();
-        QCOMPARE(s.flowRates, (std::vector<double>{0.5, 1}));
-        QCOMPARE(s.hours, 3);
+    void layoutFollowsTheBundledLists() {
+        const DatabaseLayout bundledLayout = layout();
+        QCOMPARE(bundledLayout.flowRates, (std::vector<double>{0.5, 1}));
+        QCOMPARE(bundledLayout.hours, 3);
         BundledDatabase gaps = store->bundled();
         gaps.times = {1, 2, 4};
-        QVERIFY(failure([&] { OwnSoilAddition::settingsFor(gaps); }).contains("whole hours"));
+        QVERIFY(failure([&] { OwnSoilAddition::layoutFor(gaps); }).contains("whole hours"));
         gaps.flowRates.clear();
-        QVERIFY(failure([&] { OwnSoilAddition::settingsFor(gaps); }).contains("no flow rates"));
+        QVERIFY(failure([&] { OwnSoilAddition::layoutFor(gaps); }).contains("no flow rates"));
     }
 
     void addsListsAndRemoves() {
@@ -332,7 +332,7 @@ private slots:
         store = std::make_unique<OwnSoilsStore>(bundled->ownPath(), facts);
         SoilRecord sand = *facts.soil("Sand");
         sand.name = "My sand";
-        OwnSoilAddition addition(*store, sand, settings(), 3);
+        OwnSoilAddition addition(*store, sand, layout(), 3);
         addition.start();
         waitForEnd(addition);
         QCOMPARE(addition.failure(), QString());
@@ -357,7 +357,7 @@ private slots:
                                                 BundledDatabase::open(bundled->path()));
         addSynthetic(ownLoam("Kept"));
         const QByteArray before = readAll(bundled->ownPath());
-        OwnSoilAddition addition(*store, ownLoam("Stopped"), settings(), 2);
+        OwnSoilAddition addition(*store, ownLoam("Stopped"), layout(), 2);
         addition.start();
         QTRY_VERIFY_WITH_TIMEOUT(addition.progress().fraction > 0, 60000);
         addition.requestStop();
@@ -368,7 +368,7 @@ private slots:
     }
 
     void aFailureIsToldAndStoresNothing() {
-        OwnSoilAddition addition(*store, ownLoam("Sand"), settings(), 2);
+        OwnSoilAddition addition(*store, ownLoam("Sand"), layout(), 2);
         addition.start();
         waitForEnd(addition);
         QCOMPARE(int(addition.outcome()), int(OwnSoilAddition::Outcome::Failed));

@@ -97,11 +97,11 @@ private:
     QString ownPath() const { return fixture->path() + "/own-soils.db"; }
     void addOwnSoils(const QStringList& names) {
         OwnSoilsStore store(ownPath(), BundledDatabase::open(fixture->databasePath()));
-        WetgenSettings settings;
-        settings.flowRates = {2, 4};
-        settings.hours = 3;
+        DatabaseLayout layout;
+        layout.flowRates = {2, 4};
+        layout.hours = 3;
         for (const QString& name : names)
-            store.add(syntheticBuild(ownLoam(name), settings));
+            store.add(syntheticBuild(ownLoam(name), layout));
     }
     Seen look(const QString& soil = "2") {
         Seen seen;

@@ -1,9 +1,9 @@
-#include "platform/core/ControlKind.h"
 #include "platform/core/NumberedError.h"
 #include "platform/core/VariantConvert.h"
 #include "platform/database/AdoConnection.h"
 #include "platform/database/AdoRecordset.h"
 #include "platform/database/AdoTypes.h"
+#include "platform/widgets/ControlKind.h"
 #include "tests/support/FixtureFolder.h"
 #include "tests/support/Raised.h"
 

@@ -1,6 +1,6 @@
 #include "tests/shell/ShellTestSupport.h"
 
-#include "platform/core/UserMessage.h"
+#include "platform/widgets/UserMessage.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -149,7 +149,7 @@ private:
     // Adds an own soil without computing it.
     void addOwnSoil(const QString& name) {
         OwnSoilsStore store = OwnSoilsStore::ofProgram();
-        store.add(syntheticBuild(ownLoam(name), OwnSoilAddition::settingsFor(store.bundled())));
+        store.add(syntheticBuild(ownLoam(name), OwnSoilAddition::layoutFor(store.bundled())));
     }
 
 private slots:

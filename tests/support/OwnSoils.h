@@ -1,8 +1,7 @@
 #pragma once
 
-#include "physics/WetgenSettings.h"
+#include "frontdb/DatabaseBuild.h"
 #include "tests/support/FixtureFolder.h"
-#include "tools/wetgen/DatabaseBuild.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,19 +31,19 @@ private:
     QString m_error;
 };
 
-// A computed soil without the solver: every case of the settings, its sizes growing with the
+// A computed soil without the solver: every case of the layout, its sizes growing with the
 // hour and the flow rate, every mass balance exact.
-inline BuildResult syntheticBuild(const SoilRecord& soil, const WetgenSettings& settings) {
+inline BuildResult syntheticBuild(const SoilRecord& soil, const DatabaseLayout& layout) {
     BuildResult build;
-    build.plan.settings = settings;
+    build.plan.layout = layout;
     build.plan.soils = {soil};
     build.plan.soilSource = QStringLiteral("a test");
-    for (int state = 0; state < int(settings.states.size()); ++state)
+    for (int state = 0; state < int(layout.states.size()); ++state)
         for (bool buried : {false, true})
-            for (int flow = 0; flow < int(settings.flowRates.size()); ++flow) {
+            for (int flow = 0; flow < int(layout.flowRates.size()); ++flow) {
                 build.keys.push_back({state, buried, 0, flow});
                 CaseResult result;
-                for (int hour = 1; hour <= settings.hours; ++hour) {
+                for (int hour = 1; hour <= layout.hours; ++hour) {
                     HourResult h;
                     h.hour = hour;
                     h.r = 0.01 * hour + 0.001 * flow;

@@ -1,8 +1,8 @@
 #include "tools/wetgen/BuildCommand.h"
 
+#include "frontdb/DatabaseBuild.h"
+#include "frontdb/DatabaseWriter.h"
 #include "tools/wetgen/CommandOptions.h"
-#include "tools/wetgen/DatabaseBuild.h"
-#include "tools/wetgen/DatabaseWriter.h"
 
 #include <QFileInfo>
 #include <QTextStream>
@@ -39,7 +39,7 @@ private:
 
 BuildPlan plan(const QCommandLineParser& parser) {
     BuildPlan plan;
-    plan.settings.hours = CommandOptions::wholeNumber(parser, "hours", 1);
+    plan.layout.hours = CommandOptions::wholeNumber(parser, "hours", 1);
     const SoilCatalogue catalogue = SoilCatalogue::load(parser.value("soils"));
     plan.soils = catalogue.soils;
     plan.soilSource = catalogue.source;
@@ -66,7 +66,7 @@ int BuildCommand::run(const QStringList& arguments) {
         "Computes every wetting case of a soil catalogue and writes the database; with --shard, "
         "a part of it for `ombrix-wetgen merge`.");
     parser.addPositionalArgument("build", "the command");
-    const WetgenSettings defaults;
+    const DatabaseLayout defaults;
     parser.addOptions({
         CommandOptions::outputOption(),
         {{"j", "threads"},

@@ -1,9 +1,9 @@
 #include "tools/wetgen/CaseCommand.h"
 
+#include "frontdb/SoilCatalogue.h"
 #include "physics/WetgenSettings.h"
 #include "physics/WettingCase.h"
 #include "tools/wetgen/CommandOptions.h"
-#include "tools/wetgen/SoilCatalogue.h"
 
 #include <QCommandLineParser>
 #include <QTextStream>

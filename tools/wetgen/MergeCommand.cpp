@@ -1,10 +1,10 @@
 #include "tools/wetgen/MergeCommand.h"
 
+#include "frontdb/DatabaseBuild.h"
+#include "frontdb/DatabaseMerge.h"
+#include "frontdb/DatabaseWriter.h"
+#include "frontdb/PendingFile.h"
 #include "tools/wetgen/CommandOptions.h"
-#include "tools/wetgen/DatabaseBuild.h"
-#include "tools/wetgen/DatabaseMerge.h"
-#include "tools/wetgen/DatabaseWriter.h"
-#include "tools/wetgen/PendingFile.h"
 
 #include <QTextStream>
 

@@ -108,12 +108,12 @@ int add(const QCommandLineParser& parser, OwnSoilsStore store) {
         throw UsageError("give the soil's name with --name");
     const SoilRecord soil = describedSoil(parser, store.bundled());
     store.requireAcceptable(soil);
-    const WetgenSettings settings = OwnSoilAddition::settingsFor(store.bundled());
+    const DatabaseLayout layout = OwnSoilAddition::layoutFor(store.bundled());
     bool ok = false;
     const int threads = parser.value("threads").toInt(&ok);
     if (!ok || threads < 1)
         throw UsageError("--threads needs a whole number of at least 1");
-    OwnSoilAddition addition(store, soil, settings, threads);
+    OwnSoilAddition addition(store, soil, layout, threads);
     addition.start();
     QTextStream err(stderr);
     while (addition.outcome() == OwnSoilAddition::Outcome::Running) {

@@ -1,10 +1,10 @@
 // Benchmarks of the database build (not tests): one typical case; the pair of cases timed
 // beside the solver before Newton's method (built from a pinned revision); and the whole
 // build on a given number of threads (long: run it alone with --benchmark_filter=WholeBuild).
+#include "frontdb/DatabaseBuild.h"
+#include "frontdb/SoilCatalogue.h"
 #include "physics/WetgenSettings.h"
 #include "physics/WettingCase.h"
-#include "tools/wetgen/DatabaseBuild.h"
-#include "tools/wetgen/SoilCatalogue.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 // ombrix-wetgen: computes wetting fronts under drip emitters from soil physics.
+#include "frontdb/InterruptCleanup.h"
 #include "tools/wetgen/BuildCommand.h"
 #include "tools/wetgen/CaseCommand.h"
-#include "tools/wetgen/InterruptCleanup.h"
 #include "tools/wetgen/MergeCommand.h"
 #include "tools/wetgen/SoilCommand.h"
 

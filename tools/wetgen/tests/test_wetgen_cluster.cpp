@@ -1,8 +1,8 @@
 // Builds spread over a cluster as the generator's README shows them: three shards of a
 // two-soil catalogue run through GNU parallel and merged give the database of one build; the
 // Slurm job array script builds its task's shard.
-#include "tools/wetgen/DatabaseReader.h"
-#include "tools/wetgen/tests/WetgenFixtures.h"
+#include "frontdb/DatabaseReader.h"
+#include "tests/support/BuildFixtures.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -62,7 +62,7 @@ void TestWetgenCluster::shardsThroughGnuParallelMergeIntoOneBuild() {
 
     QCOMPARE(filesIn(folder.path()), QStringList({"merged.mdb", "part1.mdb", "part2.mdb",
                                                   "part3.mdb", "soils.csv", "whole.mdb"}));
-    const QString table = DatabaseWriter::tableName(true, "c");
+    const QString table = DatabaseLayout::tableName(true, "c");
     QCOMPARE(rowsOf(folder.filePath("merged.mdb"), table).size(), 2 * 5 * 2);
     QCOMPARE(databaseRows(folder.filePath("merged.mdb")),
              databaseRows(folder.filePath("whole.mdb")));
@@ -83,7 +83,7 @@ void TestWetgenCluster::slurmArrayTaskBuildsItsShard() {
     QCOMPARE(filesIn(folder.path()), QStringList({"part-7.mdb", "soils.csv"}));
     const BuildResult part = DatabaseReader::read(folder.filePath("part-7.mdb"));
     QCOMPARE(part.plan.shard, (Shard{7, 30}));
-    QCOMPARE(part.plan.settings.hours, 1);
+    QCOMPARE(part.plan.layout.hours, 1);
     QCOMPARE(part.keys, part.plan.cases());
 }
 

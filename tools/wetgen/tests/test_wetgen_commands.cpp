@@ -1,7 +1,7 @@
 // Checks of the ombrix-wetgen program: bad requests to every command are refused before any
 // case is computed, with a message naming the file and line, and leave no file behind; an
 // interrupted build leaves nothing behind.
-#include "tools/wetgen/tests/WetgenFixtures.h"
+#include "tests/support/BuildFixtures.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

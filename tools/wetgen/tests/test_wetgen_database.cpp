@@ -1,10 +1,10 @@
 // Checks of the committed trickle.mdb: its schema and lists, completeness, the physical
 // consistency of all its fronts, its case log, and a recomputation of a few of its rows.
+#include "frontdb/BuildPlan.h"
+#include "frontdb/DatabaseLayout.h"
+#include "frontdb/SoilCatalogue.h"
 #include "physics/WetgenSettings.h"
 #include "physics/WettingCase.h"
-#include "tools/wetgen/BuildPlan.h"
-#include "tools/wetgen/DatabaseWriter.h"
-#include "tools/wetgen/SoilCatalogue.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -82,6 +82,7 @@ private:
     }
     QSqlDatabase db;
     WetgenSettings settings;
+    DatabaseLayout layout;
     std::map<Key, Sizes> rows;
 };
 
@@ -91,10 +92,10 @@ void TestWetgenDatabase::initTestCase() {
     db.setDatabaseName(databasePath);
     db.setConnectOptions("QSQLITE_OPEN_READONLY");
     QVERIFY(db.open());
-    for (int st = 0; st < int(settings.states.size()); ++st)
+    for (int st = 0; st < int(layout.states.size()); ++st)
         for (bool buried : {false, true}) {
             QSqlQuery q(db);
-            const QString table = DatabaseWriter::tableName(buried, settings.states[st].suffix);
+            const QString table = DatabaseLayout::tableName(buried, layout.states[st].suffix);
             QVERIFY(q.exec("SELECT * FROM [" + table + "]"));
             while (q.next()) {
                 Sizes sizes;
@@ -121,9 +122,9 @@ void TestWetgenDatabase::schema() {
     QCOMPARE(types.mid(0, 5), QStringList({"INTEGER", "TEXT", "TEXT", "INTEGER", "TEXT"}));
     QCOMPARE(columnsOf(db, "FlowRateData"), QStringList({"FlowRateNo", "FlowRate"}));
     QCOMPARE(columnsOf(db, "TimeData"), QStringList({"ID", "Time"}));
-    for (const InitialState& state : settings.states)
+    for (const InitialState& state : layout.states)
         for (bool buried : {false, true}) {
-            const QString table = DatabaseWriter::tableName(buried, state.suffix);
+            const QString table = DatabaseLayout::tableName(buried, state.suffix);
             types.clear();
             const QStringList leading{"ID", "SoilType", "FlowRate", "Time"};
             QCOMPARE(columnsOf(db, table, &types),
@@ -181,9 +182,9 @@ void TestWetgenDatabase::lists() {
 }
 
 void TestWetgenDatabase::oneRowPerSoilFlowAndHourWithoutNulls() {
-    for (const InitialState& state : settings.states)
+    for (const InitialState& state : layout.states)
         for (bool buried : {false, true}) {
-            const QString table = "[" + DatabaseWriter::tableName(buried, state.suffix) + "]";
+            const QString table = "[" + DatabaseLayout::tableName(buried, state.suffix) + "]";
             const QString nulls =
                 buried ? "r IS NULL OR zplus IS NULL OR zminus IS NULL" : "z IS NULL OR r IS NULL";
             QCOMPARE(scalar(db, "SELECT count(*) FROM " + table),
@@ -245,7 +246,7 @@ void TestWetgenDatabase::everyCaseBalancedAndInsideItsDomain() {
         ++cases;
         const bool buried = q.value(0).toString() == "Buried";
         int state = 0;
-        while (settings.states[state].name != q.value(1).toString())
+        while (layout.states[state].name != q.value(1).toString())
             ++state;
         const Sizes& last = at(state, buried, q.value(2).toInt(), q.value(3).toInt(), hourCount);
         const double below = last[1] + (buried ? settings.emitterDepth / 100 : 0);
@@ -254,7 +255,7 @@ void TestWetgenDatabase::everyCaseBalancedAndInsideItsDomain() {
         QVERIFY(last[0] < 0.9 * q.value(5).toDouble());
         QVERIFY(below < 0.9 * q.value(6).toDouble());
     }
-    QCOMPARE(cases, soilCount * flowCount * int(settings.states.size()) * 2);
+    QCOMPARE(cases, soilCount * flowCount * int(layout.states.size()) * 2);
 }
 
 void TestWetgenDatabase::recomputedRowsMatch_data() {

@@ -44,7 +44,7 @@ private:
     }
     void addOne(const QString& name) const {
         OwnSoilsStore store(bundled->ownPath(), BundledDatabase::open(bundled->path()));
-        store.add(syntheticBuild(ownLoam(name), OwnSoilAddition::settingsFor(store.bundled())));
+        store.add(syntheticBuild(ownLoam(name), OwnSoilAddition::layoutFor(store.bundled())));
     }
 
 private slots:

@@ -1,9 +1,9 @@
-#include "tools/wetgen/DatabaseWriter.h"
+#include "frontdb/DatabaseWriter.h"
 
-#include "tools/wetgen/DatabaseBuild.h"
-#include "tools/wetgen/PendingFile.h"
-#include "tools/wetgen/Provenance.h"
-#include "tools/wetgen/SqliteFile.h"
+#include "frontdb/DatabaseBuild.h"
+#include "frontdb/PendingFile.h"
+#include "frontdb/Provenance.h"
+#include "frontdb/SqliteFile.h"
 
 #include <QVariant>
 
@@ -42,17 +42,17 @@ void writeLists(SqliteFile& w, const BuildPlan& b, int firstSoilNumber) {
                                   p.thetaS, p.alpha, p.n, p.Ks * 24});
     }
     w.exec("CREATE TABLE FlowRateData (FlowRateNo INTEGER PRIMARY KEY, FlowRate REAL NOT NULL)");
-    for (size_t f = 0; f < b.settings.flowRates.size(); ++f)
-        w.insert("FlowRateData", {int(f + 1), b.settings.flowRates[f]});
+    for (size_t f = 0; f < b.layout.flowRates.size(); ++f)
+        w.insert("FlowRateData", {int(f + 1), b.layout.flowRates[f]});
     w.exec("CREATE TABLE TimeData (ID INTEGER PRIMARY KEY, Time INTEGER NOT NULL)");
-    for (int t = 1; t <= b.settings.hours; ++t)
+    for (int t = 1; t <= b.layout.hours; ++t)
         w.insert("TimeData", {t, t});
 }
 
-void createDataTables(SqliteFile& w, const WetgenSettings& settings) {
-    for (const InitialState& state : settings.states)
+void createDataTables(SqliteFile& w, const DatabaseLayout& layout) {
+    for (const InitialState& state : layout.states)
         for (bool buried : {true, false}) {
-            const QString table = DatabaseWriter::tableName(buried, state.suffix);
+            const QString table = DatabaseLayout::tableName(buried, state.suffix);
             const QString values =
                 buried ? "r REAL NOT NULL, zplus REAL NOT NULL, zminus REAL NOT NULL"
                        : "z REAL NOT NULL, r REAL NOT NULL";
@@ -66,8 +66,8 @@ void createDataTables(SqliteFile& w, const WetgenSettings& settings) {
 }
 
 void writeCase(SqliteFile& w, const CaseKey& key, const CaseResult& result, const BuildResult& b) {
-    const InitialState& state = b.plan.settings.states[key.state];
-    const QString table = "[" + DatabaseWriter::tableName(key.buried, state.suffix) + "]";
+    const InitialState& state = b.plan.layout.states[key.state];
+    const QString table = "[" + DatabaseLayout::tableName(key.buried, state.suffix) + "]";
     for (const HourResult& h : result.hours) {
         QVariantList row{QVariant(), b.firstSoilNumber + key.soil, key.flow + 1, h.hour};
         if (key.buried)
@@ -102,7 +102,7 @@ void fill(SqliteFile& w, const BuildResult& build) {
     w.exec("PRAGMA journal_mode = MEMORY");
     w.exec("BEGIN");
     writeLists(w, build.plan, build.firstSoilNumber);
-    createDataTables(w, build.plan.settings);
+    createDataTables(w, build.plan.layout);
     w.exec(caseLogTable);
     for (size_t i : caseOrder(build))
         writeCase(w, build.keys[i], build.results[i], build);
@@ -113,10 +113,6 @@ void fill(SqliteFile& w, const BuildResult& build) {
 }
 
 } // namespace
-
-QString DatabaseWriter::tableName(bool buried, const QString& suffix) {
-    return QString(buried ? "BuriedData-" : "SurfaceData-") + suffix;
-}
 
 void DatabaseWriter::check(const QString& path, const BuildPlan& plan) {
     PendingFile::checkTarget(path);

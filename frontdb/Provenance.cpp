@@ -1,7 +1,7 @@
-#include "tools/wetgen/Provenance.h"
+#include "frontdb/Provenance.h"
 
+#include "frontdb/DatabaseBuild.h"
 #include "physics/HydraulicTable.h"
-#include "tools/wetgen/DatabaseBuild.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -10,16 +10,16 @@
 
 namespace {
 
-QString flows(const WetgenSettings& s) {
+QString flows(const DatabaseLayout& layout) {
     QStringList list;
-    for (double f : s.flowRates)
+    for (double f : layout.flowRates)
         list << QString::number(f);
     return list.join(", ") + " L/h";
 }
 
-QString states(const WetgenSettings& s) {
+QString states(const DatabaseLayout& layout) {
     QStringList list;
-    for (const InitialState& st : s.states)
+    for (const InitialState& st : layout.states)
         list << QString("%1 (tables -%2): h = %3 cm").arg(st.name, st.suffix).arg(st.head);
     return list.join("; ");
 }
@@ -133,15 +133,16 @@ QString build(const BuildResult& b) {
 
 std::vector<std::pair<QString, QString>> Provenance::entries(const BuildResult& b) {
     const WetgenSettings& s = b.plan.settings;
+    const DatabaseLayout& layout = b.plan.layout;
     std::vector<std::pair<QString, QString>> list{
         {"Generator", QString("ombrix-wetgen %1").arg(OMBRIX_WETGEN_VERSION)},
         {"Date", QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
         {"Model", model(s)},
         {"ModelPerSoil", modelPerSoil(b)},
         {"SoilDataSource", b.plan.soilSource},
-        {"FlowRates", flows(s)},
-        {"Hours", QString("1 to %1").arg(s.hours)},
-        {"InitialStates", states(s) + ", uniform over the domain."},
+        {"FlowRates", flows(layout)},
+        {"Hours", QString("1 to %1").arg(layout.hours)},
+        {"InitialStates", states(layout) + ", uniform over the domain."},
         {"Emitters",
          QString("Surface: the flow enters the cell on the axis under suction; once its water "
                  "would need a positive head it ponds: the wetted disk is held at a head of 0 and "

@@ -1,4 +1,4 @@
-#include "platform/core/ActivationKey.h"
+#include "platform/widgets/ActivationKey.h"
 
 #include <QKeyEvent>
 

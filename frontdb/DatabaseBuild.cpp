@@ -1,4 +1,4 @@
-#include "tools/wetgen/DatabaseBuild.h"
+#include "frontdb/DatabaseBuild.h"
 
 #include <QStringList>
 

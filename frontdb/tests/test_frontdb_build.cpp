@@ -1,11 +1,11 @@
-// Checks of the generator's build around the solver: reading soil catalogues as editors and
+// Checks of the database build around the solver: reading soil catalogues as editors and
 // spreadsheets write them, the build's guards, shards, and writing, reading back and merging
 // databases without leaving a file behind on failure or interrupt.
-#include "tools/wetgen/DatabaseMerge.h"
-#include "tools/wetgen/DatabaseReader.h"
-#include "tools/wetgen/InterruptCleanup.h"
-#include "tools/wetgen/PendingFile.h"
-#include "tools/wetgen/tests/WetgenFixtures.h"
+#include "frontdb/DatabaseMerge.h"
+#include "frontdb/DatabaseReader.h"
+#include "frontdb/InterruptCleanup.h"
+#include "frontdb/PendingFile.h"
+#include "tests/support/BuildFixtures.h"
 
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -24,9 +24,9 @@ namespace {
 BuildPlan quickPlan() {
     BuildPlan plan;
     plan.settings.spacing = {1.0, 0.1, 10.0};
-    plan.settings.hours = 1;
-    plan.settings.flowRates = {1, 2};
-    plan.settings.states = {{"Wet", "c3", -300}};
+    plan.layout.hours = 1;
+    plan.layout.flowRates = {1, 2};
+    plan.layout.states = {{"Wet", "c3", -300}};
     SoilRecord loam;
     loam.name = "Loam";
     loam.parameters = {0.078, 0.43, 0.036, 1.56, 24.96 / 24};
@@ -37,7 +37,7 @@ BuildPlan quickPlan() {
 
 } // namespace
 
-class TestWetgenBuild : public QObject {
+class TestFrontdbBuild : public QObject {
     Q_OBJECT
 
 private slots:
@@ -56,7 +56,7 @@ private:
     QTemporaryDir folder;
 };
 
-void TestWetgenBuild::catalogueReadsWhatEditorsAndSpreadsheetsWrite_data() {
+void TestFrontdbBuild::catalogueReadsWhatEditorsAndSpreadsheetsWrite_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("source");
     const QByteArray plain = source + header + sand + loamySand;
@@ -80,7 +80,7 @@ void TestWetgenBuild::catalogueReadsWhatEditorsAndSpreadsheetsWrite_data() {
         << cited;
 }
 
-void TestWetgenBuild::catalogueReadsWhatEditorsAndSpreadsheetsWrite() {
+void TestFrontdbBuild::catalogueReadsWhatEditorsAndSpreadsheetsWrite() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, source);
     const QString path = folder.filePath("soils.csv");
@@ -102,9 +102,9 @@ void TestWetgenBuild::catalogueReadsWhatEditorsAndSpreadsheetsWrite() {
     QCOMPARE(catalogue.find("loamy sand"), &loamySand);
 }
 
-void TestWetgenBuild::buildRefusesAMissedMassBalance() {
+void TestFrontdbBuild::buildRefusesAMissedMassBalance() {
     BuildPlan plan = quickPlan();
-    plan.settings.flowRates = {1};
+    plan.layout.flowRates = {1};
     plan.settings.massBalanceLimit = 0;
     try {
         DatabaseBuild::run(plan, 2);
@@ -115,7 +115,7 @@ void TestWetgenBuild::buildRefusesAMissedMassBalance() {
     }
 }
 
-void TestWetgenBuild::cancelledBuildStopsBeforeTheNextCase() {
+void TestFrontdbBuild::cancelledBuildStopsBeforeTheNextCase() {
     const BuildPlan plan = quickPlan();
     QList<QPair<int, int>> progress;
     BuildObserver observer;
@@ -125,7 +125,7 @@ void TestWetgenBuild::cancelledBuildStopsBeforeTheNextCase() {
     QCOMPARE(progress, (QList<QPair<int, int>>{{1, 4}}));
 }
 
-void TestWetgenBuild::shardsShareOutEveryCaseOnce() {
+void TestFrontdbBuild::shardsShareOutEveryCaseOnce() {
     BuildPlan plan;
     plan.soils.resize(2);
     const std::vector<CaseKey> all = plan.allCases();
@@ -143,7 +143,7 @@ void TestWetgenBuild::shardsShareOutEveryCaseOnce() {
     }
 }
 
-void TestWetgenBuild::failedWriteKeepsTheOldFileAndLeavesNoTemporary() {
+void TestFrontdbBuild::failedWriteKeepsTheOldFileAndLeavesNoTemporary() {
     QTemporaryDir out;
     const QString target = out.filePath("trickle.mdb");
     writeFile(target, "the old database");
@@ -160,14 +160,14 @@ void TestWetgenBuild::failedWriteKeepsTheOldFileAndLeavesNoTemporary() {
     QCOMPARE(filesIn(out.path()), QStringList{"trickle.mdb"});
 }
 
-void TestWetgenBuild::interruptRemovesTheFileBeingWritten_data() {
+void TestFrontdbBuild::interruptRemovesTheFileBeingWritten_data() {
     QTest::addColumn<int>("signal");
     QTest::newRow("Ctrl+C") << SIGINT;
     QTest::newRow("SIGTERM") << SIGTERM;
     QTest::newRow("SIGHUP") << SIGHUP;
 }
 
-void TestWetgenBuild::interruptRemovesTheFileBeingWritten() {
+void TestFrontdbBuild::interruptRemovesTheFileBeingWritten() {
     QFETCH(int, signal);
     QTemporaryDir out;
     const PendingFile file(out.filePath("trickle.mdb"));
@@ -185,19 +185,19 @@ void TestWetgenBuild::interruptRemovesTheFileBeingWritten() {
     QCOMPARE(filesIn(out.path()), QStringList());
 }
 
-void TestWetgenBuild::readingBackAndWritingAgainGivesTheSameDatabase() {
+void TestFrontdbBuild::readingBackAndWritingAgainGivesTheSameDatabase() {
     writeFile(folder.filePath("two.csv"), source + header + sand + loamySand);
     const QString first = folder.filePath("first.mdb"), again = folder.filePath("again.mdb");
     DatabaseWriter::write(first, madeUp(plan(folder.filePath("two.csv"), 3, {2, 3})));
     const BuildResult read = DatabaseReader::read(first);
     QCOMPARE(read.plan.shard, (Shard{2, 3}));
-    QCOMPARE(read.plan.settings.hours, 3);
+    QCOMPARE(read.plan.layout.hours, 3);
     QCOMPARE(read.keys.size(), read.plan.cases().size());
     DatabaseWriter::write(again, read);
     QCOMPARE(databaseRows(again), databaseRows(first));
 }
 
-void TestWetgenBuild::mergedShardsGiveTheWholeBuildsDatabase() {
+void TestFrontdbBuild::mergedShardsGiveTheWholeBuildsDatabase() {
     writeFile(folder.filePath("two.csv"), source + header + sand + loamySand);
     const QString catalogue = folder.filePath("two.csv");
     QStringList parts;
@@ -213,5 +213,5 @@ void TestWetgenBuild::mergedShardsGiveTheWholeBuildsDatabase() {
     QCOMPARE(databaseRows(merged), databaseRows(whole));
 }
 
-QTEST_GUILESS_MAIN(TestWetgenBuild)
-#include "test_wetgen_build.moc"
+QTEST_GUILESS_MAIN(TestFrontdbBuild)
+#include "test_frontdb_build.moc"

@@ -1,6 +1,6 @@
-#include "tools/wetgen/PendingFile.h"
+#include "frontdb/PendingFile.h"
 
-#include "tools/wetgen/InterruptCleanup.h"
+#include "frontdb/InterruptCleanup.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "frontdb/DatabaseLayout.h"
+#include "frontdb/Shard.h"
+#include "frontdb/SoilCatalogue.h"
 #include "physics/WetgenSettings.h"
 #include "physics/WettingCase.h"
-#include "tools/wetgen/Shard.h"
-#include "tools/wetgen/SoilCatalogue.h"
 
 #include <QString>
 #include <compare>
 #include <vector>
 
-// Which case of a build: indexes into the settings' states and flow rates and the soils.
+// Which case of a build: indexes into the layout's states and flow rates and the soils.
 struct CaseKey {
     int state = 0;
     bool buried = false;
@@ -19,9 +20,10 @@ struct CaseKey {
 };
 
 // What a build computes: every soil at every flow rate, initial state and placement of the
-// settings, or the share of those cases that its shard names.
+// layout, with the solver's settings, or the share of those cases that its shard names.
 struct BuildPlan {
     WetgenSettings settings;
+    DatabaseLayout layout;
     std::vector<SoilRecord> soils;
     QString soilSource;
     Shard shard;

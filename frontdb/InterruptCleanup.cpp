@@ -1,4 +1,4 @@
-#include "tools/wetgen/InterruptCleanup.h"
+#include "frontdb/InterruptCleanup.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "tools/wetgen/Shard.h"
+#include "frontdb/Shard.h"
 
 #include <QRegularExpression>
 

@@ -1,4 +1,4 @@
-#include "tools/wetgen/SqliteFile.h"
+#include "frontdb/SqliteFile.h"
 
 #include <QFileInfo>
 #include <QSqlError>

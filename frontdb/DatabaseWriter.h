@@ -15,6 +15,4 @@ public:
     // target, and a database of the plan without cases written beside it and deleted.
     static void check(const QString& path, const BuildPlan& plan);
     static void write(const QString& path, const BuildResult& build);
-    // The name of a data table for a placement and initial-state suffix, without brackets.
-    static QString tableName(bool buried, const QString& suffix);
 };

@@ -1,9 +1,9 @@
-#include "tools/wetgen/DatabaseReader.h"
+#include "frontdb/DatabaseReader.h"
 
-#include "tools/wetgen/DatabaseBuild.h"
-#include "tools/wetgen/DatabaseWriter.h"
-#include "tools/wetgen/Provenance.h"
-#include "tools/wetgen/SqliteFile.h"
+#include "frontdb/DatabaseBuild.h"
+#include "frontdb/DatabaseWriter.h"
+#include "frontdb/Provenance.h"
+#include "frontdb/SqliteFile.h"
 
 #include <QHash>
 
@@ -37,9 +37,9 @@ private:
         for (const QVariantList& row : file.rows("SELECT name FROM sqlite_master"))
             tables << row[0].toString();
         QStringList needed{"SoilTypeData", "FlowRateData", "TimeData", "CaseLog", "Provenance"};
-        for (const InitialState& state : WetgenSettings().states)
+        for (const InitialState& state : DatabaseLayout().states)
             for (bool buried : {true, false})
-                needed << DatabaseWriter::tableName(buried, state.suffix);
+                needed << DatabaseLayout::tableName(buried, state.suffix);
         for (const QString& table : needed)
             if (!tables.contains(table))
                 fail("not a database of ombrix-wetgen: it has no table " + table);
@@ -53,7 +53,7 @@ private:
                 fail("TimeData does not list the hours from 1");
         if (hours.isEmpty())
             fail("TimeData lists no hours");
-        plan.settings.hours = int(hours.size());
+        plan.layout.hours = int(hours.size());
         plan.soils = soils();
         plan.soilSource = provenance.value("SoilDataSource");
         if (provenance.contains("Shard")) {
@@ -90,13 +90,13 @@ private:
         k.buried = placement.toString() == "Buried";
         if (!k.buried && placement.toString() != "Surface")
             fail("CaseLog names an unknown placement: " + placement.toString());
-        const auto& states = plan.settings.states;
+        const auto& states = plan.layout.states;
         while (k.state < int(states.size()) && states[k.state].name != state.toString())
             ++k.state;
         k.soil = soil.toInt() - 1;
         k.flow = flow.toInt() - 1;
         if (k.state == int(states.size()) || k.soil < 0 || k.soil >= int(plan.soils.size()) ||
-            k.flow < 0 || k.flow >= int(plan.settings.flowRates.size()))
+            k.flow < 0 || k.flow >= int(plan.layout.flowRates.size()))
             fail(
                 QString("CaseLog names an unknown case: %1, %2, soil %3, flow rate %4")
                     .arg(placement.toString(), state.toString(), soil.toString(), flow.toString()));
@@ -122,15 +122,15 @@ private:
             drained[k] = row[12].toDouble();
             r.seconds = row[13].toDouble();
         }
-        for (int st = 0; st < int(plan.settings.states.size()); ++st)
+        for (int st = 0; st < int(plan.layout.states.size()); ++st)
             for (bool buried : {true, false})
                 readRows(plan, st, buried, cases);
         for (auto& [k, r] : cases) {
-            if (int(r.hours.size()) != plan.settings.hours)
+            if (int(r.hours.size()) != plan.layout.hours)
                 fail(QString("%1 has %2 of its %3 hours")
                          .arg(plan.describe(k))
                          .arg(r.hours.size())
-                         .arg(plan.settings.hours));
+                         .arg(plan.layout.hours));
             r.hours.back().drained = drained[k];
             build.keys.push_back(k);
             build.results.push_back(r);
@@ -140,7 +140,7 @@ private:
 
     void readRows(const BuildPlan& plan, int state, bool buried,
                   std::map<CaseKey, CaseResult>& cases) {
-        const QString table = DatabaseWriter::tableName(buried, plan.settings.states[state].suffix);
+        const QString table = DatabaseLayout::tableName(buried, plan.layout.states[state].suffix);
         const QString sizes = buried ? "r, zplus, zminus" : "r, z";
         for (const QVariantList& row :
              file.rows("SELECT SoilType, FlowRate, Time, " + sizes + " FROM [" + table +

@@ -1,10 +1,10 @@
-#include "tools/wetgen/BuildPlan.h"
+#include "frontdb/BuildPlan.h"
 
 std::vector<CaseKey> BuildPlan::allCases() const {
     std::vector<CaseKey> keys;
-    for (int f = int(settings.flowRates.size()) - 1; f >= 0; --f)
+    for (int f = int(layout.flowRates.size()) - 1; f >= 0; --f)
         for (int s = 0; s < int(soils.size()); ++s)
-            for (int st = 0; st < int(settings.states.size()); ++st)
+            for (int st = 0; st < int(layout.states.size()); ++st)
                 for (bool buried : {false, true})
                     keys.push_back({st, buried, s, f});
     return keys;
@@ -23,17 +23,17 @@ CaseSpec BuildPlan::request(const CaseKey& key) const {
     CaseSpec request;
     request.soil = soils[key.soil].parameters;
     request.soil.airEntry = settings.airEntryFor(request.soil.n);
-    request.initialHead = settings.states[key.state].head;
-    request.flowRate = settings.flowRates[key.flow];
+    request.initialHead = layout.states[key.state].head;
+    request.flowRate = layout.flowRates[key.flow];
     request.placement =
         key.buried ? EmitterGeometry::Placement::Buried : EmitterGeometry::Placement::Surface;
-    request.hours = settings.hours;
+    request.hours = layout.hours;
     return request;
 }
 
 QString BuildPlan::describe(const CaseKey& key) const {
     return QString("%1, %2 L/h, %3, %4")
         .arg(soils[key.soil].name)
-        .arg(settings.flowRates[key.flow])
-        .arg(settings.states[key.state].name, key.buried ? "buried" : "surface");
+        .arg(layout.flowRates[key.flow])
+        .arg(layout.states[key.state].name, key.buried ? "buried" : "surface");
 }

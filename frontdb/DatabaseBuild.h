@@ -1,7 +1,7 @@
 #pragma once
 
+#include "frontdb/BuildPlan.h"
 #include "physics/WettingCase.h"
-#include "tools/wetgen/BuildPlan.h"
 
 #include <functional>
 #include <stdexcept>

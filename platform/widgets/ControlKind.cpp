@@ -1,4 +1,4 @@
-#include "platform/core/ControlKind.h"
+#include "platform/widgets/ControlKind.h"
 
 #include <QAction>
 #include <QCheckBox>

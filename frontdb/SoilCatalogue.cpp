@@ -1,4 +1,4 @@
-#include "tools/wetgen/SoilCatalogue.h"
+#include "frontdb/SoilCatalogue.h"
 
 #include <QCoreApplication>
 #include <QDir>

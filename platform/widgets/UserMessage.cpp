@@ -1,4 +1,4 @@
-#include "platform/core/UserMessage.h"
+#include "platform/widgets/UserMessage.h"
 
 namespace {
 UserMessageSink& messageSink() {

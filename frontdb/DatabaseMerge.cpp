@@ -1,8 +1,8 @@
-#include "tools/wetgen/DatabaseMerge.h"
+#include "frontdb/DatabaseMerge.h"
 
-#include "tools/wetgen/DatabaseBuild.h"
-#include "tools/wetgen/DatabaseReader.h"
-#include "tools/wetgen/Provenance.h"
+#include "frontdb/DatabaseBuild.h"
+#include "frontdb/DatabaseReader.h"
+#include "frontdb/Provenance.h"
 
 #include <map>
 #include <set>

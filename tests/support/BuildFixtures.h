@@ -1,11 +1,12 @@
 #pragma once
 
-// Small inputs shared by the generator's tests: catalogues, plans and built results whose
-// numbers are made up (for the writer, reader and merge, which never look at the physics).
-#include "tools/wetgen/DatabaseBuild.h"
-#include "tools/wetgen/DatabaseWriter.h"
-#include "tools/wetgen/Provenance.h"
-#include "tools/wetgen/SqliteFile.h"
+// Small inputs shared by the tests of the database build and its command line: catalogues, plans
+// and built results whose numbers are made up (for the writer, reader and merge, which never look
+// at the physics).
+#include "frontdb/DatabaseBuild.h"
+#include "frontdb/DatabaseWriter.h"
+#include "frontdb/Provenance.h"
+#include "frontdb/SqliteFile.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -37,7 +38,7 @@ inline BuildPlan plan(const QString& catalogue, int hours, Shard shard = {}) {
     const SoilCatalogue c = SoilCatalogue::load(catalogue);
     p.soils = c.soils;
     p.soilSource = c.source;
-    p.settings.hours = hours;
+    p.layout.hours = hours;
     p.shard = shard;
     return p;
 }
@@ -52,7 +53,7 @@ inline BuildResult madeUp(const BuildPlan& plan) {
     for (const CaseKey& k : b.keys) {
         CaseResult r;
         const double base = 0.01 * (1 + k.soil) + 0.003 * k.flow + 0.0007 * k.state;
-        for (int h = 1; h <= plan.settings.hours; ++h)
+        for (int h = 1; h <= plan.layout.hours; ++h)
             r.hours.push_back({h, base * h + 1.23456e-5, base * h * 1.5 + 7.7e-6,
                                k.buried ? base * h * 0.5 : 0.0, 1.0 * h, 0.9 * h, 0.1 * h, 1e-5});
         r.threshold = 0.01;
@@ -85,11 +86,10 @@ inline QList<QVariantList> rowsOf(const QString& path, const QString& table,
 // say when and how fast the build ran, the case log without the time of each case.
 inline QList<QVariantList> databaseRows(const QString& path) {
     QList<QVariantList> all;
-    const WetgenSettings settings;
     QStringList tables{"SoilTypeData", "FlowRateData", "TimeData"};
-    for (const InitialState& state : settings.states)
+    for (const InitialState& state : DatabaseLayout().states)
         for (bool buried : {true, false})
-            tables << DatabaseWriter::tableName(buried, state.suffix);
+            tables << DatabaseLayout::tableName(buried, state.suffix);
     for (const QString& table : tables)
         all << QVariantList{table} << rowsOf(path, table);
     all << QVariantList{"CaseLog"} << rowsOf(path, "CaseLog", {"Seconds"});

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+// One initial moisture state of the database: its name, table suffix and matric head (cm).
+struct InitialState {
+    QString name;
+    QString suffix;
+    double head = 0;
+};
+
+// The cases the database holds and the tables that hold them: every soil at each flow rate,
+// initial state and placement, hour by hour from 1 to `hours`, in one data table for each
+// placement and initial state.
+struct DatabaseLayout {
+    std::vector<double> flowRates{0.5, 1, 2, 4, 8}; // L/h
+    std::vector<InitialState> states{
+        {"Dry", "c", -1000}, {"Moist", "c6", -600}, {"Wet", "c3", -300}};
+    int hours = 48;
+
+    // The name of a data table for a placement and initial-state suffix, without brackets.
+    static QString tableName(bool buried, const QString& suffix);
+};
