@@ -1,13 +1,16 @@
 #include "tools/wetgen/CaseCommand.h"
 
 #include "frontdb/SoilCatalogue.h"
+#include "physics/Scenario.h"
 #include "physics/WetgenSettings.h"
-#include "physics/WettingCase.h"
 #include "tools/wetgen/CommandOptions.h"
+#include "tools/wetgen/FieldFile.h"
+#include "tools/wetgen/ScenarioOptions.h"
 
 #include <QCommandLineParser>
 #include <QTextStream>
 
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -55,8 +58,8 @@ CaseSpec caseRequest(const QCommandLineParser& parser) {
             ? checked(
                   parser, "air-entry", [](double v) { return v <= 0; }, "a head of at most 0 cm")
             : WetgenSettings().airEntryFor(request.soil.n);
-    request.initialHead = checked(
-        parser, "h0", [](double v) { return v < 0; }, "a head below 0 cm");
+    request.initialHead = ScenarioOptions::initialHead(
+        parser, request.soil, checked(parser, "h0", [](double v) { return v < 0; }, "a head below 0 cm"));
     request.flowRate = checked(
         parser, "flow", [](double v) { return v > 0; }, "a flow rate above 0");
     request.placement = placement == "buried" ? EmitterGeometry::Placement::Buried
@@ -92,7 +95,8 @@ void print(const CaseResult& result) {
 
 int CaseCommand::run(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription("Runs one wetting case and prints it hour by hour.");
+    parser.setApplicationDescription(
+        "Runs one wetting case, or a scenario of any watering, and prints it hour by hour.");
     parser.addPositionalArgument("case", "the command");
     parser.addOptions({
         {"soil", "Take the parameters of this catalogue soil.", "name"},
@@ -105,7 +109,7 @@ int CaseCommand::run(const QStringList& arguments) {
         {"h0", "Initial pressure head (cm).", "value", "-1000"},
         {"flow", "Emitter flow rate (L/h).", "value", "2"},
         {"placement", "surface or buried.", "place", "surface"},
-        {"hours", "Duration in whole hours.", "value", "48"},
+        {"hours", "Duration in whole hours, watering included.", "value", "48"},
         {"threshold", "Front threshold (rise of water content); default: the build's rule.",
          "value", "0"},
         {"refine", "Divide every cell size by this factor.", "value", "1"},
@@ -116,9 +120,18 @@ int CaseCommand::run(const QStringList& arguments) {
              .arg(WetgenSettings().airEntryHead)
              .arg(WetgenSettings().standardFromN),
          "value"},
+        {"field", "Write the water-content field of every hour to this CSV file.", "file"},
     });
+    parser.addOptions(ScenarioOptions::options());
     CommandOptions::parse(parser, arguments);
-    const CaseSpec request = caseRequest(parser);
-    print(WettingCase::run(request, caseSettings(parser)));
+    const ScenarioSpec spec = ScenarioOptions::scenario(parser, caseRequest(parser));
+    const WetgenSettings settings = caseSettings(parser);
+    std::optional<FieldFile> field;
+    if (parser.isSet("field"))
+        field.emplace(parser.value("field"));
+    const ScenarioResult result = Scenario::run(spec, settings);
+    print(result.summary);
+    if (field)
+        field->write(result);
     return 0;
 }
