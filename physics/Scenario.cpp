@@ -118,7 +118,9 @@ ScenarioResult Scenario::run(const ScenarioSpec& spec, const WetgenSettings& set
     const AxisGrid z =
         buried ? AxisGrid::around(settings.spacing, emitter.depth, settings.initialDepth)
                : AxisGrid::outward(settings.spacing, 0, settings.initialDepth);
-    RichardsSolver solver(soil, r, z, emitter, request.initialHead, settings.controls);
+    const double h0 =
+        std::isnan(spec.initialTheta) ? request.initialHead : soil.head(spec.initialTheta);
+    RichardsSolver solver(soil, r, z, emitter, h0, settings.controls);
 
     ScenarioResult outcome;
     outcome.initialTheta = solver.initialTheta();

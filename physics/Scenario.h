@@ -3,6 +3,7 @@
 #include "physics/WateringSchedule.h"
 #include "physics/WettingCase.h"
 
+#include <limits>
 #include <vector>
 
 // The ranges of a scenario's inputs.
@@ -18,6 +19,8 @@ struct ScenarioSpec {
     CaseSpec emitterCase;
     WateringSchedule watering;
     double emitterDepth = 25; // cm, centre of a buried emitter's cavity
+    // The initial water content, when a number, in place of the case's initial head.
+    double initialTheta = std::numeric_limits<double>::quiet_NaN();
 };
 
 // The soil's water after one whole hour on the mesh of that hour: cell faces in cm (z

@@ -58,8 +58,8 @@ CaseSpec caseRequest(const QCommandLineParser& parser) {
             ? checked(
                   parser, "air-entry", [](double v) { return v <= 0; }, "a head of at most 0 cm")
             : WetgenSettings().airEntryFor(request.soil.n);
-    request.initialHead = ScenarioOptions::initialHead(
-        parser, request.soil, checked(parser, "h0", [](double v) { return v < 0; }, "a head below 0 cm"));
+    request.initialHead = checked(
+        parser, "h0", [](double v) { return v < 0; }, "a head below 0 cm");
     request.flowRate = checked(
         parser, "flow", [](double v) { return v > 0; }, "a flow rate above 0");
     request.placement = placement == "buried" ? EmitterGeometry::Placement::Buried
@@ -79,9 +79,10 @@ WetgenSettings caseSettings(const QCommandLineParser& parser) {
     return settings;
 }
 
-void print(const CaseResult& result) {
+void print(const CaseResult& result, double initialTheta) {
     QTextStream out(stdout);
     out << "threshold " << result.threshold << "\n"
+        << "initial water content " << QString::number(initialTheta, 'g', 12) << "\n"
         << "hour r_m zplus_m zminus_m applied_L stored_L drained_L mass_balance_error\n";
     for (const HourResult& h : result.hours)
         out << h.hour << ' ' << h.r << ' ' << h.zplus << ' ' << h.zminus << ' ' << h.applied << ' '
@@ -130,7 +131,7 @@ int CaseCommand::run(const QStringList& arguments) {
     if (parser.isSet("field"))
         field.emplace(parser.value("field"));
     const ScenarioResult result = Scenario::run(spec, settings);
-    print(result.summary);
+    print(result.summary, result.initialTheta);
     if (field)
         field->write(result);
     return 0;

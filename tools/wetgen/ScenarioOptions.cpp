@@ -3,6 +3,7 @@
 #include "physics/WetgenSettings.h"
 #include "tools/wetgen/CommandOptions.h"
 
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -59,6 +60,20 @@ double emitterDepth(const QCommandLineParser& parser, EmitterGeometry::Placement
     return m * 100;
 }
 
+double initialTheta(const QCommandLineParser& parser, const VanGenuchtenParameters& soil) {
+    if (!parser.isSet("theta0"))
+        return std::numeric_limits<double>::quiet_NaN();
+    if (parser.isSet("h0"))
+        fail("give --h0 or --theta0, not both");
+    const double theta = CommandOptions::number(parser, "theta0");
+    if (!(theta > soil.thetaR && theta < soil.thetaS))
+        fail(QString("--theta0 needs a water content between the soil's %1 and %2, not %3")
+                 .arg(soil.thetaR)
+                 .arg(soil.thetaS)
+                 .arg(parser.value("theta0")));
+    return theta;
+}
+
 } // namespace
 
 QList<QCommandLineOption> ScenarioOptions::options() {
@@ -84,20 +99,6 @@ ScenarioSpec ScenarioOptions::scenario(const QCommandLineParser& parser, const C
     spec.emitterCase = request;
     spec.watering = watering(parser, request.hours);
     spec.emitterDepth = emitterDepth(parser, request.placement);
+    spec.initialTheta = initialTheta(parser, request.soil);
     return spec;
-}
-
-double ScenarioOptions::initialHead(const QCommandLineParser& parser,
-                                    const VanGenuchtenParameters& soil, double h0) {
-    if (!parser.isSet("theta0"))
-        return h0;
-    if (parser.isSet("h0"))
-        fail("give --h0 or --theta0, not both");
-    const double theta = CommandOptions::number(parser, "theta0");
-    if (!(theta > soil.thetaR && theta < soil.thetaS))
-        fail(QString("--theta0 needs a water content between the soil's %1 and %2, not %3")
-                 .arg(soil.thetaR)
-                 .arg(soil.thetaS)
-                 .arg(parser.value("theta0")));
-    return VanGenuchtenMualem(soil).head(theta);
 }

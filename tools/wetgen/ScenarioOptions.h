@@ -13,7 +13,4 @@ public:
     static QList<QCommandLineOption> options();
     // The scenario of the parsed options around `request` (its hours the whole time followed).
     static ScenarioSpec scenario(const QCommandLineParser& parser, const CaseSpec& request);
-    // The initial head that --theta0 gives in `soil`, or --h0 (which `h0` holds, checked).
-    static double initialHead(const QCommandLineParser& parser, const VanGenuchtenParameters& soil,
-                              double h0);
 };
