@@ -51,8 +51,8 @@ WaterField fieldOf(const RichardsSolver& solver, int hour) {
     f.head.assign(mesh.cellCount(), NAN);
     for (int k = 0; k < mesh.cellCount(); ++k)
         if (mesh.active(k)) {
-            f.theta[k] = solver.theta()[k];
-            f.head[k] = solver.head()[k];
+            f.theta[k] = float(solver.theta()[k]);
+            f.head[k] = float(solver.head()[k]);
         }
     return f;
 }

@@ -25,11 +25,12 @@ struct ScenarioSpec {
 
 // The soil's water after one whole hour on the mesh of that hour: cell faces in cm (z
 // downward from the surface), and per cell, row by row, the water content and the pressure
-// head (cm). Cells that are not soil (a buried emitter's cavity) hold NaN.
+// head (cm), kept in single precision (a millionth of their value). Cells that are not soil
+// (a buried emitter's cavity) hold NaN.
 struct WaterField {
     int hour = 0;
     std::vector<double> rFaces, zFaces;
-    std::vector<double> theta, head;
+    std::vector<float> theta, head;
 
     int columns() const { return int(rFaces.size()) - 1; }
     int rows() const { return int(zFaces.size()) - 1; }

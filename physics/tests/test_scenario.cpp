@@ -125,10 +125,10 @@ void TestScenario::waterConservedAfterWateringStops() {
                  qPrintable(at));
         QVERIFY2(std::abs(h.stored + h.drained - h.applied) <= 0.005 * h.applied,
                  qPrintable(at + QString(": %1 + %2 vs %3").arg(h.stored).arg(h.drained).arg(h.applied)));
-        // The field of the hour holds the stored water.
+        // The field of the hour holds the stored water, to its single precision.
         const WaterField& f = result.fields[h.hour - 1];
         QCOMPARE(f.hour, h.hour);
-        QVERIFY2(std::abs(f.gainedWater(result.initialTheta) / 1000 - h.stored) <= 1e-9 * total,
+        QVERIFY2(std::abs(f.gainedWater(result.initialTheta) / 1000 - h.stored) <= 1e-5 * total,
                  qPrintable(at));
     }
 }
