@@ -128,7 +128,8 @@ ScenarioResult Scenario::run(const ScenarioSpec& spec, const WetgenSettings& set
     result.threshold = request.threshold > 0
                            ? request.threshold
                            : settings.threshold(request.soil.thetaS, solver.initialTheta());
-    Run running{solver,       spec.watering, settings, observer ? *observer : quiet,
+    Run running{solver,        spec.watering,
+                settings,      observer ? *observer : quiet,
                 emitter.depth, settings.edgeLevel * result.threshold};
     for (int hour = 1; hour <= request.hours; ++hour) {
         running.followHour(hour, result);

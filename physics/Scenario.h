@@ -8,7 +8,7 @@
 
 // The ranges of a scenario's inputs.
 struct ScenarioLimits {
-    static constexpr double minFlow = 0.1, maxFlow = 50;    // L/h
+    static constexpr double minFlow = 0.1, maxFlow = 50;     // L/h
     static constexpr double minDepth = 0.05, maxDepth = 1.0; // m, of a buried emitter
     static constexpr int maxHours = 96;                      // the whole time followed
 };

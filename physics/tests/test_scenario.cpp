@@ -124,7 +124,8 @@ void TestScenario::waterConservedAfterWateringStops() {
         QVERIFY2(std::abs(h.applied - 2 * wateredBy(onOff, h.hour)) <= 1e-9 * total,
                  qPrintable(at));
         QVERIFY2(std::abs(h.stored + h.drained - h.applied) <= 0.005 * h.applied,
-                 qPrintable(at + QString(": %1 + %2 vs %3").arg(h.stored).arg(h.drained).arg(h.applied)));
+                 qPrintable(
+                     at + QString(": %1 + %2 vs %3").arg(h.stored).arg(h.drained).arg(h.applied)));
         // The field of the hour holds the stored water, to its single precision.
         const WaterField& f = result.fields[h.hour - 1];
         QCOMPARE(f.hour, h.hour);

@@ -78,8 +78,8 @@ double initialTheta(const QCommandLineParser& parser, const VanGenuchtenParamete
 
 QList<QCommandLineOption> ScenarioOptions::options() {
     return {
-        {"watering", "Hours of watering from the start (decimals allowed); default: all of --hours.",
-         "hours"},
+        {"watering",
+         "Hours of watering from the start (decimals allowed); default: all of --hours.", "hours"},
         {"pulses", "Watering in pulses: on and off durations in hours, on first.", "on,off,..."},
         {"emitter-depth",
          QString("Depth of a buried emitter (m, %1 to %2).")

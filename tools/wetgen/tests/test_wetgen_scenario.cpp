@@ -178,8 +178,8 @@ void TestWetgenScenario::fieldFileHoldsTheStoredWater() {
         QCOMPARE(f.size(), 7);
         const int hour = f[0].toInt();
         const double r = f[1].toDouble(), dr = f[3].toDouble(), dz = f[4].toDouble();
-        gained[hour] += (f[5].toDouble() - table.initialTheta) * 2 * std::numbers::pi * r * dr *
-                        dz * 1000;
+        gained[hour] +=
+            (f[5].toDouble() - table.initialTheta) * 2 * std::numbers::pi * r * dr * dz * 1000;
         ++cells[hour];
     }
     QCOMPARE(gained.size(), size_t(3));
@@ -198,31 +198,36 @@ void TestWetgenScenario::badScenarioRefusedBeforeComputing_data() {
     QTest::addColumn<QString>("message");
     const QString loam = "case --soil Loam --hours 6 --field %D/f.csv ";
     QTest::newRow("watering beyond the hours")
-        << loam + "--watering 6.5" << "the watering lasts until hour 6.5, beyond --hours 6";
-    QTest::newRow("pulses beyond the hours")
-        << loam + "--pulses 2,2,3" << "the watering lasts until hour 7, beyond --hours 6";
-    QTest::newRow("no watering") << loam + "--watering 0" << "--watering needs hours above 0, not 0";
-    QTest::newRow("watering and pulses")
-        << loam + "--watering 1 --pulses 1,1" << "give --watering or --pulses, not both";
+        << loam + "--watering 6.5"
+        << "the watering lasts until hour 6.5, beyond --hours 6";
+    QTest::newRow("pulses beyond the hours") << loam + "--pulses 2,2,3"
+                                             << "the watering lasts until hour 7, beyond --hours 6";
+    QTest::newRow("no watering") << loam + "--watering 0"
+                                 << "--watering needs hours above 0, not 0";
+    QTest::newRow("watering and pulses") << loam + "--watering 1 --pulses 1,1"
+                                         << "give --watering or --pulses, not both";
     QTest::newRow("a word in the pulses")
-        << loam + "--pulses 1,x,1" << "--pulses needs hours separated by commas, not \"1,x,1\"";
-    QTest::newRow("a pulse of no length")
-        << loam + "--pulses 1,1,0" << "--pulses: duration 3 (0) must be above 0 h";
+        << loam + "--pulses 1,x,1"
+        << "--pulses needs hours separated by commas, not \"1,x,1\"";
+    QTest::newRow("a pulse of no length") << loam + "--pulses 1,1,0"
+                                          << "--pulses: duration 3 (0) must be above 0 h";
     QTest::newRow("over 96 hours") << "case --soil Loam --hours 97"
                                    << "--hours needs at most 96 hours, not 97";
-    QTest::newRow("depth of a surface emitter")
-        << loam + "--emitter-depth 0.3" << "--emitter-depth needs --placement buried";
+    QTest::newRow("depth of a surface emitter") << loam + "--emitter-depth 0.3"
+                                                << "--emitter-depth needs --placement buried";
     QTest::newRow("too deep") << loam + "--placement buried --emitter-depth 1.5"
                               << "--emitter-depth needs a depth from 0.05 to 1 m, not 1.5";
     QTest::newRow("too shallow") << loam + "--placement buried --emitter-depth 0.01"
                                  << "--emitter-depth needs a depth from 0.05 to 1 m, not 0.01";
-    QTest::newRow("head and water content")
-        << loam + "--h0 -300 --theta0 0.2" << "give --h0 or --theta0, not both";
+    QTest::newRow("head and water content") << loam + "--h0 -300 --theta0 0.2"
+                                            << "give --h0 or --theta0, not both";
     QTest::newRow("water content above saturation")
-        << loam + "--theta0 0.43" << "--theta0 needs a water content between the soil's 0.078 "
-                                     "and 0.43, not 0.43";
+        << loam + "--theta0 0.43"
+        << "--theta0 needs a water content between the soil's 0.078 "
+           "and 0.43, not 0.43";
     QTest::newRow("field file in a missing folder")
-        << "case --soil Loam --hours 1 --field %D/none/f.csv" << "cannot write %D/none/f.csv";
+        << "case --soil Loam --hours 1 --field %D/none/f.csv"
+        << "cannot write %D/none/f.csv";
 }
 
 void TestWetgenScenario::badScenarioRefusedBeforeComputing() {
