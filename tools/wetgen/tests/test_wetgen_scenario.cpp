@@ -1,10 +1,11 @@
 // Checks of scenarios on the command line and against the database: a scenario of a listed
 // case gives the database's rows, the field file holds the stored water, and bad scenario
 // options are refused before computing, leaving no file.
+#include "frontdb/DatabaseLayout.h"
+#include "frontdb/SoilCatalogue.h"
 #include "physics/Scenario.h"
 #include "physics/WetgenSettings.h"
-#include "tools/wetgen/SoilCatalogue.h"
-#include "tools/wetgen/tests/WetgenFixtures.h"
+#include "tests/support/BuildFixtures.h"
 
 #include <QProcess>
 #include <QSqlDatabase>
@@ -77,7 +78,7 @@ std::vector<Row> databaseRows(const QString& soil, double flow, const QString& s
         db.setConnectOptions("QSQLITE_OPEN_READONLY");
         if (!db.open())
             qFatal("cannot open %s", qPrintable(databasePath));
-        const QString table = (buried ? "BuriedData-" : "SurfaceData-") + state;
+        const QString table = DatabaseLayout::tableName(buried, state);
         const QString sizes = buried ? "d.r, d.zplus, d.zminus" : "d.r, d.z, 0";
         QSqlQuery q(db);
         q.prepare("SELECT d.Time, " + sizes + " FROM [" + table +
@@ -132,7 +133,7 @@ void TestWetgenScenario::scenarioOfAListedCaseGivesTheDatabaseRows() {
     QVERIFY(record);
     spec.emitterCase.soil = record->parameters;
     spec.emitterCase.soil.airEntry = settings.airEntryFor(record->parameters.n);
-    for (const InitialState& s : settings.states)
+    for (const InitialState& s : DatabaseLayout().states)
         if (s.suffix == state)
             spec.emitterCase.initialHead = s.head;
     spec.emitterCase.flowRate = flow;
