@@ -34,13 +34,27 @@ RichardsSolver::RichardsSolver(const HydraulicModel& hydraulics, const AxisGrid&
       linear(solverControls.linearTolerance) {
     grid = std::make_unique<AxisymmetricMesh>(r, z, emitter);
     headCell.assign(grid->cellCount(), h0);
-    if (emitter.placement == EmitterGeometry::Placement::Surface && emitter.wholeSurface)
-        feed.fullRings = grid->columns();
+    resetFeed();
     buildSystem();
     evaluateCells();
 }
 
 RichardsSolver::~RichardsSolver() = default;
+
+void RichardsSolver::resetFeed() {
+    feed = Feed();
+    if (emitter.placement == EmitterGeometry::Placement::Surface && emitter.wholeSurface)
+        feed.fullRings = grid->columns();
+}
+
+void RichardsSolver::setEmitterRunning(bool run) {
+    if (run == running)
+        return;
+    running = run;
+    if (running)
+        resetFeed();
+    dt = controls.initialStep;
+}
 
 void RichardsSolver::buildSystem() {
     const int n = grid->unknownCount();
@@ -188,6 +202,10 @@ void RichardsSolver::assemble(double step) {
         rhs[u] -= kCell[k] * area;
         v[diagonal[u]] += dkCell[k] * area;
     }
+    if (!running) {
+        v[diagonal[n]] = 1.0; // the emitter's unknown stays as it is
+        return;
+    }
     const double ks = model.saturatedConductivity();
     const auto& links = grid->links();
     for (size_t l = 0; l < links.size(); ++l) {
@@ -277,8 +295,8 @@ RichardsSolver::Changes RichardsSolver::applyUpdate(const Eigen::VectorXd& delta
 bool RichardsSolver::solveStep(double step) {
     const std::vector<double> headStart = headCell;
     const Feed feedStart = feed;
-    const bool spreading =
-        emitter.placement == EmitterGeometry::Placement::Surface && !emitter.wholeSurface;
+    const bool spreading = running && emitter.placement == EmitterGeometry::Placement::Surface &&
+                           !emitter.wholeSurface;
     thetaOld = thetaCell;
     // Each change of the disk starts the count of iterations anew, within a bound in all.
     int sinceChange = 0;
@@ -310,6 +328,7 @@ bool RichardsSolver::solveStep(double step) {
         if (!settled || spread)
             continue;
         drained += bottomOutflow() * step;
+        applied += running ? emitter.flow * step : 0.0;
         lastIterations = sinceChange;
         return true;
     }
@@ -372,10 +391,6 @@ std::vector<int> RichardsSolver::emitterCells() const {
         if (linkWeight(l) > 0)
             cells.push_back(l.cell);
     return cells;
-}
-
-double RichardsSolver::appliedWater() const {
-    return emitter.flow * now;
 }
 
 double RichardsSolver::storedWater() const {

@@ -45,6 +45,10 @@ public:
     void stepToward(double t);
     // Steps up to time t, landing on it exactly.
     void advanceTo(double t);
+    // Starts or stops the emitter from the present time. A stopped emitter feeds no cell; a
+    // surface emitter starts again from its centre. The next step starts short.
+    void setEmitterRunning(bool running);
+    bool emitterRunning() const { return running; }
     // Replaces the mesh by a larger one that keeps every existing face; new cells start at
     // the initial head.
     void regrid(const AxisGrid& r, const AxisGrid& z);
@@ -54,9 +58,10 @@ public:
     double initialTheta() const { return theta0; }
     const std::vector<double>& theta() const { return thetaCell; }
     const std::vector<double>& head() const { return headCell; }
-    // Cells fed by the emitter now (surface: the wetted disk).
+    // Cells fed by the emitter now (surface: the wetted disk); while it is stopped, the cells
+    // it fed last.
     std::vector<int> emitterCells() const;
-    double appliedWater() const;                    // cm3
+    double appliedWater() const { return applied; } // cm3
     double storedWater() const;                     // cm3 gained over the initial state
     double drainedWater() const { return drained; } // cm3 through the bottom
     long steps() const { return stepCount; }
@@ -88,6 +93,7 @@ private:
     double linkWeight(const AxisymmetricMesh::Link& link) const;
     bool spreadDisk();
     void fitDisk(double rest);
+    void resetFeed();
     double ringIntake(int ring) const;
     void addFlux(const std::array<int, 4>& slots, int a, int b, double flux, double dA, double dB);
 
@@ -101,7 +107,8 @@ private:
     std::unique_ptr<EntrySlots> slotTable;
     std::vector<double> headCell, thetaCell, kCell, capacityCell, dkCell, thetaOld;
     Feed feed;
-    double now = 0, dt, drained = 0, stepDrainage = 0;
+    double now = 0, dt, drained = 0, stepDrainage = 0, applied = 0;
+    bool running = true;
     long stepCount = 0, iterationCount = 0;
     int lastIterations = 0;
     Eigen::SparseMatrix<double> matrix;

@@ -1,13 +1,16 @@
 #include "tools/wetgen/CaseCommand.h"
 
 #include "frontdb/SoilCatalogue.h"
+#include "physics/Scenario.h"
 #include "physics/WetgenSettings.h"
-#include "physics/WettingCase.h"
 #include "tools/wetgen/CommandOptions.h"
+#include "tools/wetgen/FieldFile.h"
+#include "tools/wetgen/ScenarioOptions.h"
 
 #include <QCommandLineParser>
 #include <QTextStream>
 
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -76,9 +79,10 @@ WetgenSettings caseSettings(const QCommandLineParser& parser) {
     return settings;
 }
 
-void print(const CaseResult& result) {
+void print(const CaseResult& result, double initialTheta) {
     QTextStream out(stdout);
     out << "threshold " << result.threshold << "\n"
+        << "initial water content " << QString::number(initialTheta, 'g', 12) << "\n"
         << "hour r_m zplus_m zminus_m applied_L stored_L drained_L mass_balance_error\n";
     for (const HourResult& h : result.hours)
         out << h.hour << ' ' << h.r << ' ' << h.zplus << ' ' << h.zminus << ' ' << h.applied << ' '
@@ -92,7 +96,8 @@ void print(const CaseResult& result) {
 
 int CaseCommand::run(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription("Runs one wetting case and prints it hour by hour.");
+    parser.setApplicationDescription(
+        "Runs one wetting case, or a scenario of any watering, and prints it hour by hour.");
     parser.addPositionalArgument("case", "the command");
     parser.addOptions({
         {"soil", "Take the parameters of this catalogue soil.", "name"},
@@ -105,7 +110,7 @@ int CaseCommand::run(const QStringList& arguments) {
         {"h0", "Initial pressure head (cm).", "value", "-1000"},
         {"flow", "Emitter flow rate (L/h).", "value", "2"},
         {"placement", "surface or buried.", "place", "surface"},
-        {"hours", "Duration in whole hours.", "value", "48"},
+        {"hours", "Duration in whole hours, watering included.", "value", "48"},
         {"threshold", "Front threshold (rise of water content); default: the build's rule.",
          "value", "0"},
         {"refine", "Divide every cell size by this factor.", "value", "1"},
@@ -116,9 +121,18 @@ int CaseCommand::run(const QStringList& arguments) {
              .arg(WetgenSettings().airEntryHead)
              .arg(WetgenSettings().standardFromN),
          "value"},
+        {"field", "Write the water-content field of every hour to this CSV file.", "file"},
     });
+    parser.addOptions(ScenarioOptions::options());
     CommandOptions::parse(parser, arguments);
-    const CaseSpec request = caseRequest(parser);
-    print(WettingCase::run(request, caseSettings(parser)));
+    const ScenarioSpec spec = ScenarioOptions::scenario(parser, caseRequest(parser));
+    const WetgenSettings settings = caseSettings(parser);
+    std::optional<FieldFile> field;
+    if (parser.isSet("field"))
+        field.emplace(parser.value("field"));
+    const ScenarioResult result = Scenario::run(spec, settings);
+    print(result.summary, result.initialTheta);
+    if (field)
+        field->write(result);
     return 0;
 }

@@ -1,0 +1,149 @@
+#include "physics/Scenario.h"
+
+#include "physics/HydraulicTable.h"
+#include "physics/RichardsSolver.h"
+#include "physics/WetgenSettings.h"
+#include "physics/WettingFront.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double cmPerM = 100.0, cm3PerL = 1000.0;
+
+void growWhereReached(RichardsSolver& solver, const EdgeReach& reach, double origin,
+                      const WetgenSettings& settings) {
+    const AxisGrid& r = solver.mesh().r();
+    const AxisGrid& z = solver.mesh().z();
+    const AxisGrid rNew =
+        reach.radial ? r.extendedTo(settings.spacing, 0, r.end() * settings.extension) : r;
+    const double zEnd = origin + (z.end() - origin) * settings.extension;
+    const AxisGrid zNew = reach.bottom ? z.extendedTo(settings.spacing, origin, zEnd) : z;
+    solver.regrid(rNew, zNew);
+}
+
+HourResult hourResult(const RichardsSolver& solver, int hour, double threshold, double depth) {
+    const WettingFront front = WettingFront::measure(solver, threshold);
+    HourResult h;
+    h.hour = hour;
+    if (!front.empty) {
+        h.r = front.radius / cmPerM;
+        h.zplus = std::max(0.0, front.deepest - depth) / cmPerM;
+        h.zminus = std::clamp(depth - front.highest, 0.0, depth) / cmPerM;
+    }
+    h.applied = solver.appliedWater() / cm3PerL;
+    h.stored = solver.storedWater() / cm3PerL;
+    h.drained = solver.drainedWater() / cm3PerL;
+    h.massBalanceError = (h.stored + h.drained - h.applied) / h.applied;
+    return h;
+}
+
+WaterField fieldOf(const RichardsSolver& solver, int hour) {
+    const AxisymmetricMesh& mesh = solver.mesh();
+    WaterField f;
+    f.hour = hour;
+    f.rFaces = mesh.r().faces();
+    f.zFaces = mesh.z().faces();
+    f.theta.assign(mesh.cellCount(), NAN);
+    f.head.assign(mesh.cellCount(), NAN);
+    for (int k = 0; k < mesh.cellCount(); ++k)
+        if (mesh.active(k)) {
+            f.theta[k] = float(solver.theta()[k]);
+            f.head[k] = float(solver.head()[k]);
+        }
+    return f;
+}
+
+// One running scenario: its solver and what it follows.
+struct Run {
+    RichardsSolver& solver;
+    const WateringSchedule& watering;
+    const WetgenSettings& settings;
+    CaseObserver& follower;
+    double depth;     // of the emitter (cm)
+    double edgeLevel; // rise of water content that grows the mesh
+
+    // Steps to the end of `hour`, stopping on every start and stop of the emitter on the way.
+    void followHour(int hour, CaseResult& result) {
+        while (solver.time() < hour) {
+            if (follower.stopRequested())
+                throw CaseStopped();
+            const double before = solver.time();
+            solver.setEmitterRunning(watering.runningAt(before));
+            const double change = watering.nextChange(before);
+            solver.stepToward(change > before ? std::min<double>(hour, change) : hour);
+            follower.advanced(solver.time() - before);
+            const EdgeReach reach = EdgeReach::find(solver, edgeLevel, settings.edgeFraction);
+            if (reach.radial || reach.bottom) {
+                growWhereReached(solver, reach, depth, settings);
+                ++result.extensions;
+            }
+        }
+    }
+};
+
+} // namespace
+
+double WaterField::gainedWater(double initialTheta) const {
+    double sum = 0;
+    for (int j = 0; j < rows(); ++j)
+        for (int i = 0; i < columns(); ++i) {
+            const double t = theta[j * columns() + i];
+            if (std::isnan(t))
+                continue;
+            const double ring = rFaces[i + 1] * rFaces[i + 1] - rFaces[i] * rFaces[i];
+            sum += std::numbers::pi * ring * (zFaces[j + 1] - zFaces[j]) * (t - initialTheta);
+        }
+    return sum;
+}
+
+ScenarioResult Scenario::run(const ScenarioSpec& spec, const WetgenSettings& settings,
+                             CaseObserver* observer) {
+    CaseObserver quiet;
+    const auto start = std::chrono::steady_clock::now();
+    const CaseSpec& request = spec.emitterCase;
+    const VanGenuchtenMualem closedForm(request.soil);
+    const HydraulicTable soil(closedForm);
+    EmitterGeometry emitter;
+    emitter.placement = request.placement;
+    emitter.flow = request.flowRate * cm3PerL;
+    emitter.cavityRadius = settings.cavityRadius;
+    const bool buried = request.placement == EmitterGeometry::Placement::Buried;
+    emitter.depth = buried ? spec.emitterDepth : 0.0;
+
+    const AxisGrid r = AxisGrid::outward(settings.spacing, 0, settings.initialRadius);
+    const AxisGrid z =
+        buried ? AxisGrid::around(settings.spacing, emitter.depth, settings.initialDepth)
+               : AxisGrid::outward(settings.spacing, 0, settings.initialDepth);
+    const double h0 =
+        std::isnan(spec.initialTheta) ? request.initialHead : soil.head(spec.initialTheta);
+    RichardsSolver solver(soil, r, z, emitter, h0, settings.controls);
+
+    ScenarioResult outcome;
+    outcome.initialTheta = solver.initialTheta();
+    CaseResult& result = outcome.summary;
+    result.threshold = request.threshold > 0
+                           ? request.threshold
+                           : settings.threshold(request.soil.thetaS, solver.initialTheta());
+    Run running{solver,        spec.watering,
+                settings,      observer ? *observer : quiet,
+                emitter.depth, settings.edgeLevel * result.threshold};
+    for (int hour = 1; hour <= request.hours; ++hour) {
+        running.followHour(hour, result);
+        result.hours.push_back(hourResult(solver, hour, result.threshold, emitter.depth));
+        result.worstMassBalance =
+            std::max(result.worstMassBalance, std::abs(result.hours.back().massBalanceError));
+        outcome.fields.push_back(fieldOf(solver, hour));
+    }
+    result.domainRadius = solver.mesh().r().end() / cmPerM;
+    result.domainDepth = solver.mesh().z().end() / cmPerM;
+    result.cells = solver.mesh().unknownCount();
+    result.steps = solver.steps();
+    result.iterations = solver.iterations();
+    result.seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return outcome;
+}

@@ -1,0 +1,104 @@
+#include "tools/wetgen/ScenarioOptions.h"
+
+#include "physics/WetgenSettings.h"
+#include "tools/wetgen/CommandOptions.h"
+
+#include <limits>
+#include <stdexcept>
+
+namespace {
+
+[[noreturn]] void fail(const QString& message) {
+    throw std::runtime_error(message.toStdString());
+}
+
+std::vector<double> durations(const QCommandLineParser& parser) {
+    std::vector<double> onOff;
+    for (const QString& part : parser.value("pulses").split(',')) {
+        bool ok = false;
+        onOff.push_back(part.trimmed().toDouble(&ok));
+        if (!ok)
+            fail("--pulses needs hours separated by commas, not \"" + parser.value("pulses") +
+                 "\"");
+    }
+    const QString problem = WateringSchedule::problem(onOff);
+    if (!problem.isEmpty())
+        fail("--pulses: " + problem);
+    return onOff;
+}
+
+WateringSchedule watering(const QCommandLineParser& parser, int hours) {
+    if (parser.isSet("watering") && parser.isSet("pulses"))
+        fail("give --watering or --pulses, not both");
+    WateringSchedule schedule = WateringSchedule::single(hours);
+    if (parser.isSet("pulses"))
+        schedule = WateringSchedule::pulses(durations(parser));
+    if (parser.isSet("watering")) {
+        const double h = CommandOptions::number(parser, "watering");
+        if (!(h > 0))
+            fail("--watering needs hours above 0, not " + parser.value("watering"));
+        schedule = WateringSchedule::single(h);
+    }
+    if (schedule.end() > hours)
+        fail(QString("the watering lasts until hour %1, beyond --hours %2")
+                 .arg(schedule.end())
+                 .arg(hours));
+    return schedule;
+}
+
+double emitterDepth(const QCommandLineParser& parser, EmitterGeometry::Placement placement) {
+    if (!parser.isSet("emitter-depth"))
+        return WetgenSettings().emitterDepth;
+    if (placement != EmitterGeometry::Placement::Buried)
+        fail("--emitter-depth needs --placement buried");
+    const double m = CommandOptions::number(parser, "emitter-depth");
+    if (!(m >= ScenarioLimits::minDepth && m <= ScenarioLimits::maxDepth))
+        fail(QString("--emitter-depth needs a depth from %1 to %2 m, not %3")
+                 .arg(ScenarioLimits::minDepth)
+                 .arg(ScenarioLimits::maxDepth)
+                 .arg(parser.value("emitter-depth")));
+    return m * 100;
+}
+
+double initialTheta(const QCommandLineParser& parser, const VanGenuchtenParameters& soil) {
+    if (!parser.isSet("theta0"))
+        return std::numeric_limits<double>::quiet_NaN();
+    if (parser.isSet("h0"))
+        fail("give --h0 or --theta0, not both");
+    const double theta = CommandOptions::number(parser, "theta0");
+    if (!(theta > soil.thetaR && theta < soil.thetaS))
+        fail(QString("--theta0 needs a water content between the soil's %1 and %2, not %3")
+                 .arg(soil.thetaR)
+                 .arg(soil.thetaS)
+                 .arg(parser.value("theta0")));
+    return theta;
+}
+
+} // namespace
+
+QList<QCommandLineOption> ScenarioOptions::options() {
+    return {
+        {"watering",
+         "Hours of watering from the start (decimals allowed); default: all of --hours.", "hours"},
+        {"pulses", "Watering in pulses: on and off durations in hours, on first.", "on,off,..."},
+        {"emitter-depth",
+         QString("Depth of a buried emitter (m, %1 to %2).")
+             .arg(ScenarioLimits::minDepth)
+             .arg(ScenarioLimits::maxDepth),
+         "m", QString::number(WetgenSettings().emitterDepth / 100)},
+        {"theta0", "Initial water content, in place of --h0.", "value"},
+    };
+}
+
+ScenarioSpec ScenarioOptions::scenario(const QCommandLineParser& parser, const CaseSpec& request) {
+    if (request.hours > ScenarioLimits::maxHours)
+        fail(QString("--hours needs at most %1 hours, not %2")
+                 .arg(ScenarioLimits::maxHours)
+                 .arg(request.hours));
+    ScenarioSpec spec;
+    spec.emitterCase = request;
+    spec.watering = watering(parser, request.hours);
+    spec.emitterDepth = emitterDepth(parser, request.placement);
+    spec.initialTheta = initialTheta(parser, request.soil);
+    return spec;
+}

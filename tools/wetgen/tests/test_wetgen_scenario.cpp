@@ -1,0 +1,246 @@
+// Checks of scenarios on the command line and against the database: a scenario of a listed
+// case gives the database's rows, the field file holds the stored water, and bad scenario
+// options are refused before computing, leaving no file.
+#include "frontdb/DatabaseLayout.h"
+#include "frontdb/SoilCatalogue.h"
+#include "physics/Scenario.h"
+#include "physics/WetgenSettings.h"
+#include "tests/support/BuildFixtures.h"
+
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <map>
+#include <numbers>
+
+using namespace fixtures;
+
+namespace {
+
+const QString program = QStringLiteral(OMBRIX_WETGEN_PROGRAM);
+// The database the build ships, whichever build of it that is.
+const QString databasePath = QStringLiteral(OMBRIX_PROGRAM_DIR "/trickle.mdb");
+
+struct Run {
+    int exitCode = -1;
+    QString out, errors;
+};
+
+Run wetgen(const QStringList& arguments) {
+    QProcess p;
+    p.start(program, arguments);
+    Run run;
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = p.exitCode();
+    run.out = QString::fromUtf8(p.readAllStandardOutput());
+    run.errors = QString::fromUtf8(p.readAllStandardError());
+    return run;
+}
+
+// The stored water of each hour and the initial water content, from the printed table.
+struct Printed {
+    double initialTheta = NAN;
+    std::map<int, double> stored;
+};
+
+Printed printed(const QString& out) {
+    Printed p;
+    for (const QString& line : out.split('\n')) {
+        const QStringList f = line.split(' ');
+        if (line.startsWith("initial water content "))
+            p.initialTheta = f.last().toDouble();
+        bool whole = false;
+        const int hour = f.value(0).toInt(&whole);
+        if (whole && f.size() == 8)
+            p.stored[hour] = f[5].toDouble();
+    }
+    return p;
+}
+
+// One row of the database: the hour, r, the extent below and above the emitter (m).
+struct Row {
+    int hour = 0;
+    double sizes[3] = {};
+};
+
+std::vector<Row> databaseRows(const QString& soil, double flow, const QString& state, bool buried,
+                              int hours) {
+    std::vector<Row> rows;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "shipped");
+        db.setDatabaseName(databasePath);
+        db.setConnectOptions("QSQLITE_OPEN_READONLY");
+        if (!db.open())
+            qFatal("cannot open %s", qPrintable(databasePath));
+        const QString table = DatabaseLayout::tableName(buried, state);
+        const QString sizes = buried ? "d.r, d.zplus, d.zminus" : "d.r, d.z, 0";
+        QSqlQuery q(db);
+        q.prepare("SELECT d.Time, " + sizes + " FROM [" + table +
+                  "] d JOIN SoilTypeData s ON s.SoilTypeNo = d.SoilType JOIN FlowRateData f ON "
+                  "f.FlowRateNo = d.FlowRate WHERE s.Name = ? AND f.FlowRate = ? AND d.Time <= ? "
+                  "ORDER BY d.Time");
+        q.addBindValue(soil);
+        q.addBindValue(flow);
+        q.addBindValue(hours);
+        if (!q.exec())
+            qFatal("%s", qPrintable(q.lastError().text()));
+        while (q.next())
+            rows.push_back({q.value(0).toInt(),
+                            {q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble()}});
+    }
+    QSqlDatabase::removeDatabase("shipped");
+    return rows;
+}
+
+} // namespace
+
+class TestWetgenScenario : public QObject {
+    Q_OBJECT
+
+private slots:
+    void scenarioOfAListedCaseGivesTheDatabaseRows_data();
+    void scenarioOfAListedCaseGivesTheDatabaseRows();
+    void fieldFileHoldsTheStoredWater();
+    void badScenarioRefusedBeforeComputing_data();
+    void badScenarioRefusedBeforeComputing();
+};
+
+void TestWetgenScenario::scenarioOfAListedCaseGivesTheDatabaseRows_data() {
+    QTest::addColumn<QString>("soil");
+    QTest::addColumn<double>("flow");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<bool>("buried");
+    QTest::addColumn<int>("hours");
+    QTest::newRow("loam, 2 L/h, dry, surface, 6 h") << "Loam" << 2.0 << "c" << false << 6;
+    QTest::newRow("sand, 1 L/h, wet, buried, 3 h") << "Sand" << 1.0 << "c3" << true << 3;
+}
+
+void TestWetgenScenario::scenarioOfAListedCaseGivesTheDatabaseRows() {
+    QFETCH(QString, soil);
+    QFETCH(double, flow);
+    QFETCH(QString, state);
+    QFETCH(bool, buried);
+    QFETCH(int, hours);
+    const WetgenSettings settings;
+    ScenarioSpec spec;
+    const SoilRecord* record = SoilCatalogue::load(SoilCatalogue::defaultPath()).find(soil);
+    QVERIFY(record);
+    spec.emitterCase.soil = record->parameters;
+    spec.emitterCase.soil.airEntry = settings.airEntryFor(record->parameters.n);
+    for (const InitialState& s : DatabaseLayout().states)
+        if (s.suffix == state)
+            spec.emitterCase.initialHead = s.head;
+    spec.emitterCase.flowRate = flow;
+    spec.emitterCase.placement =
+        buried ? EmitterGeometry::Placement::Buried : EmitterGeometry::Placement::Surface;
+    spec.emitterCase.hours = hours;
+    spec.watering = WateringSchedule::single(hours);
+    spec.emitterDepth = settings.emitterDepth;
+    const ScenarioResult result = Scenario::run(spec, settings);
+
+    const std::vector<Row> stored = databaseRows(soil, flow, state, buried, hours);
+    QCOMPARE(stored.size(), size_t(hours));
+    for (const Row& row : stored) {
+        const HourResult& h = result.summary.hours.at(row.hour - 1);
+        QCOMPARE(h.hour, row.hour);
+        // The database keeps a tenth of a millimetre.
+        const double computed[] = {h.r, h.zplus, h.zminus};
+        for (int k = 0; k < 3; ++k)
+            QVERIFY2(std::abs(row.sizes[k] - computed[k]) <= 0.51e-4,
+                     qPrintable(QString("hour %1, size %2: %3 in the database, %4 computed")
+                                    .arg(h.hour)
+                                    .arg(k)
+                                    .arg(row.sizes[k])
+                                    .arg(computed[k])));
+    }
+}
+
+void TestWetgenScenario::fieldFileHoldsTheStoredWater() {
+    QTemporaryDir folder;
+    const QString csv = folder.filePath("field.csv");
+    const Run run = wetgen({"case", "--soil", "Loam", "--flow", "2", "--hours", "3", "--watering",
+                            "1.5", "--refine", "0.5", "--field", csv});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+    const Printed table = printed(run.out);
+    QCOMPARE(table.stored.size(), size_t(3));
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readLine(), QByteArray("hour,r_m,z_m,dr_m,dz_m,theta,head_cm\n"));
+    std::map<int, double> gained; // L
+    std::map<int, int> cells;
+    while (!file.atEnd()) {
+        const QList<QByteArray> f = file.readLine().trimmed().split(',');
+        QCOMPARE(f.size(), 7);
+        const int hour = f[0].toInt();
+        const double r = f[1].toDouble(), dr = f[3].toDouble(), dz = f[4].toDouble();
+        gained[hour] +=
+            (f[5].toDouble() - table.initialTheta) * 2 * std::numbers::pi * r * dr * dz * 1000;
+        ++cells[hour];
+    }
+    QCOMPARE(gained.size(), size_t(3));
+    for (const auto& [hour, stored] : table.stored) {
+        QVERIFY2(cells[hour] > 100, qPrintable(QString::number(cells[hour])));
+        QVERIFY2(std::abs(gained[hour] - stored) <= 1e-5 * 3,
+                 qPrintable(QString("hour %1: %2 L in the field, %3 L stored")
+                                .arg(hour)
+                                .arg(gained[hour])
+                                .arg(stored)));
+    }
+}
+
+void TestWetgenScenario::badScenarioRefusedBeforeComputing_data() {
+    QTest::addColumn<QString>("arguments");
+    QTest::addColumn<QString>("message");
+    const QString loam = "case --soil Loam --hours 6 --field %D/f.csv ";
+    QTest::newRow("watering beyond the hours")
+        << loam + "--watering 6.5"
+        << "the watering lasts until hour 6.5, beyond --hours 6";
+    QTest::newRow("pulses beyond the hours") << loam + "--pulses 2,2,3"
+                                             << "the watering lasts until hour 7, beyond --hours 6";
+    QTest::newRow("no watering") << loam + "--watering 0"
+                                 << "--watering needs hours above 0, not 0";
+    QTest::newRow("watering and pulses") << loam + "--watering 1 --pulses 1,1"
+                                         << "give --watering or --pulses, not both";
+    QTest::newRow("a word in the pulses")
+        << loam + "--pulses 1,x,1"
+        << "--pulses needs hours separated by commas, not \"1,x,1\"";
+    QTest::newRow("a pulse of no length") << loam + "--pulses 1,1,0"
+                                          << "--pulses: duration 3 (0) must be above 0 h";
+    QTest::newRow("over 96 hours") << "case --soil Loam --hours 97"
+                                   << "--hours needs at most 96 hours, not 97";
+    QTest::newRow("depth of a surface emitter") << loam + "--emitter-depth 0.3"
+                                                << "--emitter-depth needs --placement buried";
+    QTest::newRow("too deep") << loam + "--placement buried --emitter-depth 1.5"
+                              << "--emitter-depth needs a depth from 0.05 to 1 m, not 1.5";
+    QTest::newRow("too shallow") << loam + "--placement buried --emitter-depth 0.01"
+                                 << "--emitter-depth needs a depth from 0.05 to 1 m, not 0.01";
+    QTest::newRow("head and water content") << loam + "--h0 -300 --theta0 0.2"
+                                            << "give --h0 or --theta0, not both";
+    QTest::newRow("water content above saturation")
+        << loam + "--theta0 0.43"
+        << "--theta0 needs a water content between the soil's 0.078 "
+           "and 0.43, not 0.43";
+    QTest::newRow("field file in a missing folder")
+        << "case --soil Loam --hours 1 --field %D/none/f.csv"
+        << "cannot write %D/none/f.csv";
+}
+
+void TestWetgenScenario::badScenarioRefusedBeforeComputing() {
+    QFETCH(QString, arguments);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    const Run run = wetgen(arguments.replace("%D", folder.path()).split(' ', Qt::SkipEmptyParts));
+    QVERIFY2(run.exitCode > 0, qPrintable(run.out));
+    QVERIFY2(run.errors.contains(message.replace("%D", folder.path())), qPrintable(run.errors));
+    QCOMPARE(run.out, QString());
+    QCOMPARE(filesIn(folder.path()), QStringList());
+}
+
+QTEST_GUILESS_MAIN(TestWetgenScenario)
+#include "test_wetgen_scenario.moc"
