@@ -182,6 +182,9 @@ void applySettings(GraphEllipse& graph, const GraphSettings& settings, qint16 ma
     graph.setLineWidth(settings.Width);
     graph.setXDecPlaces(settings.XDecPlaces);
     graph.setYDecPlaces(settings.YDecPlaces);
+    graph.setEqualScale(settings.EqualScale != 0);
+    graph.setAxisTitles(settings.AxisTitles != 0);
+    graph.setUnits(settings.Units);
     graph.setFlowRate(WindowControls::require(window, SimulationControls::FlowList)->currentText());
     graph.setSoilType(WindowControls::require(window, SimulationControls::SoilLabel)->text());
     graph.setWaterContent(waterContent(window, graph.WaterContent()));

@@ -4,6 +4,7 @@
 #include "graph/GraphState.h"
 #include "graph/Single.h"
 #include "graph/StepTarget.h"
+#include "platform/core/DisplayUnits.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/Rounding.h"
 
@@ -37,17 +38,15 @@ QString GraphAxes::DrawYAxis(DrawingSurface& target) {
         return refusal;
     m_state.yLabelWidth = 0.0f;
     const GraphProperties& properties = m_state.properties;
-    const clsData* deepest = m_state.ellipses.deepest();
-    const float range = properties.AutoScaleY && deepest ? deepest->zplus + properties.EmitterDepth
-                                                         : properties.MaxY;
-    const float t = single(double(range) * m_state.yScale / 5);
+    const DisplayUnits units(properties.Units);
+    const float t = single(double(m_state.yRange) * m_state.yScale / 5);
     target.setForeColor(0);
     target.setDrawWidth(1);
 
     QList<float> labels;
     for (qint16 i = 1; i <= 6; ++i) {
-        const float value =
-            roundToPlaces(single(float(i - 1) * double(t) / m_state.yScale), properties.YDecPlaces);
+        const float metres = single(float(i - 1) * double(t) / m_state.yScale);
+        const float value = roundToPlaces(single(units.length(metres)), properties.YDecPlaces);
         labels.append(value);
         m_state.yLabelWidth = std::max(m_state.yLabelWidth, target.TextWidth(floatText(value)));
     }
@@ -65,6 +64,8 @@ QString GraphAxes::DrawYAxis(DrawingSurface& target) {
                                   float(i - 1) * double(t)));
         target.PrintNumber(value);
     }
+    if (properties.AxisTitles)
+        printYTitle(target);
     return QString();
 }
 
@@ -73,9 +74,11 @@ QString GraphAxes::DrawXAxis(DrawingSurface& target) const {
         !refusal.isEmpty())
         return refusal;
     const GraphProperties& properties = m_state.properties;
-    const clsData* widest = m_state.ellipses.widest();
-    const float r = properties.AutoScaleX && widest ? widest->Radius1 : properties.MaxX;
-    const float u = single(2 * single(double(r) * m_state.xScale / 5));
+    const DisplayUnits units(properties.Units);
+    const float u = single(2 * single(double(m_state.xRange) * m_state.xScale / 5));
+    const auto label = [&](float metres) {
+        return roundToPlaces(single(units.length(metres)), properties.XDecPlaces);
+    };
 
     const float sw = m_picture.ScaleWidth();
     const float sh = m_picture.ScaleHeight();
@@ -86,19 +89,46 @@ QString GraphAxes::DrawXAxis(DrawingSurface& target) const {
     for (qint16 j = 0; j <= 2; ++j) {
         const float x = single(float(j) * double(u) + sw / 2);
         target.Line(x, axisY, x, tickEnd);
-        printCentred(
-            target,
-            roundToPlaces(single(float(j) * double(u) / m_state.xScale), properties.XDecPlaces), x,
-            labelTop);
+        printCentred(target, label(single(float(j) * double(u) / m_state.xScale)), x, labelTop);
     }
     target.Line(sw / 2, axisY, single(0.042 * sw + m_state.yLabelWidth), axisY);
     for (qint16 j = 1; j <= 2; ++j) {
         const float x = single(sw / 2 - float(j) * double(u));
         target.Line(x, axisY, x, tickEnd);
-        printCentred(
-            target,
-            roundToPlaces(single(-float(j) * double(u) / m_state.xScale), properties.XDecPlaces), x,
-            labelTop);
+        printCentred(target, label(single(-float(j) * double(u) / m_state.xScale)), x, labelTop);
     }
+    if (properties.AxisTitles)
+        printXTitle(target);
     return QString();
+}
+
+QString GraphAxes::depthTitle(const DisplayUnits& units) {
+    return QStringLiteral("Depth (%1)").arg(units.lengthUnit());
+}
+
+QString GraphAxes::distanceTitle(const DisplayUnits& units) {
+    return QStringLiteral("Distance (%1)").arg(units.lengthUnit());
+}
+
+// In the plot's lower left corner, beside the depth axis and just above the distance axis,
+// where a wetting pattern, widest near the emitter, seldom reaches.
+void GraphAxes::printYTitle(DrawingSurface& target) const {
+    const QString title = depthTitle(DisplayUnits(m_state.properties.Units));
+    const float sw = m_picture.ScaleWidth();
+    const float sh = m_picture.ScaleHeight();
+    target.setForeColor(0);
+    target.setCurrentX(single(0.042 * sw + m_state.yLabelWidth + 0.017 * sw));
+    target.setCurrentY(single(0.875 * sh - target.TextHeight(title)));
+    target.Print(title);
+}
+
+// Centred under the distance axis's labels.
+void GraphAxes::printXTitle(DrawingSurface& target) const {
+    const QString title = distanceTitle(DisplayUnits(m_state.properties.Units));
+    const float sw = m_picture.ScaleWidth();
+    const float sh = m_picture.ScaleHeight();
+    target.setForeColor(0);
+    target.setCurrentX(single(sw / 2 - target.TextWidth(title) / 2.0));
+    target.setCurrentY(single(0.908 * sh + target.TextHeight(title)));
+    target.Print(title);
 }

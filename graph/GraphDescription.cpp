@@ -2,15 +2,16 @@
 
 #include "graph/GraphProperties.h"
 
-namespace {
-QString metres(float value) {
-    return QString::number(static_cast<double>(value), 'f', 2) + QStringLiteral(" m");
-}
-} // namespace
-
 QString describeGraph(const GraphProperties& properties, const QList<clsData>& records) {
-    QString text = properties.SoilType + QStringLiteral(", ") + properties.FlowRate +
-                   QStringLiteral(" L/Hr, ") + properties.WaterContent + QStringLiteral(", ");
+    const DisplayUnits units(properties.Units);
+    const auto metres = [&units](float value) {
+        return DisplayUnits::withUnit(units.length(value), units.isMetric() ? 2 : 1,
+                                      units.lengthUnit());
+    };
+    const QString flowUnit = units.isMetric() ? QStringLiteral("L/Hr") : units.flowUnit();
+    QString text = properties.SoilType + QStringLiteral(", ") +
+                   units.flowText(properties.FlowRate) + QLatin1Char(' ') + flowUnit +
+                   QStringLiteral(", ") + properties.WaterContent + QStringLiteral(", ");
     text += properties.EmitterDepth > 0.0f
                 ? QStringLiteral("emitter buried ") + metres(properties.EmitterDepth) +
                       QStringLiteral(" deep.")

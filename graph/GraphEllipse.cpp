@@ -13,8 +13,10 @@
 
 #include <QAccessibleWidget>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPicture>
+#include <QRegularExpression>
 #include <QResizeEvent>
 
 namespace {
@@ -40,7 +42,8 @@ QAccessibleInterface* surfaceAccessible(const QString& className, QObject* objec
 
 GraphEllipse::GraphEllipse(QWidget* parent)
     : QWidget(parent), m_picture(new PictureBox(this)),
-      m_pictureMenu(new GraphPictureMenu(this, [this] { return Image(); })),
+      m_pictureMenu(new GraphPictureMenu(
+          this, [this] { return Image(); }, [this] { return PictureName(); })),
       m_pictureTwips(PictureMargin, PictureMargin, StartWidth - 2 * PictureMargin,
                      StartHeight - 2 * PictureMargin),
       m_lastWidth(StartWidth), m_lastHeight(StartHeight) {
@@ -130,6 +133,18 @@ void GraphEllipse::setWaterContent(const QString& New_WaterContent) {
     store(m_state.properties.WaterContent, New_WaterContent, "WaterContent");
 }
 
+void GraphEllipse::setEqualScale(bool New_EqualScale) {
+    store(m_state.properties.EqualScale, New_EqualScale, "EqualScale");
+}
+
+void GraphEllipse::setAxisTitles(bool New_AxisTitles) {
+    store(m_state.properties.AxisTitles, New_AxisTitles, "AxisTitles");
+}
+
+void GraphEllipse::setUnits(UnitSystem New_Units) {
+    store(m_state.properties.Units, New_Units, "Units");
+}
+
 QImage GraphEllipse::Picture() const {
     return m_picture->Picture();
 }
@@ -141,6 +156,21 @@ void GraphEllipse::setPicture(const QImage& New_Picture) {
 
 QPicture GraphEllipse::Image() const {
     return m_picture->Image();
+}
+
+QString GraphEllipse::PictureName() const {
+    if (m_state.ellipses.count() == 0)
+        return QString();
+    const GraphProperties& p = m_state.properties;
+    const DisplayUnits units(p.Units);
+    const QString flowUnit = units.isMetric() ? QStringLiteral("Lph") : QStringLiteral("gph");
+    // A step's label is its time followed by " Hour"; the last step is the longest.
+    const QString hours =
+        m_state.ellipses.records().constLast().label.section(QLatin1Char(' '), 0, 0);
+    QString name = p.SoilType.simplified() + QLatin1Char(' ') + units.flowText(p.FlowRate) +
+                   QLatin1Char(' ') + flowUnit + QLatin1Char(' ') + hours + QStringLiteral(" h");
+    static const QRegularExpression forbidden(QStringLiteral(R"([/\\:*?"<>|\x00-\x1f])"));
+    return name.replace(forbidden, QStringLiteral("-"));
 }
 
 qint32 GraphEllipse::hWnd() const {
@@ -204,6 +234,12 @@ void GraphEllipse::ReadProperties(const PropertyBag& bag) {
     p.FlowRate = bag.ReadProperty("FlowRate", defaults.FlowRate).toString();
     setPicture(bag.ReadProperty("Picture", QImage()).value<QImage>());
     p.WaterContent = bag.ReadProperty("WaterContent", defaults.WaterContent).toString();
+    p.EqualScale = bag.ReadProperty("EqualScale", defaults.EqualScale).toBool();
+    p.AxisTitles = bag.ReadProperty("AxisTitles", defaults.AxisTitles).toBool();
+    p.Units = bag.ReadProperty("Units", static_cast<int>(defaults.Units)).toInt() ==
+                      static_cast<int>(UnitSystem::UsCustomary)
+                  ? UnitSystem::UsCustomary
+                  : UnitSystem::Metric;
 }
 
 void GraphEllipse::WriteProperties(PropertyBag& bag) const {
@@ -224,6 +260,9 @@ void GraphEllipse::WriteProperties(PropertyBag& bag) const {
     bag.WriteProperty("FlowRate", p.FlowRate, defaults.FlowRate);
     bag.WriteProperty("Picture", Picture(), QImage());
     bag.WriteProperty("WaterContent", p.WaterContent, defaults.WaterContent);
+    bag.WriteProperty("EqualScale", p.EqualScale, defaults.EqualScale);
+    bag.WriteProperty("AxisTitles", p.AxisTitles, defaults.AxisTitles);
+    bag.WriteProperty("Units", static_cast<int>(p.Units), static_cast<int>(defaults.Units));
 }
 
 // Picture1 keeps its proportion to the control, its font grows with the smaller of the two
@@ -265,9 +304,32 @@ bool GraphEllipse::eventFilter(QObject* watched, QEvent* event) {
         emit Click();
         return true;
     }
+    if (pictureKey(event))
+        return true;
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
         update();
     return false;
+}
+
+// Shift+F10 and Ctrl+C on the focused surface; a shortcut of the same keys elsewhere in the
+// window does not take them from it.
+bool GraphEllipse::pictureKey(QEvent* event) {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool menuKey = key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier;
+    const bool copyKey = key->matches(QKeySequence::Copy);
+    if (!menuKey && !copyKey)
+        return false;
+    if (event->type() == QEvent::ShortcutOverride) {
+        event->accept();
+        return true;
+    }
+    if (menuKey)
+        m_pictureMenu->popup(m_picture->mapToGlobal(m_picture->rect().center()));
+    else
+        m_pictureMenu->copyPicture();
+    return true;
 }
 
 void GraphEllipse::paintEvent(QPaintEvent* event) {

@@ -16,7 +16,8 @@ class QPicture;
 // draws the cross-section on its picture box Picture1. Properties report each write with
 // PropertyChanged; SoilType and FlowRate may only be written in run mode (error 387
 // otherwise). A newly constructed control is in run mode. The surface takes the keyboard
-// focus; Return, Enter or Space on it raise Click as a click does. To assistive technology
+// focus; Return, Enter or Space on it raise Click as a click does, Shift+F10 opens the picture
+// menu as the menu key does, and Ctrl+C copies the picture. To assistive technology
 // the surface is the picture "Wetting pattern", described in words after each drawing.
 class GraphEllipse : public QWidget {
     Q_OBJECT
@@ -52,10 +53,20 @@ public:
     void setFlowRate(const QString& New_FlowRate); // throws NumberedError 387 in design mode
     QString WaterContent() const { return m_state.properties.WaterContent; }
     void setWaterContent(const QString& New_WaterContent);
+    bool EqualScale() const { return m_state.properties.EqualScale; }
+    void setEqualScale(bool New_EqualScale);
+    bool AxisTitles() const { return m_state.properties.AxisTitles; }
+    void setAxisTitles(bool New_AxisTitles);
+    UnitSystem Units() const { return m_state.properties.Units; }
+    void setUnits(UnitSystem New_Units);
     QImage Picture() const;
     void setPicture(const QImage& New_Picture);
 
     QPicture Image() const;
+    // A file name for the picture from the case it shows: soil, flow and longest time, as
+    // "Sandy Loam 2 Lph 24 h" (the flow in gph in US units); characters a file name may not
+    // hold become "-". "" when no graph is drawn.
+    QString PictureName() const;
     qint32 hWnd() const;
     qint16 EllipseCount() const;
     // Copies of the records in the order they were added (for readers such as tests).
@@ -87,6 +98,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool pictureKey(QEvent* event);
     // The right button (or the menu key) offers the picture: copy it, or save it in a file.
     void contextMenuEvent(QContextMenuEvent* event) override;
 

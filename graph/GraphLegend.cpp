@@ -17,6 +17,14 @@ void printAt(DrawingSurface& target, const QString& text, double x, double y) {
     target.Print(text);
 }
 
+// "( 2 L/Hr )" as the graph always showed it, or "( 0.53 gal/h )" in US units.
+QString flowLegend(const GraphProperties& properties) {
+    const DisplayUnits units(properties.Units);
+    const QString unit = units.isMetric() ? QStringLiteral("L/Hr") : units.flowUnit();
+    return QStringLiteral("( ") + units.flowText(properties.FlowRate) + QLatin1Char(' ') + unit +
+           QStringLiteral(" )");
+}
+
 } // namespace
 
 GraphLegend::GraphLegend(const GraphState& state, const DrawingSurface& picture)
@@ -52,8 +60,7 @@ QString GraphLegend::DrawLegend(DrawingSurface& target) const {
     target.setForeColor(Blue);
     printAt(target, properties.SoilType, 0.02 * sw, 0.01 * sh);
     target.setFontBold(false);
-    printAt(target, QStringLiteral("( ") + properties.FlowRate + QStringLiteral(" L/Hr )"),
-            0.1 * sw, 0.07 * sh);
+    printAt(target, flowLegend(properties), 0.1 * sw, 0.07 * sh);
     target.setFontBold(true);
     target.setFontItalic(true);
     printAt(target, properties.WaterContent, 0.75 * sw, 0.07 * sh);

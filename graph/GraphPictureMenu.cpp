@@ -30,8 +30,10 @@ QString& lastFolder() {
 
 } // namespace
 
-GraphPictureMenu::GraphPictureMenu(QWidget* owner, std::function<QPicture()> recording)
-    : QObject(owner), m_owner(owner), m_recording(std::move(recording)), m_menu(new QMenu(owner)) {
+GraphPictureMenu::GraphPictureMenu(QWidget* owner, std::function<QPicture()> recording,
+                                   std::function<QString()> suggestedName)
+    : QObject(owner), m_owner(owner), m_recording(std::move(recording)),
+      m_suggestedName(std::move(suggestedName)), m_menu(new QMenu(owner)) {
     m_menu->setObjectName(QStringLiteral("mnuGraphPicture"));
     connect(m_menu->addAction(QStringLiteral("Copy Picture")), &QAction::triggered, this,
             &GraphPictureMenu::copyPicture);
@@ -81,6 +83,8 @@ QString GraphPictureMenu::chooseFile() {
                     dialog.setDefaultSuffix(QLatin1String(Filters[kind].suffix));
             });
     dialog.setDirectory(lastFolder().isEmpty() ? exportStartFolder() : lastFolder());
+    if (const QString name = m_suggestedName(); !name.isEmpty())
+        dialog.selectFile(name + QLatin1Char('.') + QLatin1String(Filters[0].suffix));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     const QString chosen = dialog.selectedFiles().constFirst();

@@ -10,6 +10,7 @@
 #include "platform/core/LastError.h"
 #include "platform/core/TimeSteps.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -49,12 +50,22 @@ QString GraphPipeline::fitScales() {
         properties.AutoScaleX ? m_state.ellipses.widest()->Radius1 : properties.MaxX;
     const double sw = m_picture.ScaleWidth();
     const double sh = m_picture.ScaleHeight();
-    const float yScale = single((sh - 0.3 * sh - 0.25 * sh) / depth);
-    const float xScale = single((0.5 * sw - 0.167 * sw) / width);
+    const double down = sh - 0.3 * sh - 0.25 * sh;
+    const double across = 0.5 * sw - 0.167 * sw;
+    float yScale = single(down / depth);
+    float xScale = single(across / width);
     if (!usableScale(yScale))
         return QStringLiteral("The depth range of the graph must be greater than 0");
     if (!usableScale(xScale))
         return QStringLiteral("The horizontal range of the graph must be greater than 0");
+    m_state.yRange = depth;
+    m_state.xRange = width;
+    if (properties.EqualScale) {
+        // The smaller scale for both: the axis it shortens spans more metres instead.
+        yScale = xScale = std::min(yScale, xScale);
+        m_state.yRange = single(down / yScale);
+        m_state.xRange = single(across / xScale);
+    }
     m_state.yScale = yScale;
     m_state.xScale = xScale;
     return QString();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/DisplayUnits.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -19,4 +21,10 @@ struct GraphProperties {
     QString SoilType = QStringLiteral("Sand");
     QString FlowRate = QStringLiteral("0");
     QString WaterContent = QStringLiteral("0");
+    // Off by default, which draws the graph as it always was: one scale for both axes (the
+    // axis that would be drawn larger covers more metres instead), a title with the unit on
+    // each axis, and the units of the labels, legend and readout.
+    bool EqualScale = false;
+    bool AxisTitles = false;
+    UnitSystem Units = UnitSystem::Metric;
 };

@@ -4,11 +4,14 @@
 #include "graph/GraphProperties.h"
 
 // What the drawing steps share: the properties, the records and the scales of the last
-// drawing (surface units per metre) with the width of the widest depth label.
+// drawing (surface units per metre), the metres each axis spans, and the width of the widest
+// depth label.
 struct GraphState {
     GraphProperties properties;
     EllipseSet ellipses;
     float xScale = 1.0f;
     float yScale = 1.0f;
+    float xRange = 0.0f; // metres from the emitter axis to the end of the distance axis
+    float yRange = 0.0f; // metres from the ground line to the end of the depth axis
     float yLabelWidth = 0.0f;
 };

@@ -124,10 +124,11 @@ void frmGraphOptions::arrangeControls(QWidget* pages) {
     layout->addSpacing(6);
     layout->addWidget(statusLine);
     layout->addWidget(StatusBar1);
-    QWidget* const tabStops[] = {
-        tabOptions,    txtWidth,      txtEDepth,     cmdBack,       picColorSelect, cmdForward,
-        radLog,        chkBackGround, cmbMaxSim,     ChkAutoScaleY, txtMaxY,        txtYDecPlaces,
-        chkAutoScaleX, txtMaxX,       txtXDecPlaces, cmdOK,         cmdCancel};
+    QWidget* const tabStops[] = {tabOptions,     txtWidth,      txtEDepth,     cmdBack,
+                                 picColorSelect, cmdForward,    radLog,        chkBackGround,
+                                 cmbMaxSim,      ChkAutoScaleY, txtMaxY,       txtYDecPlaces,
+                                 chkAutoScaleX,  txtMaxX,       txtXDecPlaces, chkEqualScale,
+                                 chkAxisTitles,  cmbUnits,      cmdOK,         cmdCancel};
     for (size_t i = 1; i < std::size(tabStops); ++i)
         QWidget::setTabOrder(tabStops[i - 1], tabStops[i]);
 }
@@ -249,12 +250,39 @@ QWidget* frmGraphOptions::createColorChooser(QWidget* group) {
 QWidget* frmGraphOptions::createAxisPage() {
     fraTab[1] = new QFrame(this);
     fraTab[1]->setObjectName(QStringLiteral("fraTab1"));
-    auto* page = new QHBoxLayout(fraTab[1]);
-    page->addWidget(createAxisGroup(QStringLiteral("Y Axis"), ChkAutoScaleY, txtMaxY, txtYDecPlaces,
+    auto* axes = new QHBoxLayout;
+    axes->addWidget(createAxisGroup(QStringLiteral("Y Axis"), ChkAutoScaleY, txtMaxY, txtYDecPlaces,
                                     QLatin1Char('Y')));
-    page->addWidget(createAxisGroup(QStringLiteral("X Axis"), chkAutoScaleX, txtMaxX, txtXDecPlaces,
+    axes->addWidget(createAxisGroup(QStringLiteral("X Axis"), chkAutoScaleX, txtMaxX, txtXDecPlaces,
                                     QLatin1Char('X')));
+    auto* page = new QVBoxLayout(fraTab[1]);
+    page->addLayout(axes);
+    page->addWidget(createDisplayGroup());
     return fraTab[1];
+}
+
+// How the graph is read: its scales, axis titles and units (the settings stay in metres).
+QWidget* frmGraphOptions::createDisplayGroup() {
+    auto* group = new QGroupBox(QStringLiteral("Display"), fraTab[1]);
+    chkEqualScale = control<QCheckBox>(group, "chkEqualScale",
+                                       QStringLiteral("Check to draw a metre across as long as a "
+                                                      "metre down"));
+    chkEqualScale->setText(QStringLiteral("Equal scale"));
+    chkAxisTitles = control<QCheckBox>(group, "chkAxisTitles",
+                                       QStringLiteral("Check to title each axis with its unit"));
+    chkAxisTitles->setText(QStringLiteral("Axis titles with units"));
+    cmbUnits = control<QComboBox>(
+        group, "cmbUnits",
+        QStringLiteral("Units of the axes, readout, legend, export and design answers"));
+    for (const UnitSystem system : {UnitSystem::Metric, UnitSystem::UsCustomary})
+        cmbUnits->addItem(DisplayUnits::displayName(system), static_cast<int>(system));
+    auto* fields = new QGridLayout;
+    addRow(fields, QStringLiteral("Units"), cmbUnits);
+    auto* layout = new QVBoxLayout(group);
+    layout->addWidget(chkEqualScale);
+    layout->addWidget(chkAxisTitles);
+    layout->addLayout(fields);
+    return group;
 }
 
 QWidget* frmGraphOptions::createAxisGroup(const QString& title, QCheckBox*& autoScale,
@@ -332,6 +360,9 @@ void frmGraphOptions::showSettings() {
     txtMaxY->setText(floatText(m_settings.MaxY));
     chkAutoScaleX->setChecked(m_settings.AutoScaleX != 0);
     ChkAutoScaleY->setChecked(m_settings.AutoScaleY != 0);
+    chkEqualScale->setChecked(m_settings.EqualScale != 0);
+    chkAxisTitles->setChecked(m_settings.AxisTitles != 0);
+    cmbUnits->setCurrentIndex(cmbUnits->findData(static_cast<int>(m_settings.Units)));
 }
 
 void frmGraphOptions::readControls() {
@@ -349,6 +380,9 @@ void frmGraphOptions::readControls() {
     readNumber(txtMaxY, m_settings.MaxY);
     readNumber(txtXDecPlaces, m_settings.XDecPlaces);
     readNumber(txtYDecPlaces, m_settings.YDecPlaces);
+    m_settings.EqualScale = checkValue(chkEqualScale);
+    m_settings.AxisTitles = checkValue(chkAxisTitles);
+    m_settings.Units = static_cast<UnitSystem>(cmbUnits->currentData().toInt());
 }
 
 void frmGraphOptions::drawSwatchLine() {

@@ -47,6 +47,7 @@ private:
     QWidget* createAxisPage();
     QWidget* createAxisGroup(const QString& title, QCheckBox*& autoScale, QLineEdit*& maximum,
                              QLineEdit*& decimals, QChar axis);
+    QWidget* createDisplayGroup();
     void placePages();
     void createValidators();
     void showSettings();
@@ -83,6 +84,9 @@ private:
     QCheckBox* chkAutoScaleX = nullptr;
     QLineEdit* txtMaxX = nullptr;
     QLineEdit* txtXDecPlaces = nullptr;
+    QCheckBox* chkEqualScale = nullptr;
+    QCheckBox* chkAxisTitles = nullptr;
+    QComboBox* cmbUnits = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
     QStatusBar* StatusBar1 = nullptr;

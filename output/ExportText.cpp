@@ -38,11 +38,31 @@ QString firstNullCell(const QVector<QVector<QVariant>>& rows) {
     return QString();
 }
 
-QString dataLine(const QVector<QVector<QVariant>>& rows, qsizetype r) {
+// The written columns after the first (the time step) are lengths in metres.
+QString dataLine(const QVector<QVector<QVariant>>& rows, qsizetype r, const DisplayUnits& units) {
     QStringList values;
-    for (qsizetype c = FirstWrittenColumn; c < rows.size(); ++c)
-        values.append(valueText(rows[c][r]));
+    for (qsizetype c = FirstWrittenColumn; c < rows.size(); ++c) {
+        const QVariant& value = rows[c][r];
+        const bool converted = !units.isMetric() && c > FirstWrittenColumn;
+        values.append(converted ? floatText(float(units.length(value.toDouble())))
+                                : valueText(value));
+    }
     return values.join(QLatin1Char(','));
+}
+
+// The column headers, each length with its unit in US units.
+QString columnHeaders(const QStringList& names, const DisplayUnits& units) {
+    if (units.isMetric())
+        return names.join(QLatin1Char(','));
+    QStringList headers{names.first()};
+    for (qsizetype i = 1; i < names.size(); ++i)
+        headers.append(names[i] + QStringLiteral(" (") + units.lengthUnit() + QLatin1Char(')'));
+    return headers.join(QLatin1Char(','));
+}
+
+QString flowLine(const SimulationBlock& block, const DisplayUnits& units) {
+    const QString unit = units.isMetric() ? QStringLiteral("L/Hr") : units.flowUnit();
+    return QStringLiteral("FlowRate: ") + units.flowText(block.flowRate) + unit;
 }
 
 } // namespace
@@ -62,18 +82,20 @@ QString ExportText::addBlock(const SimulationBlock& block) {
         return QStringLiteral("The simulation data of \"%1\" has an empty value (%2).")
             .arg(block.title, nullCell);
 
+    const DisplayUnits units(block.units);
     m_lines << block.title << QStringLiteral("SoilType: ") + block.soilType
-            << QStringLiteral("FlowRate: ") + block.flowRate + QStringLiteral("L/Hr")
+            << flowLine(block, units)
             << QStringLiteral("Initial water content: ") + block.waterContent;
     if (block.buried)
-        m_lines << QStringLiteral("Emitter:Buried at ") + floatText(block.emitterDepth) +
-                       QStringLiteral(" (m)")
-                << QString() << QStringLiteral("TimeStep,Radius,Zplus,Zminus");
+        m_lines << QStringLiteral("Emitter:Buried at ") +
+                       floatText(float(units.length(block.emitterDepth))) + QStringLiteral(" (") +
+                       units.lengthUnit() + QLatin1Char(')')
+                << QString() << columnHeaders({"TimeStep", "Radius", "Zplus", "Zminus"}, units);
     else
         m_lines << QStringLiteral("Emitter:Surface ") << QString()
-                << QStringLiteral("TimeStep,Zplus,Radius");
+                << columnHeaders({"TimeStep", "Zplus", "Radius"}, units);
     for (qsizetype r = 0; r < rowCount(block.rows); ++r)
-        m_lines << dataLine(block.rows, r);
+        m_lines << dataLine(block.rows, r, units);
     m_lines << QString() << QString();
     return QString();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/DisplayUnits.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -17,6 +19,9 @@ struct SimulationBlock {
     bool buried = false;
     float emitterDepth = 0;
     QVector<QVector<QVariant>> rows; // indexed [column][row]
+    // In metric units the block is written as it always was; in US units the flow is in
+    // gallons per hour and the lengths in inches, the headers naming the units.
+    UnitSystem units = UnitSystem::Metric;
 };
 
 // The text of a simulation data file: the header lines, then one block per window, every

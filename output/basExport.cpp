@@ -44,6 +44,7 @@ QString readBlock(QWidget* window, SimulationBlock& block) {
     block.flowRate = graph->FlowRate();
     block.waterContent = graph->WaterContent();
     block.emitterDepth = graph->EmitterDepth();
+    block.units = graph->Units();
     try {
         strLastError = query->ReturnDataForPrint(window, block.rows);
     } catch (const NumberedError& error) {

@@ -33,6 +33,9 @@ GraphSettings defaultGraphSettings() {
         settings.Color[i] = i - 1;
     settings.Width = 1.5f;
     settings.TimeScale = QStringLiteral("LOG");
+    settings.EqualScale = 0;
+    settings.AxisTitles = 0;
+    settings.Units = UnitSystem::Metric;
     return settings;
 }
 
@@ -162,6 +165,37 @@ void readGraphSettings(GraphSettings& settings, const ProfileFile& profile) {
         settings.Color[i] = readInteger<qint32>(s, colorKey(i), d.Color[i], profile);
     settings.Width = readFloat(s, "Width", GraphTextBuffer, d.Width, profile);
     settings.TimeScale = readText(s, "TimeScale", GraphTextBuffer, d.TimeScale, profile);
+    settings.EqualScale = readInteger<qint16>(s, "EqualScale", d.EqualScale, profile);
+    settings.AxisTitles = readInteger<qint16>(s, "AxisTitles", d.AxisTitles, profile);
+    const QString units = DisplayUnits::settingsText(d.Units);
+    settings.Units =
+        DisplayUnits::fromSettingsText(readText(s, "Units", GraphTextBuffer, units, profile))
+            .value_or(d.Units);
+}
+
+// The keys added after the first 21, each with its text and its default's text.
+struct LaterKey {
+    const char* key;
+    QString text;
+    QString defaultText;
+};
+
+QList<LaterKey> laterKeys(const GraphSettings& settings) {
+    const GraphSettings d = defaultGraphSettings();
+    return {
+        {"EqualScale", QString::number(settings.EqualScale), QString::number(d.EqualScale)},
+        {"AxisTitles", QString::number(settings.AxisTitles), QString::number(d.AxisTitles)},
+        {"Units", DisplayUnits::settingsText(settings.Units), DisplayUnits::settingsText(d.Units)}};
+}
+
+// A later key is written when it holds other than its default, or when the file has it
+// already (so that switching an option off again is saved).
+void appendLaterKeys(ProfileEntries& entries, const GraphSettings& settings, const QString& file) {
+    const ProfileFile profile = ReadPrivateProfile(file);
+    for (const LaterKey& later : laterKeys(settings))
+        if (later.text != later.defaultText ||
+            profile.value(GraphSection.toLatin1(), QByteArray(later.key)))
+            entries.append({QLatin1String(later.key), later.text});
 }
 
 // Each save's outcome goes to the observer; a failed one gives the status text naming the file.
@@ -191,6 +225,7 @@ QString writeGraphSettings(const GraphSettings& settings, const QString& file) {
         entries.append({colorKey(i), QString::number(settings.Color[i])});
     entries.append({"Width", floatText(settings.Width)});
     entries.append({"TimeScale", settings.TimeScale});
+    appendLaterKeys(entries, settings, file);
     return saved(WritePrivateProfileStrings(GraphSection, entries, file), file);
 }
 

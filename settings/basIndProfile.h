@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/DisplayUnits.h"
 #include "platform/core/TimeSteps.h"
 
 #include <QMetaType>
@@ -28,6 +29,12 @@ struct GraphSettings {
     std::array<qint32, MostTimeSteps + 1> Color{};
     float Width = 0;
     QString TimeScale;
+    // Added later, off by default: the keys "EqualScale", "AxisTitles" and "Units" are
+    // written only once they differ from their defaults or the file holds them, so that a
+    // file of a user who never changes them stays as it was.
+    qint16 EqualScale = 0; // 1: a metre across is a metre down
+    qint16 AxisTitles = 0; // 1: each axis titled with its unit
+    UnitSystem Units = UnitSystem::Metric;
 };
 
 // The in-memory image of the section "LVSoil Settings".

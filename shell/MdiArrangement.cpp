@@ -44,11 +44,33 @@ struct Tiling {
     QSize extent;
 };
 
+int barsPerRow(int roomWidth, const QSize& bar) {
+    return std::max(roomWidth / std::max(bar.width(), 1), 1);
+}
+
+int barRows(int roomWidth, qsizetype barCount, const QSize& bar) {
+    const int perRow = barsPerRow(roomWidth, bar);
+    return static_cast<int>((barCount + perRow - 1) / perRow);
+}
+
+// The minimised windows' bars in rows from the top given, left to right.
+QList<QPoint> barPlaces(int roomWidth, int top, qsizetype barCount, const QSize& bar) {
+    const int perRow = barsPerRow(roomWidth, bar);
+    QList<QPoint> places;
+    for (int i = 0; i < barCount; ++i)
+        places.append(QPoint(i % perRow * bar.width(), top + i / perRow * bar.height()));
+    return places;
+}
+
+QSize barSize(const QList<QMdiSubWindow*>& bars) {
+    return bars.isEmpty() ? QSize() : bars.first()->size();
+}
+
 Tiling tileInto(const QSize& room, qsizetype windowCount, const QSize& smallest, qsizetype barCount,
                 const QSize& bar) {
-    const int barsPerRow = std::max(room.width() / std::max(bar.width(), 1), 1);
-    const auto barRows = static_cast<int>((barCount + barsPerRow - 1) / barsPerRow);
-    const int height = std::max(room.height() - barRows * bar.height(), smallest.height());
+    const int perRow = barsPerRow(room.width(), bar);
+    const int rows = barRows(room.width(), barCount, bar);
+    const int height = std::max(room.height() - rows * bar.height(), smallest.height());
     Tiling tiling;
     const auto count = static_cast<int>(windowCount);
     int left = 0;
@@ -58,11 +80,9 @@ Tiling tileInto(const QSize& room, qsizetype windowCount, const QSize& smallest,
         tiling.windows.append(QRect(left, 0, width, height));
         left += width;
     }
-    for (int i = 0; i < barCount; ++i)
-        tiling.bars.append(
-            QPoint(i % barsPerRow * bar.width(), height + i / barsPerRow * bar.height()));
-    const int barsWidth = static_cast<int>(std::min<qsizetype>(barCount, barsPerRow)) * bar.width();
-    tiling.extent = QSize(std::max(left, barsWidth), height + barRows * bar.height());
+    tiling.bars = barPlaces(room.width(), height, barCount, bar);
+    const int barsWidth = static_cast<int>(std::min<qsizetype>(barCount, perRow)) * bar.width();
+    tiling.extent = QSize(std::max(left, barsWidth), height + rows * bar.height());
     return tiling;
 }
 } // namespace
@@ -74,7 +94,7 @@ void tileSubWindowsVertically(QMdiArea* area, const QSize& smallest) {
     if (windows.isEmpty())
         return;
     const QList<QMdiSubWindow*> bars = minimisedWindows(area);
-    const QSize bar = bars.isEmpty() ? QSize() : bars.first()->size();
+    const QSize bar = barSize(bars);
     const QSize whole = area->contentsRect().size();
     const QSize scrollBars(area->verticalScrollBar()->sizeHint().width(),
                            area->horizontalScrollBar()->sizeHint().height());
@@ -108,13 +128,38 @@ void cascadeSubWindows(QMdiArea* area) {
     if (windows.removeOne(active))
         windows.append(active);
     const QRect client = area->viewport()->rect();
+    const QList<QMdiSubWindow*> bars = minimisedWindows(area);
+    const QSize bar = barSize(bars);
+    const int barsTop = client.height() - barRows(client.width(), bars.size(), bar) * bar.height();
     const int step = cascadeStep(area, windows.first());
     const auto count = static_cast<int>(windows.size());
-    const QSize size(client.width() - step * (count - 1), client.height() - step * (count - 1));
+    const QSize size(client.width() - step * (count - 1), barsTop - step * (count - 1));
     for (int i = 0; i < count; ++i) {
         windows[i]->setGeometry(QRect(QPoint(step * i, step * i), size));
         windows[i]->raise();
     }
+    const QList<QPoint> places = barPlaces(client.width(), barsTop, bars.size(), bar);
+    for (qsizetype i = 0; i < bars.size(); ++i) {
+        bars[i]->move(places[i]);
+        bars[i]->raise();
+    }
+}
+
+void showNumberWhenMinimised(QMdiSubWindow* window) {
+    QObject::connect(window, &QMdiSubWindow::windowStateChanged, window,
+                     [window](Qt::WindowStates, Qt::WindowStates now) {
+                         const QString title = window->widget() ? window->widget()->windowTitle()
+                                                                : window->windowTitle();
+                         window->setWindowTitle(now & Qt::WindowMinimized ? minimisedTitle(title)
+                                                                          : title);
+                     });
+}
+
+QString minimisedTitle(const QString& title) {
+    const QString number = title.section(QLatin1Char(' '), -1);
+    bool numbered = false;
+    number.toInt(&numbered);
+    return numbered ? number + QStringLiteral(": ") + title : title;
 }
 
 // The cascade's diagonal, each place on it pulled back as far as needed for the whole window

@@ -3,6 +3,7 @@
 class QMdiArea;
 class QMdiSubWindow;
 class QSize;
+class QString;
 
 // Side by side: every open window that is not minimised gets an equal share of the client
 // area's width and its height above the minimised windows' bars, in the order the windows
@@ -12,8 +13,15 @@ class QSize;
 void tileSubWindowsVertically(QMdiArea* area, const QSize& smallest);
 
 // A cascade: each window one title bar lower and further right than the one before, all of
-// one size, the active window in front.
+// one size, the active window in front; the minimised windows' bars line up below them, in
+// front, covered by none.
 void cascadeSubWindows(QMdiArea* area);
+
+// While the window is minimised its title bar, too short for the whole title, starts with
+// the window's number (the title's last word): "2: Ombrix Simulation 2"; restored, it shows
+// its widget's title again.
+void showNumberWhenMinimised(QMdiSubWindow* window);
+QString minimisedTitle(const QString& title);
 
 // Moves a window that has just been shown inside the visible client area, along the cascade's
 // diagonal to the first place clear of the corners of the windows already there.

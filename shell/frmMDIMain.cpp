@@ -201,6 +201,7 @@ void frmMDIMain::addSimulationWindow(frmMain* window) {
     QMdiSubWindow* subWindow = m_mdiArea->addSubWindow(window);
     subWindow->setAttribute(Qt::WA_DeleteOnClose);
     subWindow->setWindowIcon(resourceIcon(ResourceNumbers::Program));
+    showNumberWhenMinimised(subWindow);
     subWindow->hide();
 }
 
@@ -257,7 +258,9 @@ void frmMDIMain::listWindows() {
         return;
     m_windowList.append(mnuWindows->addSeparator());
     for (QMdiSubWindow* window : windows) {
-        QAction* entry = mnuWindows->addAction(window->windowTitle());
+        // The widget's title: a minimised window's own title starts with its number.
+        QAction* entry = mnuWindows->addAction(window->widget() ? window->widget()->windowTitle()
+                                                                : window->windowTitle());
         entry->setCheckable(true);
         entry->setChecked(window == m_mdiArea->currentSubWindow());
         connect(entry, &QAction::triggered, this, [this, window = QPointer<QMdiSubWindow>(window)] {

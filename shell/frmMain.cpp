@@ -5,6 +5,7 @@
 #include "data/clsDataLayer.h"
 #include "graph/GraphEllipse.h"
 #include "options/frmGraphOptions.h"
+#include "platform/core/DisplayUnits.h"
 #include "platform/core/LastError.h"
 #include "platform/core/StatusText.h"
 #include "platform/core/Twips.h"
@@ -59,9 +60,12 @@ void fitListHeight(QWidget* list) {
     list->resize(list->width(), std::max(twipsToPixels(ListHeight), list->sizeHint().height()));
 }
 
-// A coordinate of the readout, as "0.00" formats it.
-QString readoutNumber(float value) {
-    return QString::number(static_cast<double>(value), 'f', 2);
+// A coordinate of the readout, in metres as "0.00" formats it, or in inches with one decimal
+// and the unit.
+QString readoutNumber(float metres, const DisplayUnits& units) {
+    if (units.isMetric())
+        return QString::number(static_cast<double>(metres), 'f', 2);
+    return DisplayUnits::withUnit(units.length(metres), 1, units.lengthUnit());
 }
 } // namespace
 
@@ -330,9 +334,10 @@ void frmMain::GraphEllipse1_MouseMove(qint16, qint16, float x, float y) {
         InstallPointerWatch();
         isWatching = true;
     }
+    const DisplayUnits units(GraphEllipse1->Units());
     if (GraphEllipse1->EllipseCount() > 0)
-        sbrMain->showMessage(windowTitle() + QStringLiteral("   Z = ") + readoutNumber(y) +
-                             QStringLiteral("  X = ") + readoutNumber(x));
+        sbrMain->showMessage(windowTitle() + QStringLiteral("   Z = ") + readoutNumber(y, units) +
+                             QStringLiteral("  X = ") + readoutNumber(x, units));
 }
 
 // Clears the readout once the pointer has left this window's graph, or once another

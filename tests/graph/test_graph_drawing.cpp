@@ -76,6 +76,13 @@ private slots:
     void drawsTheSceneOnAPrinterPage();
     void laysOutTheLegend_data();
     void laysOutTheLegend();
+    void equalScaleGivesBothAxesOneScale_data();
+    void equalScaleGivesBothAxesOneScale();
+    void labelsTheAxesInTheChosenUnits_data();
+    void labelsTheAxesInTheChosenUnits();
+    void titlesTheAxesWithTheirUnits_data();
+    void titlesTheAxesWithTheirUnits();
+    void showsTheFlowInTheChosenUnits();
 };
 
 void TestGraphDrawing::fitsScalesToThePicture() {
@@ -583,6 +590,128 @@ void TestGraphDrawing::laysOutTheLegend() {
     QNEAR(water.args[1], 280);
     QVERIFY(!graph.picture.FontBold() && !graph.picture.FontItalic());
     QCOMPARE(graph.picture.DrawWidth(), qint16(4));
+}
+
+// The smaller of the two scales for both axes; the axis it shortens spans more metres.
+void TestGraphDrawing::equalScaleGivesBothAxesOneScale_data() {
+    QTest::addColumn<float>("width");
+    QTest::addColumn<float>("height");
+    QTest::addColumn<float>("scale");
+    QTest::addColumn<float>("xRange");
+    QTest::addColumn<float>("yRange");
+    // MaxX 0.5 and MaxY 1.5: 999 / 0.5 across against 1800 / 1.5 down.
+    QTest::newRow("tall") << 3000.0f << 4000.0f << 1200.0f << 999.0f / 1200 << 1.5f;
+    // 1998 / 0.5 across against 900 / 1.5 down.
+    QTest::newRow("wide") << 6000.0f << 2000.0f << 600.0f << 1998.0f / 600 << 1.5f;
+}
+
+void TestGraphDrawing::equalScaleGivesBothAxesOneScale() {
+    QFETCH(float, width);
+    QFETCH(float, height);
+    QFETCH(float, scale);
+    QFETCH(float, xRange);
+    QFETCH(float, yRange);
+    GraphState state;
+    RecordingSurface picture(QStringLiteral("PictureBox"), width, height);
+    GraphPipeline pipeline(state, picture);
+    state.properties.EmitterDepth = 0.0f;
+    state.properties.EqualScale = true;
+    QVERIFY(state.ellipses.add(record("1 Hour", 0.3f, 0.3f)));
+    QCOMPARE(pipeline.DrawGraph(), QString());
+    QCOMPARE(state.xScale, scale);
+    QCOMPARE(state.yScale, scale);
+    QNEAR(state.xRange, xRange);
+    QNEAR(state.yRange, yRange);
+    // As wide as deep: a circle below the emitter.
+    const QList<float> below = picture.named("Arc").first().args;
+    QNEAR(below[2], 0.3 * scale);
+    QNEAR(below[5], 1.0);
+    // The depth axis's last label is its whole range, the distance axis's 0.8 of its own.
+    QVERIFY(!picture.printed(DrawingSurface::numberForm(std::round(yRange * 10) / 10)).isEmpty());
+    const float lastAcross = std::round(0.8f * xRange * 10) / 10;
+    QVERIFY(!picture.printed(DrawingSurface::numberForm(lastAcross)).isEmpty());
+    QVERIFY(!picture.printed(DrawingSurface::numberForm(-lastAcross)).isEmpty());
+}
+
+void TestGraphDrawing::labelsTheAxesInTheChosenUnits_data() {
+    QTest::addColumn<UnitSystem>("units");
+    QTest::addColumn<QStringList>("depths");
+    QTest::addColumn<QStringList>("distances");
+    QTest::newRow("metric") << UnitSystem::Metric
+                            << QStringList{" 0 ", " .3 ", " .6 ", " .9 ", " 1.2 ", " 1.5 "}
+                            << QStringList{" 0 ", " .2 ", " .4 ", "-.2 ", "-.4 "};
+    // 0.3 m = 11.81 in, 0.2 m = 7.87 in.
+    QTest::newRow("US customary") << UnitSystem::UsCustomary
+                                  << QStringList{" 0 ",    " 11.8 ", " 23.6 ",
+                                                 " 35.4 ", " 47.2 ", " 59.1 "}
+                                  << QStringList{" 0 ", " 7.9 ", " 15.7 ", "-7.9 ", "-15.7 "};
+}
+
+void TestGraphDrawing::labelsTheAxesInTheChosenUnits() {
+    QFETCH(UnitSystem, units);
+    QFETCH(QStringList, depths);
+    QFETCH(QStringList, distances);
+    Graph graph;
+    graph.state.properties.Units = units;
+    graph.add(record("1 Hour", 0.3f, 0.45f));
+    QCOMPARE(graph.pipeline.DrawGraph(), QString());
+    graph.picture.ops.clear();
+    GraphAxes axes(graph.state, graph.picture);
+    QCOMPARE(axes.DrawYAxis(graph.picture), QString());
+    QCOMPARE(axes.DrawXAxis(graph.picture), QString());
+    QStringList printed;
+    for (const RecordedOp& op : graph.picture.named("Print"))
+        printed.append(op.text);
+    QCOMPARE(printed, depths + distances);
+}
+
+void TestGraphDrawing::titlesTheAxesWithTheirUnits_data() {
+    QTest::addColumn<bool>("titles");
+    QTest::addColumn<UnitSystem>("units");
+    QTest::addColumn<QString>("depth");
+    QTest::addColumn<QString>("distance");
+    QTest::newRow("off") << false << UnitSystem::Metric << QString() << QString();
+    QTest::newRow("metric") << true << UnitSystem::Metric << "Depth (m)"
+                            << "Distance (m)";
+    QTest::newRow("US customary") << true << UnitSystem::UsCustomary << "Depth (in)"
+                                  << "Distance (in)";
+}
+
+// The depth axis's title in the plot's lower left corner above the distance axis, the
+// distance axis's centred under its labels.
+void TestGraphDrawing::titlesTheAxesWithTheirUnits() {
+    QFETCH(bool, titles);
+    QFETCH(UnitSystem, units);
+    QFETCH(QString, depth);
+    QFETCH(QString, distance);
+    Graph graph;
+    graph.state.properties.AxisTitles = titles;
+    graph.state.properties.Units = units;
+    graph.add(record("1 Hour", 0.3f, 0.45f));
+    QCOMPARE(graph.pipeline.DrawGraph(), QString());
+    for (const QString title : {"Depth (m)", "Depth (in)", "Distance (m)", "Distance (in)"})
+        QCOMPARE(graph.picture.printed(title).isEmpty(), title != depth && title != distance);
+    if (!titles)
+        return;
+    const RecordedOp y = graph.picture.printed(depth).last();
+    QNEAR(y.args[0], (0.042 + 0.017) * 3000 + graph.state.yLabelWidth);
+    QNEAR(y.args[1], 0.875 * 4000 - 20);
+    QCOMPARE(y.foreColor, 0);
+    const RecordedOp x = graph.picture.printed(distance).first();
+    QNEAR(x.args[0] + graph.picture.TextWidth(distance) / 2, 1500);
+    QNEAR(x.args[1], 0.908 * 4000 + 20);
+}
+
+void TestGraphDrawing::showsTheFlowInTheChosenUnits() {
+    Graph graph;
+    graph.add(record("1 Hour", 0.1f, 0.1f));
+    graph.state.properties.FlowRate = "4";
+    graph.state.properties.Units = UnitSystem::UsCustomary;
+    GraphLegend legend(graph.state, graph.picture);
+    QCOMPARE(legend.DrawLegend(graph.picture), QString());
+    // 4 L/h = 1.057 US gallons an hour.
+    QCOMPARE(graph.picture.printed("( 1.06 gal/h )").size(), 1);
+    QVERIFY(graph.picture.printed("( 4 L/Hr )").isEmpty());
 }
 
 QTEST_MAIN(TestGraphDrawing)

@@ -2,7 +2,9 @@
 #include "graph/GraphPictureMenu.h"
 #include "graph/PictureBox.h"
 #include "graph/PictureFile.h"
+#include "graph/RgbValue.h"
 #include "platform/core/ProgramFolder.h"
+#include "platform/core/StatusText.h"
 #include "tests/graph/OneEllipse.h"
 #include "tests/support/PdfPages.h"
 #include "tests/support/WhenModal.h"
@@ -59,6 +61,55 @@ void chooseFile(const QString& path, const QString& filter = QString()) {
             dialog->reject();
     });
 }
+
+// The bounds of the red pixels below the ground line (the legend's swatch is red too).
+QRect redBounds(const QImage& image) {
+    QRect bounds;
+    for (int y = image.height() * 3 / 10 + 1; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 60 && c.blue() < 60)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    return bounds;
+}
+
+// The dark (text or line) pixels within a part of the picture given in fractions of its size.
+int darkPixels(const QImage& image, const QRectF& part) {
+    const QRect area(qRound(part.left() * image.width()), qRound(part.top() * image.height()),
+                     qRound(part.width() * image.width()), qRound(part.height() * image.height()));
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 100)
+                ++count;
+    return count;
+}
+
+// A graph 400 x 600 pixels, shown, that draws one red time step with the options given.
+struct OptionsGraph {
+    GraphEllipse graph;
+    OptionsGraph(bool equalScale, bool axisTitles, float radius, float depth) {
+        graph.show();
+        graph.resize(400, 600);
+        graph.setEqualScale(equalScale);
+        graph.setAxisTitles(axisTitles);
+        clsData data;
+        data.label = QStringLiteral("1 Hour");
+        data.Radius1 = radius;
+        data.zplus = depth;
+        data.Color = rgbValue(255, 0, 0);
+        ignoreStatus(graph.AddEllipse(data));
+    }
+    QImage drawn() {
+        if (!graph.DrawGraph().isEmpty())
+            return QImage();
+        return graph.findChild<PictureBox*>(QStringLiteral("Picture1"))
+            ->grab()
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+};
 
 } // namespace
 
@@ -205,6 +256,91 @@ private slots:
         graph->findChild<GraphPictureMenu*>()->savePictureAs();
         QVERIFY2(message.contains("graph.gif"), qPrintable(message));
         QVERIFY(!QFile::exists(file));
+    }
+
+    // Shift+F10 opens the menu the right button opens, Ctrl+C copies as its first entry does.
+    void theKeyboardOffersThePicture() {
+        GraphEllipse* graph = m_graph.get();
+        PictureBox& picture = pictureOf(*graph);
+        auto* menu = graph->findChild<QMenu*>("mnuGraphPicture");
+        QTest::keyClick(&picture, Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY(menu->isVisible());
+        menu->close();
+        QTest::keyClick(&picture, Qt::Key_F10);
+        QVERIFY(!menu->isVisible());
+        QApplication::clipboard()->clear();
+        QTest::keyClick(&picture, Qt::Key_C, Qt::ControlModifier);
+        const QMimeData* data = QApplication::clipboard()->mimeData();
+        QVERIFY(data && data->hasImage());
+        QCOMPARE(qvariant_cast<QImage>(data->imageData()).size(),
+                 atReportResolution(picture.size()));
+        QVERIFY(!menu->isVisible());
+    }
+
+    void suggestsANameFromTheCase_data() {
+        QTest::addColumn<QString>("soil");
+        QTest::addColumn<bool>("us");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("metric") << "Sandy Loam" << false << "Sandy Loam 2 Lph 24 h";
+        // 2 L/h = 0.528 US gallons an hour.
+        QTest::newRow("US customary") << "Sandy Loam" << true << "Sandy Loam 0.53 gph 24 h";
+        QTest::newRow("characters no file name holds")
+            << "Clay/Loam: \"fine\"" << false << "Clay-Loam- -fine- 2 Lph 24 h";
+    }
+    void suggestsANameFromTheCase() {
+        QFETCH(QString, soil);
+        QFETCH(bool, us);
+        QFETCH(QString, name);
+        GraphEllipse graph;
+        QCOMPARE(graph.PictureName(), QString());
+        graph.setSoilType(soil);
+        graph.setFlowRate("2");
+        graph.setUnits(us ? UnitSystem::UsCustomary : UnitSystem::Metric);
+        for (const char* label : {"1 Hour", "24 Hour"}) {
+            clsData data;
+            data.label = QString::fromLatin1(label);
+            data.Radius1 = data.zplus = 0.2f;
+            QCOMPARE(graph.AddEllipse(data), QString());
+        }
+        QCOMPARE(graph.PictureName(), name);
+        QString offered;
+        whenModal<QFileDialog>([&](QFileDialog* dialog) {
+            offered = dialog->findChild<QLineEdit*>("fileNameEdit")->text();
+            dialog->reject();
+        });
+        graph.findChild<GraphPictureMenu*>()->savePictureAs();
+        QCOMPARE(offered, name + ".png");
+    }
+
+    // A time step as wide as deep is drawn as wide across as it is deep with equal scale, and
+    // wider than deep without (this graph has more pixels to a metre across than down).
+    void equalScaleDrawsAMetreAcrossAsAMetreDown() {
+        for (const bool equal : {true, false}) {
+            OptionsGraph shown(equal, false, 0.3f, 0.3f);
+            const QRect red = redBounds(shown.drawn());
+            QVERIFY(red.isValid());
+            const int across = red.width() / 2; // the radius
+            const int down = red.height();
+            if (equal)
+                QVERIFY2(qAbs(across - down) <= 2,
+                         qPrintable(QString("%1 / %2").arg(across).arg(down)));
+            else
+                QVERIFY2(across > down * 1.3, qPrintable(QString("%1 / %2").arg(across).arg(down)));
+        }
+    }
+
+    // The titles in the plot's lower left corner and under the distance axis's labels.
+    void drawsTheAxisTitles() {
+        const QRectF corner(0.25, 0.80, 0.2, 0.07);
+        const QRectF bottom(0.35, 0.95, 0.3, 0.05);
+        OptionsGraph plain(false, false, 0.1f, 0.1f);
+        const QImage without = plain.drawn();
+        QCOMPARE(darkPixels(without, corner), 0);
+        QCOMPARE(darkPixels(without, bottom), 0);
+        OptionsGraph titled(false, true, 0.1f, 0.1f);
+        const QImage with = titled.drawn();
+        QVERIFY(darkPixels(with, corner) > 20);
+        QVERIFY(darkPixels(with, bottom) > 20);
     }
 
 private:

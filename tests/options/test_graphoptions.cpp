@@ -212,6 +212,45 @@ private slots:
         QCOMPARE(timeStepCaption(), QStringLiteral("Time Step 1"));
     }
 
+    // The display options open as stored, are saved on "Accept" and left out of a file that
+    // never had them while they stay off.
+    void displayOptionsRoundTrip() {
+        writeSettings({{"Width", "2"}});
+        open();
+        showAxisPage();
+        QVERIFY(!get<QCheckBox>("chkEqualScale")->isChecked());
+        QVERIFY(!get<QCheckBox>("chkAxisTitles")->isChecked());
+        auto* units = get<QComboBox>("cmbUnits");
+        QCOMPARE(units->currentText(), QStringLiteral("Metric"));
+        QCOMPARE(units->count(), 2);
+        QCOMPARE(units->itemText(1), QStringLiteral("US customary"));
+        QCOMPARE(get<QCheckBox>("chkEqualScale")->text(), QStringLiteral("Equal scale"));
+        QCOMPARE(get<QCheckBox>("chkAxisTitles")->text(), QStringLiteral("Axis titles with units"));
+        QCOMPARE(accept().text, QString());
+        QCOMPARE(storedValue("EqualScale"), QString());
+        QCOMPARE(storedValue("Units"), QString());
+
+        open();
+        showAxisPage();
+        get<QCheckBox>("chkEqualScale")->setChecked(true);
+        get<QComboBox>("cmbUnits")->setCurrentIndex(1);
+        QCOMPARE(accept().text, QString());
+        QCOMPARE(storedValue("EqualScale"), QStringLiteral("1"));
+        QCOMPARE(storedValue("AxisTitles"), QString());
+        QCOMPARE(storedValue("Units"), QStringLiteral("US"));
+
+        open();
+        showAxisPage();
+        QVERIFY(get<QCheckBox>("chkEqualScale")->isChecked());
+        QCOMPARE(get<QComboBox>("cmbUnits")->currentText(), QStringLiteral("US customary"));
+        get<QCheckBox>("chkEqualScale")->setChecked(false);
+        get<QCheckBox>("chkAxisTitles")->setChecked(true);
+        QCOMPARE(accept().text, QString());
+        QCOMPARE(storedValue("EqualScale"), QStringLiteral("0"));
+        QCOMPARE(storedValue("AxisTitles"), QStringLiteral("1"));
+        QCOMPARE(storedValue("Units"), QStringLiteral("US"));
+    }
+
     void freshFileAsksForLineWidth() {
         open();
         QCOMPARE(get("txtWidth")->text(), QString()); // the default 1.5 is no whole number
@@ -581,7 +620,7 @@ private slots:
 
         replaceText("txtXDecPlaces", "2");
         QTest::keyClick(get("txtXDecPlaces"), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), get<QWidget>("cmdOK"));
+        QCOMPARE(QApplication::focusWidget(), get<QWidget>("chkEqualScale"));
     }
 
     void controlTooltips_data() {
@@ -615,6 +654,13 @@ private slots:
                                         << "Double Click to Select Color";
         QTest::newRow("cmdForward") << "cmdForward"
                                     << "Click to Go to Next Time Step color";
+        QTest::newRow("chkEqualScale") << "chkEqualScale"
+                                       << "Check to draw a metre across as long as a metre down";
+        QTest::newRow("chkAxisTitles") << "chkAxisTitles"
+                                       << "Check to title each axis with its unit";
+        QTest::newRow("cmbUnits")
+            << "cmbUnits"
+            << "Units of the axes, readout, legend, export and design answers";
     }
     void controlTooltips() {
         QFETCH(QString, name);
@@ -631,9 +677,10 @@ private slots:
                                                      "picColorSelect", "cmdForward", "radLog",
                                                      "chkBackGround",  "cmbMaxSim",  "cmdOK",
                                                      "cmdCancel",      "tabOptions"};
-        QTest::newRow("axis") << 1 << QStringList{"ChkAutoScaleY", "txtMaxY",   "txtYDecPlaces",
-                                                  "chkAutoScaleX", "txtMaxX",   "txtXDecPlaces",
-                                                  "cmdOK",         "cmdCancel", "tabOptions"};
+        QTest::newRow("axis") << 1 << QStringList{"ChkAutoScaleY", "txtMaxY",       "txtYDecPlaces",
+                                                  "chkAutoScaleX", "txtMaxX",       "txtXDecPlaces",
+                                                  "chkEqualScale", "chkAxisTitles", "cmbUnits",
+                                                  "cmdOK",         "cmdCancel",     "tabOptions"};
     }
     void tabbingShowsEachTooltip() {
         QFETCH(int, page);

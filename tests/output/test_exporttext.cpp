@@ -52,6 +52,40 @@ private slots:
                               "1,0.1,0.2,a,b", "2,0.3333333,2.5,7", "", "", ""}));
     }
 
+    // In US units the flow is in gallons an hour and every length in inches, the headers
+    // naming the units; the time steps stay as they are.
+    void writesUsCustomaryUnitsWithTheirNames_data() {
+        QTest::addColumn<bool>("buried");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("buried") << true
+                                << QStringList{"FlowRate: 2.11gal/h",
+                                               "Initial water content: Moist (6m Suction)",
+                                               "Emitter:Buried at 5.905512 (in)",
+                                               "",
+                                               "TimeStep,Radius (in),Zplus (in),Zminus (in)",
+                                               "1,10,20,5",
+                                               "2,12.5,25,10"};
+        QTest::newRow("on the surface") << false
+                                        << QStringList{"FlowRate: 2.11gal/h",
+                                                       "Initial water content: Moist (6m Suction)",
+                                                       "Emitter:Surface ",
+                                                       "",
+                                                       "TimeStep,Zplus (in),Radius (in)",
+                                                       "1,10,20,5",
+                                                       "2,12.5,25,10"};
+    }
+    void writesUsCustomaryUnitsWithTheirNames() {
+        QFETCH(bool, buried);
+        QFETCH(QStringList, lines);
+        ExportText text(QDateTime(QDate(2026, 3, 4), QTime(15, 6, 7)));
+        SimulationBlock b =
+            block({{0, 0, 0, 1, 0.254f, 0.508, 0.127f}, {0, 0, 0, 2, 0.3175f, 0.635, 0.254f}});
+        b.buried = buried;
+        b.units = UnitSystem::UsCustomary;
+        QCOMPARE(text.addBlock(b), QString());
+        QCOMPARE(linesOf(text).mid(7, lines.size()), lines);
+    }
+
     void refusesBlocksItCannotWrite_data() {
         QTest::addColumn<QList<QVariantList>>("rows");
         QTest::addColumn<QString>("expected");

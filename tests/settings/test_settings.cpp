@@ -53,6 +53,9 @@ void verifySame(const GraphSettings& actual, const GraphSettings& expected) {
         QCOMPARE(actual.Color[i], expected.Color[i]);
     QCOMPARE(actual.Width, expected.Width);
     QCOMPARE(actual.TimeScale, expected.TimeScale);
+    QCOMPARE(actual.EqualScale, expected.EqualScale);
+    QCOMPARE(actual.AxisTitles, expected.AxisTitles);
+    QCOMPARE(actual.Units, expected.Units);
 }
 
 // The loaded field a fallback case looks at.
@@ -361,6 +364,50 @@ private slots:
                                     "[LVSoil Settings]\r\n"
                                     "C1=0.5\r\n";
         QCOMPARE(linesOf(readAll(m_file)), linesOf(expected));
+    }
+
+    // The display options' keys come after the others, only once an option differs from its
+    // default or the file holds its key: a file of default settings stays as it was.
+    void displayOptionsAreSavedOnceChanged() {
+        GraphSettings settings;
+        QCOMPARE(LoadGraphSettings(settings), QString());
+        QCOMPARE(SaveGraphSettings(settings), QString());
+        QCOMPARE(linesOf(readAll(m_file)), linesOf(FreshGraphSection));
+
+        settings.EqualScale = 1;
+        settings.Units = UnitSystem::UsCustomary;
+        QCOMPARE(SaveGraphSettings(settings), QString());
+        QCOMPARE(linesOf(readAll(m_file)),
+                 linesOf(FreshGraphSection + "EqualScale=1\r\nUnits=US\r\n"));
+        GraphSettings loaded;
+        QCOMPARE(LoadGraphSettings(loaded), QString());
+        verifySame(loaded, settings);
+
+        settings.EqualScale = 0;
+        settings.AxisTitles = 1;
+        QCOMPARE(SaveGraphSettings(settings), QString());
+        QCOMPARE(linesOf(readAll(m_file)),
+                 linesOf(FreshGraphSection + "EqualScale=0\r\nUnits=US\r\nAxisTitles=1\r\n"));
+        QCOMPARE(LoadGraphSettings(loaded), QString());
+        verifySame(loaded, settings);
+    }
+
+    void readsTheUnitsByName_data() {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<bool>("us");
+        QTest::newRow("US") << QByteArray("US") << true;
+        QTest::newRow("lower case") << QByteArray("us") << true;
+        QTest::newRow("Metric") << QByteArray("Metric") << false;
+        QTest::newRow("unknown") << QByteArray("Imperial") << false;
+        QTest::newRow("too long") << QByteArray("USUSUSUSUS") << false;
+    }
+    void readsTheUnitsByName() {
+        QFETCH(QByteArray, stored);
+        QFETCH(bool, us);
+        writeAll(m_file, "[Graph Settings]\r\nUnits=" + stored + "\r\n");
+        GraphSettings settings;
+        QCOMPARE(LoadGraphSettings(settings), QString());
+        QCOMPARE(settings.Units, us ? UnitSystem::UsCustomary : UnitSystem::Metric);
     }
 
     void savedSettingsReadBackUnchangedWhateverTheLocale() {

@@ -253,6 +253,42 @@ private slots:
         QCOMPARE(tilingFault(), QString());
     }
 
+    // Minimised, a window's short bar starts with its number; the menu keeps the caption, and
+    // restored the window shows it again.
+    void minimisedWindowsShowTheirNumber() {
+        QVERIFY(start());
+        m_frame->menuItem("mnuNew")->trigger();
+        subWindow(1)->showMinimized();
+        subWindow(2)->showMinimized();
+        QCOMPARE(subWindow(1)->windowTitle(), QStringLiteral("2: Ombrix Simulation 2"));
+        QCOMPARE(subWindow(2)->windowTitle(), QStringLiteral("3: Ombrix Simulation 3"));
+        QMenu* menu = m_frame->windowsMenu();
+        emit menu->aboutToShow();
+        QCOMPARE(menu->actions().last()->text(), QStringLiteral("Ombrix Simulation 3"));
+        subWindow(1)->showNormal();
+        QCOMPARE(subWindow(1)->windowTitle(), QStringLiteral("Ombrix Simulation 2"));
+        QCOMPARE(static_cast<QWidget*>(colSimWindows.Item("Ombrix Simulation 2")),
+                 subWindow(1)->widget());
+    }
+
+    // After a cascade the minimised windows' bars lie inside the client area below the
+    // cascaded windows, in front of them.
+    void cascadeLeavesMinimisedWindowsInView() {
+        QVERIFY(start());
+        m_frame->menuItem("mnuNew")->trigger();
+        m_frame->resize(1000, 700);
+        subWindow(1)->showMinimized();
+        m_frame->cascadeWindows();
+        const QRect client = m_frame->mdiArea()->viewport()->rect();
+        const QRect bar = subWindow(1)->geometry();
+        QVERIFY(client.contains(bar));
+        for (const int cascaded : {0, 2}) {
+            QVERIFY(!subWindow(cascaded)->geometry().intersects(bar));
+            QVERIFY(subWindow(cascaded)->geometry().bottom() < bar.top());
+        }
+        QCOMPARE(m_frame->mdiArea()->subWindowList(QMdiArea::StackingOrder).last(), subWindow(1));
+    }
+
     void choosingAMinimisedWindowFromTheMenuRestoresIt() {
         QVERIFY(start());
         subWindow(1)->showMinimized();

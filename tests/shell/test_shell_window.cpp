@@ -122,6 +122,15 @@ private slots:
         window->Unload();
     }
 
+    // In US units the readout is in inches, named: 0.25 m = 9.8 in, -0.125 m = -4.9 in.
+    void pointerReadoutShowsTheGraphsUnits() {
+        frmMain* window = openWindow();
+        window->graph()->setUnits(UnitSystem::UsCustomary);
+        emit window->graph()->MouseMove(0, 0, -0.125f, 0.25f);
+        QCOMPARE(window->statusText(), QString("Ombrix Simulation 1   Z = 9.8 in  X = -4.9 in"));
+        window->Unload();
+    }
+
     void graphWithoutEllipsesShowsNoReadout() {
         frmMain* window = openWindow();
         QCOMPARE(window->graph()->RemoveAllEllipses(), QString());
