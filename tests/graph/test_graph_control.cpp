@@ -685,8 +685,10 @@ void TestGraphControl::raisesClickEvents() {
     QTest::mouseClick(&picture, Qt::LeftButton, {}, QPoint(50, 50));
     QCOMPARE(events, QStringList({"Click"}));
     events.clear();
-    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
-    QTest::mouseDClick(&picture, Qt::LeftButton, {}, QPoint(60, 60));
+    // The events' own clock runs past the double-click time: the double click's first press
+    // stands alone, as after a pause.
+    const int pause = QGuiApplication::styleHints()->mouseDoubleClickInterval() + 1;
+    QTest::mouseDClick(&picture, Qt::LeftButton, {}, QPoint(60, 60), pause);
     QCOMPARE(events, QStringList({"Click", "DblClick"}));
 }
 

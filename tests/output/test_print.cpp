@@ -15,6 +15,7 @@
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QtTest>
+#include <memory>
 
 using Kind = PrintDocument::Item::Kind;
 
@@ -234,15 +235,17 @@ private slots:
         SimulationWindows windows;
         windows.add("Ombrix Simulation 1");
         QString text;
+        // The preview reports while it composes its pages: the wait for a message ends with
+        // the composing.
+        auto composing = std::make_unique<QObject>();
         whenModal<QMessageBox>(
             [&](QMessageBox* box) {
                 text = box->text();
                 box->button(QMessageBox::Ok)->click();
             },
-            {QDeadlineTimer(reported ? 60000 : 300)});
+            {QDeadlineTimer(60000), composing.get()});
         frmPrintPreview preview(windows.list());
-        if (!reported)
-            QTest::qWait(400); // long enough for a message that should not come
+        composing.reset();
         QCOMPARE(text, reported ? QStringLiteral("PrintPRO error: %1").arg(PrintDocument::NoPicture)
                                 : QString());
         QVERIFY(!preview.findChild<PreviewPageArea*>("imgPrintPreview")->picture().isNull());

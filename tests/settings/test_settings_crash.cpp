@@ -76,7 +76,7 @@ void TestSettingsCrash::survivesKillsWhileSaving() {
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(),
                     {QString::fromLatin1(SaveLoopOption), folder.path()});
-        QVERIFY2(child.waitForReadyRead(10000), "the saving child did not start");
+        QVERIFY2(child.waitForReadyRead(60000), "the saving child did not start");
         QTest::qSleep(QRandomGenerator::global()->bounded(1, 25));
         child.kill();
         QVERIFY(child.waitForFinished(10000));

@@ -1,5 +1,6 @@
 #include "tests/shell/ShellTestSupport.h"
 
+#include "data/basSafeRoutines.h"
 #include "platform/widgets/UserMessage.h"
 
 #include <QAbstractButton>
@@ -26,6 +27,14 @@ MessageRecorder::MessageRecorder() {
 
 MessageRecorder::~MessageRecorder() {
     setUserMessageSink(nullptr);
+}
+
+FastTicks::FastTicks() {
+    setTickSource([ticks = quint32(0)]() mutable { return ticks += 25; });
+}
+
+FastTicks::~FastTicks() {
+    setTickSource({});
 }
 
 namespace {

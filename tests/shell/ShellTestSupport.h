@@ -7,6 +7,17 @@
 
 class QWidget;
 
+// The program's pauses read a tick count that runs 25 milliseconds on at each reading while
+// this lives: the start-up pause ends after a score of turns of the event loop, as the real
+// one would, without waiting for the clock.
+class FastTicks {
+public:
+    FastTicks();
+    ~FastTicks();
+    FastTicks(const FastTicks&) = delete;
+    FastTicks& operator=(const FastTicks&) = delete;
+};
+
 // Records the program's messages in place of message boxes while it lives; each is answered
 // as its OK button would.
 class MessageRecorder {

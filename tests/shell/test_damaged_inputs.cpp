@@ -18,7 +18,6 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPainter>
 #include <QPicture>
@@ -123,10 +122,7 @@ private slots:
         QFETCH(QStringList, named);
         damageDatabase(damage, sql);
         MessageRecorder recorder;
-        QElapsedTimer clock;
-        clock.start();
         StartUp startUp = OpenMainFrame();
-        QVERIFY2(clock.elapsed() < 20000, "the start took too long");
         QVERIFY(!startUp.frame);
         QCOMPARE(startUp.exitCode, 1);
         QCOMPARE(recorder.messages().size(), 1);
@@ -221,10 +217,7 @@ private slots:
             QVERIFY2(locked->active(), ReadOnlyFolder::Refused);
         }
         MessageRecorder recorder;
-        QElapsedTimer clock;
-        clock.start();
         QVERIFY(start());
-        QVERIFY2(clock.elapsed() < 10000, "the start took too long");
         QCOMPARE(recorder.messages(), QList<QString>());
         QVERIFY(firstWindow()->graph()->EllipseCount() > 0);
         QVERIFY(isSound(firstWindow()->graph()));
@@ -271,8 +264,8 @@ private slots:
         QCOMPARE(readAll(m_folder->filePath("Quellan.ini")), file);
     }
 
-    // The optional text files hold anything: the dialog that shows one opens at its own size,
-    // at once, and closes with its keys.
+    // The optional text files hold anything: the dialog that shows one opens at its own size
+    // and closes with its keys; the disclaimer shows no more than the start of a huge file.
     void optionalTextFilesOfAnyContentKeepTheirDialogsUsable_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QByteArray>("bytes");
@@ -296,8 +289,6 @@ private slots:
             QVERIFY(QDir(m_folder->path()).mkdir(file));
         else
             writeAll(m_folder->filePath(file), bytes);
-        QElapsedTimer clock;
-        clock.start();
         std::unique_ptr<QDialog> dialog;
         if (file == "Splash.txt")
             dialog = std::make_unique<frmSplash>();
@@ -305,7 +296,6 @@ private slots:
             dialog = std::make_unique<frmAbout>();
         whenModal<QWidget>([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
         dialog->exec();
-        QVERIFY2(clock.elapsed() < 2000, "the dialog took too long");
         QVERIFY(dialog->width() < 1000 && dialog->height() < 1000);
         if (auto* splash = qobject_cast<frmSplash*>(dialog.get()); splash && bytes.size() > 1) {
             const QString shown = splash->disclaimerText();

@@ -22,6 +22,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 #include <memory>
+#include <optional>
 
 class TestShellFrame : public QObject {
     Q_OBJECT
@@ -31,16 +32,20 @@ private slots:
         QApplication::setQuitOnLastWindowClosed(false);
     }
     void init() {
+        m_ticks.emplace();
         m_folder = std::make_unique<FixtureFolder>();
         writeSimulationDatabase(m_folder->filePath("trickle.mdb"));
     }
     void cleanup() {
         m_frame.reset();
         m_folder.reset();
+        m_ticks.reset();
         QCOMPARE(colSimWindows.Count(), 0);
     }
 
+    // The one start that waits the real pause for both windows to finish painting.
     void startsWithTwoWindowsSideBySideAndTheFirstActive() {
+        m_ticks.reset();
         QElapsedTimer clock;
         clock.start();
         QVERIFY(start());
@@ -446,12 +451,13 @@ private:
         m_frame = Main().frame;
         return m_frame != nullptr;
     }
-    // Runs the program's event loop until something ends it (99 when nothing does).
+    // Runs the program's event loop until something ends it (99 when nothing has within a
+    // minute, a time that only a hang takes).
     int runProgram() {
         QTimer fallback;
         fallback.setSingleShot(true);
         connect(&fallback, &QTimer::timeout, this, [] { QCoreApplication::exit(99); });
-        fallback.start(3000);
+        fallback.start(60000);
         return QCoreApplication::exec();
     }
     // What is wrong with the arrangement of the frame's windows as a tiling, or "".
@@ -533,6 +539,7 @@ private:
         return true;
     }
 
+    std::optional<FastTicks> m_ticks;
     std::unique_ptr<FixtureFolder> m_folder;
     std::unique_ptr<frmMDIMain> m_frame;
 };

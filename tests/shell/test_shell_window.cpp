@@ -145,7 +145,8 @@ private slots:
         QTest::mouseMove(surface(window), QPoint(31, 101));
         QVERIFY(window->statusText().startsWith("Ombrix Simulation 1   Z = "));
         QTest::mouseMove(child<QGroupBox>(window, "fraSel"), QPoint(10, 10));
-        QTRY_COMPARE_WITH_TIMEOUT(window->statusText(), QString(), 400);
+        QVERIFY(watcherPolls(window, 1)); // the next poll clears it
+        QCOMPARE(window->statusText(), QString());
         QVERIFY(!PointerWatchInstalled());
     }
 
@@ -158,7 +159,7 @@ private slots:
         QVERIFY(readout.startsWith("Ombrix Simulation 1   Z = "));
         for (const Qt::MouseButton button : {Qt::LeftButton, Qt::MiddleButton}) {
             QTest::mouseClick(surface(window), button, {}, QPoint(31, 101));
-            QTest::qWait(250); // more than two polls of the pointer watcher
+            QVERIFY(watcherPolls(window, 2));
             QCOMPARE(window->statusText(), readout);
         }
         QVERIFY(PointerWatchInstalled());
@@ -175,12 +176,14 @@ private slots:
         QTest::mouseMove(surface(second), QPoint(30, 100));
         QTest::mouseMove(surface(second), QPoint(31, 100));
         QVERIFY(second->statusText().startsWith("Ombrix Simulation 2"));
-        QTRY_COMPARE_WITH_TIMEOUT(first->statusText(), QString(), 400);
-        QTest::qWait(250);
+        QVERIFY(watcherPolls(first, 1));
+        QCOMPARE(first->statusText(), QString());
+        QVERIFY(watcherPolls(second, 2));
         QVERIFY(!second->statusText().isEmpty()); // still over the second graph
         QVERIFY(PointerWatchInstalled());
         QTest::mouseMove(child<QGroupBox>(second, "fraSel"), QPoint(10, 10));
-        QTRY_COMPARE_WITH_TIMEOUT(second->statusText(), QString(), 400);
+        QVERIFY(watcherPolls(second, 1));
+        QCOMPARE(second->statusText(), QString());
         QVERIFY(!PointerWatchInstalled());
     }
 
@@ -595,6 +598,12 @@ private:
     }
     static PictureBox* surface(frmMain* window) {
         return window->graph()->findChild<PictureBox*>();
+    }
+    // Whether the window's pointer watcher looks count more times; only a hang keeps it from
+    // doing so within a minute. The window's own handler of each look has run when it counts.
+    static bool watcherPolls(frmMain* window, int count) {
+        QSignalSpy polls(child<QTimer>(window, "tmrMain"), &QTimer::timeout);
+        return QTest::qWaitFor([&polls, count] { return polls.size() >= count; }, 60000);
     }
     static QMap<QString, QRect> geometries(frmMain* window) {
         QMap<QString, QRect> result;
