@@ -35,7 +35,7 @@ inline constexpr Named<QRadioButton> WetOption{"chkWet"};
 inline constexpr Named<GraphEllipse> Graph{"GraphEllipse1"};
 inline constexpr Named<clsBusinessLayer> QueryLayer{"mclsBL"};
 // The design answers of the window's open design panel, which printing puts under the graph.
-inline constexpr Named<DesignSheet> DesignAnswers{"dsnAnswers"};
+inline constexpr Named<DesignSheet> DesignPrintout{"dsnAnswers"};
 
 // The controls of one window, as built.
 struct Set {

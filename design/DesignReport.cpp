@@ -76,15 +76,15 @@ QStringList DesignReport::answerLines() const {
     if (m_case.shownHours > 0)
         lines.append(widthLine());
     lines.append(meetingLine());
-    lines.append(QStringLiteral("Design rule, 80 % of the wetted diameter: Se \u2264 %1")
+    lines.append(QStringLiteral("Design rule, 80 % of 2r: Se \u2264 %1")
                      .arg(metres(m_answers.ruleSpacing())));
     if (m_answers.wettedPercent)
         lines.append(wettedAreaLine());
     lines.append(QStringLiteral("Water per emitter: %1 L (%2 L/h for %3 h)")
-                     .arg(fixed(m_answers.waterPerEmitter, 2), fixed(m_case.flow, 1),
+                     .arg(fixed(m_answers.waterPerEmitter, 2), QString::number(m_case.flow),
                           fixed(m_answers.hours, 2)));
     if (m_answers.waterDepth)
-        lines.append(QStringLiteral("Depth of water per watering: %1 mm over Se \u00d7 Sl")
+        lines.append(QStringLiteral("Depth of water per watering: %1 mm")
                          .arg(fixed(*m_answers.waterDepth, 1)));
     return lines;
 }
@@ -99,19 +99,17 @@ QString DesignReport::widthLine() const {
 
 QString DesignReport::meetingLine() const {
     const QString reach =
-        QStringLiteral("they meet up to Se = 2r = %1").arg(metres(m_answers.spacingToMeet()));
+        QStringLiteral("up to Se = 2r = %1").arg(metres(m_answers.spacingToMeet()));
     if (!m_answers.bulbsMeet)
-        return QStringLiteral("Neighbouring bulbs: %1").arg(reach);
+        return QStringLiteral("Bulbs meet %1").arg(reach);
     return QStringLiteral("Bulbs meet at Se = %1: %2 (%3)")
         .arg(metres(*m_inputs.emitterSpacing), yesNo(*m_answers.bulbsMeet), reach);
 }
 
 QString DesignReport::wettedAreaLine() const {
-    const QString area = *m_answers.strip
-                             ? QStringLiteral("bulbs meet: a strip 2r wide, A = Se \u00b7 2r")
-                             : QStringLiteral("separate bulbs, A = \u03c0r\u00b2");
-    return QStringLiteral("Wetted area P: %1 % of the field (%2)")
-        .arg(fixed(*m_answers.wettedPercent, 1), area);
+    const QString area = *m_answers.strip ? QStringLiteral("a strip 2r wide, A = Se \u00b7 2r")
+                                          : QStringLiteral("separate bulbs, A = \u03c0r\u00b2");
+    return QStringLiteral("Wetted area P: %1 % (%2)").arg(fixed(*m_answers.wettedPercent, 1), area);
 }
 
 QStringList DesignReport::notes() const {

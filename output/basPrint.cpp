@@ -39,7 +39,7 @@ QPicture graphPicture(const QWidget* window) {
 
 // The answers of the window's open design panel; none without one.
 QStringList designLines(const QWidget* window) {
-    const auto* sheet = WindowControls::find(window, SimulationControls::DesignAnswers);
+    const auto* sheet = WindowControls::find(window, SimulationControls::DesignPrintout);
     return sheet ? sheet->lines() : QStringList();
 }
 

@@ -171,7 +171,7 @@ void frmDesign::showBeside() {
 void frmDesign::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!m_sheet) {
-        m_sheet = WindowControls::create(SimulationControls::DesignAnswers, this);
+        m_sheet = WindowControls::create(SimulationControls::DesignPrintout, this);
         updateAnswers();
     }
 }

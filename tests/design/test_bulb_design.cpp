@@ -142,7 +142,7 @@ private slots:
             << true << 0.25 << None << None << QList{DesignProblem::DepthNotBelowEmitter}
             << "Root-zone depth D: enter a depth below the buried emitter (0.250 m).";
         QTest::newRow("every bad input named")
-            << false << -0.1 << 0.0 << -1.0
+            << false << -0.1 << 0.0 << -2.0
             << QList{DesignProblem::DepthNotPositive, DesignProblem::EmitterSpacing,
                      DesignProblem::LateralSpacing}
             << "Root-zone depth D: enter a depth greater than 0 m.\nEmitter spacing Se: enter a "
@@ -229,12 +229,11 @@ private slots:
                  QStringList({"Watering time to reach D = 0.150 m: 2 h 28 min",
                               "Wetted diameter 2r at that time: 0.535 m",
                               "Width at D after 6 h: 0.523 m",
-                              "Bulbs meet at Se = 0.300 m: yes (they meet up to Se = 2r = 0.535 m)",
-                              "Design rule, 80 % of the wetted diameter: Se \u2264 0.428 m",
-                              "Wetted area P: 53.5 % of the field (bulbs meet: a strip 2r wide, "
-                              "A = Se \u00b7 2r)",
+                              "Bulbs meet at Se = 0.300 m: yes (up to Se = 2r = 0.535 m)",
+                              "Design rule, 80 % of 2r: Se \u2264 0.428 m",
+                              "Wetted area P: 53.5 % (a strip 2r wide, A = Se \u00b7 2r)",
                               "Water per emitter: 4.92 L (2 L/h for 2.46 h)",
-                              "Depth of water per watering: 16.4 mm over Se \u00d7 Sl"}));
+                              "Depth of water per watering: 16.4 mm"}));
         // Without spacings the answers that need them are left out.
         const DesignInputs depthOnly{0.15, {}, {}};
         const DesignAnswers alone = BulbDesign(designCase).answer(depthOnly);
