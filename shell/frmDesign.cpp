@@ -27,6 +27,7 @@
 namespace {
 constexpr int PanelWidth = 430; // pixels
 constexpr int Gap = 8;          // pixels between the window and its panel
+constexpr int TextMargin = 50;  // pixels of the panel's width beside its texts
 const QColor ProblemColour(160, 0, 0);
 
 QString waterText(const QWidget* window) {
@@ -56,6 +57,8 @@ frmDesign::frmDesign(QWidget* simulationWindow)
     setWindowTitle(QStringLiteral("Design - ") + simulationWindow->windowTitle());
     setAttribute(Qt::WA_DeleteOnClose, false);
     auto* layout = new QVBoxLayout(this);
+    // The panel is as high as its answers and notes need, which change with the case.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     lblCase = new QLabel(this);
     lblCase->setObjectName(QStringLiteral("lblDesignCase"));
     lblCase->setTextFormat(Qt::PlainText);
@@ -94,14 +97,14 @@ frmDesign::frmDesign(QWidget* simulationWindow)
     lblNotes->setWordWrap(true);
     lblNotes->setForegroundRole(QPalette::PlaceholderText);
     layout->addWidget(lblNotes);
-    layout->addStretch();
+    for (QLabel* text : {lblCase, lblAnswers, lblNotes})
+        text->setFixedWidth(PanelWidth - TextMargin);
 
     m_update->setSingleShot(true);
     m_update->setInterval(0);
     connect(m_update, &QTimer::timeout, this, &frmDesign::updateAnswers);
     followWindow();
     watchSettings();
-    setFixedWidth(PanelWidth);
     updateAnswers();
 }
 
@@ -229,6 +232,9 @@ void frmDesign::updateAnswers() {
                      shown.valid ? this->palette().color(QPalette::WindowText) : ProblemColour);
     lblAnswers->setPalette(palette);
     lblNotes->setText(shown.notes.join(QLatin1Char('\n')));
+    // Wrapped texts are as high as their lines at the panel's width.
+    for (QLabel* label : {lblCase, lblAnswers, lblNotes})
+        label->setMinimumHeight(label->heightForWidth(label->width()));
     if (m_sheet)
         m_sheet->setLines(QStringList{QStringLiteral("Design: ") + text} + shown.lines);
 }
