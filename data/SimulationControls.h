@@ -2,6 +2,7 @@
 
 #include "data/WindowControls.h"
 
+class DesignSheet;
 class GraphEllipse;
 class QComboBox;
 class QLabel;
@@ -33,6 +34,8 @@ inline constexpr Named<QRadioButton> WetOption{"chkWet"};
 // reads the case's rows.
 inline constexpr Named<GraphEllipse> Graph{"GraphEllipse1"};
 inline constexpr Named<clsBusinessLayer> QueryLayer{"mclsBL"};
+// The design answers of the window's open design panel, which printing puts under the graph.
+inline constexpr Named<DesignSheet> DesignPrintout{"dsnAnswers"};
 
 // The controls of one window, as built.
 struct Set {

@@ -1,6 +1,7 @@
 #include "output/basPrint.h"
 
 #include "data/SimulationControls.h"
+#include "design/DesignSheet.h"
 #include "graph/GraphEllipse.h"
 #include "output/GeneralDate.h"
 #include "platform/core/LastError.h"
@@ -21,6 +22,10 @@ constexpr double PageTextPoints = 12; // the page number and printing date
 constexpr double GraphTop = 6;
 constexpr double GraphWidth = 9;
 constexpr double GraphHeight = 12;
+// The design answers under a graph: their text size, line pitch and margins in the slot.
+constexpr double AnswerPoints = 8;
+constexpr double AnswerLine = 0.36;
+constexpr double AnswerMargin = 0.2;
 
 QString logoPath() {
     return programPath(QStringLiteral("\\Images\\OmbrixLogo.jpg"));
@@ -30,6 +35,59 @@ QString logoPath() {
 QPicture graphPicture(const QWidget* window) {
     const auto* graph = WindowControls::find(window, SimulationControls::Graph);
     return graph ? graph->Image() : QPicture();
+}
+
+// The answers of the window's open design panel; none without one.
+QStringList designLines(const QWidget* window) {
+    const auto* sheet = WindowControls::find(window, SimulationControls::DesignPrintout);
+    return sheet ? sheet->lines() : QStringList();
+}
+
+// The lines broken between words so that each fits the width (cm) in the current text size.
+QStringList wrapped(const PrintDocument& control, const QStringList& lines, double width) {
+    QStringList fitted;
+    for (const QString& line : lines) {
+        QString current;
+        for (const QString& word : line.split(QLatin1Char(' '))) {
+            const QString longer = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
+            if (!current.isEmpty() && control.textWidth(longer) > width) {
+                fitted.append(current);
+                current = word;
+            } else {
+                current = longer;
+            }
+        }
+        fitted.append(current);
+    }
+    return fitted;
+}
+
+// The graph stretched into its slot, as without answers.
+void drawGraph(PrintDocument& control, double x, const QPicture& picture) {
+    control.setPicture(picture);
+    control.drawPicture(x, GraphTop, GraphWidth, GraphHeight, false);
+}
+
+// The graph above its design answers: it keeps its proportions in the part of the slot the
+// answers leave, centred, and the answers follow below it.
+void drawGraphWithAnswers(PrintDocument& control, double x, const QPicture& picture,
+                          const QStringList& answers) {
+    control.setFontSize(AnswerPoints);
+    const QStringList lines = wrapped(control, answers, GraphWidth - 2 * AnswerMargin);
+    const double textHeight = lines.size() * AnswerLine + 2 * AnswerMargin;
+    const double height = GraphHeight - textHeight;
+    QSizeF size(GraphWidth, height);
+    if (!picture.boundingRect().isEmpty())
+        size = QSizeF(picture.boundingRect().size()).scaled(size, Qt::KeepAspectRatio);
+    control.setPicture(picture);
+    control.drawPicture(x + (GraphWidth - size.width()) / 2, GraphTop, size.width(), size.height(),
+                        false);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        control.setCurrentX(x + AnswerMargin);
+        control.setCurrentY(GraphTop + height + AnswerMargin + static_cast<double>(i) * AnswerLine);
+        control.printText(lines[i]);
+    }
+    control.setFontSize(PageTextPoints);
 }
 
 // Logo, outer frame, page number and printing date; the logo file is looked for anew.
@@ -73,9 +131,12 @@ QString ComposePages(PrintDocument& control, const QList<QWidget*>& windows) {
             control.newPage();
         if (firstOfPage)
             drawPageFurniture(control, pageNumber++);
-        control.setPicture(graphPicture(windows[i - 1]));
         const double x = 3 + 12 * ((i - 1) % 2);
-        control.drawPicture(x, GraphTop, GraphWidth, GraphHeight, false);
+        const QStringList answers = designLines(windows[i - 1]);
+        if (answers.isEmpty())
+            drawGraph(control, x, graphPicture(windows[i - 1]));
+        else
+            drawGraphWithAnswers(control, x, graphPicture(windows[i - 1]), answers);
         control.drawRectangle(x, GraphTop, x + GraphWidth, GraphTop + GraphHeight);
     }
     return QString();

@@ -12,7 +12,8 @@ class QWidget;
 // The document settings of every print and preview run.
 [[nodiscard]] QString SetUpPrintDocument(PrintDocument& control);
 // Draws all pages: logo, outer frame, page number and printing date on each page, and each
-// window's graph picture stretched into its slot with its frame.
+// window's graph picture stretched into its slot with its frame; a window whose design panel
+// is open has its design answers below its graph, in the same slot.
 [[nodiscard]] QString ComposePages(PrintDocument& control, const QList<QWidget*>& windows);
 // Prints all pages after the printer dialog; a cancelled dialog prints nothing, a failed
 // print is shown in the message box of PreviewGraphs.

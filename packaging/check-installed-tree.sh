@@ -23,12 +23,12 @@ fail() {
 
 DESTDIR="$root" cmake --install "$build" --prefix "$prefix" > "$work/install.log"
 
-for file in bin/ombrix bin/ombrix-render bin/ombrix-wetgen \
+for file in bin/ombrix bin/ombrix-render bin/ombrix-design bin/ombrix-wetgen \
     share/ombrix/trickle.mdb share/ombrix/help/ombrix.chm share/ombrix/Images/OmbrixLogo.jpg \
     share/ombrix/About.txt share/ombrix/disclaimer.txt share/ombrix/soils.csv \
     share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
     share/icons/hicolor/scalable/apps/$app_id.svg \
-    share/man/man1/ombrix.1.gz share/man/man1/ombrix-render.1.gz \
+    share/man/man1/ombrix.1.gz share/man/man1/ombrix-render.1.gz share/man/man1/ombrix-design.1.gz \
     share/man/man1/ombrix-wetgen.1.gz share/doc/ombrix/copyright share/doc/ombrix/changelog.gz; do
   [[ -s "$tree/$file" ]] || fail "$file is not installed"
 done
@@ -62,6 +62,10 @@ grep -q "^soils: 1 " "$work/list.txt" || fail "ombrix-render --list: $(cat "$wor
 "$render" --soil 1 --time 24 --buried --output "$work/case.svg"
 [[ "$(od -An -c -j1 -N3 "$work/case.png" | tr -d ' ')" == "PNG" ]] || fail "case.png is no PNG"
 grep -q "<svg" "$work/case.svg" || fail "case.svg is no SVG"
+# The installed ombrix-design answers a case from the installed database.
+"$tree/bin/ombrix-design" --soil 1 --flow 2 --placement surface --water dry --depth 0.1 \
+  > "$work/design.txt" || fail "ombrix-design: $(cat "$work/design.txt")"
+grep -q "^hours_to_depth: " "$work/design.txt" || fail "ombrix-design: $(cat "$work/design.txt")"
 grep -q "^\[Graph Settings\]" "$XDG_CONFIG_HOME/ombrix/Quellan.ini" ||
   fail "the settings file is not in the user's configuration folder"
 # The installed ombrix-wetgen reads the installed soil catalogue.

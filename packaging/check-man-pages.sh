@@ -2,9 +2,9 @@
 # Checks the command-line tools against their manual pages: --help prints to standard output
 # and exits 0, --version prints the name and version, and every long option the help lists
 # is described in the tool's manual page.
-# Usage: check-man-pages.sh MAN_DIR VERSION OMBRIX_RENDER OMBRIX_WETGEN
+# Usage: check-man-pages.sh MAN_DIR VERSION OMBRIX_RENDER OMBRIX_WETGEN OMBRIX_DESIGN
 set -euo pipefail
-man_dir="$1" version="$2" render="$3" wetgen="$4"
+man_dir="$1" version="$2" render="$3" wetgen="$4" design="$5"
 export QT_QPA_PLATFORM=offscreen
 XDG_RUNTIME_DIR="$(mktemp -d)"
 export XDG_RUNTIME_DIR
@@ -30,11 +30,12 @@ covers() {
   done
 }
 
-for tool in "$render" "$wetgen"; do
+for tool in "$render" "$wetgen" "$design"; do
   name="$(basename "$tool")"
   [[ "$("$tool" --version 2> /dev/null)" == "$name $version" ]] || fail "$name --version"
 done
 covers ombrix-render "$(help "$render" --help)"
+covers ombrix-design "$(help "$design" --help)"
 wetgen_help="$(help "$wetgen" --help)"
 covers ombrix-wetgen "$wetgen_help"
 # Each command the help lists (a line of two spaces, then the command) has its own page part.

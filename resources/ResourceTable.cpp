@@ -27,7 +27,7 @@ struct Artwork {
     QSize size;
 };
 
-const std::array<Artwork, 10> resourceArtwork{{
+const std::array<Artwork, 11> resourceArtwork{{
     {ResourceNumbers::Printer, "printer.svg", {32, 32}},
     {ResourceNumbers::Exit, "door.svg", {32, 32}},
     {ResourceNumbers::SoilType, "soiltree.svg", {32, 32}},
@@ -38,6 +38,7 @@ const std::array<Artwork, 10> resourceArtwork{{
     {ResourceNumbers::Back, "back.svg", {32, 32}},
     {ResourceNumbers::Forward, "forward.svg", {32, 32}},
     {ResourceNumbers::Simulate, "simulate.svg", {32, 32}},
+    {ResourceNumbers::Design, "design.svg", {32, 32}},
 }};
 
 const std::array<Artwork, makerLogoCount> makerArtwork{{

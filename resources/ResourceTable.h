@@ -19,6 +19,7 @@ constexpr int Program = 114;      // the program icon, a tap with a falling drop
 constexpr int Back = 117;         // the options dialog's previous time step
 constexpr int Forward = 118;      // the options dialog's next time step
 constexpr int Simulate = 120;     // the toolbar's update button
+constexpr int Design = 121;       // the toolbar's design button
 } // namespace ResourceNumbers
 
 // The artwork file of a resource number inside the Qt resources, or "" when unknown.

@@ -30,6 +30,7 @@ const ToolbarButton ToolbarButtons[] = {
     {nullptr, nullptr},
     {"simulate", "Update Simulation"},
     {"soiltype", "Select Soil Type"},
+    {"design", "Design Watering Time and Spacing"},
 };
 
 // The busy pointer while a window is created.
@@ -60,6 +61,7 @@ QString LoadToolbarImages(frmMDIMain* frame) {
                 QIcon(resourceBitmap(ResourceNumbers::PrintPreview)));
     images->Add(QStringLiteral("simulate"), resourceIcon(ResourceNumbers::Simulate));
     images->Add(QStringLiteral("soiltype"), resourceIcon(ResourceNumbers::SoilType));
+    images->Add(QStringLiteral("design"), resourceIcon(ResourceNumbers::Design));
     images->Add(QStringLiteral("logo"), QIcon(resourceBitmap(ResourceNumbers::Logo)));
     return QString();
 }

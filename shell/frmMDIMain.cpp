@@ -41,8 +41,9 @@ constexpr double StartHeight = 10800.0;
 constexpr double LogoBandWidth = 950.0; // twips: the 60-pixel logo and its border
 constexpr int HelpTableOfContents = 1;
 
-const char* const WindowCommandButtons[] = {"print", "printpreview", "simulate", "soiltype"};
-const char* const WindowCommandItems[] = {"mnuPreview", "mnuPrint", "mnuPrintData"};
+const char* const WindowCommandButtons[] = {"print", "printpreview", "simulate", "soiltype",
+                                            "design"};
+const char* const WindowCommandItems[] = {"mnuPreview", "mnuPrint", "mnuPrintData", "mnuDesign"};
 } // namespace
 
 frmMDIMain::frmMDIMain(QWidget* parent)
@@ -100,6 +101,8 @@ void frmMDIMain::createMenus() {
     mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
     connect(addMenuItem(mnuOptions, QStringLiteral("mnuGraph"), QStringLiteral("Graph")),
             &QAction::triggered, this, &frmMDIMain::graphOptionsCommand);
+    connect(addMenuItem(mnuOptions, QStringLiteral("mnuDesign"), QStringLiteral("Design...")),
+            &QAction::triggered, this, &frmMDIMain::designCommand);
 
     mnuWindows = menuBar()->addMenu(QStringLiteral("Windows"));
     mnuWindows->setObjectName(QStringLiteral("mnuWindows"));
@@ -238,6 +241,8 @@ void frmMDIMain::tlbMain_ButtonClick(const QString& key) {
         simulateCommand();
     else if (key == QStringLiteral("soiltype"))
         selectSoilTypeCommand();
+    else if (key == QStringLiteral("design"))
+        designCommand();
 }
 
 void frmMDIMain::tileWindows() {
@@ -359,4 +364,9 @@ void frmMDIMain::simulateCommand() {
 void frmMDIMain::selectSoilTypeCommand() {
     if (frmMain* window = activeSimulationWindow())
         ignoreStatus(window->SelectSoilType()); // always ""
+}
+
+void frmMDIMain::designCommand() {
+    if (frmMain* window = activeSimulationWindow())
+        window->ShowDesign();
 }

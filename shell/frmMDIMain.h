@@ -37,7 +37,7 @@ public:
     void showSimulationWindow(QWidget* window);
 
     // The enabling rules: the new-window commands while fewer than four windows are open,
-    // the window commands (print, preview, export, simulate, soil type) while one is.
+    // the window commands (print, preview, export, simulate, soil type, design) while one is.
     void setNewWindowCommandsEnabled(bool enabled);
     void setWindowCommandsEnabled(bool enabled);
 
@@ -72,6 +72,7 @@ private:
     void aboutCommand();
     void simulateCommand();
     void selectSoilTypeCommand();
+    void designCommand();
 
     QMdiArea* m_mdiArea = nullptr;
     QToolBar* tlbMain = nullptr;

@@ -19,6 +19,7 @@
 #include "shell/SimulationWindowStyle.h"
 #include "shell/basGlobals.h"
 #include "shell/basHook.h"
+#include "shell/frmDesign.h"
 #include "shell/frmMDIMain.h"
 #include "shell/frmSoilDes.h"
 
@@ -262,6 +263,14 @@ void frmMain::Load() {
 QString frmMain::UpdateGraph() {
     runGuarded(this, [this] { strLastError = queryLayer()->ShowGraph(this); });
     return QString();
+}
+
+void frmMain::ShowDesign() {
+    if (m_unloaded)
+        return;
+    if (!m_design)
+        m_design = new frmDesign(this);
+    m_design->showBeside();
 }
 
 void frmMain::runSimulation() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "shell/frmDesign.h"
+
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -37,6 +40,9 @@ public:
     [[nodiscard]] QString SelectSoilType();
     // Queries and redraws the current case; the query's status goes to strLastError.
     [[nodiscard]] QString UpdateGraph();
+    // Opens the window's design panel beside it, or brings it to the front.
+    void ShowDesign();
+    frmDesign* designPanel() const { return m_design; }
     // The unload steps: leaves the registry, updates the frame's commands, releases the
     // query layer and the pointer watcher. Runs once.
     void Unload();
@@ -94,4 +100,5 @@ private:
     GraphEllipse* GraphEllipse1 = nullptr;
     QStatusBar* sbrMain = nullptr;
     QTimer* tmrMain = nullptr;
+    QPointer<frmDesign> m_design; // made when first asked for
 };

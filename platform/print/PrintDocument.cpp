@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QStandardPaths>
@@ -218,6 +219,18 @@ void PrintDocument::printText(const QString& text) {
     item.text = text;
     item.fontSize = m_fontSize;
     addItem(std::move(item));
+}
+
+// Measured on a fine raster: texts are drawn in the device's own resolution, so their
+// width in centimetres hardly depends on it.
+double PrintDocument::textWidth(const QString& text) const {
+    constexpr double ProbeDpi = 720;
+    QImage probe(1, 1, QImage::Format_RGB32);
+    probe.setDotsPerMeterX(qRound(ProbeDpi / CmPerInch * 100));
+    probe.setDotsPerMeterY(qRound(ProbeDpi / CmPerInch * 100));
+    QFont font(QFont(), &probe);
+    font.setPointSizeF(m_fontSize);
+    return QFontMetricsF(font, &probe).horizontalAdvance(text) / ProbeDpi * CmPerInch;
 }
 
 int PrintDocument::pageCount() const {

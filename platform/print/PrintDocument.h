@@ -69,6 +69,8 @@ public:
     void setCurrentY(double y);
     // Prints the text with its top-left corner at the current position.
     void printText(const QString& text);
+    // The width of the text in the current text size, in centimetres.
+    double textWidth(const QString& text) const;
 
     int pageCount() const;
     const QList<Item>& pageItems(int page) const; // pages count from 1

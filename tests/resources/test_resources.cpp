@@ -23,7 +23,7 @@ private slots:
     void numberedPicturesRender_data() {
         QTest::addColumn<int>("number");
         QTest::addColumn<QSize>("size");
-        for (int number : {103, 105, 106, 107, 111, 114, 117, 118, 120})
+        for (int number : {103, 105, 106, 107, 111, 114, 117, 118, 120, 121})
             QTest::newRow(qPrintable(QString::number(number))) << number << QSize(32, 32);
         QTest::newRow("logo 112") << 112 << QSize(60, 38);
     }

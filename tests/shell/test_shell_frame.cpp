@@ -143,16 +143,17 @@ private slots:
         QCOMPARE(m_frame->imageList1()->keys(), QStringList{"water"});
         QCOMPARE(m_frame->imageList2()->keys(),
                  (QStringList{"exit", "print", "graph", "printpreview", "simulate", "soiltype",
-                              "logo"}));
+                              "design", "logo"}));
         QCOMPARE(keys, (QStringList{"|", "exit", "|", "print", "printpreview", "|", "graph", "|",
-                                    "simulate", "soiltype"}));
+                                    "simulate", "soiltype", "design"}));
         const QList<QPair<QString, QString>> tips = {
             {"exit", "Exit Ombrix Simulator"},
             {"print", "Print Simulation"},
             {"printpreview", "Print PreView of Simulation"},
             {"graph", "Create Graph of Simulation"},
             {"simulate", "Update Simulation"},
-            {"soiltype", "Select Soil Type"}};
+            {"soiltype", "Select Soil Type"},
+            {"design", "Design Watering Time and Spacing"}};
         for (const auto& [key, tip] : tips) {
             QAction* button = m_frame->toolbarButton(key);
             QCOMPARE(button->toolTip(), tip);
@@ -172,6 +173,7 @@ private slots:
                                           {"mnuPrint", "&Print", ""},
                                           {"mnuExit", "&Exit", "Ctrl+X"},
                                           {"mnuGraph", "Graph", ""},
+                                          {"mnuDesign", "Design...", ""},
                                           {"mnuTile", "Tile", ""},
                                           {"mnuCascade", "Cascade", ""},
                                           {"mnuContents", "Contents", ""},
@@ -530,10 +532,10 @@ private:
                m_frame->menuItem("mnuNew")->isEnabled();
     }
     bool windowCommandsEnabled(bool enabled) const {
-        for (const char* key : {"print", "printpreview", "simulate", "soiltype"})
+        for (const char* key : {"print", "printpreview", "simulate", "soiltype", "design"})
             if (m_frame->toolbarButton(key)->isEnabled() != enabled)
                 return false;
-        for (const char* name : {"mnuPreview", "mnuPrint", "mnuPrintData"})
+        for (const char* name : {"mnuPreview", "mnuPrint", "mnuPrintData", "mnuDesign"})
             if (m_frame->menuItem(name)->isEnabled() != enabled)
                 return false;
         return true;

@@ -74,14 +74,14 @@ std::optional<RenderOptions> RenderOptions::parse(const QStringList& arguments, 
         return std::nullopt;
     }
     options.request = parser.isSet("list") ? Request::List : Request::Draw;
-    options.soil = parser.isSet("soil") ? parser.value("soil").trimmed() : options.soil;
-    options.flow = parser.value("flow").trimmed();
-    options.time = parser.isSet("time") ? parser.value("time").trimmed() : options.time;
-    options.buried = parser.isSet("buried");
-    options.water =
-        parser.isSet("water") ? parser.value("water").trimmed().toLower() : options.water;
-    if (!WaterContents.contains(options.water)) {
-        error = QStringLiteral("--water takes dry, moist or wet, not '%1'").arg(options.water);
+    CaseChoice& choice = options.choice;
+    choice.soil = parser.isSet("soil") ? parser.value("soil").trimmed() : choice.soil;
+    choice.flow = parser.value("flow").trimmed();
+    choice.time = parser.isSet("time") ? parser.value("time").trimmed() : choice.time;
+    choice.buried = parser.isSet("buried");
+    choice.water = parser.isSet("water") ? parser.value("water").trimmed().toLower() : choice.water;
+    if (!WaterContents.contains(choice.water)) {
+        error = QStringLiteral("--water takes dry, moist or wet, not '%1'").arg(choice.water);
         return std::nullopt;
     }
     if (parser.isSet("size")) {

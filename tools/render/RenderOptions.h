@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/CaseWindow.h"
+
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -10,11 +12,7 @@ struct RenderOptions {
     enum class Request { Draw, List, Help, Version };
 
     Request request = Request::Draw;
-    QString soil = QStringLiteral("1"); // a soil number or name
-    QString flow;                       // a flow rate as listed; the first when empty
-    QString time = QStringLiteral("24");
-    bool buried = false;
-    QString water = QStringLiteral("dry"); // dry, moist or wet
+    CaseChoice choice{QStringLiteral("1"), QString(), QStringLiteral("24")};
     QSize size{450, 700};
     QString folder;                                       // stands in for the program folder
     QString output = QStringLiteral("ombrix-render.png"); // PNG, SVG or PDF by its extension

@@ -1,10 +1,10 @@
 // ombrix-render: draws one wetting-pattern case from a trickle.mdb into a PNG, SVG or PDF
 // file, through the program's own query layer, settings file and graph control, without a
 // display.
+#include "data/CaseWindow.h"
 #include "graph/PictureFile.h"
 #include "platform/core/NumberedError.h"
 #include "platform/core/ProgramFolder.h"
-#include "tools/render/CaseWindow.h"
 #include "tools/render/RenderOptions.h"
 
 #include <QApplication>
@@ -44,7 +44,7 @@ int render(const RenderOptions& options) {
         return 0;
     }
     if (problem.isEmpty())
-        problem = window.selectCase(options);
+        problem = window.selectCase(options.choice);
     if (!problem.isEmpty())
         return fail(BadRequest, problem);
     if (!window.draw().isEmpty())

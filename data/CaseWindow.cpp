@@ -1,4 +1,4 @@
-#include "tools/render/CaseWindow.h"
+#include "data/CaseWindow.h"
 
 #include "data/clsBusinessLayer.h"
 #include "data/clsDataLayer.h"
@@ -6,7 +6,6 @@
 #include "graph/PictureBox.h"
 #include "platform/core/NumberText.h"
 #include "platform/database/AdoRecordset.h"
-#include "tools/render/RenderOptions.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -30,20 +29,20 @@ QString CaseWindow::loadLists() {
                             : QStringLiteral("the database holds no soils, flow rates or times");
 }
 
-QString CaseWindow::selectCase(const RenderOptions& options) {
-    const QString soilError = selectSoil(options.soil);
+QString CaseWindow::selectCase(const CaseChoice& choice) {
+    const QString soilError = selectSoil(choice.soil);
     if (!soilError.isEmpty())
         return soilError;
-    if (!options.flow.isEmpty() && !selectEntry(m_controls.flow, options.flow))
+    if (!choice.flow.isEmpty() && !selectEntry(m_controls.flow, choice.flow))
         return QStringLiteral("the flow rate '%1' is not in the database (flow rates: %2)")
-            .arg(options.flow, entries(m_controls.flow).join(", "));
-    if (!selectEntry(m_controls.time, options.time))
+            .arg(choice.flow, entries(m_controls.flow).join(", "));
+    if (!choice.time.isEmpty() && !selectEntry(m_controls.time, choice.time))
         return QStringLiteral("the time '%1' is not in the database (times: %2)")
-            .arg(options.time, entries(m_controls.time).join(", "));
-    (options.buried ? m_controls.buried : m_controls.surface)->setChecked(true);
-    if (options.water == QLatin1String("moist"))
+            .arg(choice.time, entries(m_controls.time).join(", "));
+    (choice.buried ? m_controls.buried : m_controls.surface)->setChecked(true);
+    if (choice.water == QLatin1String("moist"))
         m_controls.moist->setChecked(true);
-    else if (options.water == QLatin1String("wet"))
+    else if (choice.water == QLatin1String("wet"))
         m_controls.wet->setChecked(true);
     else
         m_controls.dry->setChecked(true);

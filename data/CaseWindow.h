@@ -10,11 +10,19 @@
 class QComboBox;
 class QPicture;
 class clsBusinessLayer;
-struct RenderOptions;
+
+// A case as a command line names it.
+struct CaseChoice {
+    QString soil = QStringLiteral("1"); // a soil number or name
+    QString flow;                       // a flow rate as listed; the first when empty
+    QString time;                       // a maximum time in hours as listed; the first when empty
+    bool buried = false;
+    QString water = QStringLiteral("dry"); // dry, moist or wet
+};
 
 // An off-screen simulation window: the named input controls and the graph the query layer
-// fills, so that one case is drawn by the same data, settings and graph code as in the
-// program.
+// fills, so that the command-line tools read and draw one case by the same data, settings and
+// graph code as the program.
 class CaseWindow : public QWidget {
 public:
     explicit CaseWindow(const QSize& graphSize);
@@ -24,7 +32,7 @@ public:
     QString loadLists();
     // Selects the case in the filled lists; "" or what is not in the database, with the
     // values that are.
-    QString selectCase(const RenderOptions& options);
+    QString selectCase(const CaseChoice& choice);
     // The soils (number and name), flow rates and times of the filled lists, one kind a line.
     QString listing();
     // Draws the selected case; "" or the query layer's status (no rows for the case).
@@ -32,6 +40,8 @@ public:
     // The graph as shown, and as the vector recording it keeps beside.
     QImage picture() const;
     QPicture recording() const;
+    // The window's query layer.
+    clsBusinessLayer& queries() { return *m_queries; }
 
 private:
     QString selectSoil(const QString& soil);

@@ -1,0 +1,151 @@
+#include "design/DesignReport.h"
+
+#include <cmath>
+
+namespace {
+QString metres(double value) {
+    return QString::number(value, 'f', 3) + QStringLiteral(" m");
+}
+
+QString fixed(double value, int decimals) {
+    return QString::number(value, 'f', decimals);
+}
+
+QString hoursText(double hours) {
+    return fixed(hours, hours == std::floor(hours) ? 0 : 2);
+}
+
+QString yesNo(bool value) {
+    return value ? QStringLiteral("yes") : QStringLiteral("no");
+}
+} // namespace
+
+DesignReport::DesignReport(const DesignCase& designCase, const DesignInputs& inputs,
+                           const DesignAnswers& answers)
+    : m_case(designCase), m_inputs(inputs), m_answers(answers) {}
+
+QString DesignReport::hoursAndMinutes(double hours) {
+    const auto minutes = static_cast<long long>(std::llround(hours * 60));
+    const long long whole = minutes / 60;
+    const long long rest = minutes % 60;
+    if (whole == 0)
+        return QStringLiteral("%1 min").arg(rest);
+    if (rest == 0)
+        return QStringLiteral("%1 h").arg(whole);
+    return QStringLiteral("%1 h %2 min").arg(whole).arg(rest);
+}
+
+QString DesignReport::problemText(DesignProblem problem) const {
+    switch (problem) {
+    case DesignProblem::NoRows:
+        return QStringLiteral("The database holds no rows for this case.");
+    case DesignProblem::DepthNotPositive:
+        return QStringLiteral("Root-zone depth D: enter a depth greater than 0 m.");
+    case DesignProblem::DepthNotBelowEmitter:
+        return QStringLiteral("Root-zone depth D: enter a depth below the buried emitter (%1).")
+            .arg(metres(m_case.emitterDepth));
+    case DesignProblem::DepthNotReached:
+        return QStringLiteral("Root-zone depth D: %1 is not reached within %2 hours (the wetted "
+                              "zone reaches %3).")
+            .arg(metres(m_inputs.rootDepth), hoursText(m_answers.lastHour),
+                 metres(m_answers.deepestBottom));
+    case DesignProblem::EmitterSpacing:
+        return QStringLiteral("Emitter spacing Se: enter a spacing greater than 0 m.");
+    case DesignProblem::LateralSpacing:
+        return QStringLiteral("Lateral spacing Sl: enter a spacing greater than 0 m.");
+    }
+    return {};
+}
+
+QStringList DesignReport::problemLines() const {
+    QStringList lines;
+    for (DesignProblem problem : m_answers.problems)
+        lines.append(problemText(problem));
+    return lines;
+}
+
+QStringList DesignReport::answerLines() const {
+    if (!isValid())
+        return {};
+    QStringList lines{
+        QStringLiteral("Watering time to reach D = %1: %2")
+            .arg(metres(m_inputs.rootDepth), hoursAndMinutes(m_answers.hours)),
+        QStringLiteral("Wetted diameter 2r at that time: %1")
+            .arg(metres(m_answers.wettedDiameter())),
+    };
+    if (m_case.shownHours > 0)
+        lines.append(widthLine());
+    lines.append(meetingLine());
+    lines.append(QStringLiteral("Design rule, 80 % of 2r: Se \u2264 %1")
+                     .arg(metres(m_answers.ruleSpacing())));
+    if (m_answers.wettedPercent)
+        lines.append(wettedAreaLine());
+    lines.append(QStringLiteral("Water per emitter: %1 L (%2 L/h for %3 h)")
+                     .arg(fixed(m_answers.waterPerEmitter, 2), QString::number(m_case.flow),
+                          fixed(m_answers.hours, 2)));
+    if (m_answers.waterDepth)
+        lines.append(QStringLiteral("Depth of water per watering: %1 mm")
+                         .arg(fixed(*m_answers.waterDepth, 1)));
+    return lines;
+}
+
+QString DesignReport::widthLine() const {
+    const QString after = hoursText(m_case.shownHours);
+    if (!m_answers.widthAtDepth)
+        return QStringLiteral("Width at D after %1 h: the %1-hour bulb does not reach D")
+            .arg(after);
+    return QStringLiteral("Width at D after %1 h: %2").arg(after, metres(*m_answers.widthAtDepth));
+}
+
+QString DesignReport::meetingLine() const {
+    const QString reach =
+        QStringLiteral("up to Se = 2r = %1").arg(metres(m_answers.spacingToMeet()));
+    if (!m_answers.bulbsMeet)
+        return QStringLiteral("Bulbs meet %1").arg(reach);
+    return QStringLiteral("Bulbs meet at Se = %1: %2 (%3)")
+        .arg(metres(*m_inputs.emitterSpacing), yesNo(*m_answers.bulbsMeet), reach);
+}
+
+QString DesignReport::wettedAreaLine() const {
+    const QString area = *m_answers.strip ? QStringLiteral("a strip 2r wide, A = Se \u00b7 2r")
+                                          : QStringLiteral("separate bulbs, A = \u03c0r\u00b2");
+    return QStringLiteral("Wetted area P: %1 % (%2)").arg(fixed(*m_answers.wettedPercent, 1), area);
+}
+
+QStringList DesignReport::notes() const {
+    QStringList notes{
+        QStringLiteral("Between the hourly rows the sizes are interpolated linearly in time; "
+                       "before the first hour from the start, when nothing is wetted."),
+    };
+    if (m_case.emitterDepth > 0)
+        notes.append(QStringLiteral("Buried emitter at %1 (Graph Options): the zone's bottom is "
+                                    "the emitter depth e + zplus.")
+                         .arg(metres(m_case.emitterDepth)));
+    if (m_case.shownHours > 0)
+        notes.append(
+            QStringLiteral("Width at D: from the half-ellipse the graph draws after %1 h, r "
+                           "across and zplus below the emitter (zminus above): "
+                           "2r\u221a(1 \u2212 ((D \u2212 e)/zplus)\u00b2).")
+                .arg(hoursText(m_case.shownHours)));
+    notes.append(QStringLiteral("Wetted area after Keller and Karmeli (1974): "
+                                "P = 100 \u00b7 min(1, A / (Se \u00b7 Sl))."));
+    return notes;
+}
+
+QStringList DesignReport::keyValueLines() const {
+    if (!isValid())
+        return {};
+    QStringList lines{
+        QStringLiteral("hours_to_depth: ") + fixed(m_answers.hours, 2),
+        QStringLiteral("wetted_diameter_m: ") + fixed(m_answers.wettedDiameter(), 3),
+    };
+    if (m_answers.bulbsMeet)
+        lines.append(QStringLiteral("bulbs_meet: ") + yesNo(*m_answers.bulbsMeet));
+    lines.append(QStringLiteral("spacing_to_meet_m: ") + fixed(m_answers.spacingToMeet(), 3));
+    if (m_answers.wettedPercent)
+        lines.append(QStringLiteral("wetted_percent: ") + fixed(*m_answers.wettedPercent, 1));
+    lines.append(QStringLiteral("water_per_emitter_L: ") + fixed(m_answers.waterPerEmitter, 2));
+    if (m_answers.waterDepth)
+        lines.append(QStringLiteral("water_depth_mm: ") + fixed(*m_answers.waterDepth, 1));
+    return lines;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "design/BulbDesign.h"
+
+#include <QString>
+#include <QStringList>
+
+// The design answers of one case in words: the lines the design panel shows and the printed
+// page carries, the notes on how they are taken, and the "key: value" lines of the command
+// line. Lengths in metres.
+class DesignReport {
+public:
+    DesignReport(const DesignCase& designCase, const DesignInputs& inputs,
+                 const DesignAnswers& answers);
+
+    bool isValid() const { return m_answers.problems.isEmpty(); }
+    // A message for each problem, naming the input it concerns; empty when valid.
+    QStringList problemLines() const;
+    // The answers, one a line; empty when not valid.
+    QStringList answerLines() const;
+    // The problems when there are any, else the answers.
+    QStringList lines() const { return isValid() ? answerLines() : problemLines(); }
+    // How the answers are taken from the rows and the graph's ellipses.
+    QStringList notes() const;
+    // hours_to_depth, wetted_diameter_m, ... as "key: value" lines; empty when not valid.
+    QStringList keyValueLines() const;
+
+    QString problemText(DesignProblem problem) const;
+    // 1.5 hours as "1 h 30 min", to the nearest minute.
+    static QString hoursAndMinutes(double hours);
+
+private:
+    QString widthLine() const;
+    QString meetingLine() const;
+    QString wettedAreaLine() const;
+
+    const DesignCase& m_case;
+    const DesignInputs& m_inputs;
+    const DesignAnswers& m_answers;
+};

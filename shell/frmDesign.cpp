@@ -1,0 +1,240 @@
+#include "shell/frmDesign.h"
+
+#include "data/DesignCaseReader.h"
+#include "data/SimulationControls.h"
+#include "data/clsBusinessLayer.h"
+#include "design/DesignReport.h"
+#include "design/DesignSheet.h"
+#include "platform/core/NumberText.h"
+#include "platform/core/NumberedError.h"
+#include "platform/core/StatusText.h"
+#include "settings/basIndProfile.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int PanelWidth = 430; // pixels
+constexpr int Gap = 8;          // pixels between the window and its panel
+constexpr int TextMargin = 50;  // pixels of the panel's width beside its texts
+const QColor ProblemColour(160, 0, 0);
+
+QString waterText(const QWidget* window) {
+    using namespace SimulationControls;
+    if (WindowControls::isSelected(window, MoistOption))
+        return QStringLiteral("moist");
+    if (WindowControls::isSelected(window, WetOption))
+        return QStringLiteral("wet");
+    return QStringLiteral("dry");
+}
+
+// The number in a field, or a message naming the field.
+std::optional<double> fieldNumber(const QLineEdit* field, QStringList& messages) {
+    const std::optional<double> number = parseNumber(field->text());
+    if (!number)
+        messages.append(QStringLiteral("%1: enter a number of metres, such as 0.3, not '%2'.")
+                            .arg(field->accessibleName(), field->text().trimmed()));
+    return number;
+}
+} // namespace
+
+frmDesign::frmDesign(QWidget* simulationWindow)
+    : QWidget(simulationWindow, Qt::Tool), m_window(simulationWindow),
+      m_queries(new clsBusinessLayer(this)), m_update(new QTimer(this)),
+      m_settingsWatch(new QFileSystemWatcher(this)) {
+    setObjectName(QStringLiteral("frmDesign"));
+    setWindowTitle(QStringLiteral("Design - ") + simulationWindow->windowTitle());
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    auto* layout = new QVBoxLayout(this);
+    // The panel is as high as its answers and notes need, which change with the case.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    lblCase = new QLabel(this);
+    lblCase->setObjectName(QStringLiteral("lblDesignCase"));
+    lblCase->setTextFormat(Qt::PlainText);
+    lblCase->setWordWrap(true);
+    QFont bold = lblCase->font();
+    bold.setBold(true);
+    lblCase->setFont(bold);
+    layout->addWidget(lblCase);
+
+    auto* inputs = new QGroupBox(QStringLiteral("Inputs"), this);
+    auto* form = new QFormLayout(inputs);
+    txtDepth = addField(QStringLiteral("Root-zone depth D"), QStringLiteral("0.30"));
+    txtDepth->setObjectName(QStringLiteral("txtDepth"));
+    form->addRow(QStringLiteral("Root-zone depth D (m)"), txtDepth);
+    txtEmitterSpacing = addField(QStringLiteral("Emitter spacing Se"), QStringLiteral("0.30"));
+    txtEmitterSpacing->setObjectName(QStringLiteral("txtEmitterSpacing"));
+    form->addRow(QStringLiteral("Emitter spacing Se (m)"), txtEmitterSpacing);
+    txtLateralSpacing = addField(QStringLiteral("Lateral spacing Sl"), QStringLiteral("1.00"));
+    txtLateralSpacing->setObjectName(QStringLiteral("txtLateralSpacing"));
+    form->addRow(QStringLiteral("Lateral spacing Sl (m)"), txtLateralSpacing);
+    layout->addWidget(inputs);
+
+    auto* answers = new QGroupBox(QStringLiteral("Answers"), this);
+    auto* answersLayout = new QVBoxLayout(answers);
+    lblAnswers = new QLabel(answers);
+    lblAnswers->setObjectName(QStringLiteral("lblAnswers"));
+    lblAnswers->setTextFormat(Qt::PlainText);
+    lblAnswers->setWordWrap(true);
+    lblAnswers->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    answersLayout->addWidget(lblAnswers);
+    layout->addWidget(answers);
+
+    lblNotes = new QLabel(this);
+    lblNotes->setObjectName(QStringLiteral("lblNotes"));
+    lblNotes->setTextFormat(Qt::PlainText);
+    lblNotes->setWordWrap(true);
+    lblNotes->setForegroundRole(QPalette::PlaceholderText);
+    layout->addWidget(lblNotes);
+    for (QLabel* text : {lblCase, lblAnswers, lblNotes})
+        text->setFixedWidth(PanelWidth - TextMargin);
+
+    m_update->setSingleShot(true);
+    m_update->setInterval(0);
+    connect(m_update, &QTimer::timeout, this, &frmDesign::updateAnswers);
+    followWindow();
+    watchSettings();
+    updateAnswers();
+}
+
+frmDesign::~frmDesign() = default;
+
+QLineEdit* frmDesign::addField(const QString& name, const QString& text) {
+    auto* field = new QLineEdit(text, this);
+    field->setAccessibleName(name);
+    connect(field, &QLineEdit::textChanged, this, &frmDesign::scheduleUpdate);
+    return field;
+}
+
+// Every input of the window that changes its case: the lists, the options and the soil
+// (its label's tag holds the soil's number).
+void frmDesign::followWindow() {
+    using namespace SimulationControls;
+    for (auto list : {FlowList, TimeList})
+        connect(WindowControls::require(m_window, list), &QComboBox::currentIndexChanged, this,
+                &frmDesign::scheduleUpdate);
+    for (auto option : {SurfaceOption, BuriedOption, DryOption, MoistOption, WetOption})
+        connect(WindowControls::require(m_window, option), &QRadioButton::toggled, this,
+                &frmDesign::scheduleUpdate);
+    WindowControls::require(m_window, SoilLabel)->installEventFilter(this);
+}
+
+// The graph settings give a buried emitter's depth; the options dialog writes them anew
+// (the file may be replaced, so it is watched again after every change).
+void frmDesign::watchSettings() {
+    const QString path = SettingsPath();
+    if (QFileInfo::exists(path))
+        m_settingsWatch->addPath(path);
+    connect(m_settingsWatch, &QFileSystemWatcher::fileChanged, this, [this](const QString& file) {
+        if (!m_settingsWatch->files().contains(file) && QFileInfo::exists(file))
+            m_settingsWatch->addPath(file);
+        scheduleUpdate();
+    });
+}
+
+bool frmDesign::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != this && event->type() == QEvent::DynamicPropertyChange)
+        scheduleUpdate();
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmDesign::scheduleUpdate() {
+    m_update->start();
+}
+
+void frmDesign::showBeside() {
+    QWidget* outer = m_window->parentWidget() ? m_window->parentWidget() : m_window;
+    const QRect window(outer->mapToGlobal(QPoint(0, 0)), outer->size());
+    adjustSize();
+    const QScreen* screen = outer->screen() ? outer->screen() : QGuiApplication::primaryScreen();
+    const QRect room = screen ? screen->availableGeometry() : QRect(window.topLeft(), size());
+    QPoint place(window.right() + Gap, window.top());
+    if (place.x() + width() > room.right())
+        place.setX(window.left() - Gap - width());
+    place.setX(qBound(room.left(), place.x(), qMax(room.left(), room.right() - width())));
+    place.setY(qBound(room.top(), place.y(), qMax(room.top(), room.bottom() - height())));
+    if (!isVisible())
+        move(place);
+    show();
+    raise();
+    activateWindow();
+}
+
+void frmDesign::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!m_sheet) {
+        m_sheet = WindowControls::create(SimulationControls::DesignPrintout, this);
+        updateAnswers();
+    }
+}
+
+void frmDesign::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    delete m_sheet;
+}
+
+QString frmDesign::caseText() const {
+    using namespace SimulationControls;
+    const bool buried = WindowControls::isSelected(m_window, BuriedOption);
+    return QStringLiteral("%1, %2 l/hr, %3 emitter, %4 soil")
+        .arg(WindowControls::require(m_window, SoilLabel)->text(),
+             WindowControls::require(m_window, FlowList)->currentText(),
+             buried ? QStringLiteral("buried") : QStringLiteral("surface"), waterText(m_window));
+}
+
+QStringList frmDesign::readInputs(DesignInputs& inputs) const {
+    QStringList messages;
+    const std::optional<double> depth = fieldNumber(txtDepth, messages);
+    inputs.emitterSpacing = fieldNumber(txtEmitterSpacing, messages);
+    inputs.lateralSpacing = fieldNumber(txtLateralSpacing, messages);
+    inputs.rootDepth = depth.value_or(0.0);
+    return messages;
+}
+
+// The answers, or the messages that stand in their place.
+frmDesign::Shown frmDesign::answers() {
+    DesignInputs inputs;
+    const QStringList messages = readInputs(inputs);
+    if (!messages.isEmpty())
+        return {messages, {}, false};
+    DesignCase designCase;
+    try {
+        ignoreStatus(readDesignCase(*m_queries, m_window, designCase)); // no rows: no hours
+    } catch (const NumberedError& failure) {
+        return {{QStringLiteral("The simulation data could not be read: ") + failure.description()},
+                {},
+                false};
+    }
+    const DesignAnswers answers = BulbDesign(designCase).answer(inputs);
+    const DesignReport report(designCase, inputs, answers);
+    return {report.lines(), report.isValid() ? report.notes() : QStringList(), report.isValid()};
+}
+
+void frmDesign::updateAnswers() {
+    const Shown shown = answers();
+    const QString text = caseText();
+    m_lines = shown.lines;
+    lblCase->setText(text);
+    lblAnswers->setText(shown.lines.join(QLatin1Char('\n')));
+    QPalette palette = lblAnswers->palette();
+    palette.setColor(QPalette::WindowText,
+                     shown.valid ? this->palette().color(QPalette::WindowText) : ProblemColour);
+    lblAnswers->setPalette(palette);
+    lblNotes->setText(shown.notes.join(QLatin1Char('\n')));
+    // Wrapped texts are as high as their lines at the panel's width.
+    for (QLabel* label : {lblCase, lblAnswers, lblNotes})
+        label->setMinimumHeight(label->heightForWidth(label->width()));
+    if (m_sheet)
+        m_sheet->setLines(QStringList{QStringLiteral("Design: ") + text} + shown.lines);
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+class DesignSheet;
+class QFileSystemWatcher;
+class QLabel;
+class QLineEdit;
+class QTimer;
+class clsBusinessLayer;
+struct DesignInputs;
+
+// The design panel of one simulation window: a tool window beside it with the root-zone
+// depth D and the emitter and lateral spacings Se and Sl, and the design answers for the
+// window's case. It follows the window's inputs (and the emitter depth of the graph
+// settings) as they change, and while it is open the window's printed page carries its
+// answers (a DesignSheet the print layer finds in the window).
+class frmDesign : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmDesign(QWidget* simulationWindow);
+    ~frmDesign() override;
+
+    // Shows the panel beside its window, or brings it to the front.
+    void showBeside();
+    // What the panel shows now: the case, then the answers or the messages.
+    QString caseText() const;
+    QStringList lines() const { return m_lines; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLineEdit* addField(const QString& name, const QString& text);
+    void followWindow();
+    void watchSettings();
+    void scheduleUpdate();
+    void updateAnswers();
+    // What the panel shows: the answers and their notes, or the messages in their place.
+    struct Shown {
+        QStringList lines;
+        QStringList notes;
+        bool valid = false;
+    };
+    Shown answers();
+    // The fields as inputs; a message naming each field that holds no number.
+    QStringList readInputs(DesignInputs& inputs) const;
+
+    QWidget* m_window;
+    clsBusinessLayer* m_queries;
+    QTimer* m_update;
+    QFileSystemWatcher* m_settingsWatch;
+    QLineEdit* txtDepth;
+    QLineEdit* txtEmitterSpacing;
+    QLineEdit* txtLateralSpacing;
+    QLabel* lblCase;
+    QLabel* lblAnswers;
+    QLabel* lblNotes;
+    QPointer<DesignSheet> m_sheet;
+    QStringList m_lines;
+};

@@ -1,0 +1,262 @@
+#include "design/BulbDesign.h"
+#include "design/DesignReport.h"
+
+#include <QtTest>
+#include <cmath>
+
+// Hours 1 to 6 of the bundled database for the loam (soil 4) at 2 L/h in dry soil, in
+// metres: [SurfaceData-c] (z, r) and [BuriedData-c] (r, zplus, zminus). The answers below
+// are worked by hand from these rows.
+namespace {
+const QVector<WettedHour> SurfaceLoam{{1, 0.2118, 0.0953, 0}, {2, 0.2549, 0.1356, 0},
+                                      {3, 0.2819, 0.1669, 0}, {4, 0.2992, 0.1981, 0},
+                                      {5, 0.3180, 0.2224, 0}, {6, 0.3305, 0.2455, 0}};
+const QVector<WettedHour> BuriedLoam{{1, 0.1306, 0.1422, 0.1233}, {2, 0.1662, 0.1835, 0.1551},
+                                     {3, 0.1918, 0.2175, 0.1734}, {4, 0.2116, 0.2441, 0.1902},
+                                     {5, 0.2301, 0.2680, 0.2048}, {6, 0.2441, 0.2850, 0.2167}};
+constexpr double Flow = 2;            // L/h
+constexpr double EmitterDepth = 0.25; // m, the graph's default depth of a buried emitter
+constexpr double None = -1;           // an input or answer that is not given
+
+std::optional<double> given(double value) {
+    return value == None ? std::nullopt : std::optional<double>(value);
+}
+
+DesignCase loam(bool buried, double shownHours = 0) {
+    return {buried ? BuriedLoam : SurfaceLoam, Flow, buried ? EmitterDepth : 0.0, shownHours};
+}
+
+bool near(double actual, double expected) {
+    return std::abs(actual - expected) <= 1e-6 * std::max(1.0, std::abs(expected));
+}
+
+#define QCOMPARE_NEAR(actual, expected)                                                            \
+    QVERIFY2(                                                                                      \
+        near((actual), (expected)),                                                                \
+        qPrintable(QStringLiteral("%1 != %2").arg(actual, 0, 'g', 10).arg(expected, 0, 'g', 10)))
+} // namespace
+
+Q_DECLARE_METATYPE(QList<DesignProblem>)
+
+class TestBulbDesign : public QObject {
+    Q_OBJECT
+private slots:
+    void answersFromTheRows_data() {
+        QTest::addColumn<bool>("buried");
+        QTest::addColumn<double>("depth");
+        QTest::addColumn<double>("se");
+        QTest::addColumn<double>("sl");
+        QTest::addColumn<double>("hours");
+        QTest::addColumn<double>("radius");
+        QTest::addColumn<bool>("meet");
+        QTest::addColumn<double>("percent");
+        QTest::addColumn<double>("waterDepth");
+
+        // z = 0.15 lies between hour 2 (0.1356) and hour 3 (0.1669): t = 2 + 0.0144 / 0.0313
+        // = 2.460064 h; r = 0.2549 + 0.460064 x 0.0270 = 0.267322 m, 2r = 0.534643 m.
+        // Se 0.3 < 2r: a strip, P = 100 x 2r / Sl = 53.4643 %; water 2 x 2.460064 =
+        // 4.920128 L over 0.3 m2 = 16.40043 mm.
+        QTest::newRow("surface, between hours, strip")
+            << false << 0.15 << 0.3 << 1.0 << 2.460063898 << 0.267321725 << true << 53.46434505
+            << 16.40042599;
+        // The same time; Se 0.8 > 2r: separate discs, P = 100 x pi 0.267322^2 / (0.8 x 1.2)
+        // = 23.38553 %; 4.920128 L over 0.96 m2 = 5.125133 mm.
+        QTest::newRow("surface, separate bulbs")
+            << false << 0.15 << 0.8 << 1.2 << 2.460063898 << 0.267321725 << false << 23.38552641
+            << 5.125133120;
+        // z = 0.05 before the first row: from nothing wetted at 0 h to hour 1 (0.0953):
+        // t = 0.05 / 0.0953 = 0.524659 h, r = 0.524659 x 0.2118 = 0.111123 m.
+        QTest::newRow("surface, within the first hour")
+            << false << 0.05 << None << None << 0.5246589717 << 0.1111227702 << false << None
+            << None;
+        // D on a row (hour 4): r = 0.2992; strip 0.3 x 0.5984 = 0.17952 m2 on 0.3 x 0.4 =
+        // 0.12 m2 is more than the field: P = 100 %; 8 L over 0.12 m2 = 66.6667 mm.
+        QTest::newRow("surface, on a row, wetted all over")
+            << false << 0.1981 << 0.3 << 0.4 << 4.0 << 0.2992 << true << 100.0 << 66.66666667;
+        // A buried emitter at 0.25 m: D = 0.45 needs zplus = 0.20, between hour 2 (0.1835)
+        // and hour 3 (0.2175): t = 2 + 0.0165 / 0.0340 = 2.485294 h, r = 0.1662 + 0.485294 x
+        // 0.0256 = 0.178624 m; Se 0.5 > 2r = 0.357247: P = 100 x pi 0.178624^2 / 0.5 =
+        // 20.04736 %; 2 x 2.485294 = 4.970588 L over 0.5 m2 = 9.941176 mm.
+        QTest::newRow("buried, emitter depth + zplus")
+            << true << 0.45 << 0.5 << 1.0 << 2.485294118 << 0.1786235294 << false << 20.04736054
+            << 9.941176471;
+        // Se exactly 2r: the bulbs touch (they meet), the area is still two discs.
+        QTest::newRow("surface, touching bulbs")
+            << false << 0.1981 << 0.5984 << 1.0 << 4.0 << 0.2992 << true
+            << 100 * M_PI * 0.2992 * 0.2992 / 0.5984 << 8.0 / 0.5984;
+    }
+
+    void answersFromTheRows() {
+        QFETCH(bool, buried);
+        QFETCH(double, depth);
+        QFETCH(double, se);
+        QFETCH(double, sl);
+        QFETCH(double, hours);
+        QFETCH(double, radius);
+        QFETCH(bool, meet);
+        QFETCH(double, percent);
+        QFETCH(double, waterDepth);
+        const BulbDesign design(loam(buried));
+        const DesignAnswers answers = design.answer({depth, given(se), given(sl)});
+        QVERIFY(answers.problems.isEmpty());
+        QCOMPARE_NEAR(answers.hours, hours);
+        QCOMPARE_NEAR(answers.radius, radius);
+        QCOMPARE_NEAR(answers.wettedDiameter(), 2 * radius);
+        QCOMPARE_NEAR(answers.spacingToMeet(), 2 * radius);
+        QCOMPARE_NEAR(answers.ruleSpacing(), 0.8 * 2 * radius);
+        QCOMPARE_NEAR(answers.waterPerEmitter, Flow * hours);
+        QCOMPARE(answers.bulbsMeet.has_value(), se != None);
+        if (se != None)
+            QCOMPARE(*answers.bulbsMeet, meet);
+        QCOMPARE(answers.wettedPercent.has_value(), percent != None);
+        QCOMPARE(answers.waterDepth.has_value(), waterDepth != None);
+        if (percent != None) {
+            QCOMPARE_NEAR(*answers.wettedPercent, percent);
+            QCOMPARE_NEAR(*answers.waterDepth, waterDepth);
+        }
+    }
+
+    void refusesWhatHasNoAnswer_data() {
+        QTest::addColumn<bool>("buried");
+        QTest::addColumn<double>("depth");
+        QTest::addColumn<double>("se");
+        QTest::addColumn<double>("sl");
+        QTest::addColumn<QList<DesignProblem>>("problems");
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("deeper than hour 6 reaches")
+            << false << 0.30 << 0.3 << 1.0 << QList{DesignProblem::DepthNotReached}
+            << "Root-zone depth D: 0.300 m is not reached within 6 hours (the wetted zone "
+               "reaches 0.245 m).";
+        QTest::newRow("buried, deeper than 0.25 + 0.285")
+            << true << 0.60 << None << None << QList{DesignProblem::DepthNotReached}
+            << "Root-zone depth D: 0.600 m is not reached within 6 hours (the wetted zone "
+               "reaches 0.535 m).";
+        QTest::newRow("no depth") << false << 0.0 << 0.3 << 1.0
+                                  << QList{DesignProblem::DepthNotPositive}
+                                  << "Root-zone depth D: enter a depth greater than 0 m.";
+        QTest::newRow("not a number")
+            << false << std::nan("") << None << None << QList{DesignProblem::DepthNotPositive}
+            << "Root-zone depth D: enter a depth greater than 0 m.";
+        QTest::newRow("above the buried emitter")
+            << true << 0.25 << None << None << QList{DesignProblem::DepthNotBelowEmitter}
+            << "Root-zone depth D: enter a depth below the buried emitter (0.250 m).";
+        QTest::newRow("every bad input named")
+            << false << -0.1 << 0.0 << -2.0
+            << QList{DesignProblem::DepthNotPositive, DesignProblem::EmitterSpacing,
+                     DesignProblem::LateralSpacing}
+            << "Root-zone depth D: enter a depth greater than 0 m.\nEmitter spacing Se: enter a "
+               "spacing greater than 0 m.\nLateral spacing Sl: enter a spacing greater than 0 m.";
+        QTest::newRow("a bad spacing before a depth not reached")
+            << false << 0.30 << 0.3 << 0.0 << QList{DesignProblem::LateralSpacing}
+            << "Lateral spacing Sl: enter a spacing greater than 0 m.";
+    }
+
+    // A refused request gives a message and none of the answers.
+    void refusesWhatHasNoAnswer() {
+        QFETCH(bool, buried);
+        QFETCH(double, depth);
+        QFETCH(double, se);
+        QFETCH(double, sl);
+        QFETCH(QList<DesignProblem>, problems);
+        QFETCH(QString, message);
+        const DesignCase designCase = loam(buried, 6);
+        const DesignInputs inputs{depth, given(se), given(sl)};
+        const DesignAnswers answers = BulbDesign(designCase).answer(inputs);
+        QCOMPARE(answers.problems, problems);
+        const DesignReport report(designCase, inputs, answers);
+        QVERIFY(!report.isValid());
+        QCOMPARE(report.lines().join('\n'), message);
+        QVERIFY(report.answerLines().isEmpty());
+        QVERIFY(report.keyValueLines().isEmpty());
+    }
+
+    void aCaseWithoutRowsHasNoAnswer() {
+        const DesignAnswers answers = BulbDesign(DesignCase{}).answer({0.3, 0.3, 1.0});
+        QCOMPARE(answers.problems, QList{DesignProblem::NoRows});
+    }
+
+    // The width at a depth from the half-ellipses the graph draws: 2r sqrt(1 - (d / a)^2),
+    // d the distance from the emitter's depth and a the semi-axis on that side.
+    void widthFromTheGraphsEllipse_data() {
+        QTest::addColumn<bool>("buried");
+        QTest::addColumn<double>("depth");
+        QTest::addColumn<double>("hour");
+        QTest::addColumn<double>("width");
+        // Hour 6 on the surface: 2 x 0.3305 x sqrt(1 - (0.15 / 0.2455)^2) = 0.523269 m.
+        QTest::newRow("surface") << false << 0.15 << 6.0 << 0.5232688628;
+        // Hour 6 buried: 0.20 below the emitter, 2 x 0.2441 x sqrt(1 - (0.2 / 0.285)^2).
+        QTest::newRow("below a buried emitter") << true << 0.45 << 6.0 << 0.3478029387;
+        // 0.05 above it, on the upper half-ellipse: 2 x 0.2441 x sqrt(1 - (0.05 / 0.2167)^2).
+        QTest::newRow("above a buried emitter") << true << 0.20 << 6.0 << 0.4750268648;
+        QTest::newRow("at the emitter's depth") << true << 0.25 << 6.0 << 2 * 0.2441;
+        QTest::newRow("the zone's bottom") << false << 0.2455 << 6.0 << 0.0;
+        QTest::newRow("not reached at hour 2") << false << 0.15 << 2.0 << None;
+        // Between rows the ellipse is interpolated too: hour 2.5 has r 0.2684, z 0.15125.
+        QTest::newRow("between rows") << false << 0.0 << 2.5 << 2 * 0.2684;
+    }
+
+    void widthFromTheGraphsEllipse() {
+        QFETCH(bool, buried);
+        QFETCH(double, depth);
+        QFETCH(double, hour);
+        QFETCH(double, width);
+        const std::optional<double> found = BulbDesign(loam(buried)).widthAt(depth, hour);
+        QCOMPARE(found.has_value(), width != None);
+        if (found)
+            QCOMPARE_NEAR(*found, width);
+    }
+
+    // The answers carry the width at D of the graph's last time step, when the window has one.
+    void widthAtDepthAfterTheShownHours() {
+        const DesignAnswers shown = BulbDesign(loam(false, 6)).answer({0.15, {}, {}});
+        QVERIFY(shown.widthAtDepth);
+        QCOMPARE_NEAR(*shown.widthAtDepth, 0.5232688628);
+        QVERIFY(!BulbDesign(loam(false, 2)).answer({0.15, {}, {}}).widthAtDepth);
+        QVERIFY(!BulbDesign(loam(false)).answer({0.15, {}, {}}).widthAtDepth);
+    }
+
+    void reportsTheAnswers() {
+        const DesignCase designCase = loam(false, 6);
+        const DesignInputs inputs{0.15, 0.3, 1.0};
+        const DesignAnswers answers = BulbDesign(designCase).answer(inputs);
+        const DesignReport report(designCase, inputs, answers);
+        QCOMPARE(report.keyValueLines(),
+                 QStringList({"hours_to_depth: 2.46", "wetted_diameter_m: 0.535", "bulbs_meet: yes",
+                              "spacing_to_meet_m: 0.535", "wetted_percent: 53.5",
+                              "water_per_emitter_L: 4.92", "water_depth_mm: 16.4"}));
+        QCOMPARE(report.answerLines(),
+                 QStringList({"Watering time to reach D = 0.150 m: 2 h 28 min",
+                              "Wetted diameter 2r at that time: 0.535 m",
+                              "Width at D after 6 h: 0.523 m",
+                              "Bulbs meet at Se = 0.300 m: yes (up to Se = 2r = 0.535 m)",
+                              "Design rule, 80 % of 2r: Se \u2264 0.428 m",
+                              "Wetted area P: 53.5 % (a strip 2r wide, A = Se \u00b7 2r)",
+                              "Water per emitter: 4.92 L (2 L/h for 2.46 h)",
+                              "Depth of water per watering: 16.4 mm"}));
+        // Without spacings the answers that need them are left out.
+        const DesignInputs depthOnly{0.15, {}, {}};
+        const DesignAnswers alone = BulbDesign(designCase).answer(depthOnly);
+        QCOMPARE(DesignReport(designCase, depthOnly, alone).keyValueLines(),
+                 QStringList({"hours_to_depth: 2.46", "wetted_diameter_m: 0.535",
+                              "spacing_to_meet_m: 0.535", "water_per_emitter_L: 4.92"}));
+    }
+
+    void hoursAndMinutes_data() {
+        QTest::addColumn<double>("hours");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("both") << 2.460063898 << "2 h 28 min";
+        QTest::newRow("whole hours") << 4.0 << "4 h";
+        QTest::newRow("minutes") << 0.5246589717 << "31 min";
+        QTest::newRow("rounds up to the hour") << 2.999 << "3 h";
+    }
+
+    void hoursAndMinutes() {
+        QFETCH(double, hours);
+        QFETCH(QString, text);
+        QCOMPARE(DesignReport::hoursAndMinutes(hours), text);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBulbDesign)
+#include "test_bulb_design.moc"
