@@ -10,6 +10,7 @@
 #include <optional>
 
 class NumberField;
+struct ParameterLimit;
 class OwnSoilAddition;
 class QComboBox;
 class QLabel;
