@@ -3,11 +3,11 @@
 #include "platform/core/ProgramFolder.h"
 #include "platform/widgets/UserMessage.h"
 #include "resources/ResourceTable.h"
+#include "shell/NumberField.h"
 #include "soils/OwnSoilAddition.h"
 #include "soils/OwnSoilRules.h"
 #include "soils/OwnSoilsFile.h"
 #include "soils/TextureTriangle.h"
-#include "shell/NumberField.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -177,8 +177,7 @@ QWidget* frmNewSoil::createParameters() {
     return frame;
 }
 
-NumberField* frmNewSoil::numberField(QLineEdit* edit, const ParameterLimit& limit,
-                                     bool optional) {
+NumberField* frmNewSoil::numberField(QLineEdit* edit, const ParameterLimit& limit, bool optional) {
     auto* field = new NumberField(edit, limit, optional);
     m_numbers.insert(edit, field);
     connect(field, &NumberField::left, this,

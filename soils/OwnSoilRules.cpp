@@ -36,7 +36,8 @@ const std::vector<ParameterLimit>& OwnSoilRules::parameterLimits() {
 }
 
 const ParameterLimit& OwnSoilRules::clayLimit() {
-    static const ParameterLimit clay{QStringLiteral("Clay (%)"), 0, true, 100.0, true, std::nullopt};
+    static const ParameterLimit clay{
+        QStringLiteral("Clay (%)"), 0, true, 100.0, true, std::nullopt};
     return clay;
 }
 

@@ -32,8 +32,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTreeWidget>
 #include <QScopeGuard>
+#include <QTreeWidget>
 #include <QtTest>
 #include <memory>
 
@@ -330,13 +330,18 @@ private slots:
         QTest::addColumn<QString>("alpha");
         QTest::addColumn<double>("stored"); // 0: refused
         QTest::addColumn<QString>("message");
-        QTest::newRow("C scientific") << "C" << "3.6e-2" << 0.036 << "";
-        QTest::newRow("C comma") << "C" << "0,036" << 0.0
+        QTest::newRow("C scientific") << "C"
+                                      << "3.6e-2" << 0.036 << "";
+        QTest::newRow("C comma") << "C"
+                                 << "0,036" << 0.0
                                  << "α (1/cm) must be a number above 0. \"0,036\" is not one";
-        QTest::newRow("C negative") << "C" << "-3" << 0.0 << "α (1/cm) must be a number above 0.";
-        QTest::newRow("de_DE comma") << "de_DE" << "0,036" << 0.036 << "";
-        QTest::newRow("de_DE point") << "de_DE" << "0.036" << 0.0
-                                     << "\"0.036\" is not one: numbers are written like 0,036";
+        QTest::newRow("C negative") << "C"
+                                    << "-3" << 0.0 << "α (1/cm) must be a number above 0.";
+        QTest::newRow("de_DE comma") << "de_DE"
+                                     << "0,036" << 0.036 << "";
+        QTest::newRow("de_DE point")
+            << "de_DE"
+            << "0.036" << 0.0 << "\"0.036\" is not one: numbers are written like 0,036";
     }
     void readsTypedNumbersWhole() {
         QFETCH(QString, locale);
@@ -357,16 +362,18 @@ private slots:
         QTest::keyClicks(field, alpha);
         child<QLineEdit>(&dialog, "txtN")->setFocus(); // leaves the field
         QCOMPARE(field->text(), alpha);
-        QString told;
-        whenModal<QMessageBox>([&told](QMessageBox* box) {
-            told = box->text();
-            box->accept();
-        });
-        click(&dialog, "cmdCompute");
-        if (stored == 0) {
+        if (stored > 0) {
+            click(&dialog, "cmdCompute");
+        } else {
+            QString told;
+            whenModal<QMessageBox>([&told](QMessageBox* box) {
+                told = box->text();
+                box->accept();
+            });
+            click(&dialog, "cmdCompute");
             QVERIFY2(told.contains(message), qPrintable(told));
-            QVERIFY2(child<QLabel>(&dialog, "lblCheck")->text().contains(message),
-                     qPrintable(child<QLabel>(&dialog, "lblCheck")->text()));
+            const QString checkLine = child<QLabel>(&dialog, "lblCheck")->text();
+            QVERIFY2(checkLine.contains(message), qPrintable(checkLine));
             QVERIFY(!child<QPushButton>(&dialog, "cmdCancel")->isEnabled());
             QCOMPARE(field->text(), alpha);
             return;
@@ -382,9 +389,15 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("named");
-        QTest::newRow("α") << "txtAlpha" << "0.8" << "α (1/cm) of 0.8 is above 0.5";
-        QTest::newRow("n") << "txtN" << "4.5" << "n of 4.5 is above 4";
-        QTest::newRow("Ks") << "txtKs" << "6000" << "Ks (cm/day) of 6000 is above 5000";
+        QTest::newRow("α") << "txtAlpha"
+                           << "0.8"
+                           << "α (1/cm) of 0.8 is above 0.5";
+        QTest::newRow("n") << "txtN"
+                           << "4.5"
+                           << "n of 4.5 is above 4";
+        QTest::newRow("Ks") << "txtKs"
+                            << "6000"
+                            << "Ks (cm/day) of 6000 is above 5000";
     }
     void asksBeforeComputingUnusualValues() {
         QFETCH(QString, field);
@@ -404,8 +417,8 @@ private slots:
         });
         click(&dialog, "cmdCompute");
         QVERIFY2(asked.contains(named) && asked.endsWith("Continue anyway?"), qPrintable(asked));
+        QCOMPARE(dialog.focusWidget(), child<QLineEdit>(&dialog, field));
         QVERIFY(!child<QPushButton>(&dialog, "cmdCancel")->isEnabled());
-        QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(&dialog, field));
         whenModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
         click(&dialog, "cmdCompute");
         QVERIFY(child<QPushButton>(&dialog, "cmdCancel")->isEnabled());
@@ -435,21 +448,27 @@ private slots:
         const QString longName = QString("Terrace 4 ") + QString(40, 'w');
         addOwnSoil(longName);
         frmMain* window = openWindow();
-        QString shownWhole, shortTip;
+        QString narrowTip, wideTip, shortTip;
         whenModal<QWidget>([&](QWidget* picker) {
             auto* list = child<QTreeWidget>(picker, "lvSoil");
             const auto tipOf = [list](const QString& soil) {
                 QTreeWidgetItem* row = list->findItems(soil, Qt::MatchExactly).value(0);
                 list->scrollToItem(row);
-                return ElidedTextTips::elidedText(list, list->visualItemRect(row).center());
+                const QPoint nameCell(list->columnViewportPosition(0) + 5,
+                                      list->visualItemRect(row).center().y());
+                return ElidedTextTips::elidedText(list, nameCell);
             };
-            shownWhole = tipOf(longName);
+            list->setColumnWidth(0, 120); // the name shortened
+            narrowTip = tipOf(longName);
             shortTip = tipOf("Sand");
+            list->setColumnWidth(0, 2000); // shown whole
+            wideTip = tipOf(longName);
             QTest::keyClick(picker, Qt::Key_Escape);
         });
         QCOMPARE(window->SelectSoilType(), QString());
-        QCOMPARE(shownWhole, longName);
+        QCOMPARE(narrowTip, longName);
         QCOMPARE(shortTip, QString());
+        QCOMPARE(wideTip, QString());
     }
 
     // Cancel stops the computation while the dialog stays usable; closing the dialog while
