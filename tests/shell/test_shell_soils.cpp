@@ -434,8 +434,14 @@ private slots:
         dialog.Load();
         fillInALoam(&dialog, "");
         auto* name = child<QLineEdit>(&dialog, "txtName");
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        name->setFocus();
         QTest::keyClicks(name, QString(51, 'x'));
+        child<QLineEdit>(&dialog, "txtTexture")->setFocus(); // leaves the field
         QCOMPARE(name->text().size(), 51);
+        QCOMPARE(child<QLabel>(&dialog, "lblCheck")->text(),
+                 QString("The soil needs a name of at most 50 characters. This one has 51."));
         QString told;
         whenModal<QMessageBox>([&told](QMessageBox* box) {
             told = box->text();
