@@ -6,10 +6,14 @@
 #include "graph/Single.h"
 #include "graph/StepTarget.h"
 
+#include <QStringList>
+#include <algorithm>
+
 namespace {
 
 constexpr qint32 Black = rgbValue(0, 0, 0);
 constexpr qint32 Blue = rgbValue(0, 0, 128);
+constexpr int MostNameLines = 3;
 
 void printAt(DrawingSurface& target, const QString& text, double x, double y) {
     target.setCurrentX(single(x));
@@ -23,6 +27,54 @@ QString flowLegend(const GraphProperties& properties) {
     const QString unit = units.isMetric() ? QStringLiteral("L/Hr") : units.flowUnit();
     return QStringLiteral("( ") + units.flowText(properties.FlowRate) + QLatin1Char(' ') + unit +
            QStringLiteral(" )");
+}
+
+// The text in lines no wider than the width, broken between words, or inside a word that is
+// wider than a line on its own.
+QStringList wrapped(const DrawingSurface& target, const QString& text, double width) {
+    QStringList lines;
+    QString line;
+    const auto fits = [&](const QString& candidate) {
+        return target.TextWidth(candidate) <= width;
+    };
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && fits(line + QLatin1Char(' ') + word)) {
+            line += QLatin1Char(' ') + word;
+            continue;
+        }
+        if (!line.isEmpty())
+            lines << line;
+        line.clear();
+        for (const QChar c : word) {
+            if (!line.isEmpty() && !fits(line + c)) {
+                lines << line;
+                line.clear();
+            }
+            line += c;
+        }
+    }
+    if (!line.isEmpty() || lines.isEmpty())
+        lines << line;
+    return lines;
+}
+
+// The soil's name along the top: on one line as it fits; a longer name in up to three lines
+// of a smaller type that together keep the one line's band above the flow rate, so that the
+// whole name shows and nothing below it moves.
+void printSoilName(DrawingSurface& target, const QString& name, double sw, double sh) {
+    const float size = target.FontSize();
+    const double band = 0.06 * sh;
+    const double lineHeight = target.TextHeight(name);
+    QStringList lines = wrapped(target, name, 0.96 * sw);
+    for (int count = 2; lines.size() > 1 && count <= MostNameLines; ++count) {
+        target.setFontSize(single(size * std::min(1.0, band / (count * lineHeight))));
+        lines = wrapped(target, name, 0.96 * sw);
+        if (lines.size() <= count)
+            break;
+    }
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        printAt(target, lines[i], 0.02 * sw, 0.01 * sh + double(i) * target.TextHeight(lines[i]));
+    target.setFontSize(size);
 }
 
 } // namespace
@@ -58,7 +110,7 @@ QString GraphLegend::DrawLegend(DrawingSurface& target) const {
     target.setFontItalic(false);
     target.setFontBold(true);
     target.setForeColor(Blue);
-    printAt(target, properties.SoilType, 0.02 * sw, 0.01 * sh);
+    printSoilName(target, properties.SoilType, sw, sh);
     target.setFontBold(false);
     printAt(target, flowLegend(properties), 0.1 * sw, 0.07 * sh);
     target.setFontBold(true);

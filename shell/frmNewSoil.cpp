@@ -3,12 +3,11 @@
 #include "platform/core/ProgramFolder.h"
 #include "platform/widgets/UserMessage.h"
 #include "resources/ResourceTable.h"
+#include "shell/NumberField.h"
 #include "soils/OwnSoilAddition.h"
 #include "soils/OwnSoilRules.h"
 #include "soils/OwnSoilsFile.h"
 #include "soils/TextureTriangle.h"
-#include "validation/CTextBox.h"
-#include "validation/basValueText.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -31,32 +30,6 @@ const QString ValueTitle = QStringLiteral("Invalid Value");
 const QStringList ParameterLabels{"θr", "θs", "α (1/cm)", "n", "Ks (cm/day)"};
 const QStringList ParameterNames{"txtThetaR", "txtThetaS", "txtAlpha", "txtN", "txtKs"};
 
-QString numberText(double value) {
-    return QString::number(value, 'g', 6);
-}
-
-// A field's check, as the validators take it.
-struct Check {
-    QLineEdit* field;
-    qint32 type;
-    QVariant min, max;
-    bool minExcluded, maxExcluded, optional;
-    int maxLength;
-    QString message;
-};
-
-Check limitCheck(QLineEdit* field, const ParameterLimit& limit, bool optional) {
-    return {field,
-            ValueTypes::Double,
-            limit.low,
-            limit.high ? QVariant(*limit.high) : QVariant(),
-            !limit.lowIncluded,
-            !limit.highIncluded,
-            optional,
-            0,
-            limit.message()};
-}
-
 // A check across fields failed: the user is told as the field checks tell, and the field
 // takes the focus.
 bool refuse(QWidget* owner, QWidget* field, const QString& message) {
@@ -65,8 +38,14 @@ bool refuse(QWidget* owner, QWidget* field, const QString& message) {
     return false;
 }
 
-Check textCheck(QLineEdit* field, int maxLength, bool optional, const QString& message) {
-    return {field, 0, {}, {}, false, false, optional, maxLength, message};
+// A text field's check: its length, and whether it may be empty.
+QString textProblem(const QLineEdit* field, int maxLength, bool optional, const QString& rule) {
+    const QString text = field->text().trimmed();
+    if (text.isEmpty())
+        return optional ? QString() : rule;
+    if (text.size() > maxLength)
+        return rule + QStringLiteral(" This one has %1.").arg(text.size());
+    return {};
 }
 } // namespace
 
@@ -76,6 +55,11 @@ frmNewSoil::frmNewSoil(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(createDescription());
     layout->addWidget(createParameters());
+    lblCheck = new QLabel(this);
+    lblCheck->setObjectName(QStringLiteral("lblCheck"));
+    lblCheck->setWordWrap(true);
+    lblCheck->setForegroundRole(QPalette::Link);
+    layout->addWidget(lblCheck);
     prgCompute = new QProgressBar(this);
     prgCompute->setObjectName(QStringLiteral("prgCompute"));
     prgCompute->setRange(0, ProgressSteps);
@@ -109,7 +93,7 @@ frmNewSoil::frmNewSoil(QWidget* parent) : QDialog(parent) {
     connect(cmdCompute, &QPushButton::clicked, this, &frmNewSoil::cmdCompute_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmNewSoil::cmdCancel_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmNewSoil::reject);
-    createValidators();
+    createChecks();
 }
 
 frmNewSoil::~frmNewSoil() = default;
@@ -118,7 +102,6 @@ QLineEdit* frmNewSoil::addField(const QString& name, const QString& toolTip) {
     auto* field = new QLineEdit(this);
     field->setObjectName(name);
     field->setToolTip(toolTip);
-    m_inputs.append(field);
     return field;
 }
 
@@ -194,32 +177,44 @@ QWidget* frmNewSoil::createParameters() {
     return frame;
 }
 
-void frmNewSoil::createValidators() {
+NumberField* frmNewSoil::numberField(QLineEdit* edit, const ParameterLimit& limit, bool optional) {
+    auto* field = new NumberField(edit, limit, optional);
+    m_numbers.insert(edit, field);
+    connect(field, &NumberField::left, this,
+            [this, edit](const QString& problem) { showCheck(edit, problem); });
+    m_checks.append({edit, [field] { return field->problem(); }});
+    return field;
+}
+
+void frmNewSoil::createChecks() {
     using namespace OwnSoilRules;
-    QList<Check> checks{
-        textCheck(
-            txtName, MaxNameLength, false,
-            QStringLiteral("The soil needs a name of at most %1 characters.").arg(MaxNameLength)),
-        textCheck(
-            txtTexture, MaxTextureLength, true,
-            QStringLiteral("The texture may have at most %1 characters.").arg(MaxTextureLength)),
-        textCheck(txtClassification, MaxClassificationLength, true,
-                  QStringLiteral("The classification may have at most %1 characters.")
-                      .arg(MaxClassificationLength)),
-        limitCheck(txtSand, {QStringLiteral("Sand (%)"), 0, true, 100.0, true}, true),
-        limitCheck(txtSilt, {QStringLiteral("Silt (%)"), 0, true, 100.0, true}, true),
-        limitCheck(txtClay, clayLimit(), false),
+    const auto text = [this](QLineEdit* edit, int maxLength, bool optional, const QString& rule) {
+        const auto problem = [=] { return textProblem(edit, maxLength, optional, rule); };
+        connect(edit, &QLineEdit::editingFinished, this,
+                [this, edit, problem] { showCheck(edit, problem()); });
+        m_checks.append({edit, problem});
     };
+    text(txtName, MaxNameLength, false,
+         QStringLiteral("The soil needs a name of at most %1 characters.").arg(MaxNameLength));
+    text(txtTexture, MaxTextureLength, true,
+         QStringLiteral("The texture may have at most %1 characters.").arg(MaxTextureLength));
+    text(txtClassification, MaxClassificationLength, true,
+         QStringLiteral("The classification may have at most %1 characters.")
+             .arg(MaxClassificationLength));
+    numberField(txtSand, {QStringLiteral("Sand (%)"), 0, true, 100.0, true, std::nullopt}, true);
+    numberField(txtSilt, {QStringLiteral("Silt (%)"), 0, true, 100.0, true, std::nullopt}, true);
+    numberField(txtClay, clayLimit(), false);
     for (int i = 0; i < txtParameters.size(); ++i)
-        checks << limitCheck(txtParameters[i], parameterLimits()[size_t(i)], false);
-    for (const Check& check : checks) {
-        auto* validator = new CTextBox(this);
-        validator->Init(check.field, check.type, check.min, check.max, check.optional);
-        validator->MinExcluded = check.minExcluded;
-        validator->MaxExcluded = check.maxExcluded;
-        validator->MaxLength = check.maxLength;
-        m_validators.insert(check.field, validator);
-        m_messages.insert(check.field, check.message);
+        numberField(txtParameters[i], parameterLimits()[size_t(i)], false);
+}
+
+// The check of the field just left, in the dialog's check line until that field is right.
+void frmNewSoil::showCheck(QLineEdit* field, const QString& problem) {
+    if (!problem.isEmpty()) {
+        lblCheck->setText(problem);
+        lblCheck->setProperty("field", field->objectName());
+    } else if (lblCheck->property("field").toString() == field->objectName()) {
+        lblCheck->clear();
     }
 }
 
@@ -237,8 +232,7 @@ void frmNewSoil::Load() {
 }
 
 std::optional<double> frmNewSoil::number(const QLineEdit* field) const {
-    const std::optional<QVariant> value = convertValueText(field->text(), ValueTypes::Double);
-    return value ? std::optional<double>(value->toDouble()) : std::nullopt;
+    return NumberField::read(field->text());
 }
 
 // The texture class of the contents as typed, as soon as they make a composition.
@@ -257,13 +251,13 @@ void frmNewSoil::showTextureClass() {
 void frmNewSoil::fillFrom(const SoilRecord& soil) {
     const std::vector<double> values = OwnSoilRules::parameterValues(soil.parameters);
     for (int i = 0; i < txtParameters.size(); ++i)
-        txtParameters[i]->setText(numberText(values[size_t(i)]));
+        txtParameters[i]->setText(NumberField::text(values[size_t(i)]));
     if (txtTexture->text().trimmed().isEmpty())
         txtTexture->setText(soil.texture);
     if (txtClassification->text().trimmed().isEmpty())
         txtClassification->setText(soil.classification);
     if (txtClay->text().trimmed().isEmpty())
-        txtClay->setText(numberText(soil.clayPercent));
+        txtClay->setText(NumberField::text(soil.clayPercent));
 }
 
 void frmNewSoil::cmdUseSoil_Click() {
@@ -278,7 +272,7 @@ void frmNewSoil::cmdUseClass_Click() {
 }
 
 bool frmNewSoil::checkComposition() {
-    const bool sand = !txtSand->text().isEmpty(), silt = !txtSilt->text().isEmpty();
+    const bool sand = !m_numbers[txtSand]->isEmpty(), silt = !m_numbers[txtSilt]->isEmpty();
     if (!sand && !silt)
         return true;
     if (!sand || !silt)
@@ -290,10 +284,12 @@ bool frmNewSoil::checkComposition() {
 }
 
 std::optional<SoilRecord> frmNewSoil::checkedSoil() {
-    for (QLineEdit* field : m_inputs)
-        if (!m_validators.value(field)->ValidateMsg(m_messages.value(field)))
+    for (const FieldCheck& check : m_checks)
+        if (const QString problem = check.problem(); !problem.isEmpty()) {
+            refuse(this, check.field, problem);
             return std::nullopt;
-    if (!checkComposition())
+        }
+    if (!checkComposition() || !acceptUnusual())
         return std::nullopt;
     SoilRecord soil;
     soil.name = txtName->text().trimmed();
@@ -309,6 +305,35 @@ std::optional<SoilRecord> frmNewSoil::checkedSoil() {
         return std::nullopt;
     }
     return soil;
+}
+
+// Values the rules accept but soils seldom have: the user confirms them or goes back to the
+// first of them.
+bool frmNewSoil::acceptUnusual() {
+    QStringList lines;
+    QLineEdit* first = nullptr;
+    for (QLineEdit* parameter : txtParameters) {
+        const NumberField* field = m_numbers[parameter];
+        if (!field->isUnusual())
+            continue;
+        lines << QStringLiteral("%1 of %2 is above %3, the most a soil usually has.")
+                     .arg(field->limit().field, parameter->text().trimmed(),
+                          NumberField::text(*field->limit().usualHigh));
+        first = first ? first : parameter;
+    }
+    if (!first)
+        return true;
+    const UserMessage question{this,
+                               QStringLiteral("Unusual Value"),
+                               lines.join(QLatin1Char('\n')) +
+                                   QStringLiteral("\n\nContinue anyway?"),
+                               QMessageBox::Question,
+                               QMessageBox::Yes | QMessageBox::No,
+                               QMessageBox::No};
+    if (showMessage(question) == QMessageBox::Yes)
+        return true;
+    first->setFocus();
+    return false;
 }
 
 void frmNewSoil::cmdCompute_Click() {

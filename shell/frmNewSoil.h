@@ -5,10 +5,12 @@
 #include <QDialog>
 #include <QList>
 #include <QMap>
+#include <functional>
 #include <memory>
 #include <optional>
 
-class CTextBox;
+class NumberField;
+struct ParameterLimit;
 class OwnSoilAddition;
 class QComboBox;
 class QLabel;
@@ -21,8 +23,10 @@ class QTimer;
 // and clay contents, and its hydraulic parameters, which may start from a bundled soil's or
 // from those of the texture class its composition falls in. "Compute" runs every case of the
 // soil on all cores off the user-interface thread, with its progress, the time left and a
-// Cancel button; the dialog closes, accepted, once the soil is stored. Every field is checked
-// as it is typed and, at "Compute", in full, a message naming the field that is wrong.
+// Cancel button; the dialog closes, accepted, once the soil is stored. What is typed stays as
+// typed: a field is checked whole when it is left (the dialog's check line tells what is
+// wrong) and at "Compute", where a message names the first field that is wrong and its range,
+// and values that are valid but unusual for a soil ask whether to go on.
 class frmNewSoil : public QDialog {
     Q_OBJECT
 public:
@@ -42,7 +46,9 @@ private:
     QWidget* createDescription();
     QWidget* createParameters();
     QLineEdit* addField(const QString& name, const QString& toolTip);
-    void createValidators();
+    void createChecks();
+    NumberField* numberField(QLineEdit* edit, const ParameterLimit& limit, bool optional);
+    void showCheck(QLineEdit* field, const QString& problem);
     void cmdUseSoil_Click();
     void cmdUseClass_Click();
     void cmdCompute_Click();
@@ -51,17 +57,23 @@ private:
     void fillFrom(const SoilRecord& soil);
     std::optional<SoilRecord> checkedSoil();
     bool checkComposition();
+    bool acceptUnusual();
     void startComputing(const SoilRecord& soil);
     void followComputation();
     void showIdle(const QString& text);
     std::optional<double> number(const QLineEdit* field) const;
 
+    // One field's whole-value check: "" when it is fine, else the message naming it.
+    struct FieldCheck {
+        QLineEdit* field;
+        std::function<QString()> problem;
+    };
+
     BundledDatabase m_bundled;
     std::unique_ptr<OwnSoilAddition> m_addition;
     QString m_stored;
-    QList<QLineEdit*> m_inputs; // every field, in the order they are checked
-    QMap<QLineEdit*, CTextBox*> m_validators;
-    QMap<QLineEdit*, QString> m_messages; // what a field's failed check tells the user
+    QList<FieldCheck> m_checks; // every field, in the order they are checked
+    QMap<const QLineEdit*, NumberField*> m_numbers;
     QTimer* m_follow = nullptr;
 
     QLineEdit* txtName = nullptr;
@@ -75,6 +87,7 @@ private:
     QComboBox* cmbBundled = nullptr;
     QPushButton* cmdUseSoil = nullptr;
     QList<QLineEdit*> txtParameters; // θr, θs, α, n, Ks
+    QLabel* lblCheck = nullptr;
     QProgressBar* prgCompute = nullptr;
     QLabel* lblProgress = nullptr;
     QPushButton* cmdCompute = nullptr;

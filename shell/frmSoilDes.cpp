@@ -8,6 +8,7 @@
 #include "resources/ResourceTable.h"
 #include "settings/basIndProfile.h"
 #include "shell/ControlGeometry.h"
+#include "shell/ElidedTextTips.h"
 #include "shell/GuardedStep.h"
 #include "shell/OwnSoilsNotices.h"
 #include "shell/basGlobals.h"
@@ -42,6 +43,7 @@ frmSoilDes::frmSoilDes(QWidget* parent)
     lvSoil->header()->setStretchLastSection(false);
     lvSoil->setToolTip(QStringLiteral("Select SoilType by clicking on the desired row."));
     lvSoil->setAccessibleName(QStringLiteral("Soil types"));
+    new ElidedTextTips(lvSoil); // a long own soil's name is shortened: its tooltip shows it
     setTwipsGeometry(lvSoil, 120, 120, 6495, 2535);
     auto* frame1 = new QGroupBox(this);
     frame1->setObjectName(QStringLiteral("Frame1"));

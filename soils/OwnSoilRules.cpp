@@ -22,19 +22,22 @@ QString ParameterLimit::message() const {
     return QStringLiteral("%1 must be a number %2%3.").arg(field, from, to);
 }
 
+// The usual highs: beyond the spread of the fitted classes of Carsel and Parrish (1988, Water
+// Resour. Res. 24: 755-769) and of uniform sands, so rare that a typing slip is likelier.
 const std::vector<ParameterLimit>& OwnSoilRules::parameterLimits() {
     static const std::vector<ParameterLimit> limits{
-        {QStringLiteral("θr (residual water content)"), 0, true, 1.0, false},
-        {QStringLiteral("θs (saturated water content)"), 0, false, 1.0, true},
-        {QStringLiteral("α (1/cm)"), 0, false, std::nullopt, true},
-        {QStringLiteral("n"), 1, false, std::nullopt, true},
-        {QStringLiteral("Ks (cm/day)"), 0, false, std::nullopt, true},
+        {QStringLiteral("θr (residual water content)"), 0, true, 1.0, false, std::nullopt},
+        {QStringLiteral("θs (saturated water content)"), 0, false, 1.0, true, std::nullopt},
+        {QStringLiteral("α (1/cm)"), 0, false, std::nullopt, true, 0.5},
+        {QStringLiteral("n"), 1, false, std::nullopt, true, 4.0},
+        {QStringLiteral("Ks (cm/day)"), 0, false, std::nullopt, true, 5000.0},
     };
     return limits;
 }
 
 const ParameterLimit& OwnSoilRules::clayLimit() {
-    static const ParameterLimit clay{QStringLiteral("Clay (%)"), 0, true, 100.0, true};
+    static const ParameterLimit clay{
+        QStringLiteral("Clay (%)"), 0, true, 100.0, true, std::nullopt};
     return clay;
 }
 

@@ -13,6 +13,7 @@ struct ParameterLimit {
     bool lowIncluded = true;
     std::optional<double> high; // none: no upper limit
     bool highIncluded = true;
+    std::optional<double> usualHigh; // above it a value is valid but rare: the user is asked
 
     bool admits(double value) const;
     // "θr (residual water content) must be a number from 0 to below 1."

@@ -83,6 +83,7 @@ private slots:
     void titlesTheAxesWithTheirUnits_data();
     void titlesTheAxesWithTheirUnits();
     void showsTheFlowInTheChosenUnits();
+    void wrapsALongSoilNameAboveTheFlowRate();
 };
 
 void TestGraphDrawing::fitsScalesToThePicture() {
@@ -712,6 +713,30 @@ void TestGraphDrawing::showsTheFlowInTheChosenUnits() {
     // 4 L/h = 1.057 US gallons an hour.
     QCOMPARE(graph.picture.printed("( 1.06 gal/h )").size(), 1);
     QVERIFY(graph.picture.printed("( 4 L/Hr )").isEmpty());
+}
+
+// A name wider than the graph is printed whole, in lines of a smaller type that fit the width
+// and stay above the flow rate; the type size comes back for what follows.
+void TestGraphDrawing::wrapsALongSoilNameAboveTheFlowRate() {
+    Graph graph;
+    graph.picture.setFontSize(60); // 75 units a character: 38 to a line of the graph
+    const QString name = "Terrace 4 lower orchard silty loam over gravel bed";
+    graph.state.properties.SoilType = name;
+    graph.state.properties.FlowRate = "4";
+    GraphLegend legend(graph.state, graph.picture);
+    QCOMPARE(legend.DrawLegend(graph.picture), QString());
+    QStringList lines;
+    for (const RecordedOp& op : graph.picture.named("Print"))
+        if (op.foreColor == rgbValue(0, 0, 128) && op.fontBold && !op.fontItalic) {
+            lines << op.text;
+            QVERIFY(op.fontSize < 60);
+            QVERIFY(graph.picture.TextWidth(op.text) * op.fontSize / 60 <= 0.96 * 3000);
+            QVERIFY(op.args[1] + 20 * op.fontSize / 8 <= 280 + 1);
+        }
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.join(' '), name);
+    QCOMPARE(graph.picture.printed("( 4 L/Hr )").first().fontSize, 60.0f);
+    QCOMPARE(graph.picture.FontSize(), 60.0f);
 }
 
 QTEST_MAIN(TestGraphDrawing)

@@ -9,6 +9,7 @@
 #include "output/basExport.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/StatusText.h"
+#include "shell/ElidedTextTips.h"
 #include "shell/OwnSoilsNotices.h"
 #include "shell/basGlobals.h"
 #include "shell/basMDIMain.h"
@@ -31,6 +32,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTreeWidget>
 #include <QtTest>
 #include <memory>
@@ -320,19 +322,161 @@ private slots:
         QVERIFY(!QFile::exists(m_bundled->ownPath()));
     }
 
-    // Keystrokes a field cannot hold are undone as they are typed.
-    void refusesKeystrokesAFieldCannotHold() {
+    // A number is read whole in the user's locale and never changed: one the locale writes
+    // computes with its value, any other is refused at Compute with the field and its range,
+    // and is told as soon as the field is left.
+    void readsTypedNumbersWhole_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("alpha");
+        QTest::addColumn<double>("stored"); // 0: refused
+        QTest::addColumn<QString>("message");
+        QTest::newRow("C scientific") << "C"
+                                      << "3.6e-2" << 0.036 << "";
+        QTest::newRow("C comma") << "C"
+                                 << "0,036" << 0.0
+                                 << "α (1/cm) must be a number above 0. \"0,036\" is not one";
+        QTest::newRow("C negative") << "C"
+                                    << "-3" << 0.0 << "α (1/cm) must be a number above 0.";
+        QTest::newRow("de_DE comma") << "de_DE"
+                                     << "0,036" << 0.036 << "";
+        QTest::newRow("de_DE point")
+            << "de_DE"
+            << "0.036" << 0.0 << "\"0.036\" is not one: numbers are written like 0,036";
+    }
+    void readsTypedNumbersWhole() {
+        QFETCH(QString, locale);
+        QFETCH(QString, alpha);
+        QFETCH(double, stored);
+        QFETCH(QString, message);
+        startProgram();
+        QLocale::setDefault(QLocale(locale));
+        const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+        frmNewSoil dialog;
+        dialog.Load();
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        fillInALoam(&dialog, "Typed");
+        auto* field = child<QLineEdit>(&dialog, "txtAlpha");
+        field->clear();
+        field->setFocus();
+        QTest::keyClicks(field, alpha);
+        child<QLineEdit>(&dialog, "txtN")->setFocus(); // leaves the field
+        QCOMPARE(field->text(), alpha);
+        if (stored > 0) {
+            click(&dialog, "cmdCompute");
+        } else {
+            QString told;
+            whenModal<QMessageBox>([&told](QMessageBox* box) {
+                told = box->text();
+                box->accept();
+            });
+            click(&dialog, "cmdCompute");
+            QVERIFY2(told.contains(message), qPrintable(told));
+            const QString checkLine = child<QLabel>(&dialog, "lblCheck")->text();
+            QVERIFY2(checkLine.contains(message), qPrintable(checkLine));
+            QVERIFY(!child<QPushButton>(&dialog, "cmdCancel")->isEnabled());
+            QCOMPARE(field->text(), alpha);
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(dialog.result(), int(QDialog::Accepted), 60000);
+        const std::vector<OwnSoil> own = OwnSoilsStore::ofProgram().list();
+        QCOMPARE(own.size(), size_t(1));
+        QCOMPARE(own.front().record.parameters.alpha, stored);
+    }
+
+    // Values valid but unusual for a soil ask first: No goes back to the field, Yes computes.
+    void asksBeforeComputingUnusualValues_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("α") << "txtAlpha"
+                           << "0.8"
+                           << "α (1/cm) of 0.8 is above 0.5";
+        QTest::newRow("n") << "txtN"
+                           << "4.5"
+                           << "n of 4.5 is above 4";
+        QTest::newRow("Ks") << "txtKs"
+                            << "6000"
+                            << "Ks (cm/day) of 6000 is above 5000";
+    }
+    void asksBeforeComputingUnusualValues() {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, named);
         startProgram();
         frmNewSoil dialog;
         dialog.Load();
-        auto* alpha = child<QLineEdit>(&dialog, "txtAlpha");
-        QTest::keyClicks(alpha, "0.0a2");
-        QCOMPARE(alpha->text(), QString("0.02"));
-        QTest::keyClicks(alpha, "-");
-        QCOMPARE(alpha->text(), QString("0.02"));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        fillInALoam(&dialog, "Unusual");
+        type(&dialog, field, text);
+        QString asked;
+        whenModal<QMessageBox>([&asked](QMessageBox* box) {
+            asked = box->text();
+            box->button(QMessageBox::No)->click();
+        });
+        click(&dialog, "cmdCompute");
+        QVERIFY2(asked.contains(named) && asked.endsWith("Continue anyway?"), qPrintable(asked));
+        QCOMPARE(dialog.focusWidget(), child<QLineEdit>(&dialog, field));
+        QVERIFY(!child<QPushButton>(&dialog, "cmdCancel")->isEnabled());
+        if (field != "txtAlpha")
+            return; // Yes goes on alike for every field: one computes
+        whenModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+        click(&dialog, "cmdCompute");
+        QVERIFY(child<QPushButton>(&dialog, "cmdCancel")->isEnabled());
+        click(&dialog, "cmdCancel");
+        QTRY_VERIFY_WITH_TIMEOUT(child<QPushButton>(&dialog, "cmdCompute")->isEnabled(), 60000);
+    }
+
+    // A name over 50 characters stays as typed and is refused; the picker shows a long name
+    // whole in the tooltip of its shortened row.
+    void refusesALongNameAndShowsLongNamesWhole() {
+        startProgram();
+        frmNewSoil dialog;
+        dialog.Load();
+        fillInALoam(&dialog, "");
         auto* name = child<QLineEdit>(&dialog, "txtName");
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        name->setFocus();
         QTest::keyClicks(name, QString(51, 'x'));
-        QCOMPARE(name->text().size(), 50);
+        child<QLineEdit>(&dialog, "txtTexture")->setFocus(); // leaves the field
+        QCOMPARE(name->text().size(), 51);
+        QCOMPARE(child<QLabel>(&dialog, "lblCheck")->text(),
+                 QString("The soil needs a name of at most 50 characters. This one has 51."));
+        QString told;
+        whenModal<QMessageBox>([&told](QMessageBox* box) {
+            told = box->text();
+            box->accept();
+        });
+        click(&dialog, "cmdCompute");
+        QCOMPARE(told, QString("The soil needs a name of at most 50 characters. This one has 51."));
+        QCOMPARE(name->text().size(), 51);
+
+        const QString longName = QString("Terrace 4 ") + QString(40, 'w');
+        addOwnSoil(longName);
+        frmMain* window = openWindow();
+        QString narrowTip, wideTip, shortTip;
+        whenModal<QWidget>([&](QWidget* picker) {
+            auto* list = child<QTreeWidget>(picker, "lvSoil");
+            const auto tipOf = [list](const QString& soil) {
+                QTreeWidgetItem* row = list->findItems(soil, Qt::MatchExactly).value(0);
+                list->scrollToItem(row);
+                const QPoint nameCell(list->columnViewportPosition(0) + 5,
+                                      list->visualItemRect(row).center().y());
+                return ElidedTextTips::elidedText(list, nameCell);
+            };
+            list->setColumnWidth(0, 120); // the name shortened
+            narrowTip = tipOf(longName);
+            shortTip = tipOf("Sand");
+            list->setColumnWidth(0, 2000); // shown whole
+            wideTip = tipOf(longName);
+            QTest::keyClick(picker, Qt::Key_Escape);
+        });
+        QCOMPARE(window->SelectSoilType(), QString());
+        QCOMPARE(narrowTip, longName);
+        QCOMPARE(shortTip, QString());
+        QCOMPARE(wideTip, QString());
     }
 
     // Cancel stops the computation while the dialog stays usable; closing the dialog while
