@@ -188,13 +188,16 @@ SoilCatalogue SoilCatalogue::load(const QString& path) {
     return catalogue;
 }
 
-// The catalogue installed with the program (share/ombrix beside bin/), else the source
-// tree's, for a build.
+// Found from the executable's folder, so that no path of the build is compiled in: the
+// catalogue installed with the program (share/ombrix beside bin/), else the copy in the
+// build's program folder beside the tools' and the tests' folders. The installed path when
+// there is none, for the message that names it.
 QString SoilCatalogue::defaultPath() {
+    const QString folder = QCoreApplication::applicationDirPath();
     const QString installed =
-        QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                        QStringLiteral("/" OMBRIX_DATA_FROM_BINDIR "/soils.csv"));
-    return QFileInfo::exists(installed) ? installed : QStringLiteral(OMBRIX_WETGEN_SOILS);
+        QDir::cleanPath(folder + QStringLiteral("/" OMBRIX_DATA_FROM_BINDIR "/soils.csv"));
+    const QString built = QDir::cleanPath(folder + QStringLiteral("/../ombrix/soils.csv"));
+    return QFileInfo::exists(installed) || !QFileInfo::exists(built) ? installed : built;
 }
 
 const QStringList& SoilCatalogue::header() {

@@ -1,12 +1,29 @@
 #include "platform/widgets/UserMessage.h"
+#include "shell/CommandLine.h"
 #include "shell/basGlobals.h"
 #include "shell/basMain.h"
 #include "shell/frmMDIMain.h"
 
 #include <QApplication>
+#include <optional>
+
+namespace {
+QStringList argumentsOf(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+} // namespace
 
 int main(int argc, char* argv[]) {
+    // --help and --version need no display: they are answered before the application is made.
+    if (const std::optional<int> answered = CommandLine::answerBeforeStart(argumentsOf(argc, argv)))
+        return *answered;
     QApplication app(argc, argv);
+    if (const std::optional<int> refused =
+            CommandLine::refuseUnknown(QCoreApplication::arguments()))
+        return *refused;
     QCoreApplication::setApplicationName(QString::fromLatin1(ApplicationTitle));
     // The desktop entry the windows belong to, for the desktop's icon and task list.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.ombrix.Ombrix"));

@@ -1,6 +1,9 @@
 #include "tools/wetgen/CommandOptions.h"
 
+#include <QTextStream>
+
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace {
@@ -9,12 +12,42 @@ namespace {
     throw std::runtime_error(message.toStdString());
 }
 
+constexpr int BadUsage = 2;
+
+// The parser's help with the usage line of the command: QCommandLineParser names the
+// program as it was called, and the command word as a positional argument.
+QString commandHelp(const QCommandLineParser& parser, const QString& command) {
+    const QString text = parser.helpText();
+    const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'));
+    const QString usage = text.left(lineEnd);
+    const QString marker = QStringLiteral(" [options]");
+    QStringList rest = usage.mid(usage.indexOf(marker) + marker.size())
+                           .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (!rest.isEmpty() && rest.first() == command)
+        rest.removeFirst();
+    const QString arguments = rest.isEmpty() ? QString() : QLatin1Char(' ') + rest.join(' ');
+    return "Usage: ombrix-wetgen " + command + marker + arguments + text.mid(lineEnd);
+}
+
 } // namespace
+
+QCommandLineOption CommandOptions::helpOption() {
+    return {{"h", "help"}, "Show this help."};
+}
 
 void CommandOptions::parse(QCommandLineParser& parser, const QStringList& arguments,
                            bool takesArguments) {
-    parser.addHelpOption();
-    parser.process(arguments);
+    parser.addOption(helpOption());
+    const QString command = arguments.value(0);
+    if (!parser.parse(arguments)) {
+        QTextStream(stderr) << "ombrix-wetgen " << command << ": " << parser.errorText() << " (see "
+                            << command << " --help)\n";
+        std::exit(BadUsage);
+    }
+    if (parser.isSet("help")) {
+        QTextStream(stdout) << commandHelp(parser, command);
+        std::exit(0);
+    }
     // The command word stands where QCommandLineParser expects the program's name.
     const QStringList extra = parser.positionalArguments();
     if (!takesArguments && !extra.isEmpty())

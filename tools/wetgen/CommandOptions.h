@@ -8,11 +8,14 @@
 // the option and the value.
 class CommandOptions {
 public:
-    // Parses `arguments` (the command word first). An unknown option or --help ends the program
-    // as QCommandLineParser does; arguments after the command word are refused unless the
-    // command takes them.
+    // Parses `arguments` (the command word first). --help prints the command's help
+    // ("Usage: ombrix-wetgen COMMAND [options] ...") and ends the program with status 0; an
+    // unknown option or a missing value ends it with status 2, naming the option; arguments
+    // after the command word are refused unless the command takes them.
     static void parse(QCommandLineParser& parser, const QStringList& arguments,
                       bool takesArguments = false);
+    // -h, --help, worded as every ombrix tool words it.
+    static QCommandLineOption helpOption();
     static int wholeNumber(const QCommandLineParser& parser, const QString& name, int minimum);
     // A finite number.
     static double number(const QCommandLineParser& parser, const QString& name);

@@ -1,5 +1,7 @@
 #include "tools/wetgen/SoilCommand.h"
 
+#include "tools/wetgen/CommandOptions.h"
+
 #include "platform/core/ProgramFolder.h"
 #include "soils/OwnSoilAddition.h"
 #include "soils/OwnSoilRules.h"
@@ -192,7 +194,6 @@ int SoilCommand::run(const QStringList& arguments) {
         "--ks V | --sand % --silt % --clay %) [--texture TEXT] [--classification TEXT]\n"
         "  soil list --db FILE\n"
         "  soil remove --db FILE --name NAME");
-    parser.addHelpOption();
     parser.addPositionalArgument("action", "add, list or remove");
     parser.addOptions({
         {"db", "The own soils database.", "file"},
@@ -216,7 +217,7 @@ int SoilCommand::run(const QStringList& arguments) {
          "n",
          QString::number(OwnSoilAddition::allCores())},
     });
-    parser.process(arguments);
+    CommandOptions::parse(parser, arguments, true);
     try {
         return dispatch(parser);
     } catch (const UsageError& error) {

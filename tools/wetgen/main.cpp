@@ -32,7 +32,7 @@ const Command commands[] = {
 };
 
 void printUsage(QTextStream&& out) {
-    out << "usage: ombrix-wetgen COMMAND [OPTIONS] | --help | --version\n"
+    out << "Usage: ombrix-wetgen COMMAND [options] | --help | --version\n"
            "Computes the wetting fronts under drip emitters from soil physics.\n";
     for (const Command& c : commands)
         out << "  " << c.usage << "\n      " << c.summary << " (see " << c.name << " --help)\n";
@@ -65,6 +65,10 @@ int main(int argc, char* argv[]) {
             return 1;
         }
     }
+    if (!command.isEmpty())
+        QTextStream(stderr) << "ombrix-wetgen: unknown "
+                            << (command.startsWith('-') ? "option" : "command") << " '" << command
+                            << "'\n";
     printUsage(QTextStream(stderr));
     return 2;
 }

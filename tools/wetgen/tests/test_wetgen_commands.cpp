@@ -189,8 +189,10 @@ void TestWetgenCommands::badRequestIsRefusedBeforeComputing_data() {
     row("merge: a part named for another shard", merge + "%P/p1.mdb %P/relabelled2.mdb %P/p3.mdb",
         {}, "%P/relabelled2.mdb (shard 2/3) lacks the case Sand, 0.5 L/h, Dry, buried");
 
-    row("no command", "", {}, "usage:");
-    row("unknown command", "frob", {}, "usage:");
+    row("no command", "", {}, "Usage: ombrix-wetgen COMMAND");
+    row("unknown command", "frob", {}, "unknown command 'frob'");
+    row("unknown option", "--frob", {}, "unknown option '--frob'");
+    row("unknown option of a command", "build --frob", {}, "Unknown option 'frob'");
 }
 
 void TestWetgenCommands::badRequestIsRefusedBeforeComputing() {
