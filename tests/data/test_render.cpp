@@ -185,6 +185,8 @@ private slots:
         QTest::newRow("unknown flow")
             << QStringList{"--flow", "2"} << "flow rate '2' is not in the database (flow rates: 4)";
         QTest::newRow("unknown time") << QStringList{"--time", "48"} << "(times: 1, 2, 3, 4,";
+        QTest::newRow("empty flow") << QStringList{"--flow", ""} << "--flow needs a value";
+        QTest::newRow("empty time") << QStringList{"--time", " "} << "--time needs a value";
         QTest::newRow("format") << QStringList{"--output", "case.jpg"} << ".png, .svg or .pdf";
         QTest::newRow("no rows") << QStringList{"--water", "wet"} << "no rows";
         QTest::newRow("no rows for soil 2") << QStringList{"--soil", "2"} << "no rows";
