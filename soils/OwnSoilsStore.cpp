@@ -3,6 +3,7 @@
 #include "frontdb/DatabaseBuild.h"
 #include "frontdb/DatabaseWriter.h"
 #include "platform/core/ProgramFolder.h"
+#include "platform/core/ReplacementFile.h"
 #include "platform/database/DatabaseFile.h"
 #include "platform/database/DatabaseFormat.h"
 #include "soils/OwnSoilRules.h"
@@ -193,6 +194,11 @@ void OwnSoilsStore::requireAcceptable(const SoilRecord& soil) const {
     const QString problem = OwnSoilRules::problem(soil);
     if (!problem.isEmpty())
         refuse(problem);
+    // Before anything is computed: the soil must find a file it may be stored in.
+    const QString unwritable = ReplacementFile::checkTarget(m_path);
+    if (!unwritable.isEmpty())
+        refuse(QStringLiteral("The own soils database '%1' cannot be written: %2.")
+                   .arg(m_path, unwritable));
     requireFree(soil.name, m_bundled, list());
 }
 

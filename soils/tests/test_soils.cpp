@@ -394,9 +394,9 @@ private slots:
             << "has FlowRateData as a view, not as a table";
         QTest::newRow("a soil list without end")
             << "ALTER TABLE SoilTypeData RENAME TO Soils; CREATE VIEW SoilTypeData AS WITH "
-               "RECURSIVE r(n) AS (SELECT 1001 UNION ALL SELECT n + 1 FROM r) SELECT n AS "
+               "RECURSIVE r(k) AS (SELECT 1001 UNION ALL SELECT k + 1 FROM r) SELECT k AS "
                "SoilTypeNo, s.Name, s.Texture, s.[Clay (%)], s.[Soil Classification] FROM r, "
-               "Soils s ORDER BY n DESC LIMIT 1;"
+               "Soils s ORDER BY k DESC LIMIT 1;"
             << "has SoilTypeData as a view, not as a table";
     }
     void leavesAnUnfitDatabaseAsItWas() {
