@@ -1,5 +1,6 @@
 #include "graph/PictureFile.h"
 
+#include "platform/core/ReplacementFile.h"
 #include "platform/print/SurfacePicture.h"
 
 #include <QBuffer>
@@ -8,8 +9,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPicture>
-#include <QSaveFile>
 #include <QSvgGenerator>
+#include <functional>
 
 namespace {
 
@@ -66,6 +67,26 @@ bool writeFormat(PictureFile::Format format, const QPicture& picture, QIODevice&
     return false;
 }
 
+// Replaces the file by what `draw` writes, drawn whole into memory first so that a failed
+// write is told in the system's words; a failure leaves the file as it was.
+QString writeFile(const QString& fileName, const std::function<bool(QIODevice&)>& draw) {
+    ReplacementFile file(fileName);
+    QString problem = file.open();
+    if (problem.isEmpty()) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!draw(buffer))
+            return QStringLiteral("The picture could not be drawn into \"%1\".").arg(fileName);
+        problem = file.write(bytes);
+    }
+    if (problem.isEmpty())
+        problem = file.commit();
+    if (problem.isEmpty())
+        return QString();
+    return QStringLiteral("\"%1\" cannot be written: %2").arg(fileName, problem);
+}
+
 } // namespace
 
 std::optional<PictureFile::Format> PictureFile::formatOf(const QString& fileName) {
@@ -107,14 +128,10 @@ QString PictureFile::write(const QPicture& picture, const QString& fileName) {
     if (!format)
         return QStringLiteral("The picture can be saved as %1 only, not as \"%2\".")
             .arg(extensions(), QFileInfo(fileName).fileName());
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("\"%1\" cannot be written: %2").arg(fileName, file.errorString());
-    if (!writeFormat(*format, picture, file)) {
-        file.cancelWriting();
-        return QStringLiteral("The picture could not be drawn into \"%1\".").arg(fileName);
-    }
-    if (!file.commit())
-        return QStringLiteral("\"%1\" cannot be written: %2").arg(fileName, file.errorString());
-    return QString();
+    return writeFile(fileName,
+                     [&](QIODevice& device) { return writeFormat(*format, picture, device); });
+}
+
+QString PictureFile::writePng(const QImage& image, const QString& fileName) {
+    return writeFile(fileName, [&](QIODevice& device) { return image.save(&device, "PNG"); });
 }

@@ -30,6 +30,9 @@ public:
     static QByteArray svg(const QPicture& picture);
 
     // Writes the recording into the file, in the format of its extension (PNG at ReportDpi);
-    // "" on success, otherwise what went wrong.
+    // "" on success, otherwise what went wrong. The file is replaced in one step, as
+    // ReplacementFile does: a failure leaves it as it was.
     [[nodiscard]] static QString write(const QPicture& picture, const QString& fileName);
+    // Writes the image into the file as PNG, in the same way.
+    [[nodiscard]] static QString writePng(const QImage& image, const QString& fileName);
 };

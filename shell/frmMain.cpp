@@ -22,6 +22,7 @@
 #include "shell/frmDesign.h"
 #include "shell/frmMDIMain.h"
 #include "shell/frmSoilDes.h"
+#include "soils/OwnSoilsFile.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -261,7 +262,9 @@ void frmMain::Load() {
 }
 
 QString frmMain::UpdateGraph() {
-    runGuarded(this, [this] { strLastError = queryLayer()->ShowGraph(this); });
+    runGuarded(this, [this] {
+        strLastError = leaveARemovedSoil() ? QString() : queryLayer()->ShowGraph(this);
+    });
     return QString();
 }
 
@@ -275,7 +278,36 @@ void frmMain::ShowDesign() {
 
 void frmMain::runSimulation() {
     // The timer's redraw, like loading, reports only raised failures of the data.
-    runGuarded(this, [this] { ignoreStatus(queryLayer()->ShowGraph(this)); });
+    runGuarded(this, [this] {
+        if (!leaveARemovedSoil())
+            ignoreStatus(queryLayer()->ShowGraph(this));
+    });
+}
+
+// An own soil may have been removed by another program since the window chose it: the
+// window then says so and shows the first soil, as after a removal in the program. True
+// when it did.
+bool frmMain::leaveARemovedSoil() {
+    if (WindowControls::tag(lblSoilDes).toLongLong() < OwnSoilsFile::FirstSoilNumber)
+        return false;
+    const QString removed = lblSoilDes->text();
+    ignoreStatus(queryLayer()->ReloadSoils()); // a failure of the data arrives raised
+    if (!showFirstSoilIfGone())
+        return false;
+    showFailureMessage(this, QStringLiteral("The soil '%1' is no longer in the own soils "
+                                            "database. The window shows '%2' instead.")
+                                 .arg(removed, lblSoilDes->text()));
+    return true;
+}
+
+// The first soil, shown and drawn when the window's soil is no longer listed; true then.
+bool frmMain::showFirstSoilIfGone() {
+    if (queryLayer()->SoilPosition(WindowControls::tag(lblSoilDes).toLongLong()) > 0)
+        return false;
+    queryLayer()->DataLayer().sfDatasetDelete(QStringLiteral("Soil"));
+    ignoreStatus(queryLayer()->ShowComboSoil(this));
+    ignoreStatus(queryLayer()->ShowGraph(this));
+    return true;
 }
 
 // The soil label's tag holds the soil's number, the picker its row in the soil list: the
@@ -309,11 +341,7 @@ void frmMain::refreshSoils() {
         return;
     runGuarded(this, [this] {
         ignoreStatus(queryLayer()->ReloadSoils());
-        if (queryLayer()->SoilPosition(WindowControls::tag(lblSoilDes).toLongLong()) > 0)
-            return;
-        queryLayer()->DataLayer().sfDatasetDelete(QStringLiteral("Soil"));
-        ignoreStatus(queryLayer()->ShowComboSoil(this));
-        ignoreStatus(queryLayer()->ShowGraph(this));
+        showFirstSoilIfGone();
     });
 }
 

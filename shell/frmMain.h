@@ -74,6 +74,8 @@ private:
     clsBusinessLayer* queryLayer();
     void runSimulation();
     void refreshSoils();
+    bool showFirstSoilIfGone();
+    bool leaveARemovedSoil();
     void dockStatusBar();
     void applyResize();
     [[nodiscard]] QString ResizeControls(const QList<QObject*>& controls, float widthRatio,

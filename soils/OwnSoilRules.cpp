@@ -1,10 +1,63 @@
 #include "soils/OwnSoilRules.h"
 
+#include <QTextBoundaryFinder>
+
 namespace {
 QString number(double value) {
     return QString::number(value, 'g', 12);
 }
+
+// Characters that do not show, or that steer a terminal or break a line: control, format
+// (zero-width) and separator characters other than the space, and the fillers that are
+// letters only by their category.
+bool invisible(char32_t c) {
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_NotAssigned:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    case QChar::Separator_Space:
+        return c != U' ';
+    default:
+        return c == 0x115F || c == 0x1160 || c == 0x3164 || c == 0xFFA0 || c == 0x2800;
+    }
+}
+
+bool hasInvisible(const QString& text) {
+    for (const char32_t c : text.toUcs4())
+        if (invisible(c))
+            return true;
+    return false;
+}
+
+// The first rule a descriptive text breaks; "" when it keeps them.
+QString textProblem(const QString& text, const QString& field, int maxLength) {
+    if (hasInvisible(text))
+        return QStringLiteral("The %1 may not hold control characters, tabs, line breaks or "
+                              "invisible characters.")
+            .arg(field);
+    if (OwnSoilRules::characterCount(text) > maxLength)
+        return QStringLiteral("The %1 may have at most %2 characters.").arg(field).arg(maxLength);
+    return {};
+}
 } // namespace
+
+QString OwnSoilRules::nameKey(const QString& name) {
+    const QString compatible = name.trimmed().normalized(QString::NormalizationForm_KC);
+    return compatible.toCaseFolded().normalized(QString::NormalizationForm_KC);
+}
+
+int OwnSoilRules::characterCount(const QString& text) {
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    int count = 0;
+    while (graphemes.toNextBoundary() > 0)
+        ++count;
+    return count;
+}
 
 bool ParameterLimit::admits(double value) const {
     if (!(lowIncluded ? value >= low : value > low))
@@ -49,13 +102,18 @@ QString OwnSoilRules::problem(const SoilRecord& soil) {
     const QString name = soil.name.trimmed();
     if (name.isEmpty())
         return QStringLiteral("The soil needs a name.");
-    if (name.size() > MaxNameLength)
-        return QStringLiteral("The name may have at most %1 characters.").arg(MaxNameLength);
-    if (soil.texture.size() > MaxTextureLength)
-        return QStringLiteral("The texture may have at most %1 characters.").arg(MaxTextureLength);
-    if (soil.classification.size() > MaxClassificationLength)
-        return QStringLiteral("The classification may have at most %1 characters.")
-            .arg(MaxClassificationLength);
+    for (const QString& text :
+         {textProblem(name, QStringLiteral("name"), MaxNameLength),
+          textProblem(soil.texture, QStringLiteral("texture"), MaxTextureLength),
+          textProblem(soil.classification, QStringLiteral("classification"),
+                      MaxClassificationLength)})
+        if (!text.isEmpty())
+            return text;
+    bool whole = false;
+    static_cast<void>(nameKey(name).toLongLong(&whole));
+    if (whole)
+        return QStringLiteral("The name may not be a whole number: a number chooses the soil "
+                              "of that number.");
     if (!clayLimit().admits(soil.clayPercent))
         return clayLimit().message();
     const std::vector<double> values = parameterValues(soil.parameters);

@@ -21,8 +21,12 @@ struct ParameterLimit {
 };
 
 // What an own soil must be before it is computed: a name of at most 50 characters that no
-// other soil has, short descriptive texts, a clay content in percent, and hydraulic
-// parameters with 0 <= θr < θs <= 1, α > 0, n > 1 and Ks > 0.
+// other soil has and that is not a whole number (a number chooses a soil by its number),
+// short descriptive texts without control or invisible characters, a clay content in
+// percent, and hydraulic parameters with 0 <= θr < θs <= 1, α > 0, n > 1 and Ks > 0.
+// Characters are counted as a reader sees them (a letter with its accents is one), and two
+// names are the same when they read the same: compared after compatibility normalisation
+// and case folding, so that "LOAM" and a full-width "Ｌｏａｍ" are both "Loam".
 namespace OwnSoilRules {
 
 constexpr int MaxNameLength = 50;
@@ -38,5 +42,10 @@ std::vector<double> parameterValues(const VanGenuchtenParameters& parameters);
 // The first rule the soil breaks, naming the field; "" when it keeps them all. Whether its
 // name is free is the store's to say.
 [[nodiscard]] QString problem(const SoilRecord& soil);
+
+// The form in which names are compared: two names are the same when their keys are.
+QString nameKey(const QString& name);
+// The characters of the text as a reader counts them (grapheme clusters).
+int characterCount(const QString& text);
 
 } // namespace OwnSoilRules

@@ -2,6 +2,7 @@
 
 #include "platform/core/NumberedError.h"
 #include "soils/BundledDatabase.h"
+#include "soils/OwnSoilRules.h"
 #include "soils/OwnSoilsFile.h"
 #include "soils/SqliteStatement.h"
 
@@ -33,6 +34,17 @@ QString soundness(sqlite3* connection, const QString& schema) {
                                          : QStringLiteral("is damaged (%1)").arg(result);
 }
 
+// Rows are read from tables alone: a view may compute without end.
+bool isTable(sqlite3* connection, const QString& schema, const QString& table) {
+    SqliteStatement type(connection,
+                         QStringLiteral("SELECT type FROM %1.sqlite_master WHERE name = ?1 "
+                                        "COLLATE NOCASE")
+                             .arg(quotedIdentifier(schema)),
+                         Context);
+    type.bind(1, table);
+    return type.next() && type.value(0).toString() == QLatin1String("table");
+}
+
 QString missingPart(sqlite3* connection, const QString& schema, OwnSoilsVerdict& verdict) {
     const QStringList tables =
         BundledDatabase::soilTables() +
@@ -41,6 +53,8 @@ QString missingPart(sqlite3* connection, const QString& schema, OwnSoilsVerdict&
         const QStringList columns = tableColumns(connection, schema, table, Context);
         if (columns.isEmpty())
             return QStringLiteral("has no table %1").arg(table);
+        if (!isTable(connection, schema, table))
+            return QStringLiteral("has %1 as a view, not as a table").arg(table);
         for (const QString& column : requiredColumns(table))
             if (!columns.contains(column))
                 return QStringLiteral("has no column %1 in its table %2").arg(column, table);
@@ -87,7 +101,7 @@ void findHiddenSoils(sqlite3* connection, const QString& schema, const BundledDa
                      OwnSoilsVerdict& verdict) {
     QSet<QString> taken;
     for (const auto& soil : bundled.soils)
-        taken.insert(soil.name.trimmed().toCaseFolded());
+        taken.insert(OwnSoilRules::nameKey(soil.name));
     SqliteStatement soils(connection,
                           QStringLiteral("SELECT SoilTypeNo, Name FROM %1.SoilTypeData ORDER BY "
                                          "SoilTypeNo")
@@ -95,7 +109,7 @@ void findHiddenSoils(sqlite3* connection, const QString& schema, const BundledDa
                           Context);
     while (soils.next()) {
         const QString name = soils.value(1).toString();
-        const QString key = name.trimmed().toCaseFolded();
+        const QString key = OwnSoilRules::nameKey(name);
         if (taken.contains(key)) {
             verdict.hiddenSoils << soils.value(0).toLongLong();
             verdict.hiddenNames << name;

@@ -13,4 +13,9 @@ constexpr int FirstSoilNumber = 1001;
 // program keeps the user's files beside itself (ombrix-render: in its --folder).
 QString path();
 
+// Rolls back a commit that a writer killed, or a power cut, left unfinished: its journal
+// beside the database. Readers open the file read-only and could not, so they would refuse
+// the file until a later write repaired it. Failures are left for the reading to tell.
+void rollBackInterruptedWrite(const QString& path);
+
 } // namespace OwnSoilsFile

@@ -169,6 +169,7 @@ void OwnSoilsLink::setNoticeHandler(NoticeHandler handler) {
 
 void OwnSoilsLink::join(sqlite3* connection, const QString& bundledFile, const QString& sql) {
     LinkState& link = state();
+    OwnSoilsFile::rollBackInterruptedWrite(OwnSoilsFile::path());
     const FileState own = FileState::of(OwnSoilsFile::path());
     if (!own.exists) {
         const bool wasThere = link.seenPath == own.path;

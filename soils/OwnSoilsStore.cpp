@@ -3,6 +3,7 @@
 #include "frontdb/DatabaseBuild.h"
 #include "frontdb/DatabaseWriter.h"
 #include "platform/core/ProgramFolder.h"
+#include "platform/core/ReplacementFile.h"
 #include "platform/database/DatabaseFile.h"
 #include "platform/database/DatabaseFormat.h"
 #include "soils/OwnSoilRules.h"
@@ -37,6 +38,7 @@ SqliteHandle openOwn(const QString& path, const BundledDatabase& bundled, bool w
         refuse(QStringLiteral("The own soils database '%1' is not an SQLite database; it was "
                               "left as it is.")
                    .arg(path));
+    OwnSoilsFile::rollBackInterruptedWrite(path);
     sqlite3* raw = nullptr;
     const int rc =
         sqlite3_open_v2(path.toUtf8().constData(), &raw,
@@ -66,17 +68,13 @@ std::vector<OwnSoil> soilsOf(sqlite3* connection, const QString& path) {
     return soils;
 }
 
-QString folded(const QString& name) {
-    return name.trimmed().toCaseFolded();
-}
-
 void requireFree(const QString& name, const BundledDatabase& bundled,
                  const std::vector<OwnSoil>& own) {
     for (const SoilRecord& soil : bundled.soils)
-        if (folded(soil.name) == folded(name))
+        if (OwnSoilRules::nameKey(soil.name) == OwnSoilRules::nameKey(name))
             refuse(QStringLiteral("The name '%1' is that of a bundled soil.").arg(soil.name));
     for (const OwnSoil& soil : own)
-        if (folded(soil.record.name) == folded(name))
+        if (OwnSoilRules::nameKey(soil.record.name) == OwnSoilRules::nameKey(name))
             refuse(QStringLiteral("The name '%1' is that of an own soil already.")
                        .arg(soil.record.name));
 }
@@ -106,10 +104,30 @@ private:
     bool m_committed = false;
 };
 
-qint64 nextNumber(const std::vector<OwnSoil>& own) {
+// The numbers of removed soils are kept, so that a window or a note that still names one
+// never finds another soil under it.
+const QString NumbersUsed = QStringLiteral("SoilNumbersUsed");
+
+void keepNumberUsed(sqlite3* connection, qint64 number, const QString& path) {
+    runSqlite(connection,
+              QStringLiteral("CREATE TABLE IF NOT EXISTS main.%1 (Highest INTEGER NOT NULL)")
+                  .arg(NumbersUsed),
+              context(path));
+    SqliteStatement keep(
+        connection, QStringLiteral("INSERT INTO main.%1 (Highest) VALUES (?1)").arg(NumbersUsed),
+        QStringLiteral("removing from ") + context(path));
+    keep.bind(1, number).run();
+}
+
+qint64 nextNumber(sqlite3* connection, const std::vector<OwnSoil>& own, const QString& path) {
     qint64 number = OwnSoilsFile::FirstSoilNumber;
     for (const OwnSoil& soil : own)
         number = std::max(number, soil.number + 1);
+    if (!tableColumns(connection, QStringLiteral("main"), NumbersUsed, context(path)).isEmpty())
+        for (const qint64 used : firstColumn<qint64>(
+                 connection, QStringLiteral("SELECT max(Highest) FROM main.%1").arg(NumbersUsed),
+                 context(path)))
+            number = std::max(number, used + 1);
     return number;
 }
 
@@ -176,6 +194,11 @@ void OwnSoilsStore::requireAcceptable(const SoilRecord& soil) const {
     const QString problem = OwnSoilRules::problem(soil);
     if (!problem.isEmpty())
         refuse(problem);
+    // Before anything is computed: the soil must find a file it may be stored in.
+    const QString unwritable = ReplacementFile::checkTarget(m_path);
+    if (!unwritable.isEmpty())
+        refuse(QStringLiteral("The own soils database '%1' cannot be written: %2.")
+                   .arg(m_path, unwritable));
     requireFree(soil.name, m_bundled, list());
 }
 
@@ -222,7 +245,7 @@ qint64 OwnSoilsStore::merge(const BuildResult& computed) {
         WriteTransaction transaction(connection, m_path);
         const std::vector<OwnSoil> soils = soilsOf(connection, m_path);
         requireFree(computed.plan.soils.front().name, m_bundled, soils);
-        number = nextNumber(soils);
+        number = nextNumber(connection, soils, m_path);
         for (const QString& table :
              BundledDatabase::soilTables() + QStringList{QStringLiteral("CaseLog")})
             copyRows(connection, table, number, m_path);
@@ -244,8 +267,9 @@ void OwnSoilsStore::remove(const QString& name) {
     const SqliteHandle own = openOwn(m_path, m_bundled, true);
     WriteTransaction transaction(own.get(), m_path);
     for (const OwnSoil& soil : soilsOf(own.get(), m_path)) {
-        if (folded(soil.record.name) == folded(name)) {
+        if (OwnSoilRules::nameKey(soil.record.name) == OwnSoilRules::nameKey(name)) {
             deleteSoil(own.get(), soil.number, m_path);
+            keepNumberUsed(own.get(), soil.number, m_path);
             transaction.commit();
             return;
         }

@@ -30,8 +30,9 @@ public:
 
     // The own soils in number order; none when the file does not exist.
     std::vector<OwnSoil> list() const;
-    // Throws when the soil breaks a rule of OwnSoilRules or another soil, bundled or own, has
-    // its name (compared without regard to letter case).
+    // Throws when the soil breaks a rule of OwnSoilRules, another soil, bundled or own, has
+    // its name (compared as OwnSoilRules::nameKey), or the database could not take it: a
+    // name that is not a regular file or a new file in a folder that may be written.
     void requireAcceptable(const SoilRecord& soil) const;
     // Stores the computed soil (the one soil of the build) under the next free number, which
     // it returns.

@@ -1,11 +1,13 @@
 #include "soils/SqliteStatement.h"
 
+#include "platform/core/NumberedError.h"
 #include "platform/database/DatabaseFile.h"
+#include "platform/database/StepBudget.h"
 
 #include <sqlite3.h>
 
 SqliteStatement::SqliteStatement(sqlite3* connection, const QString& sql, const QString& context)
-    : m_connection(connection), m_context(context) {
+    : m_connection(connection), m_context(context), m_stepsLeft(StepBudget::DefaultSteps) {
     const int rc =
         sqlite3_prepare_v2(connection, sql.toUtf8().constData(), -1, &m_statement, nullptr);
     if (rc != SQLITE_OK) {
@@ -43,7 +45,13 @@ SqliteStatement& SqliteStatement::bind(int position, const QVariant& value) {
 }
 
 bool SqliteStatement::next() {
+    const StepBudget budget(m_connection, m_stepsLeft);
     const int rc = sqlite3_step(m_statement);
+    m_stepsLeft = budget.left();
+    if (budget.spent())
+        throw NumberedError(rc, QStringLiteral("The query ran too long and was stopped: the file "
+                                               "may be damaged (%1)")
+                                    .arg(m_context));
     if (rc == SQLITE_ROW)
         return true;
     if (rc != SQLITE_DONE)

@@ -10,7 +10,8 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 // One prepared SQL statement on an SQLite connection, with its values bound by position and
-// its rows read one by one. Failures raise a NumberedError naming what was being done.
+// its rows read one by one. Failures raise a NumberedError naming what was being done; so
+// does a statement that runs longer than the program's queries may (StepBudget).
 class SqliteStatement {
 public:
     SqliteStatement(sqlite3* connection, const QString& sql, const QString& context);
@@ -33,6 +34,7 @@ private:
     sqlite3* m_connection;
     sqlite3_stmt* m_statement = nullptr;
     QString m_context;
+    long long m_stepsLeft;
 };
 
 // Runs SQL text of one or more statements that return no rows.

@@ -37,9 +37,25 @@ SqliteHandle openInMemory(const QString& path) {
     return handle;
 }
 
+// An Access database without tables gives an SQLite database without pages, which has no
+// image: it is told as what it is, not as the engine's lack of memory.
+void requireTables(sqlite3* database, const QString& path) {
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(database, "SELECT count(*) FROM sqlite_master", -1, &raw, nullptr);
+    const bool counted = rc == SQLITE_OK && (rc = sqlite3_step(raw)) == SQLITE_ROW;
+    const sqlite3_int64 tables = counted ? sqlite3_column_int64(raw, 0) : 0;
+    sqlite3_finalize(raw);
+    if (!counted)
+        raiseSqliteError(database, rc, context(path));
+    if (tables == 0)
+        throw NumberedError(SQLITE_NOTADB,
+                            QStringLiteral("The Access database '%1' holds no tables.").arg(path));
+}
+
 QByteArray importedImage(const QString& path) {
     const SqliteHandle database = openInMemory(path);
     importAccessDatabase(path, database.get());
+    requireTables(database.get(), path);
     sqlite3_int64 size = 0;
     unsigned char* image = sqlite3_serialize(database.get(), "main", &size, 0);
     if (image == nullptr)

@@ -17,6 +17,9 @@ public:
     StepBudget& operator=(const StepBudget&) = delete;
 
     bool spent() const { return m_left <= 0; }
+    // The steps not spent yet: the budget of a statement's next step, when a statement is
+    // stepped one row at a time.
+    long long left() const { return m_left; }
 
 private:
     static int onProgress(void* budget);

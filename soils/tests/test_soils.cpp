@@ -10,6 +10,7 @@
 #include "tests/support/FileBytes.h"
 #include "tests/support/OwnSoils.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 #include <sqlite3.h>
 
@@ -233,6 +234,43 @@ private slots:
             QVERIFY2(problem.contains(message), qPrintable(problem));
     }
 
+    // A name is refused when it would break a listing or a terminal, would not show, or
+    // could not be told from a soil's number; its characters are counted as a reader sees
+    // them.
+    void checksTheName_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        const QString invisible = "may not hold control characters";
+        QTest::newRow("line break") << "Field\n7" << invisible;
+        QTest::newRow("tab") << "Field\t7" << invisible;
+        QTest::newRow("carriage return") << "Field\r7" << invisible;
+        QTest::newRow("escape sequence") << "Field \x1b[31m7" << invisible;
+        QTest::newRow("zero-width space") << QString::fromUtf8("Lo\u200bam") << invisible;
+        QTest::newRow("right-to-left mark") << QString::fromUtf8("Field\u200f 7") << invisible;
+        QTest::newRow("whole number") << "5"
+                                      << "may not be a whole number";
+        QTest::newRow("an own soil's number") << " 1001 "
+                                              << "may not be a whole number";
+        QTest::newRow("full-width number")
+            << QString::fromUtf8("\uff11\uff10\uff10\uff11") << "may not be a whole number";
+        QTest::newRow("number and text") << "Field 5"
+                                         << "";
+        const QString accented = QString::fromUtf8("e\u0301");
+        QTest::newRow("50 letters with accents") << accented.repeated(50) << "";
+        QTest::newRow("51 letters with accents") << accented.repeated(51) << "at most 50";
+        QTest::newRow("50 seedlings") << QString::fromUtf8("\U0001F331").repeated(50) << "";
+    }
+    void checksTheName() {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        SoilRecord soil = ownLoam(name);
+        const QString problem = OwnSoilRules::problem(soil);
+        if (message.isEmpty())
+            QCOMPARE(problem, QString());
+        else
+            QVERIFY2(problem.contains(message), qPrintable(problem));
+    }
+
     void layoutFollowsTheBundledLists() {
         const DatabaseLayout bundledLayout = layout();
         QCOMPARE(bundledLayout.flowRates, (std::vector<double>{0.5, 1}));
@@ -264,6 +302,50 @@ private slots:
         QVERIFY(failure([&] { store->remove("First"); }).contains("No own soil"));
     }
 
+    // A removed soil's number is never given again, even when it was the highest.
+    void neverGivesARemovedSoilsNumberAgain() {
+        QCOMPARE(addSynthetic(ownLoam("First")), qint64(1001));
+        QCOMPARE(addSynthetic(ownLoam("Second")), qint64(1002));
+        store->remove("Second");
+        QCOMPARE(addSynthetic(ownLoam("Third")), qint64(1003));
+        store->remove("Third");
+        store->remove("First");
+        QCOMPARE(addSynthetic(ownLoam("Fourth")), qint64(1004));
+        QCOMPARE(ownNames(), (QStringList{"1004 Fourth"}));
+    }
+
+    // A commit cut short (its writer killed) leaves its journal beside the database: the
+    // next reader rolls it back and lists the soils as they were, every row in place.
+    void aCommitCutShortIsRolledBack() {
+        addSynthetic(ownLoam("First"));
+        addSynthetic(ownLoam("Second"));
+        const QString own = bundled->ownPath();
+        const QByteArray before = readAll(own);
+        QTemporaryDir crash;
+        const QString cut = crash.filePath("own-soils.db");
+        sqlite3* writer = nullptr;
+        QCOMPARE(sqlite3_open(own.toUtf8().constData(), &writer), SQLITE_OK);
+        QString removal = "PRAGMA cache_size = 1; BEGIN; DELETE FROM SoilTypeData;";
+        for (const QString& table : BundledDatabase::dataTables())
+            removal += QString(" DELETE FROM [%1];").arg(table);
+        QCOMPARE(sqlite3_exec(writer, removal.toUtf8().constData(), nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+        // What a kill leaves: the changed pages in the file, the old ones in the journal.
+        QVERIFY(QFile::copy(own, cut));
+        QVERIFY(QFile::copy(own + "-journal", cut + "-journal"));
+        sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(writer);
+        QVERIFY(readAll(cut) != before);
+        QVERIFY(QFile::remove(own));
+        QVERIFY(QFile::copy(cut, own));
+        QVERIFY(QFile::copy(cut + "-journal", own + "-journal"));
+
+        QCOMPARE(ownNames(), (QStringList{"1001 First", "1002 Second"}));
+        QVERIFY(!QFile::exists(own + "-journal"));
+        for (const QString& table : BundledDatabase::dataTables())
+            QCOMPARE(rowsOf(own, table, 1002).size(), 6);
+    }
+
     void refusesANameThatIsTaken_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("message");
@@ -273,6 +355,10 @@ private slots:
                                                                  << "that of a bundled soil";
         QTest::newRow("an own soil's") << "field 7 LOAM"
                                        << "that of an own soil";
+        QTest::newRow("a bundled soil's, full width")
+            << QString::fromUtf8("\uff2c\uff4f\uff41\uff4d") << "that of a bundled soil";
+        QTest::newRow("an own soil's, full-width digit")
+            << QString::fromUtf8("Field \uff17 loam") << "that of an own soil";
     }
     void refusesANameThatIsTaken() {
         QFETCH(QString, name);
@@ -301,6 +387,17 @@ private slots:
                                      << "other times";
         QTest::newRow("a bundled soil's number") << "UPDATE [SurfaceData-c3] SET SoilType = 4;"
                                                  << "numbers below 1001";
+        QTest::newRow("a view without end")
+            << "DROP TABLE FlowRateData; CREATE VIEW FlowRateData AS WITH RECURSIVE r(FlowRateNo, "
+               "FlowRate) AS (SELECT 1, 0.5 UNION ALL SELECT FlowRateNo + 1, 1 FROM r) SELECT * "
+               "FROM r;"
+            << "has FlowRateData as a view, not as a table";
+        QTest::newRow("a soil list without end")
+            << "ALTER TABLE SoilTypeData RENAME TO Soils; CREATE VIEW SoilTypeData AS WITH "
+               "RECURSIVE r(k) AS (SELECT 1001 UNION ALL SELECT k + 1 FROM r) SELECT k AS "
+               "SoilTypeNo, s.Name, s.Texture, s.[Clay (%)], s.[Soil Classification] FROM r, "
+               "Soils s ORDER BY k DESC LIMIT 1;"
+            << "has SoilTypeData as a view, not as a table";
     }
     void leavesAnUnfitDatabaseAsItWas() {
         QFETCH(QString, damage);

@@ -1,9 +1,15 @@
+#include "tests/support/FileTargets.h"
 #include "tests/support/FixtureFolder.h"
 #include "tests/support/PdfPages.h"
 
 #include <QImage>
 #include <QProcess>
 #include <QtTest>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
 
 namespace {
 // One soil with one flow rate: surface rows for the dry soil only, hours 1 to 24.
@@ -22,8 +28,14 @@ struct Run {
     QString output;
 };
 
-Run render(const QStringList& arguments) {
+// Runs the tool; a limit on the size of the files it writes stands in for a full disc.
+Run render(const QStringList& arguments, rlim_t fileSizeLimit = RLIM_INFINITY) {
     QProcess process;
+    process.setChildProcessModifier([fileSizeLimit] {
+        std::signal(SIGXFSZ, SIG_IGN); // a failed write, not an ended process
+        const rlimit limit{fileSizeLimit, fileSizeLimit};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
     process.start(QStringLiteral(OMBRIX_RENDER), arguments);
     process.waitForFinished(30000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
@@ -107,6 +119,43 @@ private slots:
         QVERIFY(pages[0].height() > 365 && pages[0].height() < 375);
     }
 
+    // The picture replaces a link rather than writing through it; a write the disc cuts short
+    // leaves nothing and says why in the system's words.
+    void writesThePictureInOneStep_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("limit"); // bytes the tool may write into one file
+        QTest::addColumn<QString>("message");
+        QTest::newRow("link to file") << "link to file" << int(RLIM_INFINITY) << "";
+        const QString full = QString::fromLocal8Bit(std::strerror(EFBIG));
+        QTest::newRow("full disc") << "new name" << 2048 << full;
+        QTest::newRow("full disc, svg") << "new name" << 2048 << full;
+    }
+    void writesThePictureInOneStep() {
+        QFETCH(QString, kind);
+        QFETCH(int, limit);
+        QFETCH(QString, message);
+        FixtureFolder fixture(Rows);
+        QTemporaryDir folder;
+        const QString suffix = QString(QTest::currentDataTag()).endsWith("svg") ? "svg" : "png";
+        const QString output = folder.filePath("case." + suffix);
+        QVERIFY(FileTargets::make(output, kind));
+        const Run run = render(
+            {"--folder", fixture.path(), "--size", "300x500", "--output", output}, rlim_t(limit));
+        if (message.isEmpty()) {
+            QVERIFY2(run.status == 0, qPrintable(run.errors));
+            QCOMPARE(FileTargets::kindOf(output), QString("file"));
+            QCOMPARE(QImage(output).size(), QSize(300, 500));
+            QCOMPARE(fileBytes(FileTargets::asideOf(output)), FileTargets::OldContent);
+        } else {
+            QCOMPARE(run.status, 1);
+            QVERIFY2(run.errors.endsWith("ombrix-render: \"" + output +
+                                         "\" cannot be written: " + message + "\n"),
+                     qPrintable(run.errors));
+            QCOMPARE(FileTargets::kindOf(output), QString("none"));
+        }
+        QCOMPARE(FileTargets::strays(output), QStringList());
+    }
+
     void listsTheDatabase() {
         FixtureFolder fixture(Rows);
         const Run run = render({"--folder", fixture.path(), "--list"});
@@ -136,6 +185,8 @@ private slots:
         QTest::newRow("unknown flow")
             << QStringList{"--flow", "2"} << "flow rate '2' is not in the database (flow rates: 4)";
         QTest::newRow("unknown time") << QStringList{"--time", "48"} << "(times: 1, 2, 3, 4,";
+        QTest::newRow("empty flow") << QStringList{"--flow", ""} << "--flow needs a value";
+        QTest::newRow("empty time") << QStringList{"--time", " "} << "--time needs a value";
         QTest::newRow("format") << QStringList{"--output", "case.jpg"} << ".png, .svg or .pdf";
         QTest::newRow("no rows") << QStringList{"--water", "wet"} << "no rows";
         QTest::newRow("no rows for soil 2") << QStringList{"--soil", "2"} << "no rows";

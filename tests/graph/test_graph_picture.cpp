@@ -6,6 +6,8 @@
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/StatusText.h"
 #include "tests/graph/OneEllipse.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/FileTargets.h"
 #include "tests/support/PdfPages.h"
 #include "tests/support/WhenModal.h"
 
@@ -19,7 +21,11 @@
 #include <QPicture>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cerrno>
+#include <cstring>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -184,6 +190,102 @@ private slots:
         QVERIFY(!QFile::exists(gif));
         const QString missing = m_folder.filePath("no/such/folder/graph.png");
         QVERIFY(PictureFile::write(graph->Image(), missing).startsWith("\"" + missing));
+    }
+
+    // A picture replaces a file or a link, never writes through a link, and leaves a folder
+    // or a pipe, named or linked to, as it was (a pipe stands in for a device).
+    void replacesOnlyAFileOrALink_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("refusal"); // "" when the picture is written
+        QTest::newRow("new name") << "new name"
+                                  << "";
+        QTest::newRow("file") << "file"
+                              << "";
+        QTest::newRow("link to file") << "link to file"
+                                      << "";
+        QTest::newRow("dangling link") << "dangling link"
+                                       << "";
+        QTest::newRow("pipe") << "pipe"
+                              << "it is not a regular file";
+        QTest::newRow("link to pipe") << "link to pipe"
+                                      << "it is not a regular file";
+        QTest::newRow("link to folder") << "link to folder"
+                                        << "it is a folder";
+    }
+    void replacesOnlyAFileOrALink() {
+        QFETCH(QString, kind);
+        QFETCH(QString, refusal);
+        QTemporaryDir folder;
+        const QString target = folder.filePath("graph.svg");
+        QVERIFY(FileTargets::make(target, kind));
+        const QString before = FileTargets::kindOf(target);
+        const QString aside = FileTargets::asideOf(target);
+        const QString asideBefore = FileTargets::kindOf(aside);
+        const QString error = PictureFile::write(m_graph->Image(), target);
+        if (refusal.isEmpty()) {
+            QCOMPARE(error, QString());
+            QCOMPARE(FileTargets::kindOf(target), QString("file"));
+            QVERIFY(fileBytes(target).contains("<svg"));
+        } else {
+            QCOMPARE(error, "\"" + target + "\" cannot be written: " + refusal);
+            QCOMPARE(FileTargets::kindOf(target), before);
+        }
+        QCOMPARE(FileTargets::kindOf(aside), asideBefore);
+        if (asideBefore == "file")
+            QCOMPARE(fileBytes(aside), FileTargets::OldContent);
+        QCOMPARE(FileTargets::strays(target), QStringList());
+    }
+
+    // The new file keeps the old one's mode, and its owner where the user may give it (as
+    // root, any owner).
+    void keepsTheModeAndOwnerOfTheFileItReplaces() {
+        QTemporaryDir folder;
+        const QString target = folder.filePath("graph.png");
+        QVERIFY(FileTargets::makeFile(target));
+        const QByteArray name = QFile::encodeName(target);
+        QCOMPARE(::chmod(name.constData(), 0640), 0);
+        const bool root = ::geteuid() == 0;
+        const uid_t owner = root ? 65534 : ::geteuid();
+        const gid_t group = root ? 65534 : ::getegid();
+        QCOMPARE(::chown(name.constData(), owner, group), 0);
+        QCOMPARE(PictureFile::write(m_graph->Image(), target), QString());
+        struct stat status {};
+        QCOMPARE(::stat(name.constData(), &status), 0);
+        QVERIFY(fileBytes(target).startsWith("\x89PNG"));
+        QCOMPARE(status.st_mode & 07777, mode_t(0640));
+        QCOMPARE(status.st_uid, owner);
+        QCOMPARE(status.st_gid, group);
+    }
+
+    // A write the disc cuts short leaves the old file or nothing, and says why in the
+    // system's words.
+    void aFullDiscLeavesTheFileAsItWas_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("png") << "graph.png"
+                             << "new name";
+        QTest::newRow("svg over a file") << "graph.svg"
+                                         << "file";
+        QTest::newRow("pdf") << "graph.pdf"
+                             << "new name";
+    }
+    void aFullDiscLeavesTheFileAsItWas() {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QTemporaryDir folder;
+        const QString target = folder.filePath(name);
+        QVERIFY(FileTargets::make(target, kind));
+        QString error;
+        {
+            const FileSizeLimit full(512);
+            error = PictureFile::write(m_graph->Image(), target);
+        }
+        QCOMPARE(error, "\"" + target + "\" cannot be written: " + std::strerror(EFBIG));
+        if (kind == "file")
+            QCOMPARE(fileBytes(target), FileTargets::OldContent);
+        else
+            QCOMPARE(FileTargets::kindOf(target), QString("none"));
+        QCOMPARE(FileTargets::strays(target), QStringList());
     }
 
     // The right button opens the menu; the left button keeps its click.

@@ -159,6 +159,7 @@ private slots:
         QTest::addColumn<QString>("described");
         QTest::newRow("Access") << "V2000-numeric.mdb" << 0 << QString();
         QTest::newRow("damaged Access") << "truncated" << SQLITE_NOTADB << "is damaged";
+        QTest::newRow("empty Access") << "V2000-empty.mdb" << SQLITE_NOTADB << "holds no tables";
         QTest::newRow("neither") << "text" << SQLITE_NOTADB
                                  << "neither an SQLite nor an Access database";
     }

@@ -255,6 +255,31 @@ private slots:
         QCOMPARE(OwnSoilsStore::ofProgram().list().size(), size_t(0));
     }
 
+    // Another program removes the window's own soil and adds one: the new soil gets a number
+    // of its own, and the window's next drawing says that its soil is gone and shows the
+    // first soil, as after a removal in the program.
+    void aSoilRemovedByAnotherProgramIsToldAndLeft() {
+        startProgram();
+        addOwnSoil("Victim");
+        frmMain* window = openWindow();
+        chooseSoil(window, "Victim");
+        QCOMPARE(window->UpdateGraph(), QString());
+        OwnSoilsStore::ofProgram().remove("Victim");
+        addOwnSoil("Other");
+        QCOMPARE(OwnSoilsStore::ofProgram().list().front().number, qint64(1002));
+        QString message;
+        whenModal<QMessageBox>([&message](QMessageBox* box) {
+            message = box->text();
+            box->accept();
+        });
+        QCOMPARE(window->UpdateGraph(), QString());
+        QCOMPARE(message, QString("The soil 'Victim' is no longer in the own soils database. "
+                                  "The window shows 'Sand' instead."));
+        QCOMPARE(soilLabel(window)->text(), QString("Sand"));
+        QCOMPARE(WindowControls::tag(soilLabel(window)), QString("1"));
+        QCOMPARE(window->graph()->SoilType(), QString("Sand"));
+    }
+
     // Each field's check, at Compute: the message names the field, and nothing computes.
     void checksEachField_data() {
         QTest::addColumn<QString>("field");

@@ -74,6 +74,12 @@ std::optional<RenderOptions> RenderOptions::parse(const QStringList& arguments, 
         return std::nullopt;
     }
     options.request = parser.isSet("list") ? Request::List : Request::Draw;
+    // An empty value stands for the default inside; given on the command line it is a slip.
+    for (const QString& name : {QStringLiteral("flow"), QStringLiteral("time")})
+        if (parser.isSet(name) && parser.value(name).trimmed().isEmpty()) {
+            error = QStringLiteral("--%1 needs a value as --list shows it").arg(name);
+            return std::nullopt;
+        }
     CaseChoice& choice = options.choice;
     choice.soil = parser.isSet("soil") ? parser.value("soil").trimmed() : choice.soil;
     choice.flow = parser.value("flow").trimmed();

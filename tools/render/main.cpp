@@ -26,8 +26,7 @@ int fail(int status, const QString& message) {
 QString writePicture(const CaseWindow& window, const QString& output) {
     if (PictureFile::formatOf(output) != PictureFile::Format::Png)
         return PictureFile::write(window.recording(), output);
-    return window.picture().save(output, "PNG") ? QString()
-                                                : QStringLiteral("cannot write '%1'").arg(output);
+    return PictureFile::writePng(window.picture(), output);
 }
 
 int render(const RenderOptions& options) {

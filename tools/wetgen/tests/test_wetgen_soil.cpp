@@ -5,6 +5,7 @@
 #include "soils/OwnSoilAddition.h"
 #include "soils/OwnSoilsStore.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/FileTargets.h"
 #include "tests/support/OwnSoils.h"
 
 #include <QProcess>
@@ -152,6 +153,40 @@ private slots:
         QCOMPARE(run.status, 1);
         QVERIFY2(run.errors.contains(message), qPrintable(run.errors));
         QCOMPARE(readAll(bundled->ownPath()), before);
+    }
+
+    // A database the soil could not be stored in is refused before anything is computed.
+    void refusesADatabaseItCannotWrite_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no name") << "no name"
+                                 << "it has no name";
+        QTest::newRow("missing folder") << "missing folder"
+                                        << "does not exist";
+        QTest::newRow("folder") << "folder"
+                                << "it is a folder";
+        QTest::newRow("pipe") << "pipe"
+                              << "it is not a regular file";
+    }
+    void refusesADatabaseItCannotWrite() {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        QString db = bundled->folder() + "/own.db";
+        if (kind == "no name")
+            db.clear();
+        else if (kind == "missing folder")
+            db = bundled->folder() + "/no/such/own.db";
+        else if (kind == "folder")
+            QVERIFY(QDir().mkpath(db));
+        else
+            QVERIFY(FileTargets::makePipe(db));
+        const Run run = wetgen({"add", "--db", db, "--bundled", bundled->path(), "--name", "Dune",
+                                "--like", "sand", "-j", "1"});
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.errors.contains("cannot be written") && run.errors.contains(message) &&
+                     !run.errors.contains("cases"),
+                 qPrintable(run.errors));
+        QVERIFY(!run.errors.contains(".new-"));
     }
 
     void leavesADamagedDatabaseAsItWas() {
