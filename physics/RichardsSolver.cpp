@@ -25,19 +25,22 @@ int findSlot(const Eigen::SparseMatrix<double>& m, int row, int col) {
 
 } // namespace
 
-RichardsSolver::RichardsSolver(const HydraulicModel& hydraulics, const AxisGrid& r,
-                               const AxisGrid& z, const EmitterGeometry& geometry,
-                               double initialHead, const SolverControls& solverControls)
-    : model(hydraulics), emitter(geometry), controls(solverControls), h0(initialHead),
-      theta0(hydraulics.theta(initialHead)), thetaResidual(hydraulics.theta(-1e10)),
-      thetaSwitch(hydraulics.theta(thetaVariableBelow)), dt(solverControls.initialStep),
-      linear(solverControls.linearTolerance) {
+RichardsSolver::RichardsSolver(const SoilProfile& soils, const AxisGrid& r, const AxisGrid& z,
+                               const EmitterGeometry& geometry, double initialHead,
+                               const SolverControls& solverControls)
+    : profile(soils), emitter(geometry), controls(solverControls), h0(initialHead),
+      dt(solverControls.initialStep), linear(solverControls.linearTolerance) {
     grid = std::make_unique<AxisymmetricMesh>(r, z, emitter);
     headCell.assign(grid->cellCount(), h0);
     resetFeed();
     buildSystem();
     evaluateCells();
 }
+
+RichardsSolver::RichardsSolver(const HydraulicModel& model, const AxisGrid& r, const AxisGrid& z,
+                               const EmitterGeometry& geometry, double initialHead,
+                               const SolverControls& solverControls)
+    : RichardsSolver(SoilProfile(model), r, z, geometry, initialHead, solverControls) {}
 
 RichardsSolver::~RichardsSolver() = default;
 
@@ -87,16 +90,32 @@ void RichardsSolver::buildSystem() {
     rhs.resize(n + 1);
 
     const int cells = grid->cellCount();
-    thetaCell.assign(cells, theta0);
+    assignSoils();
+    thetaCell.resize(cells);
+    for (int k = 0; k < cells; ++k)
+        thetaCell[k] = cellSoils[k].theta0;
     kCell.assign(cells, 0);
     capacityCell.assign(cells, 0);
     dkCell.assign(cells, 0);
 }
 
+// Each cell takes the soil of the layer that holds its centre; the soils' water contents at
+// the heads the solver needs are found once per layer.
+void RichardsSolver::assignSoils() {
+    std::vector<CellSoil> layers;
+    for (int index = 0; index < profile.layerCount(); ++index) {
+        const HydraulicModel& m = *profile.layer(index).soil;
+        layers.push_back({&m, m.theta(h0), m.theta(-1e10), m.theta(thetaVariableBelow)});
+    }
+    cellSoils.resize(grid->cellCount());
+    for (int k = 0; k < grid->cellCount(); ++k)
+        cellSoils[k] = layers[profile.layerAt(grid->z().centre(grid->row(k)))];
+}
+
 void RichardsSolver::evaluateCells() {
     for (int u = 0; u < grid->unknownCount(); ++u) {
         const int k = grid->cellOfUnknown(u);
-        const HydraulicState s = model.evaluate(headCell[k]);
+        const HydraulicState s = soil(k).evaluate(headCell[k]);
         thetaCell[k] = s.theta;
         kCell[k] = s.K;
         capacityCell[k] = s.capacity;
@@ -154,7 +173,8 @@ void RichardsSolver::fitDisk(double rest) {
 // What the ring of the disk takes at a head of 0 over its cell's present head (cm3/h).
 double RichardsSolver::ringIntake(int ring) const {
     const AxisymmetricMesh::Link& l = grid->links()[ring];
-    return model.saturatedConductivity() * (l.gravityArea - l.conductanceArea * headCell[l.cell]);
+    return soil(l.cell).saturatedConductivity() *
+           (l.gravityArea - l.conductanceArea * headCell[l.cell]);
 }
 
 // A flux from unknown a to unknown b with its slopes dA, dB by their heads.
@@ -187,6 +207,8 @@ void RichardsSolver::assemble(double step) {
     for (size_t f = 0; f < faces.size(); ++f) {
         const auto& face = faces[f];
         const int a = grid->unknown(face.a), b = grid->unknown(face.b);
+        // The arithmetic mean of the two cells' K, each of its own soil, on an interface
+        // between two layers too (see tools/wetgen/README.md).
         const double kFace = 0.5 * (kCell[face.a] + kCell[face.b]);
         const double drive =
             face.geometry * (headCell[face.a] - headCell[face.b]) + face.gravityArea;
@@ -206,7 +228,6 @@ void RichardsSolver::assemble(double step) {
         v[diagonal[n]] = 1.0; // the emitter's unknown stays as it is
         return;
     }
-    const double ks = model.saturatedConductivity();
     const auto& links = grid->links();
     for (size_t l = 0; l < links.size(); ++l) {
         const double weight = linkWeight(links[l]);
@@ -214,6 +235,7 @@ void RichardsSolver::assemble(double step) {
         if (weight == 0 && !outerRing)
             continue;
         const int k = links[l].cell, u = grid->unknown(k);
+        const double ks = soil(k).saturatedConductivity();
         const double conductance = ks * links[l].conductanceArea;
         const double gravity = ks * links[l].gravityArea;
         const auto [toEmitter, fromEmitter] = slotTable->links[l];
@@ -245,15 +267,16 @@ double RichardsSolver::updatedHead(int k, double dh) const {
     const double h = headCell[k];
     // A cell that would cross the kink at saturation stops on it first: Newton's step from
     // one side knows nothing of the slopes on the other, and would swing back and forth.
-    const double hs = model.saturationHead();
+    const double hs = soil(k).saturationHead();
     if (h != hs && (h < hs) != (h + dh < hs))
         return hs;
     const double theta = thetaCell[k] + capacityCell[k] * dh;
     // Small steps are the same in either variable.
-    if (h >= thetaVariableBelow || theta >= thetaSwitch || std::abs(dh) < 1e-3 * -h)
+    const CellSoil& c = cellSoils[k];
+    if (h >= thetaVariableBelow || theta >= c.thetaSwitch || std::abs(dh) < 1e-3 * -h)
         return h + dh;
     // Drying: at most half of the water above the residual content goes in one iteration.
-    return model.head(std::max(theta, 0.5 * (thetaResidual + thetaCell[k])));
+    return c.model->head(std::max(theta, 0.5 * (c.thetaResidual + thetaCell[k])));
 }
 
 double RichardsSolver::bottomOutflow() const {
@@ -393,11 +416,15 @@ std::vector<int> RichardsSolver::emitterCells() const {
     return cells;
 }
 
+double RichardsSolver::initialTheta() const {
+    return profile.layer(0).soil->theta(h0);
+}
+
 double RichardsSolver::storedWater() const {
     double stored = 0;
     for (int u = 0; u < grid->unknownCount(); ++u) {
         const int k = grid->cellOfUnknown(u);
-        stored += grid->volume(k) * (thetaCell[k] - theta0);
+        stored += grid->volume(k) * (thetaCell[k] - cellSoils[k].theta0);
     }
     return stored;
 }

@@ -2,14 +2,13 @@
 
 #include "physics/AxisymmetricMesh.h"
 #include "physics/JacobianSolver.h"
+#include "physics/SoilProfile.h"
 
 #include <Eigen/SparseCore>
 
 #include <array>
 #include <memory>
 #include <vector>
-
-class HydraulicModel;
 
 // Iteration and time-step controls of the solver (times in hours, heads in cm).
 struct SolverControls {
@@ -33,8 +32,14 @@ struct SolverControls {
 // would need a positive head the water ponds: the disk is held at a head of 0 and the unknown
 // is the wetted part of its outer ring, which takes what the full rings leave of the flow;
 // the disk spreads ring by ring until the soil takes the whole flow and never shrinks.
+// Each cell has the soil of the profile's layer that holds its centre; the depth axis should
+// have a face on every interface.
 class RichardsSolver {
 public:
+    RichardsSolver(const SoilProfile& soils, const AxisGrid& r, const AxisGrid& z,
+                   const EmitterGeometry& emitter, double initialHead,
+                   const SolverControls& controls);
+    // A uniform soil.
     RichardsSolver(const HydraulicModel& model, const AxisGrid& r, const AxisGrid& z,
                    const EmitterGeometry& emitter, double initialHead,
                    const SolverControls& controls);
@@ -55,7 +60,9 @@ public:
 
     const AxisymmetricMesh& mesh() const { return *grid; }
     double time() const { return now; }
-    double initialTheta() const { return theta0; }
+    // The initial water content of the surface soil, and of cell k.
+    double initialTheta() const;
+    double initialTheta(int k) const { return cellSoils[k].theta0; }
     const std::vector<double>& theta() const { return thetaCell; }
     const std::vector<double>& head() const { return headCell; }
     // Cells fed by the emitter now (surface: the wetted disk); while it is stopped, the cells
@@ -97,12 +104,21 @@ private:
     double ringIntake(int ring) const;
     void addFlux(const std::array<int, 4>& slots, int a, int b, double flux, double dA, double dB);
 
+    // The soil of a cell with its water contents at the initial head, at the residual content
+    // and where Newton's step changes to water content.
+    struct CellSoil {
+        const HydraulicModel* model;
+        double theta0, thetaResidual, thetaSwitch;
+    };
+    void assignSoils();
+    const HydraulicModel& soil(int k) const { return *cellSoils[k].model; }
+
     struct EntrySlots;
-    const HydraulicModel& model;
+    SoilProfile profile;
     EmitterGeometry emitter;
     SolverControls controls;
-    double h0, theta0;
-    double thetaResidual, thetaSwitch;
+    double h0;
+    std::vector<CellSoil> cellSoils;
     std::unique_ptr<AxisymmetricMesh> grid;
     std::unique_ptr<EntrySlots> slotTable;
     std::vector<double> headCell, thetaCell, kCell, capacityCell, dkCell, thetaOld;

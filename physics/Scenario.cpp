@@ -1,7 +1,8 @@
 #include "physics/Scenario.h"
 
-#include "physics/HydraulicTable.h"
+#include "physics/ProfileAxis.h"
 #include "physics/RichardsSolver.h"
+#include "physics/TabulatedProfile.h"
 #include "physics/WetgenSettings.h"
 #include "physics/WettingFront.h"
 
@@ -9,19 +10,20 @@
 #include <chrono>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 
 namespace {
 
 constexpr double cmPerM = 100.0, cm3PerL = 1000.0;
 
 void growWhereReached(RichardsSolver& solver, const EdgeReach& reach, double origin,
-                      const WetgenSettings& settings) {
+                      const ProfileAxis& depthAxis, const WetgenSettings& settings) {
     const AxisGrid& r = solver.mesh().r();
     const AxisGrid& z = solver.mesh().z();
     const AxisGrid rNew =
         reach.radial ? r.extendedTo(settings.spacing, 0, r.end() * settings.extension) : r;
     const double zEnd = origin + (z.end() - origin) * settings.extension;
-    const AxisGrid zNew = reach.bottom ? z.extendedTo(settings.spacing, origin, zEnd) : z;
+    const AxisGrid zNew = reach.bottom ? depthAxis.extendedTo(z, zEnd) : z;
     solver.regrid(rNew, zNew);
 }
 
@@ -62,6 +64,7 @@ struct Run {
     RichardsSolver& solver;
     const WateringSchedule& watering;
     const WetgenSettings& settings;
+    const ProfileAxis& depthAxis;
     CaseObserver& follower;
     double depth;     // of the emitter (cm)
     double edgeLevel; // rise of water content that grows the mesh
@@ -78,7 +81,7 @@ struct Run {
             follower.advanced(solver.time() - before);
             const EdgeReach reach = EdgeReach::find(solver, edgeLevel, settings.edgeFraction);
             if (reach.radial || reach.bottom) {
-                growWhereReached(solver, reach, depth, settings);
+                growWhereReached(solver, reach, depth, depthAxis, settings);
                 ++result.extensions;
             }
         }
@@ -105,8 +108,11 @@ ScenarioResult Scenario::run(const ScenarioSpec& spec, const WetgenSettings& set
     CaseObserver quiet;
     const auto start = std::chrono::steady_clock::now();
     const CaseSpec& request = spec.emitterCase;
-    const VanGenuchtenMualem closedForm(request.soil);
-    const HydraulicTable soil(closedForm);
+    const QString layerProblem = SoilLayer::problem(request.layers, settings.profileDepth);
+    if (!layerProblem.isEmpty())
+        throw std::invalid_argument(layerProblem.toStdString());
+    const TabulatedProfile soils(request.soil, request.layers);
+    const HydraulicModel& soil = soils.profile().soilAt(0);
     EmitterGeometry emitter;
     emitter.placement = request.placement;
     emitter.flow = request.flowRate * cm3PerL;
@@ -115,12 +121,11 @@ ScenarioResult Scenario::run(const ScenarioSpec& spec, const WetgenSettings& set
     emitter.depth = buried ? spec.emitterDepth : 0.0;
 
     const AxisGrid r = AxisGrid::outward(settings.spacing, 0, settings.initialRadius);
-    const AxisGrid z =
-        buried ? AxisGrid::around(settings.spacing, emitter.depth, settings.initialDepth)
-               : AxisGrid::outward(settings.spacing, 0, settings.initialDepth);
+    const ProfileAxis depthAxis(settings.spacing, emitter.depth, soils.profile().interfaces());
+    const AxisGrid z = depthAxis.initial(settings.initialDepth);
     const double h0 =
         std::isnan(spec.initialTheta) ? request.initialHead : soil.head(spec.initialTheta);
-    RichardsSolver solver(soil, r, z, emitter, h0, settings.controls);
+    RichardsSolver solver(soils.profile(), r, z, emitter, h0, settings.controls);
 
     ScenarioResult outcome;
     outcome.initialTheta = solver.initialTheta();
@@ -128,9 +133,13 @@ ScenarioResult Scenario::run(const ScenarioSpec& spec, const WetgenSettings& set
     result.threshold = request.threshold > 0
                            ? request.threshold
                            : settings.threshold(request.soil.thetaS, solver.initialTheta());
-    Run running{solver,        spec.watering,
-                settings,      observer ? *observer : quiet,
-                emitter.depth, settings.edgeLevel * result.threshold};
+    Run running{solver,
+                spec.watering,
+                settings,
+                depthAxis,
+                observer ? *observer : quiet,
+                emitter.depth,
+                settings.edgeLevel * result.threshold};
     for (int hour = 1; hour <= request.hours; ++hour) {
         running.followHour(hour, result);
         result.hours.push_back(hourResult(solver, hour, result.threshold, emitter.depth));

@@ -25,6 +25,9 @@ struct WetgenSettings {
     // the initial state and saturation when that is smaller.
     double thresholdRise = 0.01, roomFraction = 0.25;
     double massBalanceLimit = 0.005;
+    // The tops of a soil profile's layers lie above this depth (the deepest front of the
+    // database lies 3.4 m down).
+    double profileDepth = 500.0;
 
     double threshold(double thetaS, double thetaInitial) const;
     double airEntryFor(double n) const;

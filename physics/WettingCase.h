@@ -1,6 +1,7 @@
 #pragma once
 
 #include "physics/EmitterGeometry.h"
+#include "physics/SoilLayer.h"
 #include "physics/VanGenuchtenMualem.h"
 
 #include <stdexcept>
@@ -10,9 +11,10 @@ struct WetgenSettings;
 
 // One case of the database: a soil, an initial head, a flow rate and a placement.
 struct CaseSpec {
-    VanGenuchtenParameters soil;
-    double initialHead = -1000; // cm
-    double flowRate = 1;        // L/h
+    VanGenuchtenParameters soil;   // the soil of the surface (the whole profile without layers)
+    std::vector<SoilLayer> layers; // the layers below it, from the top down
+    double initialHead = -1000;    // cm
+    double flowRate = 1;           // L/h
     EmitterGeometry::Placement placement = EmitterGeometry::Placement::Surface;
     int hours = 48;
     double threshold = 0; // rise of water content; 0: the settings' rule
@@ -51,7 +53,8 @@ public:
     CaseStopped() : std::runtime_error("stopped on request") {}
 };
 
-// Runs one case hour by hour, growing the mesh whenever water nears its edges.
+// Runs one case hour by hour, growing the mesh whenever water nears its edges. Layers whose
+// SoilLayer::problem is not empty are refused with std::invalid_argument.
 class WettingCase {
 public:
     static CaseResult run(const CaseSpec& request, const WetgenSettings& settings,

@@ -49,7 +49,7 @@ WettingFront WettingFront::measure(const RichardsSolver& solver, double threshol
     const AxisGrid& z = mesh.z();
     std::vector<double> rise(mesh.cellCount());
     for (int k = 0; k < mesh.cellCount(); ++k)
-        rise[k] = solver.theta()[k] - solver.initialTheta();
+        rise[k] = solver.theta()[k] - solver.initialTheta(k);
     const std::vector<char> inside = connectedZone(solver, rise, threshold);
     // A neighbour outside the zone that is soil bounds the zone by interpolation.
     auto outsideSoil = [&](int k) { return mesh.active(k) && !inside[k]; };
@@ -93,7 +93,7 @@ EdgeReach EdgeReach::find(const RichardsSolver& solver, double level, double fra
     const double zLimit = fraction * mesh.z().end();
     EdgeReach reach;
     for (int k = 0; k < mesh.cellCount(); ++k) {
-        if (!mesh.active(k) || solver.theta()[k] - solver.initialTheta() < level)
+        if (!mesh.active(k) || solver.theta()[k] - solver.initialTheta(k) < level)
             continue;
         reach.radial = reach.radial || mesh.r().centre(mesh.column(k)) > rLimit;
         reach.bottom = reach.bottom || mesh.z().centre(mesh.row(k)) > zLimit;

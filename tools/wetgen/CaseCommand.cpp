@@ -3,8 +3,10 @@
 #include "frontdb/SoilCatalogue.h"
 #include "physics/Scenario.h"
 #include "physics/WetgenSettings.h"
+#include "soils/OwnSoilsStore.h"
 #include "tools/wetgen/CommandOptions.h"
 #include "tools/wetgen/FieldFile.h"
+#include "tools/wetgen/LayerOption.h"
 #include "tools/wetgen/ScenarioOptions.h"
 
 #include <QCommandLineParser>
@@ -38,6 +40,17 @@ VanGenuchtenParameters soilParameters(const QCommandLineParser& parser) {
     return soil;
 }
 
+// The soils a layer may name: the catalogue's, and the own soils of --db.
+std::vector<SoilRecord> layerSoils(const QCommandLineParser& parser) {
+    std::vector<SoilRecord> soils = SoilCatalogue::load(parser.value("soils")).soils;
+    if (parser.isSet("db"))
+        for (const OwnSoil& own :
+             OwnSoilsStore(parser.value("db"), BundledDatabase::open(parser.value("bundled")))
+                 .list())
+            soils.push_back(own.record);
+    return soils;
+}
+
 // A number of the option that `valid` accepts; `need` says which.
 double checked(const QCommandLineParser& parser, const QString& name, bool (*valid)(double),
                const char* need) {
@@ -58,6 +71,8 @@ CaseSpec caseRequest(const QCommandLineParser& parser) {
             ? checked(
                   parser, "air-entry", [](double v) { return v <= 0; }, "a head of at most 0 cm")
             : WetgenSettings().airEntryFor(request.soil.n);
+    if (parser.isSet("layer"))
+        request.layers = LayerOption::layers(parser, layerSoils(parser), WetgenSettings());
     request.initialHead = checked(
         parser, "h0", [](double v) { return v < 0; }, "a head below 0 cm");
     request.flowRate = checked(
@@ -102,6 +117,10 @@ int CaseCommand::run(const QStringList& arguments) {
     parser.addOptions({
         {"soil", "Take the parameters of this catalogue soil.", "name"},
         {"soils", "Soil catalogue file.", "file", SoilCatalogue::defaultPath()},
+        LayerOption::option(),
+        {"db", "Own soils database whose soils a --layer may name.", "file"},
+        {"bundled", "The bundled database that the own soils follow.", "file",
+         CommandOptions::bundledDatabase()},
         {"theta-r", "Residual water content.", "value"},
         {"theta-s", "Saturated water content.", "value"},
         {"alpha", "van Genuchten alpha (1/cm).", "value"},

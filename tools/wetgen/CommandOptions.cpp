@@ -1,5 +1,8 @@
 #include "tools/wetgen/CommandOptions.h"
 
+#include "platform/core/ProgramFolder.h"
+
+#include <QCoreApplication>
 #include <QTextStream>
 
 #include <cmath>
@@ -82,4 +85,9 @@ QString CommandOptions::output(const QCommandLineParser& parser) {
     if (!parser.isSet("output"))
         fail("give the file to write with -o");
     return parser.value("output");
+}
+
+QString CommandOptions::bundledDatabase() {
+    return findProgramFolder(QCoreApplication::applicationDirPath()) +
+           QStringLiteral("/trickle.mdb");
 }

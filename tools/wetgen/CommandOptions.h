@@ -19,6 +19,8 @@ public:
     static int wholeNumber(const QCommandLineParser& parser, const QString& name, int minimum);
     // A finite number.
     static double number(const QCommandLineParser& parser, const QString& name);
+    // The bundled database of the program folder.
+    static QString bundledDatabase();
     // -o FILE, and the file it gives.
     static QCommandLineOption outputOption();
     static QString output(const QCommandLineParser& parser);

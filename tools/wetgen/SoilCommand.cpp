@@ -1,14 +1,11 @@
 #include "tools/wetgen/SoilCommand.h"
 
-#include "tools/wetgen/CommandOptions.h"
-
-#include "platform/core/ProgramFolder.h"
 #include "soils/OwnSoilAddition.h"
 #include "soils/OwnSoilRules.h"
 #include "soils/TextureTriangle.h"
+#include "tools/wetgen/CommandOptions.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
@@ -24,11 +21,6 @@ class UsageError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
-
-QString defaultBundled() {
-    return findProgramFolder(QCoreApplication::applicationDirPath()) +
-           QStringLiteral("/trickle.mdb");
-}
 
 double number(const QCommandLineParser& parser, const QString& name) {
     bool ok = false;
@@ -198,7 +190,7 @@ int SoilCommand::run(const QStringList& arguments) {
     parser.addOptions({
         {"db", "The own soils database.", "file"},
         {"bundled", "The bundled database whose lists and soils own soils follow.", "file",
-         defaultBundled()},
+         CommandOptions::bundledDatabase()},
         {"name", "The soil's name (at most 50 characters, unlike every other soil's).", "name"},
         {"like", "Start from this bundled soil's parameters.", "soil"},
         {"theta-r", "Residual water content.", "value"},

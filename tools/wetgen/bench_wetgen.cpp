@@ -1,6 +1,7 @@
-// Benchmarks of the database build (not tests): one typical case; the pair of cases timed
-// beside the solver before Newton's method (built from a pinned revision); and the whole
-// build on a given number of threads (long: run it alone with --benchmark_filter=WholeBuild).
+// Benchmarks of the database build (not tests): one typical case; a two-layer case beside its
+// uniform surface soil; the pair of cases timed beside the solver before Newton's method
+// (built from a pinned revision); and the whole build on a given number of threads (long: run
+// it alone with --benchmark_filter=WholeBuild).
 #include "frontdb/DatabaseBuild.h"
 #include "frontdb/SoilCatalogue.h"
 #include "physics/WetgenSettings.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-const int loam = 3, clay = 11, twoLitres = 2, eightLitres = 4, dry = 0;
+const int sand = 0, loam = 3, clay = 11, twoLitres = 2, eightLitres = 4, dry = 0;
 
 BuildPlan committedPlan() {
     BuildPlan plan;
@@ -41,6 +42,30 @@ void OneCase(benchmark::State& state) {
         benchmark::DoNotOptimize(WettingCase::run(request, plan.settings));
     state.SetLabel(state.range(0) ? "loam, 2 L/h, dry, buried, 48 h"
                                   : "loam, 2 L/h, dry, surface, 48 h");
+}
+
+// Loam over sand from 0.3 m (the capillary barrier, then the sand's deep front), timed beside
+// uniform loam: the goal is a ratio of at most 1.5.
+void TwoLayers(benchmark::State& state) {
+    const BuildPlan plan = committedPlan();
+    const CaseSpec uniform = plan.request({dry, false, loam, twoLitres});
+    CaseSpec layered = uniform;
+    const SoilRecord& under = plan.soils[sand];
+    layered.layers = {{under.name, under.parameters, 30.0}};
+    layered.layers.front().soil.airEntry = plan.settings.airEntryFor(under.parameters.n);
+    double ours = 0, alone = 0;
+    for (auto _ : state) {
+        double start = processSeconds();
+        benchmark::DoNotOptimize(WettingCase::run(layered, plan.settings));
+        ours = processSeconds() - start;
+        state.SetIterationTime(ours);
+        start = processSeconds();
+        benchmark::DoNotOptimize(WettingCase::run(uniform, plan.settings));
+        alone = processSeconds() - start;
+    }
+    state.counters["uniform_s"] = alone;
+    state.counters["ratio"] = ours / alone;
+    state.SetLabel("loam over sand at 0.3 m, 2 L/h, dry, surface, 48 h");
 }
 
 #ifdef OMBRIX_WETGEN_BASELINE
@@ -119,6 +144,7 @@ void WholeBuild(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(OneCase)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(TwoLayers)->Unit(benchmark::kSecond)->Iterations(1)->UseManualTime();
 #ifdef OMBRIX_WETGEN_BASELINE
 BENCHMARK(BesideBaseline)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1)->UseManualTime();
 #endif

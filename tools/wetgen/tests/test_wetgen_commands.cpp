@@ -160,6 +160,23 @@ void TestWetgenCommands::badRequestIsRefusedBeforeComputing_data() {
         "--threshold needs a value from 0 below 1, not -0.1");
     row("case: positive air entry", soilCase + "--air-entry 2", good,
         "--air-entry needs a head of at most 0 cm, not 2");
+    row("case: a layer of an unknown soil", soilCase + "--layer Clay@0.3", good,
+        "--layer Clay@0.3 (layer 2): no soil named \"Clay\" in the catalogue or the own soils");
+    row("case: a layer without its depth", soilCase + "--layer Sand", good,
+        "--layer Sand (layer 2): give SOIL@DEPTH_M");
+    row("case: a word for a layer's depth", soilCase + "--layer Sand@deep", good,
+        "--layer Sand@deep (layer 2): the depth \"deep\" is not a number of metres");
+    row("case: a layer at the surface", soilCase + "--layer Sand@0", good,
+        "layer 2 (Sand): its top at 0 m is not below the surface");
+    row("case: a layer above the surface", soilCase + "--layer Sand@-0.2", good,
+        "layer 2 (Sand): its top at -0.2 m is not below the surface");
+    row("case: layers not deeper down", soilCase + "--layer Sand@0.5 --layer Sand@0.3", good,
+        "layer 3 (Sand): its top at 0.3 m is not below the top of the layer above it, 0.5 m");
+    row("case: a layer below the domain", soilCase + "--layer Sand@6", good,
+        "layer 2 (Sand): its top at 6 m lies below the domain, 5 m deep");
+    row("case: five layers",
+        soilCase + "--layer Sand@0.1 --layer Sand@0.2 --layer Sand@0.3 --layer Sand@0.4", good,
+        "layer 5 (Sand): a soil profile has at most 4 layers");
 
     const QString merge = "merge -o %D/whole.mdb ";
     row("merge: no output", "merge %P/p1.mdb %P/p2.mdb %P/p3.mdb", {},
