@@ -1,6 +1,7 @@
 #include "frontdb/PendingFile.h"
 
 #include "frontdb/InterruptCleanup.h"
+#include "platform/core/ReplacementFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -71,6 +72,7 @@ PendingFile::~PendingFile() {
 }
 
 void PendingFile::commit() {
+    ReplacementFile::keepModeAndOwner(target, temporary);
     if (std::rename(QFile::encodeName(temporary).constData(),
                     QFile::encodeName(target).constData()) != 0)
         fail("cannot replace " + target + ": " + std::strerror(errno));

@@ -16,7 +16,8 @@ public:
     PendingFile& operator=(const PendingFile&) = delete;
 
     const QString& path() const { return temporary; }
-    // Replaces the target by the temporary file in one step.
+    // Replaces the target by the temporary file in one step, keeping the old file's mode and
+    // owner (ReplacementFile::keepModeAndOwner).
     void commit();
 
 private:

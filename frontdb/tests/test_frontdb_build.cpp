@@ -13,6 +13,7 @@
 
 #include <csignal>
 #include <set>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,6 +48,7 @@ private slots:
     void cancelledBuildStopsBeforeTheNextCase();
     void shardsShareOutEveryCaseOnce();
     void failedWriteKeepsTheOldFileAndLeavesNoTemporary();
+    void keepsTheModeAndOwnerOfTheFileItReplaces();
     void interruptRemovesTheFileBeingWritten_data();
     void interruptRemovesTheFileBeingWritten();
     void readingBackAndWritingAgainGivesTheSameDatabase();
@@ -157,6 +159,29 @@ void TestFrontdbBuild::failedWriteKeepsTheOldFileAndLeavesNoTemporary() {
     QCOMPARE(old.readAll(), QByteArray("the old database"));
 
     DatabaseWriter::check(target, quickPlan()); // its soil has no texture nor classification
+    QCOMPARE(filesIn(out.path()), QStringList{"trickle.mdb"});
+}
+
+// A database written over a private file stays private, and keeps its owner where the user
+// may give it (as root, any owner).
+void TestFrontdbBuild::keepsTheModeAndOwnerOfTheFileItReplaces() {
+    QTemporaryDir out;
+    const QString target = out.filePath("trickle.mdb");
+    writeFile(target, "old");
+    const QByteArray name = QFile::encodeName(target);
+    QCOMPARE(::chmod(name.constData(), 0600), 0);
+    const bool root = ::geteuid() == 0;
+    const uid_t owner = root ? 65534 : ::geteuid();
+    const gid_t group = root ? 65534 : ::getegid();
+    QCOMPARE(::chown(name.constData(), owner, group), 0);
+    PendingFile file(target);
+    writeFile(file.path(), "new");
+    file.commit();
+    struct stat status {};
+    QCOMPARE(::stat(name.constData(), &status), 0);
+    QCOMPARE(status.st_mode & 07777, mode_t(0600));
+    QCOMPARE(status.st_uid, owner);
+    QCOMPARE(status.st_gid, group);
     QCOMPARE(filesIn(out.path()), QStringList{"trickle.mdb"});
 }
 

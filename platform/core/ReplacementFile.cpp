@@ -34,6 +34,17 @@ void keepOwnerAndMode(int descriptor, const struct stat& old) {
 
 } // namespace
 
+void ReplacementFile::keepModeAndOwner(const QString& target, const QString& path) {
+    struct stat old {};
+    if (!statOfFile(target, old))
+        return;
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    keepOwnerAndMode(descriptor, old);
+    ::close(descriptor);
+}
+
 QString ReplacementFile::checkTarget(const QString& target) {
     if (target.isEmpty())
         return QStringLiteral("it has no name");
@@ -112,9 +123,7 @@ QString ReplacementFile::synced() {
     const QString problem = checkTarget(m_target); // nothing but a file took the name since
     if (!problem.isEmpty())
         return problem;
-    struct stat old {};
-    if (statOfFile(m_target, old))
-        keepOwnerAndMode(m_descriptor, old);
+    keepModeAndOwner(m_target, m_temporary);
     const int closed = ::close(m_descriptor);
     m_descriptor = -1;
     return closed == 0 ? QString() : systemReason(errno);

@@ -14,6 +14,9 @@ class ReplacementFile {
 public:
     // "" when the target may be replaced, else why not ("it is a folder").
     [[nodiscard]] static QString checkTarget(const QString& target);
+    // Gives the file at `path` the mode and, where the user may, the owner of the regular
+    // file the target names (following a link); nothing when it names none.
+    static void keepModeAndOwner(const QString& target, const QString& path);
 
     explicit ReplacementFile(const QString& target);
     // Removes the temporary file unless it was committed.
