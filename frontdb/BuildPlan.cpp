@@ -23,6 +23,9 @@ CaseSpec BuildPlan::request(const CaseKey& key) const {
     CaseSpec request;
     request.soil = soils[key.soil].parameters;
     request.soil.airEntry = settings.airEntryFor(request.soil.n);
+    request.layers = soils[key.soil].layers;
+    for (SoilLayer& layer : request.layers)
+        layer.soil.airEntry = settings.airEntryFor(layer.soil.n);
     request.initialHead = layout.states[key.state].head;
     request.flowRate = layout.flowRates[key.flow];
     request.placement =

@@ -32,6 +32,23 @@ double metres(double v) {
     return std::round(v * 1e4) / 1e4;
 }
 
+// The layers below the surface soil of every layered soil, numbered from 2 as in a profile.
+void writeLayers(SqliteFile& w, const BuildPlan& b, int firstSoilNumber) {
+    const bool layered = std::any_of(b.soils.begin(), b.soils.end(),
+                                     [](const SoilRecord& soil) { return !soil.layers.empty(); });
+    if (!layered)
+        return;
+    w.exec(DatabaseWriter::layerTable("main"));
+    for (size_t s = 0; s < b.soils.size(); ++s)
+        for (size_t l = 0; l < b.soils[s].layers.size(); ++l) {
+            const SoilLayer& layer = b.soils[s].layers[l];
+            const auto& p = layer.soil;
+            w.insert("SoilLayers",
+                     {firstSoilNumber + int(s), int(l + 2), layer.name, layer.top / 100.0, p.thetaR,
+                      p.thetaS, p.alpha, p.n, p.Ks * 24});
+        }
+}
+
 void writeLists(SqliteFile& w, const BuildPlan& b, int firstSoilNumber) {
     w.exec(soilTable);
     for (size_t s = 0; s < b.soils.size(); ++s) {
@@ -41,6 +58,7 @@ void writeLists(SqliteFile& w, const BuildPlan& b, int firstSoilNumber) {
                                   int(std::lround(soil.clayPercent)), soil.classification, p.thetaR,
                                   p.thetaS, p.alpha, p.n, p.Ks * 24});
     }
+    writeLayers(w, b, firstSoilNumber);
     w.exec("CREATE TABLE FlowRateData (FlowRateNo INTEGER PRIMARY KEY, FlowRate REAL NOT NULL)");
     for (size_t f = 0; f < b.layout.flowRates.size(); ++f)
         w.insert("FlowRateData", {int(f + 1), b.layout.flowRates[f]});
@@ -113,6 +131,14 @@ void fill(SqliteFile& w, const BuildResult& build) {
 }
 
 } // namespace
+
+QString DatabaseWriter::layerTable(const QString& schema) {
+    return "CREATE TABLE IF NOT EXISTS " + schema +
+           ".SoilLayers (SoilTypeNo INTEGER NOT NULL, Layer INTEGER NOT NULL, Name TEXT NOT "
+           "NULL, TopM REAL NOT NULL, ThetaR REAL NOT NULL, ThetaS REAL NOT NULL, AlphaPerCm "
+           "REAL NOT NULL, N REAL NOT NULL, KsCmPerDay REAL NOT NULL, PRIMARY KEY (SoilTypeNo, "
+           "Layer))";
+}
 
 void DatabaseWriter::check(const QString& path, const BuildPlan& plan) {
     PendingFile::checkTarget(path);

@@ -15,4 +15,7 @@ public:
     // target, and a database of the plan without cases written beside it and deleted.
     static void check(const QString& path, const BuildPlan& plan);
     static void write(const QString& path, const BuildResult& build);
+    // The table of the layers of layered soils, in `schema`, made unless it exists; a database
+    // holds it only when one of its soils is layered.
+    static QString layerTable(const QString& schema);
 };

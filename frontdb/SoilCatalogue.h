@@ -1,5 +1,6 @@
 #pragma once
 
+#include "physics/SoilLayer.h"
 #include "physics/VanGenuchtenMualem.h"
 
 #include <QString>
@@ -11,6 +12,8 @@ struct SoilRecord {
     QString name, texture, classification;
     double clayPercent = 0;
     VanGenuchtenParameters parameters;
+    // A layered soil (an own soil): the layers below the surface soil of `parameters`.
+    std::vector<SoilLayer> layers;
 };
 
 // A soil catalogue file: comma-separated text (UTF-8 or any text with a byte-order mark, any

@@ -2,6 +2,8 @@
 
 #include "physics/SoilProfile.h"
 
+#include <QStringList>
+
 namespace {
 
 QString metres(double cm) {
@@ -9,6 +11,13 @@ QString metres(double cm) {
 }
 
 } // namespace
+
+QString SoilLayer::describe(const std::vector<SoilLayer>& layers) {
+    QStringList parts;
+    for (const SoilLayer& layer : layers)
+        parts << layer.name + " from " + metres(layer.top);
+    return parts.join(", ");
+}
 
 QString SoilLayer::problem(const std::vector<SoilLayer>& layers, double deepest) {
     if (int(layers.size()) + 1 > SoilProfile::maximumLayers)

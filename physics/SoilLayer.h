@@ -17,4 +17,6 @@ struct SoilLayer {
     // `deepest` cm, naming the layer ("" when nothing): at most three of them (four layers in
     // all), each below the surface and the one above it, and above `deepest`.
     static QString problem(const std::vector<SoilLayer>& layers, double deepest);
+    // "Sand from 0.3 m, Clay from 0.8 m"
+    static QString describe(const std::vector<SoilLayer>& layers);
 };

@@ -54,6 +54,31 @@ SqliteHandle openOwn(const QString& path, const BundledDatabase& bundled, bool w
     return connection;
 }
 
+bool hasLayers(sqlite3* connection, const QString& schema, const QString& path) {
+    return !tableColumns(connection, schema, QStringLiteral("SoilLayers"), context(path)).isEmpty();
+}
+
+// The layers of the layered soils, from the top down, each given to its soil.
+void readLayers(sqlite3* connection, const QString& path, std::vector<OwnSoil>& soils) {
+    if (!hasLayers(connection, QStringLiteral("main"), path))
+        return;
+    SqliteStatement rows(
+        connection,
+        QStringLiteral("SELECT SoilTypeNo, Name, TopM, ThetaR, ThetaS, AlphaPerCm, "
+                       "N, KsCmPerDay FROM main.SoilLayers ORDER BY SoilTypeNo, "
+                       "Layer"),
+        QStringLiteral("listing ") + context(path));
+    while (rows.next()) {
+        const auto value = [&](int column) { return rows.value(column).toDouble(); };
+        const SoilLayer layer{rows.value(1).toString(),
+                              {value(3), value(4), value(5), value(6), value(7) / 24.0},
+                              value(2) * 100.0};
+        for (OwnSoil& soil : soils)
+            if (soil.number == rows.value(0).toLongLong())
+                soil.record.layers.push_back(layer);
+    }
+}
+
 std::vector<OwnSoil> soilsOf(sqlite3* connection, const QString& path) {
     SqliteStatement rows(connection,
                          QStringLiteral("SELECT * FROM main.SoilTypeData ORDER BY SoilTypeNo"),
@@ -65,6 +90,7 @@ std::vector<OwnSoil> soilsOf(sqlite3* connection, const QString& path) {
     while (rows.next())
         soils.push_back(
             {rows.value(number).toLongLong(), BundledDatabase::soilRecord(rows, names)});
+    readLayers(connection, path, soils);
     return soils;
 }
 
@@ -168,6 +194,11 @@ void deleteSoil(sqlite3* connection, qint64 number, const QString& path) {
             what);
         rows.bind(1, number).run();
     }
+    if (hasLayers(connection, QStringLiteral("main"), path)) {
+        SqliteStatement layers(
+            connection, QStringLiteral("DELETE FROM main.SoilLayers WHERE SoilTypeNo = ?1"), what);
+        layers.bind(1, number).run();
+    }
     SqliteStatement soil(
         connection, QStringLiteral("DELETE FROM main.SoilTypeData WHERE SoilTypeNo = ?1"), what);
     soil.bind(1, number).run();
@@ -249,6 +280,11 @@ qint64 OwnSoilsStore::merge(const BuildResult& computed) {
         for (const QString& table :
              BundledDatabase::soilTables() + QStringList{QStringLiteral("CaseLog")})
             copyRows(connection, table, number, m_path);
+        if (hasLayers(connection, QStringLiteral("part"), m_path)) {
+            runSqlite(connection, DatabaseWriter::layerTable(QStringLiteral("main")),
+                      context(m_path));
+            copyRows(connection, QStringLiteral("SoilLayers"), number, m_path);
+        }
         if (!tableColumns(connection, QStringLiteral("main"), QStringLiteral("Provenance"), m_path)
                  .isEmpty())
             runSqlite(connection,

@@ -447,6 +447,41 @@ private slots:
         }
     }
 
+    // A layered soil is computed with its layers, keeps them, and loses them with the soil.
+    void aLayeredSoilKeepsItsLayers() {
+        bundled = std::make_unique<BundledCopy>(1, 1);
+        const BundledDatabase facts = BundledDatabase::open(bundled->path());
+        store = std::make_unique<OwnSoilsStore>(bundled->ownPath(), facts);
+        QCOMPARE(addSynthetic(ownLoam("Plain")), qint64(1001));
+        SoilRecord layered = *facts.soil("Loam");
+        layered.name = "Loam over sand";
+        const SoilRecord& sand = *facts.soil("Sand");
+        layered.layers = {{sand.name, sand.parameters, 5.0}, {"Loam", layered.parameters, 40.0}};
+        OwnSoilAddition addition(*store, layered, layout(), 3);
+        addition.start();
+        waitForEnd(addition);
+        QCOMPARE(addition.failure(), QString());
+        QCOMPARE(addition.number(), qint64(1002));
+        const OwnSoil stored = store->list().back();
+        QCOMPARE(stored.record.layers.size(), size_t(2));
+        QCOMPARE(stored.record.layers[0].name, QString("Sand"));
+        QCOMPARE(stored.record.layers[0].top, 5.0);
+        QCOMPARE(stored.record.layers[0].soil.Ks * 24, sand.parameters.Ks * 24);
+        QCOMPARE(stored.record.layers[1].top, 40.0);
+        QVERIFY(store->list().front().record.layers.empty());
+        // The sand under 5 cm changed the loam's surface fronts of the first hour.
+        const QString table = "SurfaceData-c";
+        const int bundledLoam = 4;
+        QCOMPARE(facts.soils[bundledLoam - 1].name, QString("Loam"));
+        QVERIFY(rowsOf(bundled->ownPath(), table, 1002) !=
+                rowsOf(bundled->path(), table, bundledLoam).mid(0, 1));
+        store->remove("Loam over sand");
+        QCOMPARE(ownNames(), (QStringList{"1001 Plain"}));
+        QVERIFY(addSynthetic(layered) > 1002);
+        QCOMPARE(store->list().back().record.layers.size(), size_t(2));
+        QVERIFY(store->list().front().record.layers.empty());
+    }
+
     // A stop in the middle of the computation stores nothing and changes nothing stored.
     void aStopLeavesTheDatabaseAsItWas() {
         bundled = std::make_unique<BundledCopy>(5, 48);

@@ -1,9 +1,11 @@
 #include "tools/wetgen/SoilCommand.h"
 
+#include "physics/WetgenSettings.h"
 #include "soils/OwnSoilAddition.h"
 #include "soils/OwnSoilRules.h"
 #include "soils/TextureTriangle.h"
 #include "tools/wetgen/CommandOptions.h"
+#include "tools/wetgen/LayerOption.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -100,7 +102,20 @@ SoilRecord describedSoil(const QCommandLineParser& parser, const BundledDatabase
 int add(const QCommandLineParser& parser, OwnSoilsStore store) {
     if (!parser.isSet("name"))
         throw UsageError("give the soil's name with --name");
-    const SoilRecord soil = describedSoil(parser, store.bundled());
+    SoilRecord soil = describedSoil(parser, store.bundled());
+    if (parser.isSet("layer")) {
+        std::vector<SoilRecord> known = store.bundled().soils;
+        for (const OwnSoil& own : store.list())
+            known.push_back(own.record);
+        try {
+            soil.layers = LayerOption::layers(parser, known, WetgenSettings());
+        } catch (const std::runtime_error& error) {
+            throw UsageError(error.what());
+        }
+        // The soil list shows the layers where the user gave no classification.
+        if (!parser.isSet("classification"))
+            soil.classification = "layers: " + SoilLayer::describe(soil.layers);
+    }
     store.requireAcceptable(soil);
     const DatabaseLayout layout = OwnSoilAddition::layoutFor(store.bundled());
     bool ok = false;
@@ -183,7 +198,8 @@ int SoilCommand::run(const QStringList& arguments) {
         "Adds a soil to an own-soils database, computing its cases as the program does; lists "
         "the database's soils; removes one.\n"
         "  soil add --db FILE --name NAME (--like SOIL | --theta-r V --theta-s V --alpha V -n V "
-        "--ks V | --sand % --silt % --clay %) [--texture TEXT] [--classification TEXT]\n"
+        "--ks V | --sand % --silt % --clay %) [--layer SOIL@DEPTH_M]... [--texture TEXT] "
+        "[--classification TEXT]\n"
         "  soil list --db FILE\n"
         "  soil remove --db FILE --name NAME");
     parser.addPositionalArgument("action", "add, list or remove");
@@ -204,6 +220,7 @@ int SoilCommand::run(const QStringList& arguments) {
         {"clay", "Clay content (%), shown in the soil list.", "percent"},
         {"texture", "Texture description shown in the soil list.", "text"},
         {"classification", "Classification shown in the soil list.", "text"},
+        LayerOption::option(),
         {{"j", "threads"},
          "Cases computed at once.",
          "n",

@@ -95,6 +95,20 @@ private slots:
         QVERIFY(listed().at(1).startsWith("1003\tTriangle"));
     }
 
+    // A layered soil of bundled and own soils, computed and listed with its layers.
+    void addsALayeredSoil() {
+        addOne("Dune");
+        const Run run = soil("add", {"--name", "Loam on sand", "--like", "loam", "--layer",
+                                     "sand@0.3", "--layer", "Dune@0.6", "-j", "3"});
+        QVERIFY2(run.status == 0, qPrintable(run.errors));
+        QVERIFY(run.errors.contains("stored 'Loam on sand' as soil 1002"));
+        QVERIFY2(listed().at(1).startsWith("1002\tLoam on sand\tMedium\t18\t"
+                                           "layers: Sand from 0.3 m, Dune from 0.6 m\t"),
+                 qPrintable(listed().join('\n')));
+        OwnSoilsStore store(bundled->ownPath(), BundledDatabase::open(bundled->path()));
+        QCOMPARE(store.list().back().record.layers.size(), size_t(2));
+    }
+
     void refusesBadRequests_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("message");
@@ -116,6 +130,13 @@ private slots:
             << "--sand needs a number";
         QTest::newRow("an unknown soil to start from")
             << QStringList{"add", "--name", "x", "--like", "Peat"} << "the bundled soils are Sand";
+        QTest::newRow("a layer of an unknown soil")
+            << QStringList{"add", "--name", "x", "--like", "Loam", "--layer", "Peat@0.3"}
+            << "--layer Peat@0.3 (layer 2): no soil named \"Peat\"";
+        QTest::newRow("layers not deeper down")
+            << QStringList{"add",     "--name",   "x",       "--like",  "Loam",
+                           "--layer", "Sand@0.4", "--layer", "Clay@0.2"}
+            << "layer 3 (Clay): its top at 0.2 m is not below the top of the layer above it";
         QTest::newRow("no name") << QStringList{"add", "--like", "Loam"} << "--name";
         QTest::newRow("no action") << QStringList{} << "soil add, soil list or soil remove";
         QTest::newRow("an unknown action") << QStringList{"rename"} << "soil add";
