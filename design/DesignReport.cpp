@@ -3,10 +3,6 @@
 #include <cmath>
 
 namespace {
-QString metres(double value) {
-    return QString::number(value, 'f', 3) + QStringLiteral(" m");
-}
-
 QString fixed(double value, int decimals) {
     return QString::number(value, 'f', decimals);
 }
@@ -21,8 +17,39 @@ QString yesNo(bool value) {
 } // namespace
 
 DesignReport::DesignReport(const DesignCase& designCase, const DesignInputs& inputs,
-                           const DesignAnswers& answers)
-    : m_case(designCase), m_inputs(inputs), m_answers(answers) {}
+                           const DesignAnswers& answers, DisplayUnits units)
+    : m_case(designCase), m_inputs(inputs), m_answers(answers), m_units(units) {}
+
+// Lengths of the wetted zone in metres or inches, spacings in metres or feet.
+QString DesignReport::length(double metres) const {
+    return m_units.isMetric()
+               ? DisplayUnits::withUnit(metres, 3, m_units.lengthUnit())
+               : DisplayUnits::withUnit(m_units.length(metres), 1, m_units.lengthUnit());
+}
+
+QString DesignReport::distance(double metres) const {
+    return m_units.isMetric()
+               ? DisplayUnits::withUnit(metres, 3, m_units.distanceUnit())
+               : DisplayUnits::withUnit(m_units.distance(metres), 2, m_units.distanceUnit());
+}
+
+// The water of a watering: its volume, the flow it takes and its depth over the field (mm,
+// or inches).
+QString DesignReport::volume(double litres) const {
+    return DisplayUnits::withUnit(m_units.volume(litres), 2, m_units.volumeUnit());
+}
+
+QString DesignReport::flow() const {
+    return m_units.isMetric()
+               ? QString::number(m_case.flow) + QLatin1Char(' ') + m_units.flowUnit()
+               : DisplayUnits::withUnit(m_units.flow(m_case.flow), 2, m_units.flowUnit());
+}
+
+QString DesignReport::waterDepth(double millimetres) const {
+    return m_units.isMetric() ? fixed(millimetres, 1) + QStringLiteral(" mm")
+                              : DisplayUnits::withUnit(m_units.length(millimetres / 1000), 2,
+                                                       m_units.lengthUnit());
+}
 
 QString DesignReport::hoursAndMinutes(double hours) {
     const auto minutes = static_cast<long long>(std::llround(hours * 60));
@@ -40,19 +67,22 @@ QString DesignReport::problemText(DesignProblem problem) const {
     case DesignProblem::NoRows:
         return QStringLiteral("The database holds no rows for this case.");
     case DesignProblem::DepthNotPositive:
-        return QStringLiteral("Root-zone depth D: enter a depth greater than 0 m.");
+        return QStringLiteral("Root-zone depth D: enter a depth greater than 0 %1.")
+            .arg(m_units.lengthUnit());
     case DesignProblem::DepthNotBelowEmitter:
         return QStringLiteral("Root-zone depth D: enter a depth below the buried emitter (%1).")
-            .arg(metres(m_case.emitterDepth));
+            .arg(length(m_case.emitterDepth));
     case DesignProblem::DepthNotReached:
         return QStringLiteral("Root-zone depth D: %1 is not reached within %2 hours (the wetted "
                               "zone reaches %3).")
-            .arg(metres(m_inputs.rootDepth), hoursText(m_answers.lastHour),
-                 metres(m_answers.deepestBottom));
+            .arg(length(m_inputs.rootDepth), hoursText(m_answers.lastHour),
+                 length(m_answers.deepestBottom));
     case DesignProblem::EmitterSpacing:
-        return QStringLiteral("Emitter spacing Se: enter a spacing greater than 0 m.");
+        return QStringLiteral("Emitter spacing Se: enter a spacing greater than 0 %1.")
+            .arg(m_units.distanceUnit());
     case DesignProblem::LateralSpacing:
-        return QStringLiteral("Lateral spacing Sl: enter a spacing greater than 0 m.");
+        return QStringLiteral("Lateral spacing Sl: enter a spacing greater than 0 %1.")
+            .arg(m_units.distanceUnit());
     }
     return {};
 }
@@ -69,23 +99,22 @@ QStringList DesignReport::answerLines() const {
         return {};
     QStringList lines{
         QStringLiteral("Watering time to reach D = %1: %2")
-            .arg(metres(m_inputs.rootDepth), hoursAndMinutes(m_answers.hours)),
+            .arg(length(m_inputs.rootDepth), hoursAndMinutes(m_answers.hours)),
         QStringLiteral("Wetted diameter 2r at that time: %1")
-            .arg(metres(m_answers.wettedDiameter())),
+            .arg(length(m_answers.wettedDiameter())),
     };
     if (m_case.shownHours > 0)
         lines.append(widthLine());
     lines.append(meetingLine());
     lines.append(QStringLiteral("Design rule, 80 % of 2r: Se \u2264 %1")
-                     .arg(metres(m_answers.ruleSpacing())));
+                     .arg(distance(m_answers.ruleSpacing())));
     if (m_answers.wettedPercent)
         lines.append(wettedAreaLine());
-    lines.append(QStringLiteral("Water per emitter: %1 L (%2 L/h for %3 h)")
-                     .arg(fixed(m_answers.waterPerEmitter, 2), QString::number(m_case.flow),
-                          fixed(m_answers.hours, 2)));
+    lines.append(QStringLiteral("Water per emitter: %1 (%2 for %3 h)")
+                     .arg(volume(m_answers.waterPerEmitter), flow(), fixed(m_answers.hours, 2)));
     if (m_answers.waterDepth)
-        lines.append(QStringLiteral("Depth of water per watering: %1 mm")
-                         .arg(fixed(*m_answers.waterDepth, 1)));
+        lines.append(QStringLiteral("Depth of water per watering: %1")
+                         .arg(waterDepth(*m_answers.waterDepth)));
     return lines;
 }
 
@@ -94,16 +123,16 @@ QString DesignReport::widthLine() const {
     if (!m_answers.widthAtDepth)
         return QStringLiteral("Width at D after %1 h: the %1-hour bulb does not reach D")
             .arg(after);
-    return QStringLiteral("Width at D after %1 h: %2").arg(after, metres(*m_answers.widthAtDepth));
+    return QStringLiteral("Width at D after %1 h: %2").arg(after, length(*m_answers.widthAtDepth));
 }
 
 QString DesignReport::meetingLine() const {
     const QString reach =
-        QStringLiteral("up to Se = 2r = %1").arg(metres(m_answers.spacingToMeet()));
+        QStringLiteral("up to Se = 2r = %1").arg(distance(m_answers.spacingToMeet()));
     if (!m_answers.bulbsMeet)
         return QStringLiteral("Bulbs meet %1").arg(reach);
     return QStringLiteral("Bulbs meet at Se = %1: %2 (%3)")
-        .arg(metres(*m_inputs.emitterSpacing), yesNo(*m_answers.bulbsMeet), reach);
+        .arg(distance(*m_inputs.emitterSpacing), yesNo(*m_answers.bulbsMeet), reach);
 }
 
 QString DesignReport::wettedAreaLine() const {
@@ -120,7 +149,7 @@ QStringList DesignReport::notes() const {
     if (m_case.emitterDepth > 0)
         notes.append(QStringLiteral("Buried emitter at %1 (Graph Options): the zone's bottom is "
                                     "the emitter depth e + zplus.")
-                         .arg(metres(m_case.emitterDepth)));
+                         .arg(length(m_case.emitterDepth)));
     if (m_case.shownHours > 0)
         notes.append(
             QStringLiteral("Width at D: from the half-ellipse the graph draws after %1 h, r "

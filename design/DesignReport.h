@@ -1,17 +1,19 @@
 #pragma once
 
 #include "design/BulbDesign.h"
+#include "platform/core/DisplayUnits.h"
 
 #include <QString>
 #include <QStringList>
 
 // The design answers of one case in words: the lines the design panel shows and the printed
 // page carries, the notes on how they are taken, and the "key: value" lines of the command
-// line. Lengths in metres.
+// line. The panel and the page show lengths, spacings, flows and volumes in the display units;
+// the "key: value" lines are in SI units (metres, litres, millimetres).
 class DesignReport {
 public:
     DesignReport(const DesignCase& designCase, const DesignInputs& inputs,
-                 const DesignAnswers& answers);
+                 const DesignAnswers& answers, DisplayUnits units = DisplayUnits());
 
     bool isValid() const { return m_answers.problems.isEmpty(); }
     // A message for each problem, naming the input it concerns; empty when valid.
@@ -30,6 +32,11 @@ public:
     static QString hoursAndMinutes(double hours);
 
 private:
+    QString length(double metres) const;
+    QString distance(double metres) const;
+    QString volume(double litres) const;
+    QString flow() const;
+    QString waterDepth(double millimetres) const;
     QString widthLine() const;
     QString meetingLine() const;
     QString wettedAreaLine() const;
@@ -37,4 +44,5 @@ private:
     const DesignCase& m_case;
     const DesignInputs& m_inputs;
     const DesignAnswers& m_answers;
+    DisplayUnits m_units;
 };

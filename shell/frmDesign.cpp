@@ -39,13 +39,30 @@ QString waterText(const QWidget* window) {
     return QStringLiteral("dry");
 }
 
-// The number in a field, or a message naming the field.
-std::optional<double> fieldNumber(const QLineEdit* field, QStringList& messages) {
+// The number in a field, or a message naming the field and its unit.
+std::optional<double> fieldNumber(const QLineEdit* field, const QString& unitName,
+                                  QStringList& messages) {
     const std::optional<double> number = parseNumber(field->text());
     if (!number)
-        messages.append(QStringLiteral("%1: enter a number of metres, such as 0.3, not '%2'.")
-                            .arg(field->accessibleName(), field->text().trimmed()));
+        messages.append(QStringLiteral("%1: enter a number of %2, such as 0.3, not '%3'.")
+                            .arg(field->accessibleName(), unitName, field->text().trimmed()));
     return number;
+}
+
+// A depth shown in the display units, and a spacing, in metres; and back.
+double metresOf(const DisplayUnits& units, bool depth, double shown) {
+    return depth ? units.metresFromLength(shown) : shown / units.distance(1.0);
+}
+
+double shownOf(const DisplayUnits& units, bool depth, double metres) {
+    return depth ? units.length(metres) : units.distance(metres);
+}
+
+DisplayUnits settingsUnits() {
+    GraphSettings settings;
+    // A failed save of the defaults reaches the user through the settings' save notice.
+    ignoreStatus(LoadGraphSettings(settings));
+    return DisplayUnits(settings.Units);
 }
 } // namespace
 
@@ -72,13 +89,14 @@ frmDesign::frmDesign(QWidget* simulationWindow)
     auto* form = new QFormLayout(inputs);
     txtDepth = addField(QStringLiteral("Root-zone depth D"), QStringLiteral("0.30"));
     txtDepth->setObjectName(QStringLiteral("txtDepth"));
-    form->addRow(QStringLiteral("Root-zone depth D (m)"), txtDepth);
+    form->addRow(new QLabel(inputs), txtDepth);
     txtEmitterSpacing = addField(QStringLiteral("Emitter spacing Se"), QStringLiteral("0.30"));
     txtEmitterSpacing->setObjectName(QStringLiteral("txtEmitterSpacing"));
-    form->addRow(QStringLiteral("Emitter spacing Se (m)"), txtEmitterSpacing);
+    form->addRow(new QLabel(inputs), txtEmitterSpacing);
     txtLateralSpacing = addField(QStringLiteral("Lateral spacing Sl"), QStringLiteral("1.00"));
     txtLateralSpacing->setObjectName(QStringLiteral("txtLateralSpacing"));
-    form->addRow(QStringLiteral("Lateral spacing Sl (m)"), txtLateralSpacing);
+    form->addRow(new QLabel(inputs), txtLateralSpacing);
+    m_form = form;
     layout->addWidget(inputs);
 
     auto* answers = new QGroupBox(QStringLiteral("Answers"), this);
@@ -100,6 +118,8 @@ frmDesign::frmDesign(QWidget* simulationWindow)
     for (QLabel* text : {lblCase, lblAnswers, lblNotes})
         text->setFixedWidth(PanelWidth - TextMargin);
 
+    m_units = settingsUnits();
+    labelFields();
     m_update->setSingleShot(true);
     m_update->setInterval(0);
     connect(m_update, &QTimer::timeout, this, &frmDesign::updateAnswers);
@@ -193,12 +213,42 @@ QString frmDesign::caseText() const {
              buried ? QStringLiteral("buried") : QStringLiteral("surface"), waterText(m_window));
 }
 
+// Each field's label names its unit.
+void frmDesign::labelFields() {
+    for (QLineEdit* field : {txtDepth, txtEmitterSpacing, txtLateralSpacing}) {
+        const bool depth = field == txtDepth;
+        auto* label = qobject_cast<QLabel*>(m_form->labelForField(field));
+        label->setText(QStringLiteral("%1 (%2)").arg(
+            field->accessibleName(), depth ? m_units.lengthUnit() : m_units.distanceUnit()));
+    }
+}
+
+// New display units: the fields keep their lengths, shown in the new units.
+void frmDesign::followUnits() {
+    const DisplayUnits units = settingsUnits();
+    if (units.system() == m_units.system())
+        return;
+    for (QLineEdit* field : {txtDepth, txtEmitterSpacing, txtLateralSpacing}) {
+        const bool depth = field == txtDepth;
+        if (const std::optional<double> shown = parseNumber(field->text()))
+            field->setText(
+                QString::number(shownOf(units, depth, metresOf(m_units, depth, *shown)), 'f', 2));
+    }
+    m_units = units;
+    labelFields();
+}
+
 QStringList frmDesign::readInputs(DesignInputs& inputs) const {
     QStringList messages;
-    const std::optional<double> depth = fieldNumber(txtDepth, messages);
-    inputs.emitterSpacing = fieldNumber(txtEmitterSpacing, messages);
-    inputs.lateralSpacing = fieldNumber(txtLateralSpacing, messages);
-    inputs.rootDepth = depth.value_or(0.0);
+    const bool metric = m_units.isMetric();
+    const std::optional<double> depth = fieldNumber(
+        txtDepth, metric ? QStringLiteral("metres") : QStringLiteral("inches"), messages);
+    const QString spacingUnit = metric ? QStringLiteral("metres") : QStringLiteral("feet");
+    const std::optional<double> se = fieldNumber(txtEmitterSpacing, spacingUnit, messages);
+    const std::optional<double> sl = fieldNumber(txtLateralSpacing, spacingUnit, messages);
+    inputs.rootDepth = metresOf(m_units, true, depth.value_or(0.0));
+    inputs.emitterSpacing = metresOf(m_units, false, se.value_or(0.0));
+    inputs.lateralSpacing = metresOf(m_units, false, sl.value_or(0.0));
     return messages;
 }
 
@@ -217,11 +267,12 @@ frmDesign::Shown frmDesign::answers() {
                 false};
     }
     const DesignAnswers answers = BulbDesign(designCase).answer(inputs);
-    const DesignReport report(designCase, inputs, answers);
+    const DesignReport report(designCase, inputs, answers, m_units);
     return {report.lines(), report.isValid() ? report.notes() : QStringList(), report.isValid()};
 }
 
 void frmDesign::updateAnswers() {
+    followUnits();
     const Shown shown = answers();
     const QString text = caseText();
     m_lines = shown.lines;

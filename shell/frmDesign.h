@@ -1,11 +1,14 @@
 #pragma once
 
+#include "platform/core/DisplayUnits.h"
+
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
 class DesignSheet;
 class QFileSystemWatcher;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QTimer;
@@ -13,10 +16,10 @@ class clsBusinessLayer;
 struct DesignInputs;
 
 // The design panel of one simulation window: a tool window beside it with the root-zone
-// depth D and the emitter and lateral spacings Se and Sl, and the design answers for the
-// window's case. It follows the window's inputs (and the emitter depth of the graph
-// settings) as they change, and while it is open the window's printed page carries its
-// answers (a DesignSheet the print layer finds in the window).
+// depth D and the emitter and lateral spacings Se and Sl (in the display units of the graph
+// settings), and the design answers for the window's case. It follows the window's inputs (and the
+// emitter depth of the graph settings) as they change, and while it is open the window's printed
+// page carries its answers (a DesignSheet the print layer finds in the window).
 class frmDesign : public QWidget {
     Q_OBJECT
 public:
@@ -37,6 +40,8 @@ protected:
 private:
     QLineEdit* addField(const QString& name, const QString& text);
     void followWindow();
+    void labelFields();
+    void followUnits();
     void watchSettings();
     void scheduleUpdate();
     void updateAnswers();
@@ -60,6 +65,8 @@ private:
     QLabel* lblCase;
     QLabel* lblAnswers;
     QLabel* lblNotes;
+    QFormLayout* m_form = nullptr;
+    DisplayUnits m_units;
     QPointer<DesignSheet> m_sheet;
     QStringList m_lines;
 };

@@ -242,6 +242,34 @@ private slots:
                               "spacing_to_meet_m: 0.535", "water_per_emitter_L: 4.92"}));
     }
 
+    // In US customary units the lengths of the zone are in inches, the spacings in feet, the
+    // water in US gallons and its depth in inches; the keys stay in SI units.
+    void reportsInTheDisplayUnits() {
+        const DesignCase designCase = loam(false, 6);
+        const DesignInputs inputs{0.15, 0.3, 1.0};
+        const DesignAnswers answers = BulbDesign(designCase).answer(inputs);
+        const DesignReport report(designCase, inputs, answers,
+                                  DisplayUnits(UnitSystem::UsCustomary));
+        // 0.15 m = 5.9 in, 2r = 0.534643 m = 21.0 in = 1.75 ft, 0.3 m = 0.98 ft, 0.8 x 2r =
+        // 1.40 ft; 4.920128 L = 1.30 gal, 2 L/h = 0.53 gal/h, 16.40 mm = 0.65 in.
+        QCOMPARE(report.answerLines(),
+                 QStringList({"Watering time to reach D = 5.9 in: 2 h 28 min",
+                              "Wetted diameter 2r at that time: 21.0 in",
+                              "Width at D after 6 h: 20.6 in",
+                              "Bulbs meet at Se = 0.98 ft: yes (up to Se = 2r = 1.75 ft)",
+                              "Design rule, 80 % of 2r: Se \u2264 1.40 ft",
+                              "Wetted area P: 53.5 % (a strip 2r wide, A = Se \u00b7 2r)",
+                              "Water per emitter: 1.30 gal (0.53 gal/h for 2.46 h)",
+                              "Depth of water per watering: 0.65 in"}));
+        QCOMPARE(report.keyValueLines(), DesignReport(designCase, inputs, answers).keyValueLines());
+        const DesignInputs bad{0, -1.0, {}};
+        const DesignAnswers refused = BulbDesign(designCase).answer(bad);
+        QCOMPARE(DesignReport(designCase, bad, refused, DisplayUnits(UnitSystem::UsCustomary))
+                     .problemLines(),
+                 QStringList({"Root-zone depth D: enter a depth greater than 0 in.",
+                              "Emitter spacing Se: enter a spacing greater than 0 ft."}));
+    }
+
     void hoursAndMinutes_data() {
         QTest::addColumn<double>("hours");
         QTest::addColumn<QString>("text");

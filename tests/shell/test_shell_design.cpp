@@ -151,6 +151,30 @@ private slots:
         QVERIFY(panel->lines() != atTheDefaultDepth);
     }
 
+    // The display units of the graph settings: the fields keep their lengths in the new units,
+    // their labels name them, and the answers are given in them.
+    void panelFollowsTheDisplayUnits() {
+        m_window->ShowDesign();
+        frmDesign* panel = m_window->designPanel();
+        panel->findChild<QLineEdit*>("txtDepth")->setText("0.1");
+        QTRY_COMPARE(panel->lines(), expectedLines(m_window, {0.1, 0.3, 1.0}));
+        GraphSettings settings;
+        QCOMPARE(LoadGraphSettings(settings), QString());
+        settings.Units = UnitSystem::UsCustomary;
+        QCOMPARE(SaveGraphSettings(settings), QString());
+        QTRY_COMPARE(panel->findChild<QLineEdit*>("txtDepth")->text(), QString("3.94"));
+        QCOMPARE(panel->findChild<QLineEdit*>("txtEmitterSpacing")->text(), QString("0.98"));
+        QCOMPARE(panel->findChild<QLineEdit*>("txtLateralSpacing")->text(), QString("3.28"));
+        QStringList labels;
+        for (QLabel* label : panel->findChildren<QLabel*>())
+            labels.append(label->text());
+        QVERIFY(labels.contains("Root-zone depth D (in)"));
+        QVERIFY(labels.contains("Emitter spacing Se (ft)"));
+        QVERIFY(labels.contains("Lateral spacing Sl (ft)"));
+        QTRY_VERIFY2(panel->lines().first().startsWith("Watering time to reach D = 3.9 in: "),
+                     qPrintable(panel->lines().join('\n')));
+    }
+
     void badInputIsNamedAndAnswersNothing_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
