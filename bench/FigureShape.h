@@ -6,3 +6,7 @@
 // process figure starts its program once per repetition and reports the time it measured.
 void inProcessFigure(benchmark::internal::Benchmark* figure);
 void processFigure(benchmark::internal::Benchmark* figure);
+// A paired figure (bench/PairedRuns.h) runs the pair so many times that the median of their
+// ratios stays within a few per cent from one run of the benchmarks to the next.
+void pairedFigure(benchmark::internal::Benchmark* figure);
+void pairedProcessFigure(benchmark::internal::Benchmark* figure);

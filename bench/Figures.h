@@ -4,7 +4,6 @@
 // functions that register each group of benchmarks.
 namespace Figure {
 inline constexpr const char* BareQuery = "Floor/BareQuery";
-inline constexpr const char* BareQueryOpen = "Floor/BareQueryOnOpenConnection";
 inline constexpr const char* DrawPlain = "Graph/DrawGraph/plain";
 inline constexpr const char* DrawColoured = "Graph/DrawGraph/coloured";
 inline constexpr const char* SettingsLoad = "Settings/LoadGraphSettings";
@@ -16,15 +15,21 @@ inline constexpr const char* RoundTripBuriedPlain = "RoundTrip/buried/plain";
 inline constexpr const char* RoundTripBuriedColoured = "RoundTrip/buried/coloured";
 inline constexpr const char* ConnectionAndQuery = "Parts/ConnectionAndQuery";
 inline constexpr const char* DatabasePart = "Parts/DatabasePart";
-inline constexpr const char* ScaledRoundTrip = "Scale/RoundTrip100x";
-inline constexpr const char* ScaledBareQuery = "Scale/BareQuery100x";
 inline constexpr const char* StartUp = "StartUp/ombrix";
 inline constexpr const char* PreviewFour = "Output/PreviewOfFourWindows";
 inline constexpr const char* ExportFour = "Output/ExportOfFourWindows";
-inline constexpr const char* RoundTripOwnSoil = "OwnSoils/RoundTrip/own";
-inline constexpr const char* RoundTripBesideOwnSoils = "OwnSoils/RoundTrip/bundled";
 inline constexpr const char* OwnSoilAllCases = "OwnSoils/LoamLikeAllCases";
 inline constexpr const char* OwnSoilProgressGap = "OwnSoils/LongestProgressGap";
+// Figures measured in turn with their floors (bench/PairedRuns.h), named figure:floor.
+inline constexpr const char* PairConnectionAndQuery = "Paired/ConnectionAndQuery:BareQuery";
+inline constexpr const char* PairDatabasePart = "Paired/DatabasePart:BareQuery";
+inline constexpr const char* PairBareQueryOpen = "Paired/BareQueryOnOpenConnection:BareQuery";
+inline constexpr const char* PairScaledRoundTrip = "Paired/RoundTrip100x:RoundTrip";
+inline constexpr const char* PairScaledBareQuery = "Paired/BareQuery100x:BareQuery";
+inline constexpr const char* PairOwnSoil = "Paired/OwnSoilRoundTrip:RoundTrip";
+inline constexpr const char* PairBesideOwnSoils = "Paired/RoundTripBesideOwnSoils:RoundTrip";
+inline constexpr const char* PairStartUpText = "Paired/StartUp:MinimalProgramWithText";
+inline constexpr const char* PairStartUp = "Paired/StartUp:MinimalProgram";
 } // namespace Figure
 
 // Counters of the process figures: peak resident memory in KiB at a probe point.
@@ -32,6 +37,11 @@ namespace Counter {
 inline constexpr const char* PeakKiB = "peak_KiB";
 inline constexpr const char* PeakStartedKiB = "peak_after_startup_KiB";
 inline constexpr const char* PeakFourKiB = "peak_four_windows_KiB";
+// Counters of the paired figures: the medians of the figure's and the floor's seconds, and
+// the median of their ratios.
+inline constexpr const char* PairFigure = "figure_s";
+inline constexpr const char* PairFloor = "floor_s";
+inline constexpr const char* PairRatio = "ratio";
 } // namespace Counter
 
 void registerFloorBenchmarks();

@@ -28,6 +28,9 @@ struct Row {
     const char* floorLabel = "";
     GoalKind goal = GoalKind::None;
     double limit = 0; // seconds for Below, a ratio for RatioAtMost
+    // A paired figure (bench/PairedRuns.h) that gives the median and the ratio in place of the
+    // two measures: the median of the ratios of runs made in turn.
+    const char* pair = nullptr;
 };
 
 constexpr double Frame = 1.0 / 60.0;
@@ -49,47 +52,63 @@ const Row Rows[] = {
      "one frame",
      GoalKind::Below,
      1e-3},
-    {"  connection and query", {Figure::ConnectionAndQuery}, {Figure::BareQuery}, 0, "bare query"},
+    {"  connection and query",
+     {},
+     {},
+     0,
+     "bare query",
+     GoalKind::None,
+     0,
+     Figure::PairConnectionAndQuery},
     {"  dataset copy (database part less the above)",
      {Figure::DatabasePart, nullptr, Figure::ConnectionAndQuery}},
     {"  database part: connection, query, copy",
-     {Figure::DatabasePart},
-     {Figure::BareQuery},
+     {},
+     {},
      0,
      "bare query",
      GoalKind::RatioAtMost,
-     3},
+     3,
+     Figure::PairDatabasePart},
     {"  settings load", {Figure::SettingsLoad}, {}, Frame, "one frame"},
     {"  DrawGraph alone, plain", {Figure::DrawPlain}, {}, Frame, "one frame"},
     {"  DrawGraph alone, coloured", {Figure::DrawColoured}, {}, Frame, "one frame"},
     {"bare query: open, query, close (sqlite3)", {Figure::BareQuery}},
     {"bare query on an open connection",
-     {Figure::BareQueryOpen},
-     {Figure::BareQuery},
+     {},
+     {},
      0,
-     "bare query"},
+     "bare query",
+     GoalKind::None,
+     0,
+     Figure::PairBareQueryOpen},
     {"ShowGraph, 100x database (surface, coloured)",
-     {Figure::ScaledRoundTrip},
-     {Figure::RoundTripSurfaceColoured},
+     {},
+     {},
      0,
      "bundled database",
      GoalKind::RatioAtMost,
-     1.2},
+     1.2,
+     Figure::PairScaledRoundTrip},
     {"bare query, 100x database",
-     {Figure::ScaledBareQuery},
-     {Figure::BareQuery},
+     {},
+     {},
      0,
-     "bundled database"},
+     "bundled database",
+     GoalKind::None,
+     0,
+     Figure::PairScaledBareQuery},
     // The floor that counts is the minimal program showing a line of text: every program that
     // shows text pays for the font system. The bare minimal program is shown beside it.
     {"start-up to the end of step 7",
-     {Figure::StartUp},
-     {Figure::MinimalText},
+     {},
+     {},
      0,
      "minimal, with text",
      GoalKind::RatioAtMost,
-     1.5},
-    {"  the same", {Figure::StartUp}, {Figure::Minimal}, 0, "minimal program"},
+     1.5,
+     Figure::PairStartUpText},
+    {"  the same", {}, {}, 0, "minimal program", GoalKind::None, 0, Figure::PairStartUp},
     {"peak memory after start-up",
      {Figure::StartUp, Counter::PeakStartedKiB},
      {Figure::MinimalText, Counter::PeakKiB},
@@ -117,17 +136,21 @@ const Row Rows[] = {
     // The user's own soils: drawing one through the joining views, a bundled soil beside
     // them, and computing every case of a new soil on all cores with its progress.
     {"ShowGraph of an own soil (surface, coloured)",
-     {Figure::RoundTripOwnSoil},
-     {Figure::RoundTripSurfaceColoured},
+     {},
+     {},
      0,
      "bundled soil",
      GoalKind::RatioAtMost,
-     1.2},
+     1.2,
+     Figure::PairOwnSoil},
     {"ShowGraph of a bundled soil beside own soils",
-     {Figure::RoundTripBesideOwnSoils},
-     {Figure::RoundTripSurfaceColoured},
+     {},
+     {},
      0,
-     "without own soils"},
+     "without own soils",
+     GoalKind::None,
+     0,
+     Figure::PairBesideOwnSoils},
     {"every case of a loam-like own soil, all cores",
      {Figure::OwnSoilAllCases},
      {},
@@ -233,7 +256,25 @@ struct Cells {
     std::string label, median, floor, ratio, goal, result;
 };
 
+// The cells of a row whose median and ratio come from a paired figure.
+Cells pairCells(const MedianReporter& medians, const Row& row) {
+    Cells cells{row.label, "", row.floorLabel, "", goalText(row), ""};
+    std::string why;
+    const std::optional<double> value = valueOf(medians, {row.pair, Counter::PairFigure}, why);
+    const std::optional<double> ratio = valueOf(medians, {row.pair, Counter::PairRatio}, why);
+    if (!value || !ratio) {
+        cells.median = why;
+        return cells;
+    }
+    cells.median = formatSeconds(*value);
+    cells.ratio = formatRatio(*ratio);
+    cells.result = verdict(row, *value, ratio);
+    return cells;
+}
+
 Cells cellsOf(const MedianReporter& medians, const Row& row) {
+    if (row.pair)
+        return pairCells(medians, row);
     Cells cells{row.label, "", row.floorLabel, "", goalText(row), ""};
     std::string why;
     const std::optional<double> value = valueOf(medians, row.value, why);
@@ -267,8 +308,9 @@ void printLine(std::ostream& out, const Cells& cells) {
 } // namespace
 
 void printMedianTable(const MedianReporter& medians, int cores, std::ostream& out) {
-    out << "Medians of each figure's repetitions, ratios from the same run; " << cores
-        << " cores.\n";
+    out << "Medians of each figure's repetitions, ratios from the same run (of a figure measured "
+           "in turn with its floor: the median of the ratios of the turns); "
+        << cores << " cores.\n";
     printLine(out, {"figure", "median", "compared with", "ratio", "goal", "result"});
     printLine(out, {std::string(52, '-'), std::string(12, '-'), std::string(22, '-'),
                     std::string(7, '-'), std::string(14, '-'), std::string(6, '-')});

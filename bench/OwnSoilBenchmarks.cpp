@@ -5,9 +5,11 @@
 #include "bench/FigureShape.h"
 #include "bench/Figures.h"
 #include "bench/Guarded.h"
+#include "bench/PairedRuns.h"
 #include "bench/ProgramWindows.h"
 #include "data/SimulationControls.h"
 #include "data/clsBusinessLayer.h"
+#include "platform/core/ProgramFolder.h"
 #include "platform/core/StatusText.h"
 #include "soils/OwnSoilAddition.h"
 
@@ -55,20 +57,33 @@ QString writeOwnCopy(const QString& folder) {
     return error;
 }
 
-// ShowGraph of a window set to the soil, with an own-soils database in the program folder.
+// ShowGraph of a window set to the soil, with an own-soils database in the program folder, in
+// turn with ShowGraph of the first bundled soil in a program folder without one: the program
+// folder and the window's soil change between them.
 void roundTrip(benchmark::State& state, int soil) {
+    const BenchFolder withoutOwnSoils(true, BenchFolder::bundledDatabase());
     const ProgramWindows program(true, BenchFolder::bundledDatabase(), 2);
     QWidget* window = program.windows().value(0);
     if (!guarded(state, [&] {
+            if (!withoutOwnSoils.error().isEmpty())
+                return withoutOwnSoils.error();
             return !program.error().isEmpty() ? program.error()
                                               : writeOwnCopy(program.folderPath());
         }))
         return;
     using namespace SimulationControls;
     WindowControls::find(window, TimeList)->setCurrentIndex(TimeIndex);
-    WindowControls::setTag(WindowControls::find(window, SoilLabel), QString::number(soil));
+    QLabel* soilLabel = WindowControls::find(window, SoilLabel);
+    const auto enter = [soilLabel](int number, const QString& folder) {
+        return [soilLabel, number, folder] {
+            setProgramFolder(folder);
+            WindowControls::setTag(soilLabel, QString::number(number));
+        };
+    };
     clsBusinessLayer* layer = WindowControls::find(window, QueryLayer);
-    measureSteps(state, [&] { return layer->ShowGraph(window); });
+    const auto step = [&] { return layer->ShowGraph(window); };
+    measurePair(state, timedSide(step, enter(soil, program.folderPath())),
+                timedSide(step, enter(1, withoutOwnSoils.path())));
 }
 
 // A soil near the bundled loam, as a user's laboratory sheet might give it.
@@ -142,10 +157,9 @@ void once(benchmark::internal::Benchmark* figure) {
 } // namespace
 
 void registerOwnSoilBenchmarks() {
-    benchmark::RegisterBenchmark(Figure::RoundTripOwnSoil, roundTrip, OwnSoilNumber)
-        ->Apply(inProcessFigure);
-    benchmark::RegisterBenchmark(Figure::RoundTripBesideOwnSoils, roundTrip, 1)
-        ->Apply(inProcessFigure);
+    benchmark::RegisterBenchmark(Figure::PairOwnSoil, roundTrip, OwnSoilNumber)
+        ->Apply(pairedFigure);
+    benchmark::RegisterBenchmark(Figure::PairBesideOwnSoils, roundTrip, 1)->Apply(pairedFigure);
     benchmark::RegisterBenchmark(Figure::OwnSoilAllCases, computation, false)->Apply(once);
     benchmark::RegisterBenchmark(Figure::OwnSoilProgressGap, computation, true)->Apply(once);
 }

@@ -1,9 +1,11 @@
 // The simulation request: ShowGraph of a window from the query to the finished retained
-// picture, its parts, and the same on a database a hundred times as long.
+// picture, its parts, and the same on a database a hundred times as long in turn with it.
+#include "bench/BareQuery.h"
 #include "bench/BenchFolder.h"
 #include "bench/FigureShape.h"
 #include "bench/Figures.h"
 #include "bench/Guarded.h"
+#include "bench/PairedRuns.h"
 #include "bench/ProgramWindows.h"
 #include "bench/ScaledDatabase.h"
 #include "data/SimulationControls.h"
@@ -11,6 +13,7 @@
 #include "data/clsDataConLayer.h"
 #include "data/clsDataLayer.h"
 #include "graph/GraphEllipse.h"
+#include "platform/core/ProgramFolder.h"
 #include "platform/core/StatusText.h"
 #include "platform/database/AdoConnection.h"
 #include "platform/database/AdoRecordset.h"
@@ -49,11 +52,10 @@ struct CaseWindow {
 };
 
 // The case's window, or nullptr when it could not be made (the figure is stopped).
-std::unique_ptr<CaseWindow> openCase(benchmark::State& state, const Case& c,
-                                     const QString& database = BenchFolder::bundledDatabase()) {
+std::unique_ptr<CaseWindow> openCase(benchmark::State& state, const Case& c) {
     std::unique_ptr<CaseWindow> window;
     if (!guarded(state, [&] {
-            window = std::make_unique<CaseWindow>(c, database);
+            window = std::make_unique<CaseWindow>(c, BenchFolder::bundledDatabase());
             const QString error = window->program.error();
             return error.isEmpty() && !window->queryLayer
                        ? QStringLiteral("the window has no query layer")
@@ -63,8 +65,8 @@ std::unique_ptr<CaseWindow> openCase(benchmark::State& state, const Case& c,
     return window;
 }
 
-void roundTrip(benchmark::State& state, Case c, const QString& database) {
-    const std::unique_ptr<CaseWindow> window = openCase(state, c, database);
+void roundTrip(benchmark::State& state, Case c) {
+    const std::unique_ptr<CaseWindow> window = openCase(state, c);
     if (!window)
         return;
     QWidget* w = window->window;
@@ -72,34 +74,51 @@ void roundTrip(benchmark::State& state, Case c, const QString& database) {
     measureSteps(state, [&] { return layer.ShowGraph(w); });
 }
 
-void connectionAndQuery(benchmark::State& state) {
+// The figure alone, or in turn with the bare query of the bundled database (paired).
+void measureAgainstBareQuery(benchmark::State& state, const std::function<QString()>& step,
+                             bool paired) {
+    if (!paired) {
+        measureSteps(state, step);
+        return;
+    }
+    const QString bundled = BenchFolder::bundledDatabase();
+    measurePair(state, timedSide(step), timedSide([&bundled] { return bareQuery(bundled); }));
+}
+
+void connectionAndQuery(benchmark::State& state, bool paired) {
     const std::unique_ptr<CaseWindow> window = openCase(state, Case{false, true});
     if (!window)
         return;
     const QString sql = window->sql();
     clsDataConLayer connectionLayer;
-    measureSteps(state, [&] {
-        std::unique_ptr<AdoRecordset> query;
-        ignoreStatus(connectionLayer.sfDatasetLoad(sql, query)); // failures are raised
-        const std::shared_ptr<AdoConnection> connection = query->ActiveConnection();
-        query->Close();
-        connection->Close();
-        return QString();
-    });
+    measureAgainstBareQuery(
+        state,
+        [&] {
+            std::unique_ptr<AdoRecordset> query;
+            ignoreStatus(connectionLayer.sfDatasetLoad(sql, query)); // failures are raised
+            const std::shared_ptr<AdoConnection> connection = query->ActiveConnection();
+            query->Close();
+            connection->Close();
+            return QString();
+        },
+        paired);
 }
 
 // Connection, query and the copy into the dataset "Simulation", as ShowGraph loads it.
-void databasePart(benchmark::State& state) {
+void databasePart(benchmark::State& state, bool paired) {
     const std::unique_ptr<CaseWindow> window = openCase(state, Case{false, true});
     if (!window)
         return;
     const QString sql = window->sql();
     const QString name = QStringLiteral("Simulation");
     clsDataLayer store;
-    measureSteps(state, [&] {
-        store.sfDatasetDelete(name);
-        return store.sfDatasetLoad(name, sql);
-    });
+    measureAgainstBareQuery(
+        state,
+        [&] {
+            store.sfDatasetDelete(name);
+            return store.sfDatasetLoad(name, sql);
+        },
+        paired);
 }
 
 // DrawGraph alone on the window's graph, as the round trip left it.
@@ -112,35 +131,43 @@ void drawGraph(benchmark::State& state, bool coloured) {
     measureSteps(state, [&] { return graph->DrawGraph(); });
 }
 
+// The round trip of the same window on the lengthened copy of the database and on the bundled
+// one in turn: the program folder changes between them.
 void scaledRoundTrip(benchmark::State& state) {
     const ScaledDatabase& database = ScaledDatabase::ofBundled();
-    if (!database.error().isEmpty()) {
-        state.SkipWithError(database.error().toLocal8Bit().constData());
+    if (!guarded(state, [&] { return database.error(); }))
         return;
-    }
-    roundTrip(state, Case{false, true}, database.path());
+    const BenchFolder scaled(true, database.path());
+    if (!guarded(state, [&] { return scaled.error(); }))
+        return;
+    const std::unique_ptr<CaseWindow> window = openCase(state, Case{false, true});
+    if (!window)
+        return;
+    const QString scaledFolder = scaled.path();
+    const QString bundledFolder = window->program.folderPath();
+    const auto step = [&] { return window->queryLayer->ShowGraph(window->window); };
+    measurePair(state, timedSide(step, [&] { setProgramFolder(scaledFolder); }),
+                timedSide(step, [&] { setProgramFolder(bundledFolder); }));
 }
 
 } // namespace
 
 void registerRoundTripBenchmarks() {
-    const QString bundled = BenchFolder::bundledDatabase();
-    benchmark::RegisterBenchmark(Figure::RoundTripSurfacePlain, roundTrip, Case{false, false},
-                                 bundled)
+    benchmark::RegisterBenchmark(Figure::RoundTripSurfacePlain, roundTrip, Case{false, false})
         ->Apply(inProcessFigure);
-    benchmark::RegisterBenchmark(Figure::RoundTripSurfaceColoured, roundTrip, Case{false, true},
-                                 bundled)
+    benchmark::RegisterBenchmark(Figure::RoundTripSurfaceColoured, roundTrip, Case{false, true})
         ->Apply(inProcessFigure);
-    benchmark::RegisterBenchmark(Figure::RoundTripBuriedPlain, roundTrip, Case{true, false},
-                                 bundled)
+    benchmark::RegisterBenchmark(Figure::RoundTripBuriedPlain, roundTrip, Case{true, false})
         ->Apply(inProcessFigure);
-    benchmark::RegisterBenchmark(Figure::RoundTripBuriedColoured, roundTrip, Case{true, true},
-                                 bundled)
+    benchmark::RegisterBenchmark(Figure::RoundTripBuriedColoured, roundTrip, Case{true, true})
         ->Apply(inProcessFigure);
-    benchmark::RegisterBenchmark(Figure::ConnectionAndQuery, connectionAndQuery)
+    benchmark::RegisterBenchmark(Figure::ConnectionAndQuery, connectionAndQuery, false)
         ->Apply(inProcessFigure);
-    benchmark::RegisterBenchmark(Figure::DatabasePart, databasePart)->Apply(inProcessFigure);
+    benchmark::RegisterBenchmark(Figure::PairConnectionAndQuery, connectionAndQuery, true)
+        ->Apply(pairedFigure);
+    benchmark::RegisterBenchmark(Figure::DatabasePart, databasePart, false)->Apply(inProcessFigure);
+    benchmark::RegisterBenchmark(Figure::PairDatabasePart, databasePart, true)->Apply(pairedFigure);
     benchmark::RegisterBenchmark(Figure::DrawPlain, drawGraph, false)->Apply(inProcessFigure);
     benchmark::RegisterBenchmark(Figure::DrawColoured, drawGraph, true)->Apply(inProcessFigure);
-    benchmark::RegisterBenchmark(Figure::ScaledRoundTrip, scaledRoundTrip)->Apply(inProcessFigure);
+    benchmark::RegisterBenchmark(Figure::PairScaledRoundTrip, scaledRoundTrip)->Apply(pairedFigure);
 }

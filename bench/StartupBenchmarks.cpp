@@ -2,6 +2,7 @@
 #include "bench/BenchFolder.h"
 #include "bench/FigureShape.h"
 #include "bench/Figures.h"
+#include "bench/PairedRuns.h"
 #include "bench/ProbeRun.h"
 
 namespace {
@@ -27,8 +28,37 @@ void startUp(benchmark::State& state) {
     }
 }
 
+// One start of a probe program, timed to the point it reports.
+PairSide probeSide(const QString& program, const QStringList& arguments, const QString& point) {
+    return {{}, [=] {
+                const QList<ProbePoint> points = runProbe(program, arguments);
+                const ProbePoint* reported = findPoint(points, point);
+                if (!reported)
+                    return PairSide::Run{0, program + QStringLiteral(" did not report ") + point};
+                return PairSide::Run{reported->seconds, {}};
+            }};
+}
+
+// The start-up to the end of step 7 in turn with the minimal program's start to its paint.
+void pairedStartUp(benchmark::State& state, const QStringList& minimalArguments) {
+    const QString folder = BenchFolder::programFolderCopy();
+    if (folder.isEmpty()) {
+        state.SkipWithError("cannot copy the program folder");
+        return;
+    }
+    measurePair(
+        state, probeSide(QStringLiteral("ombrix-bench-startup"), {folder}, QStringLiteral("step7")),
+        probeSide(QStringLiteral("ombrix-bench-minimal"), minimalArguments,
+                  QStringLiteral("ready")));
+}
+
 } // namespace
 
 void registerStartupBenchmarks() {
     benchmark::RegisterBenchmark(Figure::StartUp, startUp)->Apply(processFigure);
+    benchmark::RegisterBenchmark(Figure::PairStartUpText, pairedStartUp,
+                                 QStringList{QStringLiteral("--text")})
+        ->Apply(pairedProcessFigure);
+    benchmark::RegisterBenchmark(Figure::PairStartUp, pairedStartUp, QStringList())
+        ->Apply(pairedProcessFigure);
 }

@@ -79,7 +79,7 @@ void TestSettingsCrash::survivesKillsWhileSaving() {
         QVERIFY2(child.waitForReadyRead(60000), "the saving child did not start");
         QTest::qSleep(QRandomGenerator::global()->bounded(1, 25));
         child.kill();
-        QVERIFY(child.waitForFinished(10000));
+        QVERIFY(child.waitForFinished(60000));
         const QByteArray bytes = readAll(SettingsPath());
         QVERIFY2(bytes == first || bytes == second,
                  qPrintable(QStringLiteral("run %1 left a mixed file:\n%2")

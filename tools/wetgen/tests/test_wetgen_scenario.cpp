@@ -129,7 +129,8 @@ void TestWetgenScenario::scenarioOfAListedCaseGivesTheDatabaseRows() {
     QFETCH(int, hours);
     const WetgenSettings settings;
     ScenarioSpec spec;
-    const SoilRecord* record = SoilCatalogue::load(SoilCatalogue::defaultPath()).find(soil);
+    const SoilCatalogue catalogue = SoilCatalogue::load(SoilCatalogue::defaultPath());
+    const SoilRecord* record = catalogue.find(soil); // lives as long as the catalogue
     QVERIFY(record);
     spec.emitterCase.soil = record->parameters;
     spec.emitterCase.soil.airEntry = settings.airEntryFor(record->parameters.n);
