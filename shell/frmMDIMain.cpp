@@ -14,6 +14,8 @@
 #include "shell/ImageList.h"
 #include "shell/MdiArrangement.h"
 #include "shell/SettingsSaveNotice.h"
+#include "shell/SoilComputation.h"
+#include "shell/SoilComputationPanel.h"
 #include "shell/basGlobals.h"
 #include "shell/basMDIMain.h"
 #include "shell/frmAbout.h"
@@ -167,6 +169,7 @@ void frmMDIMain::createStatusBar() {
     messagePanel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred); // long texts
     sbrMain->addWidget(messagePanel, 1);
     new SettingsSaveNotice(messagePanel);
+    sbrMain->addPermanentWidget(new SoilComputationPanel(sbrMain));
     m_timePanel = new QLabel(sbrMain);
     m_timePanel->setObjectName(QStringLiteral("sbrTime"));
     sbrMain->addPermanentWidget(m_timePanel);
@@ -301,6 +304,10 @@ void frmMDIMain::resizeEvent(QResizeEvent* event) {
 }
 
 void frmMDIMain::closeEvent(QCloseEvent* event) {
+    if (!m_exiting && !SoilComputation::instance().mayQuit(this)) {
+        event->ignore();
+        return;
+    }
     for (QWidget* window : colSimWindows.windows())
         if (auto* subWindow = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
             subWindow->close();
@@ -334,8 +341,11 @@ void frmMDIMain::printCommand() {
     ignoreStatus(PrintGraphs(*PrintPRO1, colSimWindows.windows())); // it tells the user itself
 }
 
-// Ends the program at once: the windows are not asked and run no unload steps.
+// Ends the program at once: the windows are not asked and run no unload steps. Only a soil
+// still computing is asked about, as its work would be lost.
 void frmMDIMain::exitCommand() {
+    if (!SoilComputation::instance().mayQuit(this))
+        return;
     m_exiting = true;
     QCoreApplication::exit(0);
 }

@@ -4,7 +4,7 @@
 #include "platform/widgets/UserMessage.h"
 #include "resources/ResourceTable.h"
 #include "shell/NumberField.h"
-#include "soils/OwnSoilAddition.h"
+#include "shell/SoilComputation.h"
 #include "soils/OwnSoilRules.h"
 #include "soils/OwnSoilsFile.h"
 #include "soils/TextureTriangle.h"
@@ -19,11 +19,9 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
-constexpr int FollowInterval = 250; // milliseconds between looks at the computation
 constexpr int ProgressSteps = 1000;
 const QString ValueTitle = QStringLiteral("Invalid Value");
 
@@ -87,16 +85,18 @@ frmNewSoil::frmNewSoil(QWidget* parent) : QDialog(parent) {
         buttons->addWidget(button);
     }
     layout->addLayout(buttons);
-    m_follow = new QTimer(this);
-    m_follow->setInterval(FollowInterval);
-    connect(m_follow, &QTimer::timeout, this, &frmNewSoil::followComputation);
+    SoilComputation& computation = SoilComputation::instance();
+    connect(&computation, &SoilComputation::progressed, this, &frmNewSoil::followComputation);
+    connect(&computation, &SoilComputation::ended, this, &frmNewSoil::computationEnded);
     connect(cmdCompute, &QPushButton::clicked, this, &frmNewSoil::cmdCompute_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmNewSoil::cmdCancel_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmNewSoil::reject);
     createChecks();
 }
 
-frmNewSoil::~frmNewSoil() = default;
+frmNewSoil::~frmNewSoil() {
+    stopShowing();
+}
 
 QLineEdit* frmNewSoil::addField(const QString& name, const QString& toolTip) {
     auto* field = new QLineEdit(this);
@@ -229,6 +229,8 @@ void frmNewSoil::Load() {
         cmbBundled->setToolTip(
             QStringLiteral("The bundled database holds no parameters to start from"));
     showTextureClass();
+    if (SoilComputation::instance().isRunning() && !SoilComputation::instance().isShown())
+        showComputation();
 }
 
 std::optional<double> frmNewSoil::number(const QLineEdit* field) const {
@@ -341,42 +343,44 @@ void frmNewSoil::cmdCompute_Click() {
     if (!soil)
         return;
     try {
-        startComputing(*soil);
+        SoilComputation::instance().start(OwnSoilsStore(OwnSoilsFile::path(), m_bundled), *soil);
     } catch (const std::exception& error) {
         refuse(this, txtName, QString::fromUtf8(error.what()));
+        return;
     }
+    showComputation();
 }
 
-void frmNewSoil::startComputing(const SoilRecord& soil) {
-    const OwnSoilsStore store(OwnSoilsFile::path(), m_bundled);
-    store.requireAcceptable(soil);
-    m_addition = std::make_unique<OwnSoilAddition>(
-        store, soil, OwnSoilAddition::layoutFor(m_bundled), OwnSoilAddition::allCores());
-    m_addition->start();
+// The computation running, shown here until it ends or the dialog is closed.
+void frmNewSoil::showComputation() {
+    SoilComputation::instance().setShown(true);
+    m_showing = true;
     for (QWidget* frame : findChildren<QGroupBox*>())
         frame->setEnabled(false);
     cmdCompute->setEnabled(false);
-    cmdCancel->setEnabled(true);
-    prgCompute->setValue(0);
-    lblProgress->setText(QStringLiteral("Computing %1 cases; estimating the time left...")
-                             .arg(m_addition->progress().cases));
-    m_follow->start();
+    followComputation();
 }
 
 void frmNewSoil::followComputation() {
-    const OwnSoilAddition::Progress p = m_addition->progress();
-    prgCompute->setValue(qRound(p.fraction * ProgressSteps));
-    if (cmdCancel->isEnabled() && p.secondsLeft)
-        lblProgress->setText(QStringLiteral("%1 of %2 cases computed, about %3 left")
-                                 .arg(p.casesDone)
-                                 .arg(p.cases)
-                                 .arg(OwnSoilAddition::durationText(*p.secondsLeft)));
-    switch (m_addition->outcome()) {
+    const SoilComputation& computation = SoilComputation::instance();
+    if (!m_showing || !computation.isRunning())
+        return;
+    prgCompute->setValue(qRound(computation.fraction() * ProgressSteps));
+    lblProgress->setText(computation.progressText() +
+                         QStringLiteral(" (closing this window lets it go on)"));
+    cmdCancel->setEnabled(!computation.isStopping());
+}
+
+void frmNewSoil::computationEnded(OwnSoilAddition::Outcome outcome, const QString& soil,
+                                  const QString& failure) {
+    if (!m_showing)
+        return; // it went on unshown: the status bar tells how it ended
+    stopShowing();
+    switch (outcome) {
     case OwnSoilAddition::Outcome::Running:
         return;
     case OwnSoilAddition::Outcome::Stored:
-        m_follow->stop();
-        m_stored = m_addition->soil().name;
+        m_stored = soil;
         accept();
         return;
     case OwnSoilAddition::Outcome::Stopped:
@@ -384,15 +388,12 @@ void frmNewSoil::followComputation() {
         return;
     case OwnSoilAddition::Outcome::Failed:
         showIdle(QStringLiteral("Nothing was stored."));
-        showFailureMessage(this,
-                           QStringLiteral("The soil was not stored: ") + m_addition->failure());
+        showFailureMessage(this, QStringLiteral("The soil was not stored: ") + failure);
         return;
     }
 }
 
 void frmNewSoil::showIdle(const QString& text) {
-    m_follow->stop();
-    m_addition.reset();
     for (QWidget* frame : findChildren<QGroupBox*>())
         frame->setEnabled(true);
     cmdCompute->setEnabled(true);
@@ -402,22 +403,17 @@ void frmNewSoil::showIdle(const QString& text) {
 }
 
 void frmNewSoil::cmdCancel_Click() {
-    if (!m_addition)
-        return;
-    m_addition->requestStop();
-    cmdCancel->setEnabled(false);
-    lblProgress->setText(QStringLiteral("Stopping..."));
+    SoilComputation::instance().cancel();
 }
 
-void frmNewSoil::reject() {
-    if (m_addition) {
-        m_addition->requestStop();
-        m_addition->wait(); // the running cases stop within a time step
-        if (m_addition->outcome() == OwnSoilAddition::Outcome::Stored) {
-            followComputation(); // stored in the instant before the stop: accepted
-            return;
-        }
-    }
-    m_follow->stop();
-    QDialog::reject();
+// Closing leaves a computation running: it goes on, shown in the main window's status bar.
+void frmNewSoil::done(int result) {
+    stopShowing();
+    QDialog::done(result);
+}
+
+void frmNewSoil::stopShowing() {
+    if (m_showing)
+        SoilComputation::instance().setShown(false);
+    m_showing = false;
 }

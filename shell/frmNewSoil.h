@@ -1,29 +1,29 @@
 #pragma once
 
 #include "soils/BundledDatabase.h"
+#include "soils/OwnSoilAddition.h"
 
 #include <QDialog>
 #include <QList>
 #include <QMap>
 #include <functional>
-#include <memory>
 #include <optional>
 
 class NumberField;
 struct ParameterLimit;
-class OwnSoilAddition;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
-class QTimer;
 
 // The dialog for one of the user's own soils: its name and descriptive texts, its sand, silt
 // and clay contents, and its hydraulic parameters, which may start from a bundled soil's or
 // from those of the texture class its composition falls in. "Compute" runs every case of the
 // soil on all cores off the user-interface thread, with its progress, the time left and a
-// Cancel button; the dialog closes, accepted, once the soil is stored. What is typed stays as
+// Cancel button; the dialog closes, accepted, once the soil is stored. Closed before, it lets
+// the computation go on (SoilComputation, shown in the main window's status bar); opened
+// while one goes on, it shows that one. What is typed stays as
 // typed: a field is checked whole when it is left (the dialog's check line tells what is
 // wrong) and at "Compute", where a message names the first field that is wrong and its range,
 // and values that are valid but unusual for a soil ask whether to go on.
@@ -39,8 +39,8 @@ public:
     QString storedSoil() const { return m_stored; }
 
 public slots:
-    // Closing stops a computation that runs: nothing is stored.
-    void reject() override;
+    // Closing while the soil computes lets the computation go on without the dialog.
+    void done(int result) override;
 
 private:
     QWidget* createDescription();
@@ -58,9 +58,12 @@ private:
     std::optional<SoilRecord> checkedSoil();
     bool checkComposition();
     bool acceptUnusual();
-    void startComputing(const SoilRecord& soil);
+    void showComputation();
     void followComputation();
+    void computationEnded(OwnSoilAddition::Outcome outcome, const QString& soil,
+                          const QString& failure);
     void showIdle(const QString& text);
+    void stopShowing();
     std::optional<double> number(const QLineEdit* field) const;
 
     // One field's whole-value check: "" when it is fine, else the message naming it.
@@ -70,11 +73,10 @@ private:
     };
 
     BundledDatabase m_bundled;
-    std::unique_ptr<OwnSoilAddition> m_addition;
     QString m_stored;
+    bool m_showing = false;     // whether this dialog shows the computation
     QList<FieldCheck> m_checks; // every field, in the order they are checked
     QMap<const QLineEdit*, NumberField*> m_numbers;
-    QTimer* m_follow = nullptr;
 
     QLineEdit* txtName = nullptr;
     QLineEdit* txtTexture = nullptr;

@@ -78,6 +78,8 @@ frmSoilDes::frmSoilDes(QWidget* parent)
     connect(cmdNewSoil, &QPushButton::clicked, this, &frmSoilDes::cmdNewSoil_Click);
     connect(cmdRemoveSoil, &QPushButton::clicked, this, &frmSoilDes::cmdRemoveSoil_Click);
     connect(lvSoil, &QTreeWidget::currentItemChanged, this, &frmSoilDes::enableRemoval);
+    connect(&OwnSoilsNotices::instance(), &OwnSoilsNotices::soilsChanged, this,
+            [this] { runGuarded(this, [this] { refill(); }); });
 }
 
 clsBusinessLayer* frmSoilDes::queryLayer() {
@@ -127,28 +129,32 @@ void frmSoilDes::enableRemoval() {
     cmdRemoveSoil->setEnabled(row && m_ownSoils.contains(row->text(0)));
 }
 
-// The list read again after the soils changed, in the window's present size and column
-// proportions, with the given soil selected.
-void frmSoilDes::refill(const QString& selectedSoil) {
+// The list read again after the soils changed (here, or by a computation that went on in the
+// background), in the window's present size and column proportions, the selected soil kept.
+void frmSoilDes::refill() {
+    const QTreeWidgetItem* row = lvSoil->currentItem();
+    const QString selected = row ? row->text(0) : QString();
     const QSize kept = size();
     const QList<double> fractions = columnFractions();
     strLastError = queryLayer()->RefreshSoilLV(this);
     resize(kept);
     setColumnFractions(fractions);
     readOwnSoils();
-    const QList<QTreeWidgetItem*> found = lvSoil->findItems(selectedSoil, Qt::MatchExactly);
-    if (!found.isEmpty()) {
-        lvSoil->setCurrentItem(found.first());
-        lvSoil->scrollToItem(found.first());
-    }
-    OwnSoilsNotices::instance().announceChange();
+    selectSoil(selected);
+}
+
+void frmSoilDes::selectSoil(const QString& name) {
+    const QList<QTreeWidgetItem*> found = lvSoil->findItems(name, Qt::MatchExactly);
+    if (found.isEmpty())
+        return;
+    lvSoil->setCurrentItem(found.first());
+    lvSoil->scrollToItem(found.first());
 }
 
 void frmSoilDes::cmdNewSoil_Click() {
     frmNewSoil dialog(this);
-    if (!runGuarded(this, [&dialog] { dialog.Load(); }) || dialog.exec() != QDialog::Accepted)
-        return;
-    runGuarded(this, [this, &dialog] { refill(dialog.storedSoil()); });
+    if (runGuarded(this, [&dialog] { dialog.Load(); }) && dialog.exec() == QDialog::Accepted)
+        selectSoil(dialog.storedSoil()); // the list has it: the stored soil was announced
 }
 
 void frmSoilDes::cmdRemoveSoil_Click() {
@@ -172,7 +178,7 @@ void frmSoilDes::cmdRemoveSoil_Click() {
         showFailureMessage(this, QString::fromUtf8(error.what()));
         return;
     }
-    runGuarded(this, [this] { refill(QString()); });
+    OwnSoilsNotices::instance().announceChange();
 }
 
 QList<double> frmSoilDes::columnFractions() const {

@@ -38,7 +38,8 @@ private:
     void cmdReturn_Click();
     void cmdNewSoil_Click();
     void cmdRemoveSoil_Click();
-    void refill(const QString& selectedSoil);
+    void refill();
+    void selectSoil(const QString& name);
     void readOwnSoils();
     void enableRemoval();
     void setColumnFractions(const QList<double>& fractions);

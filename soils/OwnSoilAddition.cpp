@@ -8,7 +8,8 @@ OwnSoilAddition::OwnSoilAddition(OwnSoilsStore store, SoilRecord soil, DatabaseL
                                  int threads)
     : m_store(std::move(store)), m_soil(std::move(soil)), m_layout(std::move(layout)),
       m_threads(std::max(1, threads)),
-      m_cases(int(m_layout.flowRates.size() * m_layout.states.size() * 2)) {}
+      m_cases(int(m_layout.flowRates.size() * m_layout.states.size() * 2)),
+      m_estimate(m_cases, m_threads) {}
 
 OwnSoilAddition::~OwnSoilAddition() {
     requestStop();
@@ -46,6 +47,7 @@ int OwnSoilAddition::allCores() {
 
 void OwnSoilAddition::start() {
     m_started = std::chrono::steady_clock::now();
+    m_estimate.start(0);
     m_thread = std::thread([this] { run(); });
 }
 
@@ -56,7 +58,10 @@ void OwnSoilAddition::run() {
     plan.soilSource =
         QStringLiteral("The user's own soil: its hydraulic parameters as the user gave them.");
     BuildObserver observer;
-    observer.caseDone = [this](int done, int) { m_casesDone = done; };
+    observer.caseDone = [this](int done, int) {
+        m_casesDone = done;
+        caseDone();
+    };
     observer.advanced = [this](double hours) { m_hoursDone = m_hoursDone + hours; };
     observer.cancelled = [this] { return m_stop.load(); };
     try {
@@ -77,6 +82,17 @@ void OwnSoilAddition::run() {
     }
 }
 
+// Told on the worker thread whose case has ended.
+void OwnSoilAddition::caseDone() {
+    const std::lock_guard lock(m_mutex);
+    const auto worker = m_workers.try_emplace(std::this_thread::get_id(), int(m_workers.size()));
+    m_estimate.caseDone(worker.first->second, secondsSinceStart());
+}
+
+double OwnSoilAddition::secondsSinceStart() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - m_started).count();
+}
+
 void OwnSoilAddition::requestStop() {
     m_stop = true;
 }
@@ -87,9 +103,9 @@ OwnSoilAddition::Progress OwnSoilAddition::progress() const {
     p.casesDone = m_casesDone;
     const int hours = m_cases * m_layout.hours;
     p.fraction = hours > 0 ? std::min(1.0, m_hoursDone / hours) : 0.0;
-    p.elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_started).count();
-    if (p.fraction > 0)
-        p.secondsLeft = p.elapsed * (1 - p.fraction) / p.fraction;
+    p.elapsed = secondsSinceStart();
+    const std::lock_guard lock(m_mutex);
+    p.secondsLeft = m_estimate.secondsLeft(p.elapsed);
     return p;
 }
 

@@ -3,10 +3,12 @@
 #include "frontdb/DatabaseBuild.h"
 #include "frontdb/DatabaseLayout.h"
 #include "soils/OwnSoilsStore.h"
+#include "soils/TimeLeftEstimate.h"
 
 #include <QString>
 #include <atomic>
 #include <chrono>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -24,7 +26,7 @@ public:
         int cases = 0, casesDone = 0;
         double fraction = 0;               // of the simulated hours of all cases
         double elapsed = 0;                // seconds
-        std::optional<double> secondsLeft; // once the cases have started to advance
+        std::optional<double> secondsLeft; // once a case has been measured (TimeLeftEstimate)
     };
 
     OwnSoilAddition(OwnSoilsStore store, SoilRecord soil, DatabaseLayout layout, int threads);
@@ -56,6 +58,8 @@ public:
 
 private:
     void run();
+    void caseDone();
+    double secondsSinceStart() const;
 
     OwnSoilsStore m_store;
     SoilRecord m_soil;
@@ -68,7 +72,9 @@ private:
     std::atomic<double> m_hoursDone = 0; // simulated, over all cases: added one at a time
     std::atomic<int> m_casesDone = 0;
     std::atomic<qint64> m_number = 0;
-    mutable std::mutex m_mutex; // guards m_failure
+    mutable std::mutex m_mutex; // guards m_failure, m_estimate and m_workers
     QString m_failure;
+    TimeLeftEstimate m_estimate;
+    std::map<std::thread::id, int> m_workers; // each worker thread's number, as first heard
     std::thread m_thread;
 };

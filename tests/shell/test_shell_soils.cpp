@@ -11,6 +11,7 @@
 #include "platform/core/StatusText.h"
 #include "shell/ElidedTextTips.h"
 #include "shell/OwnSoilsNotices.h"
+#include "shell/SoilComputation.h"
 #include "shell/basGlobals.h"
 #include "shell/basMDIMain.h"
 #include "shell/frmMDIMain.h"
@@ -160,6 +161,7 @@ private slots:
         OwnSoilsNotices::install();
     }
     void cleanup() {
+        SoilComputation::instance().stop(); // a failed test's computation ends here
         m_frame.reset();
         setProgramFolder(QString());
         m_bundled.reset();
@@ -504,9 +506,8 @@ private slots:
         QCOMPARE(wideTip, QString());
     }
 
-    // Cancel stops the computation while the dialog stays usable; closing the dialog while
-    // it computes stops it too. Neither stores anything.
-    void cancelAndCloseStoreNothing() {
+    // Cancel stops the computation while the dialog stays usable, and stores nothing.
+    void cancelInTheDialogStoresNothing() {
         startProgram(5, 48);
         addOwnSoil("Kept");
         const QByteArray before = readAll(m_bundled->ownPath());
@@ -522,12 +523,103 @@ private slots:
                                   QString("Cancelled: nothing was stored."), 60000);
         QVERIFY(child<QPushButton>(&dialog, "cmdCompute")->isEnabled());
         QVERIFY(dialog.isVisible());
-        click(&dialog, "cmdCompute");
-        QTRY_VERIFY_WITH_TIMEOUT(progress->value() > 0, 60000);
-        click(&dialog, "cmdClose");
-        QVERIFY(!dialog.isVisible());
-        QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QCOMPARE(readAll(m_bundled->ownPath()), before);
+    }
+
+    // Closing the dialog lets the soil compute on: the status bar shows it, the program's
+    // commands work meanwhile, and once stored the user is told and every list has it.
+    void goesOnInTheBackgroundWhenTheDialogIsClosed() {
+        startProgram(2, 4);
+        frmMain* window = openWindow();
+        QWidget* panel = child<QWidget>(m_frame.get(), "sbrSoilComputation");
+        bool panelDuringPicker = false;
+        whenModal<QWidget>([&](QWidget* picker) {
+            whenModal<frmNewSoil>([&](frmNewSoil* dialog) {
+                fillInALoam(dialog, "Background loam");
+                click(dialog, "cmdCompute");
+                QVERIFY(!panel->isVisibleTo(m_frame.get())); // the dialog shows it
+                click(dialog, "cmdClose");
+            });
+            click(picker, "cmdNewSoil");
+            panelDuringPicker = panel->isVisibleTo(m_frame.get());
+            QTest::keyClick(picker, Qt::Key_Escape);
+        });
+        MessageRecorder recorder;
+        QCOMPARE(window->SelectSoilType(), QString());
+        QVERIFY(panelDuringPicker);
+        QVERIFY(SoilComputation::instance().isRunning());
+        QVERIFY(
+            child<QLabel>(m_frame.get(), "lblComputation")->text().startsWith("Background loam: "));
+        m_frame->menuItem("mnuNew")->trigger(); // a command while the soil computes
+        QCOMPARE(colSimWindows.windows().size(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(!SoilComputation::instance().isRunning(), 100000);
+        QVERIFY(!panel->isVisibleTo(m_frame.get()));
+        QCOMPARE(recorder.messages(),
+                 QList<QString>{"The soil 'Background loam' is computed and stored: every "
+                                "window's soil list has it."});
+        QCOMPARE(OwnSoilsStore::ofProgram().list().size(), size_t(1));
+        chooseSoil(window, "Background loam");
+        QCOMPARE(soilLabel(window)->text(), QString("Background loam"));
+    }
+
+    // Cancel in the status bar stops a computation that goes on without its dialog; a dialog
+    // opened meanwhile shows it. Nothing is stored and nothing is told.
+    void cancelsFromTheStatusBar() {
+        startProgram(5, 48);
+        addOwnSoil("Kept");
+        const QByteArray before = readAll(m_bundled->ownPath());
+        {
+            frmNewSoil dialog;
+            dialog.Load();
+            dialog.show();
+            fillInALoam(&dialog, "Stopped");
+            click(&dialog, "cmdCompute");
+            click(&dialog, "cmdClose");
+        }
+        QWidget* panel = child<QWidget>(m_frame.get(), "sbrSoilComputation");
+        QVERIFY(panel->isVisibleTo(m_frame.get()));
+        {
+            frmNewSoil again;
+            again.Load();
+            again.show();
+            QVERIFY(!child<QPushButton>(&again, "cmdCompute")->isEnabled());
+            QVERIFY(child<QPushButton>(&again, "cmdCancel")->isEnabled());
+            QVERIFY(!panel->isVisibleTo(m_frame.get()));
+        }
+        QVERIFY(panel->isVisibleTo(m_frame.get()));
+        MessageRecorder recorder;
+        click(m_frame.get(), "cmdCancelComputation");
+        QTRY_VERIFY_WITH_TIMEOUT(!SoilComputation::instance().isRunning(), 60000);
+        QVERIFY(!panel->isVisibleTo(m_frame.get()));
+        QCOMPARE(recorder.messages(), QList<QString>());
+        QCOMPARE(readAll(m_bundled->ownPath()), before);
+    }
+
+    // Closing the program while a soil computes asks: No keeps it running, Yes stops it and
+    // stores nothing.
+    void closingTheProgramWhileComputingAsks() {
+        startProgram(5, 48);
+        {
+            frmNewSoil dialog;
+            dialog.Load();
+            dialog.show();
+            fillInALoam(&dialog, "Unfinished");
+            click(&dialog, "cmdCompute");
+            click(&dialog, "cmdClose");
+        }
+        QString asked;
+        whenModal<QMessageBox>([&asked](QMessageBox* box) {
+            asked = box->text();
+            box->button(QMessageBox::No)->click();
+        });
+        QVERIFY(!m_frame->close());
+        QVERIFY2(asked.contains("'Unfinished' is still being computed"), qPrintable(asked));
+        QVERIFY(m_frame->isVisible());
+        QVERIFY(SoilComputation::instance().isRunning());
+        whenModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+        QVERIFY(m_frame->close());
+        QVERIFY(!SoilComputation::instance().isRunning());
+        QVERIFY(!QFile::exists(m_bundled->ownPath()));
     }
 
     // A damaged own-soils database is told once, by name; the windows list the bundled soils
