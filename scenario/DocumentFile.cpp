@@ -26,6 +26,11 @@ const char* const schema[] = {
     "CREATE TABLE Fields (Hour INTEGER PRIMARY KEY, Field BLOB NOT NULL)",
 };
 
+// The database's own words for a failure, without the driver's.
+QString reason(const QSqlError& error) {
+    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
+}
+
 QString connectionName() {
     static QAtomicInt counter;
     return QString("ombrix-scenario-%1").arg(counter.fetchAndAddRelaxed(1));
@@ -63,7 +68,7 @@ DocumentFile::DocumentFile(QString path, QString workPath, bool write)
     if (!writing)
         db.setConnectOptions("QSQLITE_OPEN_READONLY");
     if (!db.open())
-        fail(db.lastError().text());
+        fail(reason(db.lastError()));
 }
 
 DocumentFile::DocumentFile(DocumentFile&& other) noexcept
@@ -95,7 +100,7 @@ void DocumentFile::fail(const QString& why) const {
 void DocumentFile::exec(const QString& sql) const {
     QSqlQuery q(QSqlDatabase::database(connection, false));
     if (!q.exec(sql))
-        fail(q.lastError().text());
+        fail(reason(q.lastError()));
 }
 
 DocumentFile DocumentFile::create(const QString& path) {
@@ -115,7 +120,7 @@ DocumentFile DocumentFile::open(const QString& path) {
     DocumentFile file(path, path, false);
     QSqlQuery q(QSqlDatabase::database(file.connection, false));
     if (!q.exec("PRAGMA quick_check") || !q.next())
-        file.fail(q.lastError().text());
+        file.fail(reason(q.lastError()));
     if (q.value(0).toString() != "ok")
         file.fail(q.value(0).toString());
     return file;
@@ -129,7 +134,7 @@ void DocumentFile::setValues(const QString& table,
         q.addBindValue(key);
         q.addBindValue(value);
         if (!q.exec())
-            fail(q.lastError().text());
+            fail(reason(q.lastError()));
     }
 }
 
@@ -141,7 +146,7 @@ void DocumentFile::addHour(const HourResult& h) {
                               QVariant(h.drained), QVariant(h.massBalanceError)})
         q.addBindValue(v);
     if (!q.exec())
-        fail(q.lastError().text());
+        fail(reason(q.lastError()));
 }
 
 void DocumentFile::addField(int hour, const QByteArray& blob) {
@@ -150,7 +155,7 @@ void DocumentFile::addField(int hour, const QByteArray& blob) {
     q.addBindValue(hour);
     q.addBindValue(blob);
     if (!q.exec())
-        fail(q.lastError().text());
+        fail(reason(q.lastError()));
 }
 
 void DocumentFile::commit() {
@@ -167,7 +172,7 @@ void DocumentFile::commit() {
 DocumentFile::Values DocumentFile::values(const QString& table) const {
     QSqlQuery q(QSqlDatabase::database(connection, false));
     if (!q.exec("SELECT Key, Value FROM " + table))
-        fail(q.lastError().text());
+        fail(reason(q.lastError()));
     Values v;
     while (q.next())
         v.entries[q.value(0).toString()] = q.value(1);
@@ -178,7 +183,7 @@ std::vector<HourResult> DocumentFile::hours() const {
     QSqlQuery q(QSqlDatabase::database(connection, false));
     if (!q.exec("SELECT Hour, r, zplus, zminus, AppliedL, StoredL, DrainedL, MassBalanceError "
                 "FROM Hours ORDER BY Hour"))
-        fail(q.lastError().text());
+        fail(reason(q.lastError()));
     std::vector<HourResult> rows;
     while (q.next())
         rows.push_back({q.value(0).toInt(), q.value(1).toDouble(), q.value(2).toDouble(),
@@ -191,7 +196,7 @@ std::vector<std::pair<int, QByteArray>> DocumentFile::fields() const {
     QSqlQuery q(QSqlDatabase::database(connection, false));
     q.setForwardOnly(true);
     if (!q.exec("SELECT Hour, Field FROM Fields ORDER BY Hour"))
-        fail(q.lastError().text());
+        fail(reason(q.lastError()));
     std::vector<std::pair<int, QByteArray>> rows;
     while (q.next())
         rows.emplace_back(q.value(0).toInt(), q.value(1).toByteArray());
