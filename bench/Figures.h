@@ -30,6 +30,9 @@ inline constexpr const char* PairOwnSoil = "Paired/OwnSoilRoundTrip:RoundTrip";
 inline constexpr const char* PairBesideOwnSoils = "Paired/RoundTripBesideOwnSoils:RoundTrip";
 inline constexpr const char* PairStartUpText = "Paired/StartUp:MinimalProgramWithText";
 inline constexpr const char* PairStartUp = "Paired/StartUp:MinimalProgram";
+inline constexpr const char* ScenarioLoam24h = "Scenario/Loam24h";
+inline constexpr const char* ScenarioStepHour = "Scenario/StepToAnotherHour";
+inline constexpr const char* ScenarioDocument96h = "Scenario/Document96h";
 } // namespace Figure
 
 // Counters of the process figures: peak resident memory in KiB at a probe point.
@@ -42,10 +45,12 @@ inline constexpr const char* PeakFourKiB = "peak_four_windows_KiB";
 inline constexpr const char* PairFigure = "figure_s";
 inline constexpr const char* PairFloor = "floor_s";
 inline constexpr const char* PairRatio = "ratio";
+inline constexpr const char* DocumentKiB = "document_KiB";
 } // namespace Counter
 
 void registerFloorBenchmarks();
 void registerRoundTripBenchmarks();
 void registerStartupBenchmarks();
 void registerOutputBenchmarks();
+void registerScenarioBenchmarks();
 void registerOwnSoilBenchmarks();

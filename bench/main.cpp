@@ -28,6 +28,7 @@ int main(int argc, char* argv[]) {
     registerStartupBenchmarks();
     registerOutputBenchmarks();
     registerOwnSoilBenchmarks();
+    registerScenarioBenchmarks();
     MedianReporter medians;
     benchmark::RunSpecifiedBenchmarks(&medians);
     printMedianTable(medians, usableCores(), std::cout);

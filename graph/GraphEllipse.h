@@ -73,6 +73,8 @@ public:
     QList<clsData> Ellipses() const { return m_state.ellipses.records(); }
 
     [[nodiscard]] QString AddEllipse(const clsData& record);
+    // The colour map drawn behind the outlines from the next drawing; an empty one removes it.
+    void setColourMap(const ColourMap& map) { m_state.colourMap = map; }
     [[nodiscard]] QString RemoveAllEllipses();
     void Cls();
     void Refresh();

@@ -2,6 +2,7 @@
 
 #include "graph/DrawingSurface.h"
 #include "graph/GraphAxes.h"
+#include "graph/GraphColourMap.h"
 #include "graph/GraphLegend.h"
 #include "graph/GraphScene.h"
 #include "graph/GraphState.h"
@@ -76,9 +77,11 @@ QString GraphPipeline::runSteps() {
     GraphScene scene(m_state, picture);
     GraphAxes axes(m_state, picture);
     const GraphLegend legend(m_state, picture);
+    const GraphColourMap colours(m_state, picture);
     const float sw = picture.ScaleWidth();
     const std::function<QString()> steps[] = {
         [&] { return scene.DrawGround(picture, 0, sw); },
+        [&] { return colours.DrawField(picture); },
         [&] { return DrawEllipse(picture); },
         [&] { return scene.CoverSpillOver(picture); },
         [&] { return scene.DrawSky(picture); },
@@ -89,6 +92,7 @@ QString GraphPipeline::runSteps() {
         [&] { return axes.DrawYAxis(picture); },
         [&] { return axes.DrawXAxis(picture); },
         [&] { return legend.DrawLegend(picture); },
+        [&] { return colours.DrawBar(picture); },
     };
     for (const auto& step : steps) {
         strLastError = step();

@@ -13,8 +13,9 @@ struct GraphPoint {
     float z = 0.0f;
 };
 
-// Draws the whole graph on the picture: fits the metre scales to it, then paints ground,
-// ellipses, the bottom strip, sky, emitter, axes, side strips and legend in that order.
+// Draws the whole graph on the picture: fits the metre scales to it, then paints ground, the
+// colour map, ellipses, the bottom strip, sky, emitter, axes, side strips, legend and the
+// colour bar in that order.
 class GraphPipeline {
 public:
     GraphPipeline(GraphState& state, DrawingSurface& picture);

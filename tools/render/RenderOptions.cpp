@@ -37,6 +37,9 @@ void addOptions(QCommandLineParser& parser) {
         {"output", "File to write: PNG, SVG or PDF by its extension (default: ombrix-render.png).",
          "file"},
         {"list", "List the soils, flow rates and times of the database, and draw nothing."},
+        {"scenario", "Draw this saved scenario (.ombrix) with its colour map instead of a case.",
+         "file"},
+        {"hour", "The hour of the scenario to draw (default: its last).", "hour"},
         {{"h", "help"}, "Show this help."},
         {{"v", "version"}, "Show the version."},
     });
@@ -47,8 +50,8 @@ QString RenderOptions::usage() {
     QCommandLineParser parser;
     addOptions(parser);
     parser.setApplicationDescription(
-        QStringLiteral("Draws the wetting pattern of one case from trickle.mdb into a PNG, SVG or "
-                       "PDF file."));
+        QStringLiteral("Draws the wetting pattern of one case from trickle.mdb, or of a saved "
+                       "scenario, into a PNG, SVG or PDF file."));
     return parser.helpText();
 }
 
@@ -98,6 +101,18 @@ std::optional<RenderOptions> RenderOptions::parse(const QStringList& arguments, 
             return std::nullopt;
         }
         options.size = *size;
+    }
+    options.scenario = parser.value("scenario");
+    if (parser.isSet("hour")) {
+        bool whole = false;
+        options.hour = parser.value("hour").trimmed().toInt(&whole);
+        if (!whole || options.hour < 1 || options.scenario.isEmpty()) {
+            error = options.scenario.isEmpty()
+                        ? QStringLiteral("--hour needs --scenario")
+                        : QStringLiteral("--hour takes a whole hour from 1, not '%1'")
+                              .arg(parser.value("hour"));
+            return std::nullopt;
+        }
     }
     options.folder = parser.value("folder");
     options.output = parser.isSet("output") ? parser.value("output") : options.output;

@@ -16,6 +16,8 @@ struct RenderOptions {
     QSize size{450, 700};
     QString folder;                                       // stands in for the program folder
     QString output = QStringLiteral("ombrix-render.png"); // PNG, SVG or PDF by its extension
+    QString scenario; // a saved scenario to draw in place of a case
+    int hour = 0;     // of the scenario; 0: its last
 
     // The options, or nothing with error set to what is wrong.
     static std::optional<RenderOptions> parse(const QStringList& arguments, QString& error);

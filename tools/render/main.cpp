@@ -1,10 +1,12 @@
-// ombrix-render: draws one wetting-pattern case from a trickle.mdb into a PNG, SVG or PDF
-// file, through the program's own query layer, settings file and graph control, without a
-// display.
+// ombrix-render: draws one wetting-pattern case from a trickle.mdb, or a saved scenario, into
+// a PNG, SVG or PDF file, through the program's own query layer, settings file and graph
+// control, without a display.
 #include "data/CaseWindow.h"
 #include "graph/PictureFile.h"
 #include "platform/core/NumberedError.h"
 #include "platform/core/ProgramFolder.h"
+#include "scenario/ScenarioDocument.h"
+#include "scenario/ScenarioPicture.h"
 #include "tools/render/RenderOptions.h"
 
 #include <QApplication>
@@ -21,15 +23,33 @@ int fail(int status, const QString& message) {
     return status;
 }
 
-// The case's picture into the output file: the raster as shown for a PNG, the vector
-// recording for SVG and PDF.
-QString writePicture(const CaseWindow& window, const QString& output) {
+// The picture into the output file: the raster as shown for a PNG, the vector recording for
+// SVG and PDF.
+template <typename Window> QString writePicture(const Window& window, const QString& output) {
     if (PictureFile::formatOf(output) != PictureFile::Format::Png)
         return PictureFile::write(window.recording(), output);
     return PictureFile::writePng(window.picture(), output);
 }
 
+int renderScenario(const RenderOptions& options) {
+    ScenarioDocument document;
+    try {
+        document = ScenarioDocument::open(options.scenario);
+    } catch (const DocumentError& e) {
+        return fail(1, QString::fromStdString(e.what()));
+    }
+    ScenarioPicture picture(options.size);
+    const QString problem =
+        picture.draw(document, options.hour > 0 ? options.hour : document.inputs.hours);
+    if (!problem.isEmpty())
+        return fail(BadRequest, problem);
+    const QString writeError = writePicture(picture, options.output);
+    return writeError.isEmpty() ? 0 : fail(1, writeError);
+}
+
 int render(const RenderOptions& options) {
+    if (!options.scenario.isEmpty())
+        return renderScenario(options);
     const QString folder = options.folder.isEmpty() ? programFolder() : options.folder;
     if (!QFileInfo(folder).isDir())
         return fail(BadRequest, QStringLiteral("the folder '%1' does not exist").arg(folder));

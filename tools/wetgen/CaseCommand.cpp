@@ -3,6 +3,7 @@
 #include "frontdb/SoilCatalogue.h"
 #include "physics/Scenario.h"
 #include "physics/WetgenSettings.h"
+#include "scenario/ScenarioDocument.h"
 #include "soils/OwnSoilsStore.h"
 #include "tools/wetgen/CommandOptions.h"
 #include "tools/wetgen/FieldFile.h"
@@ -94,6 +95,15 @@ WetgenSettings caseSettings(const QCommandLineParser& parser) {
     return settings;
 }
 
+// The soil's name for a document: the catalogue's, or its parameters.
+QString soilName(const QCommandLineParser& parser) {
+    if (parser.isSet("soil"))
+        return SoilCatalogue::load(parser.value("soils")).find(parser.value("soil"))->name;
+    return QString("thetaR %1, thetaS %2, alpha %3, n %4, Ks %5")
+        .arg(parser.value("theta-r"), parser.value("theta-s"), parser.value("alpha"),
+             parser.value("n"), parser.value("ks"));
+}
+
 void print(const CaseResult& result, double initialTheta) {
     QTextStream out(stdout);
     out << "threshold " << result.threshold << "\n"
@@ -146,6 +156,9 @@ int CaseCommand::run(const QStringList& arguments) {
     CommandOptions::parse(parser, arguments);
     const ScenarioSpec spec = ScenarioOptions::scenario(parser, caseRequest(parser));
     const WetgenSettings settings = caseSettings(parser);
+    std::optional<ScenarioDocument> document;
+    if (parser.isSet("save"))
+        document.emplace().inputs = ScenarioOptions::inputs(parser, spec, soilName(parser));
     std::optional<FieldFile> field;
     if (parser.isSet("field"))
         field.emplace(parser.value("field"));
@@ -153,5 +166,9 @@ int CaseCommand::run(const QStringList& arguments) {
     print(result.summary, result.initialTheta);
     if (field)
         field->write(result);
+    if (document) {
+        document->result = result;
+        document->save(parser.value("save"));
+    }
     return 0;
 }

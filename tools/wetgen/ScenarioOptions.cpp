@@ -3,7 +3,10 @@
 #include "physics/WetgenSettings.h"
 #include "tools/wetgen/CommandOptions.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <limits>
+
 #include <stdexcept>
 
 namespace {
@@ -87,6 +90,7 @@ QList<QCommandLineOption> ScenarioOptions::options() {
              .arg(ScenarioLimits::maxDepth),
          "m", QString::number(WetgenSettings().emitterDepth / 100)},
         {"theta0", "Initial water content, in place of --h0.", "value"},
+        {"save", "Write the scenario document (.ombrix) to this file.", "file"},
     };
 }
 
@@ -101,4 +105,30 @@ ScenarioSpec ScenarioOptions::scenario(const QCommandLineParser& parser, const C
     spec.emitterDepth = emitterDepth(parser, request.placement);
     spec.initialTheta = initialTheta(parser, request.soil);
     return spec;
+}
+
+ScenarioInputs ScenarioOptions::inputs(const QCommandLineParser& parser, const ScenarioSpec& spec,
+                                       const QString& soilName) {
+    const CaseSpec& c = spec.emitterCase;
+    if (!c.layers.empty())
+        fail("--save keeps a soil of one layer, not the layers of --layer");
+    ScenarioInputs in;
+    in.soilName = soilName;
+    in.soil = c.soil;
+    in.flowRate = c.flowRate;
+    in.buried = c.placement == EmitterGeometry::Placement::Buried;
+    in.emitterDepth = spec.emitterDepth / 100;
+    in.watering = spec.watering.durations();
+    in.hours = c.hours;
+    const bool byTheta = parser.isSet("theta0");
+    in.initial = byTheta ? ScenarioInputs::Initial::WaterContent : ScenarioInputs::Initial::Head;
+    in.initialValue = byTheta ? spec.initialTheta : c.initialHead;
+    const QString problem = in.problem();
+    if (!problem.isEmpty())
+        fail("--save: " + problem);
+    const QFileInfo file(parser.value("save"));
+    if (file.isDir() || !file.absoluteDir().exists())
+        fail("--save: cannot write " + parser.value("save") +
+             (file.isDir() ? ": it is a folder" : ": its folder does not exist"));
+    return in;
 }

@@ -1,16 +1,22 @@
 #pragma once
 
 #include "physics/Scenario.h"
+#include "scenario/ScenarioInputs.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QList>
 
 // The options of `case` beyond one database case: the watering schedule, the emitter's
-// depth and the initial water content. A bad value throws std::runtime_error naming the option.
+// depth, the initial water content and the document to save. A bad value throws
+// std::runtime_error naming the option.
 class ScenarioOptions {
 public:
     static QList<QCommandLineOption> options();
     // The scenario of the parsed options around `request` (its hours the whole time followed).
     static ScenarioSpec scenario(const QCommandLineParser& parser, const CaseSpec& request);
+    // The inputs a document keeps of that scenario, checked as the program checks them;
+    // `soilName` names the soil.
+    static ScenarioInputs inputs(const QCommandLineParser& parser, const ScenarioSpec& spec,
+                                 const QString& soilName);
 };

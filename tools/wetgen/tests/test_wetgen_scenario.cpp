@@ -5,6 +5,7 @@
 #include "frontdb/SoilCatalogue.h"
 #include "physics/Scenario.h"
 #include "physics/WetgenSettings.h"
+#include "scenario/ScenarioDocument.h"
 #include "tests/support/BuildFixtures.h"
 
 #include <QProcess>
@@ -164,9 +165,9 @@ void TestWetgenScenario::scenarioOfAListedCaseGivesTheDatabaseRows() {
 
 void TestWetgenScenario::fieldFileHoldsTheStoredWater() {
     QTemporaryDir folder;
-    const QString csv = folder.filePath("field.csv");
+    const QString csv = folder.filePath("field.csv"), saved = folder.filePath("loam.ombrix");
     const Run run = wetgen({"case", "--soil", "Loam", "--flow", "2", "--hours", "3", "--watering",
-                            "1.5", "--refine", "0.5", "--field", csv});
+                            "1.5", "--refine", "0.5", "--field", csv, "--save", saved});
     QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
     const Printed table = printed(run.out);
     QCOMPARE(table.stored.size(), size_t(3));
@@ -185,6 +186,14 @@ void TestWetgenScenario::fieldFileHoldsTheStoredWater() {
         ++cells[hour];
     }
     QCOMPARE(gained.size(), size_t(3));
+    // The document keeps the scenario as computed.
+    const ScenarioDocument document = ScenarioDocument::open(saved);
+    QCOMPARE(document.inputs.soilName, QString("Loam"));
+    QCOMPARE(document.inputs.watering, std::vector<double>{1.5});
+    QCOMPARE(document.inputs.hours, 3);
+    QCOMPARE(document.result.fields.size(), size_t(3));
+    for (const auto& [hour, stored] : table.stored)
+        QVERIFY(std::abs(document.result.summary.hours[size_t(hour - 1)].stored - stored) <= 1e-5);
     for (const auto& [hour, stored] : table.stored) {
         QVERIFY2(cells[hour] > 100, qPrintable(QString::number(cells[hour])));
         QVERIFY2(std::abs(gained[hour] - stored) <= 1e-5 * 3,
@@ -227,6 +236,15 @@ void TestWetgenScenario::badScenarioRefusedBeforeComputing_data() {
         << loam + "--theta0 0.43"
         << "--theta0 needs a water content between the soil's 0.078 "
            "and 0.43, not 0.43";
+    QTest::newRow("document in a missing folder")
+        << loam + "--save %D/none/x.ombrix"
+        << "--save: cannot write %D/none/x.ombrix: its folder does not exist";
+    QTest::newRow("document of a flow beyond the program's")
+        << loam + "--flow 60 --save %D/x.ombrix"
+        << "--save: The flow rate must be from 0.1 to 50 L/h.";
+    QTest::newRow("document of layers")
+        << loam + "--layer Sand@0.2 --save %D/x.ombrix"
+        << "--save keeps a soil of one layer, not the layers of --layer";
     QTest::newRow("field file in a missing folder")
         << "case --soil Loam --hours 1 --field %D/none/f.csv"
         << "cannot write %D/none/f.csv";

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+class DrawingSurface;
+struct GraphState;
+
+// Draws the state's colour map: the field over the ground (after the ground, before the
+// outlines) and its colour bar in the sky's right half (after the legend).
+class GraphColourMap {
+public:
+    GraphColourMap(const GraphState& state, const DrawingSurface& picture);
+
+    [[nodiscard]] QString DrawField(DrawingSurface& target) const;
+    [[nodiscard]] QString DrawBar(DrawingSurface& target) const;
+
+private:
+    const GraphState& m_state;
+    const DrawingSurface& m_picture;
+};

@@ -1,0 +1,56 @@
+#include "scenario/ScenarioInputs.h"
+
+#include <cmath>
+
+namespace {
+
+bool within(double v, double low, double high) {
+    return std::isfinite(v) && v >= low && v <= high;
+}
+
+} // namespace
+
+QString ScenarioInputs::problem() const {
+    if (!within(flowRate, ScenarioLimits::minFlow, ScenarioLimits::maxFlow))
+        return QString("The flow rate must be from %1 to %2 L/h.")
+            .arg(ScenarioLimits::minFlow)
+            .arg(ScenarioLimits::maxFlow);
+    if (buried && !within(emitterDepth, ScenarioLimits::minDepth, ScenarioLimits::maxDepth))
+        return QString("The emitter depth must be from %1 to %2 m.")
+            .arg(ScenarioLimits::minDepth)
+            .arg(ScenarioLimits::maxDepth);
+    if (hours < 1 || hours > ScenarioLimits::maxHours)
+        return QString("The total time must be from 1 to %1 h.").arg(ScenarioLimits::maxHours);
+    const QString schedule = WateringSchedule::problem(watering);
+    if (!schedule.isEmpty())
+        return "The watering schedule is not valid: " + schedule + ".";
+    const double end = WateringSchedule::pulses(watering).end();
+    if (end > hours)
+        return QString("The watering lasts until hour %1, beyond the total time of %2 h.")
+            .arg(end)
+            .arg(hours);
+    if (initial == Initial::Head && !(std::isfinite(initialValue) && initialValue < 0))
+        return "The initial head must be below 0 cm.";
+    if (initial == Initial::WaterContent &&
+        !(std::isfinite(initialValue) && initialValue > soil.thetaR && initialValue < soil.thetaS))
+        return QString("The initial water content must lie between %1 and %2.")
+            .arg(soil.thetaR)
+            .arg(soil.thetaS);
+    return {};
+}
+
+ScenarioSpec ScenarioInputs::spec() const {
+    ScenarioSpec s;
+    s.emitterCase.soil = soil;
+    s.emitterCase.flowRate = flowRate;
+    s.emitterCase.placement =
+        buried ? EmitterGeometry::Placement::Buried : EmitterGeometry::Placement::Surface;
+    s.emitterCase.hours = hours;
+    if (initial == Initial::Head)
+        s.emitterCase.initialHead = initialValue;
+    else
+        s.initialTheta = initialValue;
+    s.watering = WateringSchedule::pulses(watering);
+    s.emitterDepth = emitterDepth * 100;
+    return s;
+}

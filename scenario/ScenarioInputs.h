@@ -1,0 +1,28 @@
+#pragma once
+
+#include "physics/Scenario.h"
+
+#include <QString>
+
+#include <vector>
+
+// What the user asks of a scenario, as entered: the soil (by name, with its parameters), the
+// emitter, the watering, the time followed and the initial state.
+struct ScenarioInputs {
+    enum class Initial { Head, WaterContent };
+
+    QString soilName;
+    VanGenuchtenParameters soil; // Ks in cm/h
+    double flowRate = 2;         // L/h
+    bool buried = false;
+    double emitterDepth = 0.25;      // m, of a buried emitter
+    std::vector<double> watering{4}; // on and off durations (h), on first
+    int hours = 24;                  // the whole time followed
+    Initial initial = Initial::Head;
+    double initialValue = -1000; // head (cm) or water content
+
+    // "" when the inputs make a scenario, else the first that does not, with its range.
+    QString problem() const;
+    // The scenario the solver runs; the inputs must have no problem.
+    ScenarioSpec spec() const;
+};

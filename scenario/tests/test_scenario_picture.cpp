@@ -1,0 +1,102 @@
+// Checks of a scenario's picture: the colour map lies behind the outline, in the step of the
+// water content, with the soil beyond in the initial state's step; a saved and opened
+// scenario draws the same picture; hours outside the scenario are refused.
+#include "physics/WetgenSettings.h"
+#include "scenario/ScenarioDocument.h"
+#include "scenario/ScenarioPicture.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+ScenarioDocument computed() {
+    ScenarioDocument d;
+    d.inputs.soilName = "Loam";
+    d.inputs.soil = {0.078, 0.43, 0.036, 1.56, 24.96 / 24, 0};
+    d.inputs.flowRate = 2;
+    d.inputs.watering = {1};
+    d.inputs.hours = 2;
+    d.result = Scenario::run(d.inputs.spec(), WetgenSettings().refined(0.5));
+    return d;
+}
+
+const QSize size(450, 700);
+
+} // namespace
+
+class TestScenarioPicture : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void colourMapBehindTheOutline_data();
+    void colourMapBehindTheOutline();
+    void openedScenarioDrawsTheSamePicture();
+    void hourOutsideTheScenarioRefused();
+
+private:
+    ScenarioDocument document;
+};
+
+void TestScenarioPicture::initTestCase() {
+    document = computed();
+}
+
+void TestScenarioPicture::colourMapBehindTheOutline_data() {
+    QTest::addColumn<int>("quantity");
+    QTest::newRow("water content") << int(FieldQuantity::WaterContent);
+    QTest::newRow("saturation") << int(FieldQuantity::Saturation);
+}
+
+void TestScenarioPicture::colourMapBehindTheOutline() {
+    QFETCH(int, quantity);
+    const auto shown = FieldQuantity(quantity);
+    const WaterField& field = document.result.fields[1];
+    const ColourMap map =
+        FieldColours::map(field, shown, document.inputs.soil, document.result.initialTheta);
+    QCOMPARE(map.scale.size(), size_t(FieldColours::steps));
+    const double unit = shown == FieldQuantity::Saturation ? 100 / 0.43 : 1.0;
+    QCOMPARE(map.low, float(0.078 * unit));
+    QCOMPARE(map.high, float(0.43 * unit));
+    // The wettest cell (under the emitter) in a dark step, the soil beyond in the initial one.
+    const int initialStep = int((document.result.initialTheta - 0.078) / (0.43 - 0.078) * 32);
+    QCOMPARE(map.background, map.scale[size_t(initialStep)]);
+    QVERIFY(!map.patches.empty());
+    const ColourMap::Patch& first = map.patches.front();
+    QCOMPARE(first.r0, 0.0f);
+    QCOMPARE(first.z0, 0.0f);
+    const int wetStep = int((field.theta[0] - 0.078) / (0.43 - 0.078) * 32);
+    QVERIFY2(wetStep > 24, qPrintable(QString::number(wetStep)));
+    QCOMPARE(first.colour, map.scale[size_t(wetStep)]);
+
+    ScenarioPicture picture(size);
+    QCOMPARE(picture.draw(document, 2, shown), QString());
+    const QImage image = picture.picture();
+    // Below the emitter on the axis, just under the surface: the wet step's colour.
+    const QColor expected(first.colour & 0xFF, (first.colour >> 8) & 0xFF, first.colour >> 16);
+    const QColor below = image.pixelColor(image.width() / 2 + 4, int(0.3 * image.height()) + 8);
+    QCOMPARE(below, expected);
+}
+
+void TestScenarioPicture::openedScenarioDrawsTheSamePicture() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("loam.ombrix");
+    document.save(path);
+    const ScenarioDocument opened = ScenarioDocument::open(path);
+    for (int hour : {1, 2}) {
+        ScenarioPicture computedPicture(size), openedPicture(size);
+        QCOMPARE(computedPicture.draw(document, hour), QString());
+        QCOMPARE(openedPicture.draw(opened, hour), QString());
+        QCOMPARE(openedPicture.picture(), computedPicture.picture());
+    }
+}
+
+void TestScenarioPicture::hourOutsideTheScenarioRefused() {
+    ScenarioPicture picture(size);
+    QCOMPARE(picture.draw(document, 3), QString("the scenario has the hours 1 to 2, not 3"));
+    QCOMPARE(picture.draw(document, 0), QString("the scenario has the hours 1 to 2, not 0"));
+}
+
+QTEST_MAIN(TestScenarioPicture)
+#include "test_scenario_picture.moc"
