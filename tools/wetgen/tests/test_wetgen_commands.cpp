@@ -54,6 +54,11 @@ void TestWetgenCommands::initTestCase() {
     edited("foreign2.mdb", "p2.mdb", "UPDATE Provenance SET Value = 'x' WHERE Key = 'Grid'");
     edited("relabelled2.mdb", "p1.mdb", "UPDATE Provenance SET Value = '2/3' WHERE Key = 'Shard'");
     edited("other.mdb", "p1.mdb", "DROP TABLE CaseLog");
+    const QString lastRow = "UPDATE [BuriedData-c] SET r = %1 WHERE FlowRate = 5";
+    edited("negative2.mdb", "p2.mdb", lastRow.arg("-5"));
+    edited("huge2.mdb", "p2.mdb", lastRow.arg("1e300"));
+    edited("text2.mdb", "p2.mdb", lastRow.arg("'abc'"));
+    edited("shrinking3.mdb", "long3.mdb", "UPDATE [BuriedData-c] SET r = 0.001 WHERE Time = 2");
     writeFile(parts.filePath("text.mdb"), "not a database\n");
 }
 
@@ -205,6 +210,16 @@ void TestWetgenCommands::badRequestIsRefusedBeforeComputing_data() {
         "(its Grid differs)");
     row("merge: a part named for another shard", merge + "%P/p1.mdb %P/relabelled2.mdb %P/p3.mdb",
         {}, "%P/relabelled2.mdb (shard 2/3) lacks the case Sand, 0.5 L/h, Dry, buried");
+
+    const QString tampered = merge + "%P/p1.mdb %P/%1 %P/p3.mdb";
+    row("merge: a negative size", tampered.arg("negative2.mdb"), {},
+        "%P/negative2.mdb: [BuriedData-c] row ID: r is -5, not a size");
+    row("merge: a size beyond the mesh", tampered.arg("huge2.mdb"), {},
+        "%P/huge2.mdb: [BuriedData-c] row ID: r is 1e+300 m, beyond the mesh of its case, 0.2 m");
+    row("merge: a size of text", tampered.arg("text2.mdb"), {},
+        "%P/text2.mdb: [BuriedData-c] row ID: r is 'abc', not a number");
+    row("merge: a front shrinking in time", merge + "%P/shrinking3.mdb", {},
+        "%P/shrinking3.mdb: [BuriedData-c] row ID: r falls from X m at hour 1 to 0.001 m");
 
     row("no command", "", {}, "Usage: ombrix-wetgen COMMAND");
     row("unknown command", "frob", {}, "unknown command 'frob'");
