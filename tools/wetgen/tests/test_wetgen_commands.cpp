@@ -44,7 +44,8 @@ void TestWetgenCommands::initTestCase() {
     part("half1.mdb", plan(sandFile, 1, {1, 2}));
     part("loamy3.mdb", plan(loamyFile, 1, {3, 3}));
     part("long3.mdb", plan(sandFile, 2, {3, 3}));
-    part("long2.mdb", plan(sandFile, 2, {2, 3}));
+    for (int k = 1; k <= 2; ++k)
+        part(QString("long%1.mdb").arg(k), plan(sandFile, 2, {k, 3}));
     QVERIFY(QFile::copy(parts.filePath("p1.mdb"), parts.filePath("p1-copy.mdb")));
     const auto edited = [&](const QString& name, const QString& from, const QString& sql) {
         QVERIFY(QFile::copy(parts.filePath(from), parts.filePath(name)));
@@ -219,8 +220,8 @@ void TestWetgenCommands::badRequestIsRefusedBeforeComputing_data() {
         "%P/huge2.mdb: [BuriedData-c] row 5: r is 1e+300 m, beyond the mesh of its case, 0.2 m");
     row("merge: a size of text", tampered.arg("text2.mdb"), {},
         "%P/text2.mdb: [BuriedData-c] row 5: r is 'abc', not a number");
-    row("merge: a front shrinking in time", merge + "%P/shrinking2.mdb", {},
-        "%P/shrinking2.mdb: [BuriedData-c] row 10: r falls from 0.022 m at hour 1 to 0.001 m");
+    row("merge: a front shrinking in time", merge + "%P/long1.mdb %P/shrinking2.mdb %P/long3.mdb",
+        {}, "%P/shrinking2.mdb: [BuriedData-c] row 10: r falls from 0.022 m at hour 1 to 0.001 m");
 
     row("no command", "", {}, "Usage: ombrix-wetgen COMMAND");
     row("unknown command", "frob", {}, "unknown command 'frob'");
