@@ -7,6 +7,7 @@
 
 #include <QHash>
 
+#include <cmath>
 #include <map>
 #include <stdexcept>
 
@@ -143,24 +144,57 @@ private:
         const QString table = DatabaseLayout::tableName(buried, plan.layout.states[state].suffix);
         const QString sizes = buried ? "r, zplus, zminus" : "r, z";
         for (const QVariantList& row :
-             file.rows("SELECT SoilType, FlowRate, Time, " + sizes + " FROM [" + table +
+             file.rows("SELECT ID, SoilType, FlowRate, Time, " + sizes + " FROM [" + table +
                        "] ORDER BY SoilType, FlowRate, Time")) {
-            const CaseKey k{state, buried, row[0].toInt() - 1, row[1].toInt() - 1};
+            const CaseKey k{state, buried, row[1].toInt() - 1, row[2].toInt() - 1};
             const auto found = cases.find(k);
             if (found == cases.end())
                 fail(QString("%1 holds rows of soil %2 at flow rate %3 that CaseLog does not list")
-                         .arg(table, row[0].toString(), row[1].toString()));
+                         .arg(table, row[1].toString(), row[2].toString()));
+            const CaseResult& result = found->second;
             auto& hours = found->second.hours;
-            if (row[2].toInt() != int(hours.size()) + 1)
+            if (row[3].toInt() != int(hours.size()) + 1)
                 fail(plan.describe(k) + " does not list its hours from 1");
+            const HourResult before = hours.empty() ? HourResult() : hours.back();
+            const FrontRow at{table, row[0].toString(), before.hour};
             HourResult h;
-            h.hour = row[2].toInt();
-            h.r = row[3].toDouble();
-            h.zplus = row[4].toDouble();
-            h.zminus = buried ? row[5].toDouble() : 0.0;
+            h.hour = row[3].toInt();
+            h.r = size(at, "r", row[4], result.domainRadius, before.r);
+            h.zplus = size(at, buried ? "zplus" : "z", row[5], result.domainDepth, before.zplus);
+            h.zminus = buried ? size(at, "zminus", row[6], result.domainDepth, before.zminus) : 0.0;
             hours.push_back(h);
         }
     }
+
+    // Where a front size lies: its data table, the ID of its row and the hour before it.
+    struct FrontRow {
+        QString table, id;
+        int hourBefore = 0;
+    };
+
+    // A front size as the build writes it: a number, from 0 to the extent of the case's mesh
+    // (up to the rounding of the sizes), and not below the size of the hour before it.
+    double size(const FrontRow& at, const QString& name, const QVariant& value, double extent,
+                double before) const {
+        const QString where = QString("[%1] row %2: %3 ").arg(at.table, at.id, name);
+        const int type = value.typeId();
+        if (type != QMetaType::Double && type != QMetaType::LongLong && type != QMetaType::Int)
+            fail(where + "is '" + value.toString() + "', not a number");
+        const double v = value.toDouble();
+        if (!std::isfinite(v) || v < 0)
+            fail(where + "is " + value.toString() + ", not a size");
+        if (v > extent + roundingOfSizes)
+            fail(where + QString("is %1 m, beyond the mesh of its case, %2 m").arg(v).arg(extent));
+        if (v < before)
+            fail(where + QString("falls from %1 m at hour %2 to %3 m")
+                             .arg(before)
+                             .arg(at.hourBefore)
+                             .arg(v));
+        return v;
+    }
+
+    // The writer rounds front sizes to a tenth of a millimetre.
+    static constexpr double roundingOfSizes = 1e-4;
 
     // Apart from when and how fast it ran, the provenance must be what this program writes for
     // the build read: then it computed the rows the same way, and writing them again is true.

@@ -28,7 +28,7 @@ private slots:
     void interruptedBuildLeavesNothing();
 
 private:
-    // Parts of a build of Sand for one hour in three shards, and parts that do not belong.
+    // Parts of a build of Sand in three shards, and parts that do not belong or were tampered.
     QTemporaryDir parts;
 };
 
@@ -44,6 +44,8 @@ void TestWetgenCommands::initTestCase() {
     part("half1.mdb", plan(sandFile, 1, {1, 2}));
     part("loamy3.mdb", plan(loamyFile, 1, {3, 3}));
     part("long3.mdb", plan(sandFile, 2, {3, 3}));
+    for (int k = 1; k <= 2; ++k)
+        part(QString("long%1.mdb").arg(k), plan(sandFile, 2, {k, 3}));
     QVERIFY(QFile::copy(parts.filePath("p1.mdb"), parts.filePath("p1-copy.mdb")));
     const auto edited = [&](const QString& name, const QString& from, const QString& sql) {
         QVERIFY(QFile::copy(parts.filePath(from), parts.filePath(name)));
@@ -54,6 +56,11 @@ void TestWetgenCommands::initTestCase() {
     edited("foreign2.mdb", "p2.mdb", "UPDATE Provenance SET Value = 'x' WHERE Key = 'Grid'");
     edited("relabelled2.mdb", "p1.mdb", "UPDATE Provenance SET Value = '2/3' WHERE Key = 'Shard'");
     edited("other.mdb", "p1.mdb", "DROP TABLE CaseLog");
+    const QString lastRow = "UPDATE [BuriedData-c] SET r = %1 WHERE FlowRate = 5";
+    edited("negative2.mdb", "p2.mdb", lastRow.arg("-5"));
+    edited("huge2.mdb", "p2.mdb", lastRow.arg("1e300"));
+    edited("text2.mdb", "p2.mdb", lastRow.arg("'abc'"));
+    edited("shrinking2.mdb", "long2.mdb", (lastRow + " AND Time = 2").arg("0.001"));
     writeFile(parts.filePath("text.mdb"), "not a database\n");
 }
 
@@ -205,6 +212,16 @@ void TestWetgenCommands::badRequestIsRefusedBeforeComputing_data() {
         "(its Grid differs)");
     row("merge: a part named for another shard", merge + "%P/p1.mdb %P/relabelled2.mdb %P/p3.mdb",
         {}, "%P/relabelled2.mdb (shard 2/3) lacks the case Sand, 0.5 L/h, Dry, buried");
+
+    const QString tampered = merge + "%P/p1.mdb %P/%1 %P/p3.mdb";
+    row("merge: a negative size", tampered.arg("negative2.mdb"), {},
+        "%P/negative2.mdb: [BuriedData-c] row 5: r is -5, not a size");
+    row("merge: a size beyond the mesh", tampered.arg("huge2.mdb"), {},
+        "%P/huge2.mdb: [BuriedData-c] row 5: r is 1e+300 m, beyond the mesh of its case, 0.2 m");
+    row("merge: a size of text", tampered.arg("text2.mdb"), {},
+        "%P/text2.mdb: [BuriedData-c] row 5: r is 'abc', not a number");
+    row("merge: a front shrinking in time", merge + "%P/long1.mdb %P/shrinking2.mdb %P/long3.mdb",
+        {}, "%P/shrinking2.mdb: [BuriedData-c] row 10: r falls from 0.022 m at hour 1 to 0.001 m");
 
     row("no command", "", {}, "Usage: ombrix-wetgen COMMAND");
     row("unknown command", "frob", {}, "unknown command 'frob'");
