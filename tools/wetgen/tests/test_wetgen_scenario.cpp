@@ -242,7 +242,7 @@ void TestWetgenScenario::badScenarioRefusedBeforeComputing_data() {
         << "--save: cannot write %D/none/x.ombrix: its folder does not exist";
     QTest::newRow("document of a flow beyond the program's")
         << loam + "--flow 60 --save %D/x.ombrix"
-        << "--save: The flow rate must be from 0.1 to 50 L/h.";
+        << "--flow needs a number from 0.1 to 50, not 60";
     QTest::newRow("document of layers")
         << loam + "--layer Sand@0.2 --save %D/x.ombrix"
         << "--save keeps a soil of one layer, not the layers of --layer";
