@@ -4,6 +4,7 @@
 #include "frontdb/DatabaseWriter.h"
 #include "frontdb/Provenance.h"
 #include "frontdb/SqliteFile.h"
+#include "physics/Conductivity.h"
 
 #include <QHash>
 
@@ -79,7 +80,8 @@ private:
             s.clayPercent = row[3].toDouble();
             s.classification = row[4].toString();
             s.parameters = {row[5].toDouble(), row[6].toDouble(), row[7].toDouble(),
-                            row[8].toDouble(), row[9].toDouble() / 24.0};
+                            row[8].toDouble(),
+                            Conductivity::cmPerHourFromCmPerDay(row[9].toDouble())};
             list.push_back(s);
         }
         return list;

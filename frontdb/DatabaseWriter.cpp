@@ -4,6 +4,7 @@
 #include "frontdb/PendingFile.h"
 #include "frontdb/Provenance.h"
 #include "frontdb/SqliteFile.h"
+#include "physics/Conductivity.h"
 
 #include <QVariant>
 
@@ -54,9 +55,10 @@ void writeLists(SqliteFile& w, const BuildPlan& b, int firstSoilNumber) {
     for (size_t s = 0; s < b.soils.size(); ++s) {
         const SoilRecord& soil = b.soils[s];
         const auto& p = soil.parameters;
-        w.insert("SoilTypeData", {firstSoilNumber + int(s), soil.name, soil.texture,
-                                  int(std::lround(soil.clayPercent)), soil.classification, p.thetaR,
-                                  p.thetaS, p.alpha, p.n, p.Ks * 24});
+        w.insert("SoilTypeData",
+                 {firstSoilNumber + int(s), soil.name, soil.texture,
+                  int(std::lround(soil.clayPercent)), soil.classification, p.thetaR, p.thetaS,
+                  p.alpha, p.n, Conductivity::cmPerDayFromCmPerHour(p.Ks)});
     }
     writeLayers(w, b, firstSoilNumber);
     w.exec("CREATE TABLE FlowRateData (FlowRateNo INTEGER PRIMARY KEY, FlowRate REAL NOT NULL)");

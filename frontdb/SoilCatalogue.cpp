@@ -1,5 +1,8 @@
 #include "frontdb/SoilCatalogue.h"
 
+#include "physics/AcceptedRanges.h"
+#include "physics/Conductivity.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -148,7 +151,7 @@ private:
         s.clayPercent = number(f, 2);
         s.classification = f[3];
         s.parameters = {number(f, 4), number(f, 5), number(f, 6), number(f, 7),
-                        number(f, 8) / 24.0};
+                        Conductivity::cmPerHourFromCmPerDay(number(f, 8))};
         check(s);
         catalogue.soils.push_back(s);
     }
@@ -207,15 +210,7 @@ const QStringList& SoilCatalogue::header() {
 }
 
 QString SoilCatalogue::problem(const VanGenuchtenParameters& p) {
-    if (!(p.thetaR >= 0 && p.thetaR < p.thetaS && p.thetaS <= 1))
-        return "the water contents need 0 <= ThetaR < ThetaS <= 1";
-    if (!(p.alpha > 0))
-        return "Alpha must be above 0";
-    if (!(p.n > 1))
-        return "N must be above 1";
-    if (!(p.Ks > 0))
-        return "Ks must be above 0";
-    return {};
+    return AcceptedRanges::soilProblem(p);
 }
 
 const SoilRecord* SoilCatalogue::find(const QString& name) const {

@@ -1,5 +1,6 @@
 #include "physics/GardnerExponential.h"
 
+#include <algorithm>
 #include <cmath>
 
 GardnerExponential::GardnerExponential(double residual, double saturated, double sorptive,
@@ -16,5 +17,6 @@ HydraulicState GardnerExponential::evaluate(double h) const {
 }
 
 double GardnerExponential::head(double theta) const {
-    return std::log((theta - thetaR) / (thetaS - thetaR)) / alpha;
+    const double relative = (theta - thetaR) / (thetaS - thetaR);
+    return relative > 0 ? std::max(std::log(relative) / alpha, driestHead) : driestHead;
 }

@@ -16,7 +16,12 @@ public:
     virtual double saturatedConductivity() const = 0;
     // The head from which the soil is saturated (0, or an air-entry head below it).
     virtual double saturationHead() const = 0;
-    // The head at which the water content is theta, for thetaR < theta < thetaS.
+    // The head at which the water content is theta, for thetaR < theta < thetaS; at most as
+    // dry as `driestHead`, which it gives for theta at or below the residual content.
     virtual double head(double theta) const = 0;
     double theta(double h) const { return evaluate(h).theta; }
+
+    // The driest head the solver uses (cm), far drier than any soil gets (the permanent
+    // wilting point is about -15 000 cm).
+    static constexpr double driestHead = -1e10;
 };

@@ -32,9 +32,10 @@ HydraulicState HydraulicTable::evaluate(double h) const {
     }
     const double u = std::log(-h);
     const double x = (u - u0) / du;
-    const int i = int(x);
-    if (i + 1 >= int(nodes.size()))
+    // Drier than the last node, or not a number: the closed form answers.
+    if (!(x < double(nodes.size() - 1)))
         return model.evaluate(h);
+    const int i = int(x);
     const double t = x - i;
     const Node& a = nodes[i];
     const Node& b = nodes[i + 1];

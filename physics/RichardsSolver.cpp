@@ -2,6 +2,8 @@
 
 #include "physics/HydraulicModel.h"
 
+#include <QString>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -30,6 +32,17 @@ RichardsSolver::RichardsSolver(const SoilProfile& soils, const AxisGrid& r, cons
                                const SolverControls& solverControls)
     : profile(soils), emitter(geometry), controls(solverControls), h0(initialHead),
       dt(solverControls.initialStep), linear(solverControls.linearTolerance) {
+    // A soil that starts all but at its residual water content starts at the least
+    // saturation instead: its water content then differs from the residual by more than the
+    // rounding of a double, and its cells can store what the emitter brings.
+    for (int index = 0; index < profile.layerCount(); ++index) {
+        const HydraulicModel& m = *profile.layer(index).soil;
+        const double residual = m.theta(HydraulicModel::driestHead);
+        const double least =
+            residual + controls.leastSaturation * (m.theta(m.saturationHead()) - residual);
+        if (m.theta(h0) < least)
+            h0 = m.head(least);
+    }
     grid = std::make_unique<AxisymmetricMesh>(r, z, emitter);
     headCell.assign(grid->cellCount(), h0);
     resetFeed();
@@ -105,7 +118,8 @@ void RichardsSolver::assignSoils() {
     std::vector<CellSoil> layers;
     for (int index = 0; index < profile.layerCount(); ++index) {
         const HydraulicModel& m = *profile.layer(index).soil;
-        layers.push_back({&m, m.theta(h0), m.theta(-1e10), m.theta(thetaVariableBelow)});
+        layers.push_back(
+            {&m, m.theta(h0), m.theta(HydraulicModel::driestHead), m.theta(thetaVariableBelow)});
     }
     cellSoils.resize(grid->cellCount());
     for (int k = 0; k < grid->cellCount(); ++k)
@@ -178,13 +192,13 @@ double RichardsSolver::ringIntake(int ring) const {
 }
 
 // A flux from unknown a to unknown b with its slopes dA, dB by their heads.
-void RichardsSolver::addFlux(const std::array<int, 4>& slots, int a, int b, double flux, double dA,
+void RichardsSolver::addFlux(const std::array<int, 4>& entry, int a, int b, double flux, double dA,
                              double dB) {
     double* v = matrix.valuePtr();
-    v[slots[0]] += dA;
-    v[slots[1]] -= dB;
-    v[slots[2]] += dB;
-    v[slots[3]] -= dA;
+    v[entry[0]] += dA;
+    v[entry[1]] -= dB;
+    v[entry[2]] += dB;
+    v[entry[3]] -= dA;
     rhs[a] -= flux;
     rhs[b] += flux;
 }
@@ -212,9 +226,9 @@ void RichardsSolver::assemble(double step) {
         const double kFace = 0.5 * (kCell[face.a] + kCell[face.b]);
         const double drive =
             face.geometry * (headCell[face.a] - headCell[face.b]) + face.gravityArea;
-        const std::array<int, 4> slots{diagonal[a], diagonal[b], slotTable->faces[f][0],
+        const std::array<int, 4> entry{diagonal[a], diagonal[b], slotTable->faces[f][0],
                                        slotTable->faces[f][1]};
-        addFlux(slots, a, b, kFace * drive, kFace * face.geometry + 0.5 * dkCell[face.a] * drive,
+        addFlux(entry, a, b, kFace * drive, kFace * face.geometry + 0.5 * dkCell[face.a] * drive,
                 -kFace * face.geometry + 0.5 * dkCell[face.b] * drive);
     }
     for (const auto& [k, area] : grid->bottom()) {
@@ -240,8 +254,8 @@ void RichardsSolver::assemble(double step) {
         const double gravity = ks * links[l].gravityArea;
         const auto [toEmitter, fromEmitter] = slotTable->links[l];
         if (!feed.ponded) {
-            const std::array<int, 4> slots{diagonal[n], diagonal[u], fromEmitter, toEmitter};
-            addFlux(slots, n, u, weight * (conductance * (feed.head - headCell[k]) + gravity),
+            const std::array<int, 4> entry{diagonal[n], diagonal[u], fromEmitter, toEmitter};
+            addFlux(entry, n, u, weight * (conductance * (feed.head - headCell[k]) + gravity),
                     weight * conductance, -weight * conductance);
             continue;
         }
@@ -265,18 +279,39 @@ void RichardsSolver::assemble(double step) {
 // water content, C dh, is mapped back to a head.
 double RichardsSolver::updatedHead(int k, double dh) const {
     const double h = headCell[k];
+    const double theta = thetaCell[k] + capacityCell[k] * dh;
+    // A dry cell whose step stays drier than the switch steps in water content (small steps
+    // are the same in either variable), before the check at saturation: where C is all but 0
+    // its head step is huge, yet the water it takes is sound. Drying takes at most a share of
+    // the water above the residual content in one iteration.
+    const CellSoil& c = cellSoils[k];
+    if (h < thetaVariableBelow && theta < c.thetaSwitch &&
+        std::abs(dh) >= controls.smallHeadStep * -h) {
+        const double driest =
+            thetaCell[k] - controls.dryingShare * (thetaCell[k] - c.thetaResidual);
+        return c.model->head(std::max(theta, driest));
+    }
     // A cell that would cross the kink at saturation stops on it first: Newton's step from
     // one side knows nothing of the slopes on the other, and would swing back and forth.
     const double hs = soil(k).saturationHead();
     if (h != hs && (h < hs) != (h + dh < hs))
         return hs;
-    const double theta = thetaCell[k] + capacityCell[k] * dh;
-    // Small steps are the same in either variable.
-    const CellSoil& c = cellSoils[k];
-    if (h >= thetaVariableBelow || theta >= c.thetaSwitch || std::abs(dh) < 1e-3 * -h)
-        return h + dh;
-    // Drying: at most half of the water above the residual content goes in one iteration.
-    return c.model->head(std::max(theta, 0.5 * (c.thetaResidual + thetaCell[k])));
+    return h + dh;
+}
+
+// The emitter head at which the links take the whole flow from the cells' present heads.
+// The emitter's row is linear in it: this is Newton's update of the head, but from the heads
+// the cells took, which differ from their linear steps where a dry cell stepped in water
+// content; in a soil near its residual water content the linear steps are far off.
+double RichardsSolver::headTakingTheFlow() const {
+    double conductance = 0, rest = emitter.flow;
+    for (const auto& l : grid->links()) {
+        const double weight = linkWeight(l);
+        const double ks = soil(l.cell).saturatedConductivity();
+        conductance += weight * ks * l.conductanceArea;
+        rest -= weight * ks * (l.gravityArea - l.conductanceArea * headCell[l.cell]);
+    }
+    return rest / conductance;
 }
 
 double RichardsSolver::bottomOutflow() const {
@@ -304,7 +339,10 @@ RichardsSolver::Changes RichardsSolver::applyUpdate(const Eigen::VectorXd& delta
         c.head = std::max(c.head, std::abs(headCell[k] - before) / allowed);
     }
     c.ring = feed.ponded ? std::abs(delta[n]) : 0.0;
-    (feed.ponded ? feed.partialRing : feed.head) += delta[n];
+    if (feed.ponded)
+        feed.partialRing += delta[n];
+    else if (running)
+        feed.head = headTakingTheFlow();
     const std::vector<double> thetaBefore = thetaCell;
     evaluateCells();
     for (int u = 0; u < n; ++u) {
@@ -325,7 +363,8 @@ bool RichardsSolver::solveStep(double step) {
     int sinceChange = 0;
     double relaxation = 1;
     Changes previous;
-    for (int iteration = 1; iteration <= 3 * controls.maxIterations; ++iteration) {
+    for (int iteration = 1; iteration <= controls.iterationRounds * controls.maxIterations;
+         ++iteration) {
         if (++sinceChange > controls.maxIterations)
             break;
         assemble(step);
@@ -338,14 +377,19 @@ bool RichardsSolver::solveStep(double step) {
             break;
         // An iteration that swings back and forth without settling (a cell at the bend of K
         // at saturation) is damped: half steps break the cycle.
-        if (iteration > 2 && c.head > 0.8 * previous.head && c.theta > 0.8 * previous.theta)
-            relaxation = std::max(0.125, 0.5 * relaxation);
+        if (iteration > 2 && c.head > controls.swingRatio * previous.head &&
+            c.theta > controls.swingRatio * previous.theta)
+            relaxation = std::max(controls.leastRelaxation, controls.damping * relaxation);
         previous = c;
         const bool settled =
             c.theta <= controls.thetaTolerance && c.head <= 1.0 && c.ring <= controls.ringTolerance;
         // Water ponds as soon as the emitter needs a positive head; the ponded disk changes
         // its rings only once the iteration has settled.
-        const bool spread = spreading && (settled || !feed.ponded) && spreadDisk();
+        // A ponded disk whose outer ring would take more than twice its own intake (a steep
+        // dry soil under a large flow) spreads at once: waiting for the iteration to settle
+        // there only halves the steps without end.
+        const bool spread =
+            spreading && (settled || !feed.ponded || feed.partialRing > 2) && spreadDisk();
         if (spread)
             sinceChange = 0;
         if (!settled || spread)
@@ -362,7 +406,16 @@ bool RichardsSolver::solveStep(double step) {
     return false;
 }
 
+// Stops the case, saying where.
+void RichardsSolver::fail(const char* what) const {
+    throw std::runtime_error(QStringLiteral("%1 at hour %2")
+                                 .arg(QLatin1String(what), QString::number(now, 'g', 3))
+                                 .toStdString());
+}
+
 void RichardsSolver::stepToward(double t) {
+    if (stepCount >= controls.maximumSteps)
+        fail(qPrintable(QStringLiteral("more than %1 time steps").arg(controls.maximumSteps)));
     for (;;) {
         const bool clipped = dt >= t - now;
         const double step = clipped ? t - now : dt;
@@ -374,7 +427,7 @@ void RichardsSolver::stepToward(double t) {
         }
         dt = 0.5 * step;
         if (dt < controls.minimumStep)
-            throw std::runtime_error("time step fell below its minimum");
+            fail("time step fell below its minimum");
     }
 }
 

@@ -12,17 +12,37 @@
 
 // Iteration and time-step controls of the solver (times in hours, heads in cm).
 struct SolverControls {
-    double thetaTolerance = 1e-5; // largest change of water content between two iterations
-    double headTolerance = 0.1;   // largest change of pressure head, plus the relative part
+    // Newton's iteration of one time step settles when its largest changes are at most these.
+    double thetaTolerance = 1e-5; // water content
+    double headTolerance = 0.1;   // pressure head, plus the relative part
     double headRelativeTolerance = 1e-3;
-    int maxIterations = 15;      // per attempt of a time step
-    double ringTolerance = 1e-4; // largest change of the wetted part of the outer ring
-    int fastIterations = 4;      // at most this many: the next step grows
-    int slowIterations = 8;      // at least this many: the next step shrinks
-    double stepGrowth = 1.25, stepShrink = 0.7;
-    double relativeStep = 0.025; // largest step as a fraction of the time since the start
-    double initialStep = 1e-5, minimumStep = 1e-9, maximumStep = 0.25;
+    double ringTolerance = 1e-4;   // wetted part of the outer ring of a ponded disk
+    int maxIterations = 15;        // per attempt, counted anew after each change of the disk
+    int iterationRounds = 3;       // at most this many times maxIterations in all
     double linearTolerance = 1e-4; // residual of each Newton system, relative to its start
+    // An iteration whose changes of head and of water content both stay above `swingRatio`
+    // of the previous one's swings back and forth: its steps are multiplied by `damping`,
+    // down to `leastRelaxation`.
+    double swingRatio = 0.8;
+    double damping = 0.5;
+    double leastRelaxation = 0.125;
+    // A head step smaller than this part of |h| is taken in head even in a dry cell.
+    double smallHeadStep = 1e-3;
+    // A drying cell loses at most this part of its water above the residual per iteration.
+    double dryingShare = 0.5;
+    // The least effective saturation a case starts at: a drier start is moved to it.
+    double leastSaturation = 1e-10;
+    // Time steps grow by `stepGrowth` after at most `fastIterations` and shrink to
+    // `stepShrink` of the step after `slowIterations` or more; none exceeds `relativeStep`
+    // of the time since the start nor `maximumStep`.
+    int fastIterations = 4;
+    int slowIterations = 8;
+    double stepGrowth = 1.25, stepShrink = 0.7;
+    double relativeStep = 0.025;
+    double initialStep = 1e-5, minimumStep = 1e-9, maximumStep = 0.25;
+    // Time steps of one case, at most: twelve times what the longest case of the bundled
+    // database takes (16 585); a case that needs more has steps that collapsed.
+    long maximumSteps = 200000;
 };
 
 // The axisymmetric Richards equation in mixed form, implicit in time (lumped storage) on a
@@ -74,6 +94,9 @@ public:
     long steps() const { return stepCount; }
     long iterations() const { return iterationCount; }
 
+    // Memory per cell of the mesh, measured (the Jacobian, its LU factor and the work space
+    // of GMRES take most of it).
+    static constexpr double bytesPerCell = 2000;
     // Unsaturated cells drier than this head (cm) take Newton's step in water content.
     static constexpr double thetaVariableBelow = -1.0;
 
@@ -91,18 +114,20 @@ private:
     };
     void buildSystem();
     void evaluateCells();
-    void assemble(double dt);
+    void assemble(double step);
     bool solveStep(double dt);
     void chooseNextStep(double step, bool clipped);
+    [[noreturn]] void fail(const char* what) const;
     Changes applyUpdate(const Eigen::VectorXd& delta);
     double bottomOutflow() const;
+    double headTakingTheFlow() const;
     double updatedHead(int k, double dh) const;
     double linkWeight(const AxisymmetricMesh::Link& link) const;
     bool spreadDisk();
     void fitDisk(double rest);
     void resetFeed();
     double ringIntake(int ring) const;
-    void addFlux(const std::array<int, 4>& slots, int a, int b, double flux, double dA, double dB);
+    void addFlux(const std::array<int, 4>& entry, int a, int b, double flux, double dA, double dB);
 
     // The soil of a cell with its water contents at the initial head, at the residual content
     // and where Newton's step changes to water content.

@@ -6,6 +6,8 @@
 #include "physics/WetgenSettings.h"
 #include "physics/WettingFront.h"
 
+#include <QString>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -16,6 +18,25 @@ namespace {
 
 constexpr double cmPerM = 100.0, cm3PerL = 1000.0;
 
+// Refuses a mesh larger than a case may hold, before any of it is allocated.
+void checkMeshSize(const AxisGrid& r, const AxisGrid& z, const WetgenSettings& settings,
+                   double hour) {
+    const double cells = double(r.cells()) * double(z.cells());
+    if (cells <= settings.maximumCells)
+        return;
+    const auto gigabytes = [](double n) {
+        return QString::number(n * RichardsSolver::bytesPerCell / 1e9, 'f', 1);
+    };
+    throw std::runtime_error(QStringLiteral("the mesh would need %1 cells (about %2 GB of memory) "
+                                            "at hour %3; a case may use at most %4 (%5 GB)")
+                                 .arg(cells, 0, 'f', 0)
+                                 .arg(gigabytes(cells))
+                                 .arg(QString::number(hour, 'g', 3))
+                                 .arg(settings.maximumCells)
+                                 .arg(gigabytes(settings.maximumCells))
+                                 .toStdString());
+}
+
 void growWhereReached(RichardsSolver& solver, const EdgeReach& reach, double origin,
                       const ProfileAxis& depthAxis, const WetgenSettings& settings) {
     const AxisGrid& r = solver.mesh().r();
@@ -24,6 +45,7 @@ void growWhereReached(RichardsSolver& solver, const EdgeReach& reach, double ori
         reach.radial ? r.extendedTo(settings.spacing, 0, r.end() * settings.extension) : r;
     const double zEnd = origin + (z.end() - origin) * settings.extension;
     const AxisGrid zNew = reach.bottom ? depthAxis.extendedTo(z, zEnd) : z;
+    checkMeshSize(rNew, zNew, settings, solver.time());
     solver.regrid(rNew, zNew);
 }
 
@@ -125,6 +147,7 @@ ScenarioResult Scenario::run(const ScenarioSpec& spec, const WetgenSettings& set
     const AxisGrid z = depthAxis.initial(settings.initialDepth);
     const double h0 =
         std::isnan(spec.initialTheta) ? request.initialHead : soil.head(spec.initialTheta);
+    checkMeshSize(r, z, settings, 0);
     RichardsSolver solver(soils.profile(), r, z, emitter, h0, settings.controls);
 
     ScenarioResult outcome;

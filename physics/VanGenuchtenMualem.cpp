@@ -1,5 +1,6 @@
 #include "physics/VanGenuchtenMualem.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -44,7 +45,12 @@ HydraulicState VanGenuchtenMualem::evaluate(double h) const {
 
 double VanGenuchtenMualem::head(double theta) const {
     const double Se = (theta - p.thetaR) / (p.thetaS - p.thetaR) * saturationAtEntry;
+    if (!(Se > 0))
+        return driestHead;
+    if (Se >= saturationAtEntry)
+        return p.airEntry;
     // x = Se^(-1/m) - 1, written to keep its precision near saturation.
     const double x = std::expm1(-std::log(Se) / m);
-    return -std::pow(x, 1.0 / p.n) / p.alpha;
+    // Just above the residual content x may overflow.
+    return std::max(-std::pow(x, 1.0 / p.n) / p.alpha, driestHead);
 }

@@ -21,6 +21,9 @@ struct WetgenSettings {
     // times the threshold) reaches beyond `edgeFraction` of its radius or depth.
     double initialRadius = 20.0, initialDepth = 30.0;
     double edgeFraction = 0.85, edgeLevel = 0.1, extension = 1.4;
+    // Cells of one case's mesh, at most: a build runs a case on every core, and each cell
+    // holds about RichardsSolver::bytesPerCell.
+    int maximumCells = 1'000'000;
     // Front threshold: this rise of water content, or `roomFraction` of the room left between
     // the initial state and saturation when that is smaller.
     double thresholdRise = 0.01, roomFraction = 0.25;

@@ -22,6 +22,11 @@
 #include <QVBoxLayout>
 
 namespace {
+// The range a parameter must keep, and where it comes from.
+QString parameterToolTip(const ParameterLimit& limit) {
+    return limit.message() + QStringLiteral(" (") + limit.reason + QStringLiteral(")");
+}
+
 constexpr int ProgressSteps = 1000;
 const QString ValueTitle = QStringLiteral("Invalid Value");
 
@@ -165,8 +170,8 @@ QWidget* frmNewSoil::createParameters() {
     start->addWidget(cmdUseSoil);
     grid->addLayout(start, 0, 0, 1, int(ParameterLabels.size()));
     for (int i = 0; i < ParameterLabels.size(); ++i) {
-        QLineEdit* field =
-            addField(ParameterNames[i], OwnSoilRules::parameterLimits()[size_t(i)].message());
+        QLineEdit* field = addField(ParameterNames[i],
+                                    parameterToolTip(OwnSoilRules::parameterLimits()[size_t(i)]));
         auto* label = new QLabel(ParameterLabels[i], frame);
         label->setBuddy(field);
         grid->addWidget(label, 1, i);
@@ -201,8 +206,10 @@ void frmNewSoil::createChecks() {
     text(txtClassification, MaxClassificationLength, true,
          QStringLiteral("The classification may have at most %1 characters.")
              .arg(MaxClassificationLength));
-    numberField(txtSand, {QStringLiteral("Sand (%)"), 0, true, 100.0, true, std::nullopt}, true);
-    numberField(txtSilt, {QStringLiteral("Silt (%)"), 0, true, 100.0, true, std::nullopt}, true);
+    numberField(txtSand, {QStringLiteral("Sand (%)"), 0, true, 100.0, true, std::nullopt, {}},
+                true);
+    numberField(txtSilt, {QStringLiteral("Silt (%)"), 0, true, 100.0, true, std::nullopt, {}},
+                true);
     numberField(txtClay, clayLimit(), false);
     for (int i = 0; i < txtParameters.size(); ++i)
         numberField(txtParameters[i], parameterLimits()[size_t(i)], false);
@@ -298,9 +305,10 @@ std::optional<SoilRecord> frmNewSoil::checkedSoil() {
     soil.texture = txtTexture->text().trimmed();
     soil.classification = txtClassification->text().trimmed();
     soil.clayPercent = *number(txtClay);
-    soil.parameters = {*number(txtParameters[0]), *number(txtParameters[1]),
-                       *number(txtParameters[2]), *number(txtParameters[3]),
-                       *number(txtParameters[4]) / 24.0};
+    std::vector<double> values;
+    for (const QLineEdit* field : txtParameters)
+        values.push_back(*number(field));
+    soil.parameters = OwnSoilRules::parameters(values);
     const QString problem = OwnSoilRules::problem(soil);
     if (!problem.isEmpty()) {
         refuse(this, txtParameters[0], problem);

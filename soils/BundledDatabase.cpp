@@ -1,6 +1,7 @@
 #include "soils/BundledDatabase.h"
 
 #include "frontdb/DatabaseLayout.h"
+#include "physics/Conductivity.h"
 #include "platform/database/DatabaseFile.h"
 #include "soils/SqliteStatement.h"
 
@@ -35,7 +36,7 @@ SoilRecord BundledDatabase::soilRecord(const SqliteStatement& row, const QString
     soil.classification = column("Soil Classification").toString();
     soil.parameters = {column("ThetaR").toDouble(), column("ThetaS").toDouble(),
                        column("AlphaPerCm").toDouble(), column("N").toDouble(),
-                       column("KsCmPerDay").toDouble() / 24.0};
+                       Conductivity::cmPerHourFromCmPerDay(column("KsCmPerDay").toDouble())};
     return soil;
 }
 

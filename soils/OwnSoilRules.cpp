@@ -1,12 +1,10 @@
 #include "soils/OwnSoilRules.h"
 
+#include "physics/Conductivity.h"
+
 #include <QTextBoundaryFinder>
 
 namespace {
-QString number(double value) {
-    return QString::number(value, 'g', 12);
-}
-
 // Characters that do not show, or that steer a terminal or break a line: control, format
 // (zero-width) and separator characters other than the space, and the fillers that are
 // letters only by their category.
@@ -59,43 +57,26 @@ int OwnSoilRules::characterCount(const QString& text) {
     return count;
 }
 
-bool ParameterLimit::admits(double value) const {
-    if (!(lowIncluded ? value >= low : value > low))
-        return false;
-    return !high || (highIncluded ? value <= *high : value < *high);
-}
-
-QString ParameterLimit::message() const {
-    const QString from = lowIncluded ? QStringLiteral("from %1").arg(number(low))
-                                     : QStringLiteral("above %1").arg(number(low));
-    QString to;
-    if (high)
-        to = highIncluded ? QStringLiteral(" to %1").arg(number(*high))
-                          : QStringLiteral(" to below %1").arg(number(*high));
-    return QStringLiteral("%1 must be a number %2%3.").arg(field, from, to);
-}
-
-// The usual highs: beyond the spread of the fitted classes of Carsel and Parrish (1988, Water
-// Resour. Res. 24: 755-769) and of uniform sands, so rare that a typing slip is likelier.
+// The accepted ranges of the solver; their usual highs lie beyond the spread of the fitted
+// classes of Carsel and Parrish (1988) and of uniform sands, so rare that a typing slip is
+// likelier.
 const std::vector<ParameterLimit>& OwnSoilRules::parameterLimits() {
-    static const std::vector<ParameterLimit> limits{
-        {QStringLiteral("θr (residual water content)"), 0, true, 1.0, false, std::nullopt},
-        {QStringLiteral("θs (saturated water content)"), 0, false, 1.0, true, std::nullopt},
-        {QStringLiteral("α (1/cm)"), 0, false, std::nullopt, true, 0.5},
-        {QStringLiteral("n"), 1, false, std::nullopt, true, 4.0},
-        {QStringLiteral("Ks (cm/day)"), 0, false, std::nullopt, true, 5000.0},
-    };
-    return limits;
+    return AcceptedRanges::soilParameters();
 }
 
 const ParameterLimit& OwnSoilRules::clayLimit() {
     static const ParameterLimit clay{
-        QStringLiteral("Clay (%)"), 0, true, 100.0, true, std::nullopt};
+        QStringLiteral("Clay (%)"), 0, true, 100.0, true, std::nullopt, {}};
     return clay;
 }
 
 std::vector<double> OwnSoilRules::parameterValues(const VanGenuchtenParameters& p) {
-    return {p.thetaR, p.thetaS, p.alpha, p.n, p.Ks * 24.0};
+    return AcceptedRanges::soilValues(p);
+}
+
+VanGenuchtenParameters OwnSoilRules::parameters(const std::vector<double>& values) {
+    return {values.at(0), values.at(1), values.at(2), values.at(3),
+            Conductivity::cmPerHourFromCmPerDay(values.at(4))};
 }
 
 QString OwnSoilRules::problem(const SoilRecord& soil) {
@@ -116,12 +97,5 @@ QString OwnSoilRules::problem(const SoilRecord& soil) {
                               "of that number.");
     if (!clayLimit().admits(soil.clayPercent))
         return clayLimit().message();
-    const std::vector<double> values = parameterValues(soil.parameters);
-    for (size_t i = 0; i < values.size(); ++i)
-        if (!parameterLimits()[i].admits(values[i]))
-            return parameterLimits()[i].message();
-    if (soil.parameters.thetaR >= soil.parameters.thetaS)
-        return QStringLiteral("θr (residual water content) must be below θs (saturated water "
-                              "content).");
-    return {};
+    return AcceptedRanges::soilProblem(soil.parameters);
 }

@@ -1,29 +1,15 @@
 #pragma once
 
 #include "frontdb/SoilCatalogue.h"
+#include "physics/AcceptedRanges.h"
 
 #include <QString>
-#include <optional>
 #include <vector>
-
-// The range of one hydraulic parameter of a soil that keeps its physics sound.
-struct ParameterLimit {
-    QString field; // how messages name it: "θr (residual water content)"
-    double low = 0;
-    bool lowIncluded = true;
-    std::optional<double> high; // none: no upper limit
-    bool highIncluded = true;
-    std::optional<double> usualHigh; // above it a value is valid but rare: the user is asked
-
-    bool admits(double value) const;
-    // "θr (residual water content) must be a number from 0 to below 1."
-    QString message() const;
-};
 
 // What an own soil must be before it is computed: a name of at most 50 characters that no
 // other soil has and that is not a whole number (a number chooses a soil by its number),
 // short descriptive texts without control or invisible characters, a clay content in
-// percent, and hydraulic parameters with 0 <= θr < θs <= 1, α > 0, n > 1 and Ks > 0.
+// percent, and hydraulic parameters inside the ranges the solver accepts (AcceptedRanges).
 // Characters are counted as a reader sees them (a letter with its accents is one), and two
 // names are the same when they read the same: compared after compatibility normalisation
 // and case folding, so that "LOAM" and a full-width "Ｌｏａｍ" are both "Loam".
@@ -36,8 +22,9 @@ constexpr int MaxClassificationLength = 100;
 // θr, θs, α (1/cm), n and Ks (cm/day), in this order.
 const std::vector<ParameterLimit>& parameterLimits();
 const ParameterLimit& clayLimit();
-// The parameters in the order of parameterLimits(), Ks in cm/day.
+// The parameters in the order of parameterLimits(), Ks in cm/day, and back.
 std::vector<double> parameterValues(const VanGenuchtenParameters& parameters);
+VanGenuchtenParameters parameters(const std::vector<double>& values);
 
 // The first rule the soil breaks, naming the field; "" when it keeps them all. Whether its
 // name is free is the store's to say.

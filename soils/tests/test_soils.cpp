@@ -191,16 +191,20 @@ private slots:
         QTest::newRow("clay 100") << "clay" << 100.0 << "";
         QTest::newRow("θr below 0") << "thetaR" << -0.01 << "θr (residual water content) must";
         QTest::newRow("θr 0") << "thetaR" << 0.0 << "";
-        QTest::newRow("θr at θs") << "thetaR" << 0.43 << "must be below θs";
+        QTest::newRow("θr 0.25") << "thetaR" << 0.25 << "";
+        QTest::newRow("θr above 0.25") << "thetaR" << 0.26 << "θr (residual water content) must";
         QTest::newRow("θs 0") << "thetaS" << 0.0
                               << "θs (saturated water content) must be a "
-                                 "number above 0 to 1.";
-        QTest::newRow("θs 1") << "thetaS" << 1.0 << "";
-        QTest::newRow("θs above 1") << "thetaS" << 1.01 << "θs (saturated";
-        QTest::newRow("α 0") << "alpha" << 0.0 << "α (1/cm) must be a number above 0.";
-        QTest::newRow("n 1") << "n" << 1.0 << "n must be a number above 1.";
-        QTest::newRow("n 1.01") << "n" << 1.01 << "";
-        QTest::newRow("Ks 0") << "ks" << 0.0 << "Ks (cm/day) must be a number above 0.";
+                                 "number from 0.2 to 0.7.";
+        QTest::newRow("θs 0.7") << "thetaS" << 0.7 << "";
+        QTest::newRow("θs above 0.7") << "thetaS" << 0.71 << "θs (saturated";
+        QTest::newRow("α 0") << "alpha" << 0.0 << "α (1/cm) must be a number from 0.001 to 0.5.";
+        QTest::newRow("n 1") << "n" << 1.0 << "n must be a number from 1.05 to 8.";
+        QTest::newRow("n 1.05") << "n" << 1.05 << "";
+        QTest::newRow("n 8") << "n" << 8.0 << "";
+        QTest::newRow("n 8.5") << "n" << 8.5 << "n must be";
+        QTest::newRow("Ks 0") << "ks" << 0.0 << "Ks (cm/day) must be a number from 0.1 to 5000.";
+        QTest::newRow("Ks 1e-300") << "ks" << 1e-300 << "Ks (cm/day) must be";
         QTest::newRow("Ks not a number") << "ks" << std::nan("") << "Ks (cm/day)";
     }
     void checksEachRule() {

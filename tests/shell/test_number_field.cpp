@@ -8,7 +8,7 @@
 #include <cmath>
 
 namespace {
-const ParameterLimit Alpha{QStringLiteral("α (1/cm)"), 0, false, std::nullopt, true, 0.5};
+const ParameterLimit Alpha{QStringLiteral("α (1/cm)"), 0, false, 1.0, true, 0.5, {}};
 } // namespace
 
 class TestNumberField : public QObject {
@@ -68,12 +68,12 @@ private slots:
         QTest::addColumn<bool>("unusual");
         QTest::newRow("C comma") << "C"
                                  << "0,036"
-                                 << "α (1/cm) must be a number above 0. \"0,036\" is not one: "
+                                 << "α (1/cm) must be a number above 0 to 1. \"0,036\" is not one: "
                                     "numbers are written like 0.036 or 3.6e-2."
                                  << false;
         QTest::newRow("C negative") << "C"
                                     << "-3"
-                                    << "α (1/cm) must be a number above 0." << false;
+                                    << "α (1/cm) must be a number above 0 to 1." << false;
         QTest::newRow("C scientific") << "C"
                                       << "3.6e-2"
                                       << "" << false;
@@ -85,14 +85,14 @@ private slots:
                                        << "" << false;
         QTest::newRow("C empty") << "C"
                                  << ""
-                                 << "α (1/cm) must be a number above 0." << false;
+                                 << "α (1/cm) must be a number above 0 to 1." << false;
         QTest::newRow("de_DE comma") << "de_DE"
                                      << "0,036"
                                      << "" << false;
         QTest::newRow("de_DE point")
             << "de_DE"
             << "0.036"
-            << "α (1/cm) must be a number above 0. \"0.036\" is not one: numbers are written "
+            << "α (1/cm) must be a number above 0 to 1. \"0.036\" is not one: numbers are written "
                "like 0,036 or 3,6e-2."
             << false;
         QTest::newRow("de_DE unusual") << "de_DE"

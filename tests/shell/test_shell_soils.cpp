@@ -308,25 +308,26 @@ private slots:
         QTest::newRow("θr at 1") << "txtThetaR"
                                  << "1"
                                  << "θr (residual water content) must be a number from 0 to "
-                                    "below 1.";
-        QTest::newRow("θr above θs") << "txtThetaR"
-                                     << "0.5"
-                                     << "must be below θs";
+                                    "0.25.";
+        QTest::newRow("θs below its range") << "txtThetaS"
+                                            << "0.15"
+                                            << "θs (saturated water content) must be a number "
+                                               "from 0.2 to 0.7.";
         QTest::newRow("θs 0") << "txtThetaS"
                               << "0"
                               << "θs (saturated water content) must";
         QTest::newRow("α 0") << "txtAlpha"
                              << "0"
-                             << "α (1/cm) must be a number above 0.";
+                             << "α (1/cm) must be a number from 0.001 to 0.5.";
         QTest::newRow("α a point") << "txtAlpha"
                                    << "."
                                    << "α (1/cm) must be";
         QTest::newRow("n 1") << "txtN"
                              << "1"
-                             << "n must be a number above 1.";
+                             << "n must be a number from 1.05 to 8.";
         QTest::newRow("Ks 0") << "txtKs"
                               << "0"
-                              << "Ks (cm/day) must be a number above 0.";
+                              << "Ks (cm/day) must be a number from 0.1 to 5000.";
     }
     void checksEachField() {
         QFETCH(QString, field);
@@ -359,11 +360,13 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("C scientific") << "C"
                                       << "3.6e-2" << 0.036 << "";
-        QTest::newRow("C comma") << "C"
-                                 << "0,036" << 0.0
-                                 << "α (1/cm) must be a number above 0. \"0,036\" is not one";
-        QTest::newRow("C negative") << "C"
-                                    << "-3" << 0.0 << "α (1/cm) must be a number above 0.";
+        QTest::newRow("C comma")
+            << "C"
+            << "0,036" << 0.0
+            << "α (1/cm) must be a number from 0.001 to 0.5. \"0,036\" is not one";
+        QTest::newRow("C negative")
+            << "C"
+            << "-3" << 0.0 << "α (1/cm) must be a number from 0.001 to 0.5.";
         QTest::newRow("de_DE comma") << "de_DE"
                                      << "0,036" << 0.036 << "";
         QTest::newRow("de_DE point")
@@ -417,14 +420,14 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("named");
         QTest::newRow("α") << "txtAlpha"
-                           << "0.8"
-                           << "α (1/cm) of 0.8 is above 0.5";
+                           << "0.4"
+                           << "α (1/cm) of 0.4 is above 0.3";
         QTest::newRow("n") << "txtN"
                            << "4.5"
                            << "n of 4.5 is above 4";
         QTest::newRow("Ks") << "txtKs"
-                            << "6000"
-                            << "Ks (cm/day) of 6000 is above 5000";
+                            << "3000"
+                            << "Ks (cm/day) of 3000 is above 2000";
     }
     void asksBeforeComputingUnusualValues() {
         QFETCH(QString, field);

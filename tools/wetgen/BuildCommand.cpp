@@ -40,6 +40,7 @@ private:
 BuildPlan plan(const QCommandLineParser& parser) {
     BuildPlan plan;
     plan.layout.hours = CommandOptions::wholeNumber(parser, "hours", 1);
+    CommandOptions::limited(parser, "hours", AcceptedRanges::hours());
     const SoilCatalogue catalogue = SoilCatalogue::load(parser.value("soils"));
     plan.soils = catalogue.soils;
     plan.soilSource = catalogue.source;
@@ -74,8 +75,10 @@ int BuildCommand::run(const QStringList& arguments) {
          "n",
          QString::number(std::max(1u, std::thread::hardware_concurrency()))},
         {"soils", "Soil catalogue file.", "file", SoilCatalogue::defaultPath()},
-        {"hours", "Hours per case (a shorter build for checks).", "n",
-         QString::number(defaults.hours)},
+        {"hours",
+         CommandOptions::limitHelp("Hours per case (fewer for a build that checks)",
+                                   AcceptedRanges::hours()),
+         "n", QString::number(defaults.hours)},
         {"shard", "Compute only every N-th case from the K-th (K from 1 to N).", "K/N"},
     });
     CommandOptions::parse(parser, arguments);

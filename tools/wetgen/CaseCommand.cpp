@@ -1,6 +1,7 @@
 #include "tools/wetgen/CaseCommand.h"
 
 #include "frontdb/SoilCatalogue.h"
+#include "physics/Conductivity.h"
 #include "physics/Scenario.h"
 #include "physics/WetgenSettings.h"
 #include "scenario/ScenarioDocument.h"
@@ -13,6 +14,7 @@
 #include <QCommandLineParser>
 #include <QTextStream>
 
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 
@@ -22,6 +24,8 @@ namespace {
     throw std::runtime_error(message.toStdString());
 }
 
+const char* const soilOptions[] = {"theta-r", "theta-s", "alpha", "n", "ks"};
+
 VanGenuchtenParameters soilParameters(const QCommandLineParser& parser) {
     if (parser.isSet("soil")) {
         const SoilCatalogue catalogue = SoilCatalogue::load(parser.value("soils"));
@@ -29,13 +33,16 @@ VanGenuchtenParameters soilParameters(const QCommandLineParser& parser) {
             return soil->parameters;
         fail("no soil named \"" + parser.value("soil") + "\" in " + catalogue.path);
     }
-    for (const char* name : {"theta-r", "theta-s", "alpha", "n", "ks"})
-        if (!parser.isSet(name))
-            fail(QString("give --soil or --") + name);
-    const auto value = [&](const char* name) { return CommandOptions::number(parser, name); };
-    const VanGenuchtenParameters soil{value("theta-r"), value("theta-s"), value("alpha"),
-                                      value("n"), value("ks") / 24.0};
-    const QString problem = SoilCatalogue::problem(soil);
+    std::vector<double> values;
+    for (size_t i = 0; i < std::size(soilOptions); ++i) {
+        if (!parser.isSet(soilOptions[i]))
+            fail(QString("give --soil or --") + soilOptions[i]);
+        values.push_back(
+            CommandOptions::limited(parser, soilOptions[i], AcceptedRanges::soilParameters()[i]));
+    }
+    const VanGenuchtenParameters soil{values[0], values[1], values[2], values[3],
+                                      Conductivity::cmPerHourFromCmPerDay(values[4])};
+    const QString problem = AcceptedRanges::soilProblem(soil);
     if (!problem.isEmpty())
         fail("the soil of --theta-r, --theta-s, --alpha, --n and --ks: " + problem);
     return soil;
@@ -52,15 +59,6 @@ std::vector<SoilRecord> layerSoils(const QCommandLineParser& parser) {
     return soils;
 }
 
-// A number of the option that `valid` accepts; `need` says which.
-double checked(const QCommandLineParser& parser, const QString& name, bool (*valid)(double),
-               const char* need) {
-    const double v = CommandOptions::number(parser, name);
-    if (!valid(v))
-        fail(QString("--%1 needs %2, not %3").arg(name, need, parser.value(name)));
-    return v;
-}
-
 CaseSpec caseRequest(const QCommandLineParser& parser) {
     const QString placement = parser.value("placement");
     if (placement != "surface" && placement != "buried")
@@ -69,29 +67,30 @@ CaseSpec caseRequest(const QCommandLineParser& parser) {
     request.soil = soilParameters(parser);
     request.soil.airEntry =
         parser.isSet("air-entry")
-            ? checked(
-                  parser, "air-entry", [](double v) { return v <= 0; }, "a head of at most 0 cm")
+            ? CommandOptions::limited(parser, "air-entry", AcceptedRanges::airEntryHead())
             : WetgenSettings().airEntryFor(request.soil.n);
     if (parser.isSet("layer"))
         request.layers = LayerOption::layers(parser, layerSoils(parser), WetgenSettings());
-    request.initialHead = checked(
-        parser, "h0", [](double v) { return v < 0; }, "a head below 0 cm");
-    request.flowRate = checked(
-        parser, "flow", [](double v) { return v > 0; }, "a flow rate above 0");
+    request.initialHead = CommandOptions::limited(parser, "h0", AcceptedRanges::initialHead());
+    request.flowRate = CommandOptions::limited(parser, "flow", AcceptedRanges::flowRate());
     request.placement = placement == "buried" ? EmitterGeometry::Placement::Buried
                                               : EmitterGeometry::Placement::Surface;
     request.hours = CommandOptions::wholeNumber(parser, "hours", 1);
-    request.threshold = checked(
-        parser, "threshold", [](double v) { return v >= 0 && v < 1; }, "a value from 0 below 1");
+    CommandOptions::limited(parser, "hours", AcceptedRanges::hours());
+    // 0 chooses the build's rule.
+    request.threshold =
+        CommandOptions::number(parser, "threshold") == 0
+            ? 0.0
+            : CommandOptions::limited(parser, "threshold", AcceptedRanges::threshold());
     return request;
 }
 
 WetgenSettings caseSettings(const QCommandLineParser& parser) {
-    WetgenSettings settings = WetgenSettings().refined(checked(
-        parser, "refine", [](double v) { return v > 0; }, "a factor above 0"));
+    WetgenSettings settings = WetgenSettings().refined(
+        CommandOptions::limited(parser, "refine", AcceptedRanges::refinement()));
     if (parser.isSet("max-step"))
-        settings.controls.maximumStep = checked(
-            parser, "max-step", [](double v) { return v > 0; }, "a step above 0 h");
+        settings.controls.maximumStep =
+            CommandOptions::limited(parser, "max-step", AcceptedRanges::maximumStep());
     return settings;
 }
 
@@ -117,6 +116,10 @@ void print(const CaseResult& result, double initialTheta) {
         << " steps, " << result.iterations << " iterations, " << result.seconds << " s\n";
 }
 
+QString limitHelp(const char* what, size_t parameter) {
+    return CommandOptions::limitHelp(what, AcceptedRanges::soilParameters()[parameter]);
+}
+
 } // namespace
 
 int CaseCommand::run(const QStringList& arguments) {
@@ -131,24 +134,37 @@ int CaseCommand::run(const QStringList& arguments) {
         {"db", "Own soils database whose soils a --layer may name.", "file"},
         {"bundled", "The bundled database that the own soils follow.", "file",
          CommandOptions::bundledDatabase()},
-        {"theta-r", "Residual water content.", "value"},
-        {"theta-s", "Saturated water content.", "value"},
-        {"alpha", "van Genuchten alpha (1/cm).", "value"},
-        {"n", "van Genuchten n.", "value"},
-        {"ks", "Saturated conductivity (cm/day).", "value"},
-        {"h0", "Initial pressure head (cm).", "value", "-1000"},
-        {"flow", "Emitter flow rate (L/h).", "value", "2"},
+        {"theta-r", limitHelp("Residual water content", 0), "value"},
+        {"theta-s", limitHelp("Saturated water content", 1), "value"},
+        {"alpha", limitHelp("van Genuchten alpha (1/cm)", 2), "value"},
+        {"n", limitHelp("van Genuchten n", 3), "value"},
+        {"ks", limitHelp("Saturated conductivity (cm/day)", 4), "value"},
+        {"h0",
+         CommandOptions::limitHelp("Initial pressure head (cm)", AcceptedRanges::initialHead()),
+         "value", "-1000"},
+        {"flow", CommandOptions::limitHelp("Emitter flow rate (L/h)", AcceptedRanges::flowRate()),
+         "value", "2"},
         {"placement", "surface or buried.", "place", "surface"},
-        {"hours", "Duration in whole hours, watering included.", "value", "48"},
-        {"threshold", "Front threshold (rise of water content); default: the build's rule.",
+        {"hours", CommandOptions::limitHelp("Duration in whole hours", AcceptedRanges::hours()),
+         "value", "48"},
+        {"threshold",
+         CommandOptions::limitHelp("Front threshold (rise of water content); 0: the build's rule",
+                                   AcceptedRanges::threshold()),
          "value", "0"},
-        {"refine", "Divide every cell size by this factor.", "value", "1"},
-        {"max-step", "Largest time step (h).", "value"},
+        {"refine",
+         CommandOptions::limitHelp("Divide every cell size by this factor",
+                                   AcceptedRanges::refinement()),
+         "value", "1"},
+        {"max-step",
+         CommandOptions::limitHelp("Largest time step (h)", AcceptedRanges::maximumStep()),
+         "value"},
         {"air-entry",
-         QString("Air-entry head of the hydraulic functions (cm, <= 0); default: the build's "
-                 "rule (0, or %1 for n < %2).")
-             .arg(WetgenSettings().airEntryHead)
-             .arg(WetgenSettings().standardFromN),
+         CommandOptions::limitHelp(
+             QString("Air-entry head of the hydraulic functions (cm); default: the build's "
+                     "rule (0, or %1 for n < %2)")
+                 .arg(WetgenSettings().airEntryHead)
+                 .arg(WetgenSettings().standardFromN),
+             AcceptedRanges::airEntryHead()),
          "value"},
         {"field", "Write the water-content field of every hour to this CSV file.", "file"},
     });
@@ -164,6 +180,14 @@ int CaseCommand::run(const QStringList& arguments) {
         field.emplace(parser.value("field"));
     const ScenarioResult result = Scenario::run(spec, settings);
     print(result.summary, result.initialTheta);
+    // An unsound case leaves no field file and no document behind.
+    if (result.summary.worstMassBalance > settings.massBalanceLimit) {
+        QTextStream(stderr) << QString("ombrix-wetgen: the mass balance missed its limit of %1: "
+                                       "an error of %2; the case is not sound\n")
+                                   .arg(settings.massBalanceLimit)
+                                   .arg(result.summary.worstMassBalance);
+        return 1;
+    }
     if (field)
         field->write(result);
     if (document) {

@@ -77,6 +77,19 @@ double CommandOptions::number(const QCommandLineParser& parser, const QString& n
     return value;
 }
 
+double CommandOptions::limited(const QCommandLineParser& parser, const QString& name,
+                               const ParameterLimit& limit) {
+    const double value = number(parser, name);
+    if (!limit.admits(value))
+        fail(QString("--%1 needs a number %2, not %3: %4")
+                 .arg(name, limit.range(), parser.value(name), limit.reason));
+    return value;
+}
+
+QString CommandOptions::limitHelp(const QString& what, const ParameterLimit& limit) {
+    return QString("%1, %2 (%3).").arg(what, limit.range(), limit.reason);
+}
+
 QCommandLineOption CommandOptions::outputOption() {
     return {{"o", "output"}, "Database file to write.", "file"};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "physics/AcceptedRanges.h"
+
 #include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
@@ -21,6 +23,11 @@ public:
     static double number(const QCommandLineParser& parser, const QString& name);
     // The bundled database of the program folder.
     static QString bundledDatabase();
+    // A number inside the limit; a refusal names the option, its range and the reason.
+    static double limited(const QCommandLineParser& parser, const QString& name,
+                          const ParameterLimit& limit);
+    // The help text of an option with a limit: "what, from 0.1 to 20 (reason)."
+    static QString limitHelp(const QString& what, const ParameterLimit& limit);
     // -o FILE, and the file it gives.
     static QCommandLineOption outputOption();
     static QString output(const QCommandLineParser& parser);

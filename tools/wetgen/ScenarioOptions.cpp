@@ -95,10 +95,6 @@ QList<QCommandLineOption> ScenarioOptions::options() {
 }
 
 ScenarioSpec ScenarioOptions::scenario(const QCommandLineParser& parser, const CaseSpec& request) {
-    if (request.hours > ScenarioLimits::maxHours)
-        fail(QString("--hours needs at most %1 hours, not %2")
-                 .arg(ScenarioLimits::maxHours)
-                 .arg(request.hours));
     ScenarioSpec spec;
     spec.emitterCase = request;
     spec.watering = watering(parser, request.hours);

@@ -1,5 +1,6 @@
 #include "tools/wetgen/SoilCommand.h"
 
+#include "physics/Conductivity.h"
 #include "physics/WetgenSettings.h"
 #include "soils/OwnSoilAddition.h"
 #include "soils/OwnSoilRules.h"
@@ -84,7 +85,7 @@ SoilRecord describedSoil(const QCommandLineParser& parser, const BundledDatabase
                     ("give all five parameters; --" + name + " is missing").toStdString());
         soil.parameters = {number(parser, "theta-r"), number(parser, "theta-s"),
                            number(parser, "alpha"), number(parser, "n"),
-                           number(parser, "ks") / 24.0};
+                           Conductivity::cmPerHourFromCmPerDay(number(parser, "ks"))};
         soil.texture.clear();
         soil.classification.clear();
         soil.clayPercent = 0;

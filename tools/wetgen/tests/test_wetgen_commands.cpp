@@ -114,7 +114,7 @@ void TestWetgenCommands::badRequestIsRefusedBeforeComputing_data() {
         "%D/soils.csv: no soils (give the header line, then one soil a line)");
     row("catalogue: thetaR above thetaS", catalogueBuild,
         header + "Sand,Coarse,3,USDA sand,0.45,0.43,0.145,2.68,712.8\n",
-        "%D/soils.csv line 2: the water contents need 0 <= ThetaR < ThetaS <= 1");
+        "%D/soils.csv line 2: θr (residual water content) must be a number from 0 to 0.25.");
     row("catalogue: a name twice", catalogueBuild, good + "\r\nsand," + sand.mid(5),
         "%D/soils.csv line 5: sand is already on line 3");
     row("catalogue: a word for a number", catalogueBuild,
@@ -137,7 +137,7 @@ void TestWetgenCommands::badRequestIsRefusedBeforeComputing_data() {
         "%D/soils.csv line 2: the soil has no name");
     row("catalogue: n of 1", catalogueBuild,
         header + "Sand,Coarse,3,USDA sand,0.045,0.43,0.145,1,712.8\n",
-        "%D/soils.csv line 2: N must be above 1");
+        "%D/soils.csv line 2: n must be a number from 1.05 to 8.");
     row("catalogue: clay over 100 %", catalogueBuild,
         header + "Sand,Coarse,130,USDA sand,0.045,0.43,0.145,2.68,712.8\n",
         "%D/soils.csv line 2: ClayPercent must be 0 to 100");
@@ -150,23 +150,43 @@ void TestWetgenCommands::badRequestIsRefusedBeforeComputing_data() {
     row("case: a parameter missing", "case --theta-r 0.1 --theta-s 0.4 --alpha 0.1 --n 2", {},
         "give --soil or --ks");
     row("case: thetaR above thetaS", "case --theta-r 0.5 --theta-s 0.4 --alpha 0.1 --n 2 --ks 10",
-        {}, "the water contents need 0 <= ThetaR < ThetaS <= 1");
+        {}, "--theta-r needs a number from 0 to 0.25, not 0.5: class means");
+    row("case: thetaS too near thetaR",
+        "case --theta-r 0.2 --theta-s 0.25 --alpha 0.1 --n 2 --ks 10", {},
+        "θs (saturated water content) must exceed θr (residual water content) by at least 0.1");
+    row("case: a tiny Ks", "case --theta-r 0.1 --theta-s 0.4 --alpha 0.1 --n 2 --ks 1e-300", {},
+        "--ks needs a number from 0.1 to 5000, not 1e-300: class means");
+    row("case: a tiny alpha", "case --theta-r 0.1 --theta-s 0.4 --alpha 1e-300 --n 2 --ks 10", {},
+        "--alpha needs a number from 0.001 to 0.5, not 1e-300");
+    row("case: n of a uniform sand and more",
+        "case --theta-r 0.1 --theta-s 0.4 --alpha 0.1 --n 9 --ks 10", {},
+        "--n needs a number from 1.05 to 8, not 9");
     row("case: a word for Ks", "case --theta-r 0.1 --theta-s 0.4 --alpha 0.1 --n 2 --ks abc", {},
         "--ks needs a number, not \"abc\"");
     row("case: hours not whole", soilCase + "--hours 2.5", good,
         "--hours needs a whole number of at least 1, not \"2.5\"");
-    row("case: no flow", soilCase + "--flow 0", good, "--flow needs a flow rate above 0, not 0");
-    row("case: saturated start", soilCase + "--h0 0", good, "--h0 needs a head below 0 cm, not 0");
+    row("case: no flow", soilCase + "--flow 0", good,
+        "--flow needs a number from 0.1 to 50, not 0");
+    row("case: a tiny flow", soilCase + "--flow 1e-300", good,
+        "--flow needs a number from 0.1 to 50, not 1e-300");
+    row("case: saturated start", soilCase + "--h0 0", good,
+        "--h0 needs a number from -15000 to -50, not 0");
+    row("case: a million hours", soilCase + "--hours 1000000", good,
+        "--hours needs a number from 1 to 96, not 1000000");
     row("case: unknown placement", soilCase + "--placement sideways", good,
         "--placement is surface or buried, not \"sideways\"");
     row("case: no refinement", soilCase + "--refine 0", good,
-        "--refine needs a factor above 0, not 0");
+        "--refine needs a number from 0.5 to 4, not 0");
+    row("case: refined a hundredfold", soilCase + "--refine 100", good,
+        "--refine needs a number from 0.5 to 4, not 100");
     row("case: no time step", soilCase + "--max-step -1", good,
-        "--max-step needs a step above 0 h, not -1");
+        "--max-step needs a number from 0.001 to 1, not -1");
+    row("case: a tiny time step", soilCase + "--max-step 1e-300", good,
+        "--max-step needs a number from 0.001 to 1, not 1e-300");
     row("case: negative threshold", soilCase + "--threshold -0.1", good,
-        "--threshold needs a value from 0 below 1, not -0.1");
+        "--threshold needs a number from 0.001 to 0.1, not -0.1");
     row("case: positive air entry", soilCase + "--air-entry 2", good,
-        "--air-entry needs a head of at most 0 cm, not 2");
+        "--air-entry needs a number from -10 to 0, not 2");
     row("case: a layer of an unknown soil", soilCase + "--layer Clay@0.3", good,
         "--layer Clay@0.3 (layer 2): no soil named \"Clay\" in the catalogue or the own soils");
     row("case: a layer without its depth", soilCase + "--layer Sand", good,

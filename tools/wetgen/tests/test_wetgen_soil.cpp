@@ -161,7 +161,7 @@ private slots:
         QTest::newRow("θs above 1")
             << QStringList{"--name",  "x",   "--theta-r", "0", "--theta-s", "1.2",
                            "--alpha", "0.1", "-n",        "2", "--ks",      "5"}
-            << "θs (saturated water content) must be a number above 0 to 1.";
+            << "θs (saturated water content) must be a number from 0.2 to 0.7.";
         QTest::newRow("a name too long")
             << QStringList{"--name", QString(51, 'x'), "--like", "Loam"} << "at most 50 characters";
     }
