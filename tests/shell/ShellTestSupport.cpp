@@ -2,6 +2,11 @@
 
 #include "data/basSafeRoutines.h"
 #include "platform/widgets/UserMessage.h"
+#include "shell/basGlobals.h"
+#include "shell/basMDIMain.h"
+#include "shell/frmMDIMain.h"
+#include "tests/shell/SimulationDatabase.h"
+#include "tests/support/FixtureFolder.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -12,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
+#include <QTest>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -185,4 +191,19 @@ QStringList unnamedControls(QWidget* window) {
     QStringList unnamed;
     collectUnnamed(QAccessible::queryAccessibleInterface(window), unnamed);
     return unnamed;
+}
+
+QString showMainFrame(std::unique_ptr<FixtureFolder>& folder, std::unique_ptr<frmMDIMain>& frame) {
+    folder = std::make_unique<FixtureFolder>();
+    writeSimulationDatabase(folder->filePath("trickle.mdb"));
+    intSimWindowCount = 0;
+    frame = std::make_unique<frmMDIMain>();
+    const QString problem = InitMainFrame(frame.get());
+    if (!problem.isEmpty())
+        return problem;
+    frame->resize(1000, 800);
+    frame->show();
+    return QTest::qWaitForWindowExposed(frame.get())
+               ? QString()
+               : QStringLiteral("the main frame is not shown");
 }

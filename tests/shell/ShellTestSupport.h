@@ -4,8 +4,11 @@
 #include <QPalette>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
+class FixtureFolder;
 class QWidget;
+class frmMDIMain;
 
 // The program's pauses read a tick count that runs 25 milliseconds on at each reading while
 // this lives: the start-up pause ends after a score of turns of the event loop, as the real
@@ -56,3 +59,8 @@ QStringList unreadableTexts(const QWidget* window);
 // The controls of a window, as its accessibility interface shows them, that have no
 // accessible name, each as "object name (role)".
 QStringList unnamedControls(QWidget* window);
+
+// A fresh fixture folder holding the simulation database into folder, and the program's main
+// frame on it into frame, shown at 1000 x 800 with no simulation window counted yet; what went
+// wrong, empty when the frame is shown.
+QString showMainFrame(std::unique_ptr<FixtureFolder>& folder, std::unique_ptr<frmMDIMain>& frame);

@@ -12,6 +12,7 @@
 #include "shell/frmDesign.h"
 #include "shell/frmMDIMain.h"
 #include "shell/frmMain.h"
+#include "tests/shell/ShellTestSupport.h"
 #include "tests/shell/SimulationDatabase.h"
 #include "tests/support/FixtureFolder.h"
 
@@ -54,14 +55,7 @@ class TestShellDesign : public QObject {
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
     void init() {
-        m_folder = std::make_unique<FixtureFolder>();
-        writeSimulationDatabase(m_folder->filePath("trickle.mdb"));
-        intSimWindowCount = 0;
-        m_frame = std::make_unique<frmMDIMain>();
-        QCOMPARE(InitMainFrame(m_frame.get()), QString());
-        m_frame->resize(1000, 800);
-        m_frame->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
+        QCOMPARE(showMainFrame(m_folder, m_frame), QString());
         m_window = openWindow();
     }
     void cleanup() {

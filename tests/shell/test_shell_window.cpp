@@ -35,16 +35,7 @@ class TestShellWindow : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
-    void init() {
-        m_folder = std::make_unique<FixtureFolder>();
-        writeSimulationDatabase(m_folder->filePath("trickle.mdb"));
-        intSimWindowCount = 0;
-        m_frame = std::make_unique<frmMDIMain>();
-        QCOMPARE(InitMainFrame(m_frame.get()), QString());
-        m_frame->resize(1000, 800);
-        m_frame->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
-    }
+    void init() { QCOMPARE(showMainFrame(m_folder, m_frame), QString()); }
     void cleanup() {
         m_frame.reset();
         m_folder.reset();

@@ -97,20 +97,13 @@ QString DesignOptions::usage() {
 std::optional<DesignOptions> DesignOptions::parse(const QStringList& arguments, QString& error) {
     QCommandLineParser parser;
     addOptions(parser);
-    if (!parser.parse(arguments)) {
-        error = parser.errorText();
+    const std::optional<CommandLineRequest> request = parseCommandLine(parser, arguments, error);
+    if (!request)
         return std::nullopt;
-    }
     DesignOptions options;
-    if (parser.isSet("help") || parser.isSet("version")) {
-        options.request = parser.isSet("help") ? Request::Help : Request::Version;
+    options.request = *request;
+    if (*request != CommandLineRequest::Run)
         return options;
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        error =
-            QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first());
-        return std::nullopt;
-    }
     for (const char* name : Required) {
         if (!parser.isSet(name)) {
             error = QStringLiteral("--%1 is required").arg(QLatin1String(name));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/CaseWindow.h"
+#include "data/CommandLineRequest.h"
 #include "design/BulbDesign.h"
 
 #include <QString>
@@ -9,9 +10,7 @@
 
 // What ombrix-design is asked to do, read from its command line.
 struct DesignOptions {
-    enum class Request { Answer, Help, Version };
-
-    Request request = Request::Answer;
+    CommandLineRequest request = CommandLineRequest::Run;
     CaseChoice choice;
     DesignInputs inputs;
     QString folder; // stands in for the program folder

@@ -65,14 +65,8 @@ int main(int argc, char** argv) {
         DesignOptions::parse(QCoreApplication::arguments(), error);
     if (!options)
         return fail(BadRequest, error + QStringLiteral(" (see --help)"));
-    if (options->request == DesignOptions::Request::Help) {
-        std::fputs(qPrintable(DesignOptions::usage()), stdout);
+    if (printCommandLineRequest(options->request, DesignOptions::usage()))
         return 0;
-    }
-    if (options->request == DesignOptions::Request::Version) {
-        std::printf("ombrix-design %s\n", OMBRIX_VERSION);
-        return 0;
-    }
     try {
         return answer(*options);
     } catch (const NumberedError& failure) {

@@ -58,25 +58,18 @@ QString RenderOptions::usage() {
 std::optional<RenderOptions> RenderOptions::parse(const QStringList& arguments, QString& error) {
     QCommandLineParser parser;
     addOptions(parser);
-    if (!parser.parse(arguments)) {
-        error = parser.errorText();
+    const std::optional<CommandLineRequest> request = parseCommandLine(parser, arguments, error);
+    if (!request)
         return std::nullopt;
-    }
     RenderOptions options;
-    if (parser.isSet("help") || parser.isSet("version")) {
-        options.request = parser.isSet("help") ? Request::Help : Request::Version;
+    options.request = *request;
+    if (*request != CommandLineRequest::Run)
         return options;
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        error =
-            QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first());
-        return std::nullopt;
-    }
     if (parser.isSet("buried") && parser.isSet("surface")) {
         error = QStringLiteral("--buried and --surface exclude each other");
         return std::nullopt;
     }
-    options.request = parser.isSet("list") ? Request::List : Request::Draw;
+    options.list = parser.isSet("list");
     // An empty value stands for the default inside; given on the command line it is a slip.
     for (const QString& name : {QStringLiteral("flow"), QStringLiteral("time")})
         if (parser.isSet(name) && parser.value(name).trimmed().isEmpty()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/CaseWindow.h"
+#include "data/CommandLineRequest.h"
 
 #include <QSize>
 #include <QString>
@@ -9,9 +10,8 @@
 
 // What ombrix-render is asked to do, read from its command line.
 struct RenderOptions {
-    enum class Request { Draw, List, Help, Version };
-
-    Request request = Request::Draw;
+    CommandLineRequest request = CommandLineRequest::Run;
+    bool list = false; // the cases to choose from on standard output, in place of a drawing
     CaseChoice choice{QStringLiteral("1"), QString(), QStringLiteral("24")};
     QSize size{450, 700};
     QString folder;                                       // stands in for the program folder

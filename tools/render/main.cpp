@@ -58,7 +58,7 @@ int render(const RenderOptions& options) {
     window.show();
     QCoreApplication::processEvents();
     QString problem = window.loadLists();
-    if (problem.isEmpty() && options.request == RenderOptions::Request::List) {
+    if (problem.isEmpty() && options.list) {
         std::fputs(qPrintable(window.listing()), stdout);
         return 0;
     }
@@ -84,14 +84,8 @@ int main(int argc, char** argv) {
         RenderOptions::parse(QCoreApplication::arguments(), error);
     if (!options)
         return fail(BadRequest, error + QStringLiteral(" (see --help)"));
-    if (options->request == RenderOptions::Request::Help) {
-        std::fputs(qPrintable(RenderOptions::usage()), stdout);
+    if (printCommandLineRequest(options->request, RenderOptions::usage()))
         return 0;
-    }
-    if (options->request == RenderOptions::Request::Version) {
-        std::printf("ombrix-render %s\n", OMBRIX_VERSION);
-        return 0;
-    }
     try {
         return render(*options);
     } catch (const NumberedError& failure) {
