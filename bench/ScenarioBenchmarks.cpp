@@ -31,14 +31,14 @@ ScenarioInputs loam(int hours) {
 ScenarioDocument computed(int hours) {
     ScenarioDocument d;
     d.inputs = loam(hours);
-    d.result = Scenario::run(d.inputs.spec(), WetgenSettings());
+    d.result = Scenario::run(d.inputs.plan(), WetgenSettings());
     return d;
 }
 
 void compute24(benchmark::State& state) {
     const ScenarioInputs in = loam(24);
     for (auto _ : state)
-        benchmark::DoNotOptimize(Scenario::run(in.spec(), WetgenSettings()));
+        benchmark::DoNotOptimize(Scenario::run(in.plan(), WetgenSettings()));
 }
 
 void stepHour(benchmark::State& state) {

@@ -125,11 +125,11 @@ double WaterField::gainedWater(double initialTheta) const {
     return sum;
 }
 
-ScenarioResult Scenario::run(const ScenarioSpec& spec, const WetgenSettings& settings,
+ScenarioResult Scenario::run(const ScenarioPlan& plan, const WetgenSettings& settings,
                              CaseObserver* observer) {
     CaseObserver quiet;
     const auto start = std::chrono::steady_clock::now();
-    const CaseSpec& request = spec.emitterCase;
+    const CaseSpec& request = plan.emitterCase;
     const QString layerProblem = SoilLayer::problem(request.layers, settings.profileDepth);
     if (!layerProblem.isEmpty())
         throw std::invalid_argument(layerProblem.toStdString());
@@ -140,13 +140,13 @@ ScenarioResult Scenario::run(const ScenarioSpec& spec, const WetgenSettings& set
     emitter.flow = request.flowRate * cm3PerL;
     emitter.cavityRadius = settings.cavityRadius;
     const bool buried = request.placement == EmitterGeometry::Placement::Buried;
-    emitter.depth = buried ? spec.emitterDepth : 0.0;
+    emitter.depth = buried ? plan.emitterDepth : 0.0;
 
     const AxisGrid r = AxisGrid::outward(settings.spacing, 0, settings.initialRadius);
     const ProfileAxis depthAxis(settings.spacing, emitter.depth, soils.profile().interfaces());
     const AxisGrid z = depthAxis.initial(settings.initialDepth);
     const double h0 =
-        std::isnan(spec.initialTheta) ? request.initialHead : soil.head(spec.initialTheta);
+        std::isnan(plan.initialTheta) ? request.initialHead : soil.head(plan.initialTheta);
     checkMeshSize(r, z, settings, 0);
     RichardsSolver solver(soils.profile(), r, z, emitter, h0, settings.controls);
 
@@ -157,7 +157,7 @@ ScenarioResult Scenario::run(const ScenarioSpec& spec, const WetgenSettings& set
                            ? request.threshold
                            : settings.threshold(request.soil.thetaS, solver.initialTheta());
     Run running{solver,
-                spec.watering,
+                plan.watering,
                 settings,
                 depthAxis,
                 observer ? *observer : quiet,

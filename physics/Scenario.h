@@ -15,7 +15,7 @@ struct ScenarioLimits {
 
 // An emitter case followed through any watering schedule: the case gives the soil, the
 // initial head, the flow rate and the placement, and its hours are the whole time followed.
-struct ScenarioSpec {
+struct ScenarioPlan {
     CaseSpec emitterCase;
     WateringSchedule watering;
     double emitterDepth = 25; // cm, centre of a buried emitter's cavity
@@ -48,6 +48,6 @@ struct ScenarioResult {
 // the emitter on and off on the schedule's times exactly.
 class Scenario {
 public:
-    static ScenarioResult run(const ScenarioSpec& spec, const WetgenSettings& settings,
+    static ScenarioResult run(const ScenarioPlan& plan, const WetgenSettings& settings,
                               CaseObserver* observer = nullptr);
 };

@@ -5,9 +5,9 @@
 
 CaseResult WettingCase::run(const CaseSpec& request, const WetgenSettings& settings,
                             CaseObserver* observer) {
-    ScenarioSpec spec;
-    spec.emitterCase = request;
-    spec.watering = WateringSchedule::single(request.hours);
-    spec.emitterDepth = settings.emitterDepth;
-    return Scenario::run(spec, settings, observer).summary;
+    ScenarioPlan plan;
+    plan.emitterCase = request;
+    plan.watering = WateringSchedule::single(request.hours);
+    plan.emitterDepth = settings.emitterDepth;
+    return Scenario::run(plan, settings, observer).summary;
 }

@@ -39,8 +39,8 @@ QString ScenarioInputs::problem() const {
     return {};
 }
 
-ScenarioSpec ScenarioInputs::spec() const {
-    ScenarioSpec s;
+ScenarioPlan ScenarioInputs::plan() const {
+    ScenarioPlan s;
     s.emitterCase.soil = soil;
     s.emitterCase.flowRate = flowRate;
     s.emitterCase.placement =

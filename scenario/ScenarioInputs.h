@@ -24,5 +24,5 @@ struct ScenarioInputs {
     // "" when the inputs make a scenario, else the first that does not, with its range.
     QString problem() const;
     // The scenario the solver runs; the inputs must have no problem.
-    ScenarioSpec spec() const;
+    ScenarioPlan plan() const;
 };

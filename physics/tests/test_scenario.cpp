@@ -14,16 +14,16 @@ Q_DECLARE_METATYPE(std::vector<double>)
 namespace {
 
 // Cells twice the database's: the balance and the schedule do not depend on the resolution.
-ScenarioSpec loam(EmitterGeometry::Placement placement, const std::vector<double>& onOff,
+ScenarioPlan loam(EmitterGeometry::Placement placement, const std::vector<double>& onOff,
                   int hours) {
-    ScenarioSpec spec;
-    spec.emitterCase.soil = {0.078, 0.43, 0.036, 1.56, 24.96 / 24, 0};
-    spec.emitterCase.initialHead = -1000;
-    spec.emitterCase.flowRate = 2;
-    spec.emitterCase.placement = placement;
-    spec.emitterCase.hours = hours;
-    spec.watering = WateringSchedule::pulses(onOff);
-    return spec;
+    ScenarioPlan plan;
+    plan.emitterCase.soil = {0.078, 0.43, 0.036, 1.56, 24.96 / 24, 0};
+    plan.emitterCase.initialHead = -1000;
+    plan.emitterCase.flowRate = 2;
+    plan.emitterCase.placement = placement;
+    plan.emitterCase.hours = hours;
+    plan.watering = WateringSchedule::pulses(onOff);
+    return plan;
 }
 
 // Hours of watering up to time t of on/off durations.
@@ -113,11 +113,11 @@ void TestScenario::waterConservedAfterWateringStops() {
     QFETCH(std::vector<double>, onOff);
     const auto placement =
         buried ? EmitterGeometry::Placement::Buried : EmitterGeometry::Placement::Surface;
-    const ScenarioSpec spec = loam(placement, onOff, 5);
-    const ScenarioResult result = Scenario::run(spec, coarse());
+    const ScenarioPlan plan = loam(placement, onOff, 5);
+    const ScenarioResult result = Scenario::run(plan, coarse());
     QCOMPARE(result.summary.hours.size(), size_t(5));
     QCOMPARE(result.fields.size(), size_t(5));
-    const double total = 2 * spec.watering.wateredHours();
+    const double total = 2 * plan.watering.wateredHours();
     for (const HourResult& h : result.summary.hours) {
         const QString at = QString("hour %1").arg(h.hour);
         // The emitter gave its flow while it ran, and nothing since.

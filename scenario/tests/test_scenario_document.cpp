@@ -24,7 +24,7 @@ ScenarioDocument computed() {
     d.inputs.hours = 3;
     d.inputs.initial = ScenarioInputs::Initial::WaterContent;
     d.inputs.initialValue = 0.2;
-    d.result = Scenario::run(d.inputs.spec(), WetgenSettings().refined(0.5));
+    d.result = Scenario::run(d.inputs.plan(), WetgenSettings().refined(0.5));
     return d;
 }
 

@@ -17,7 +17,7 @@ ScenarioDocument computed() {
     d.inputs.flowRate = 2;
     d.inputs.watering = {1};
     d.inputs.hours = 2;
-    d.result = Scenario::run(d.inputs.spec(), WetgenSettings().refined(0.5));
+    d.result = Scenario::run(d.inputs.plan(), WetgenSettings().refined(0.5));
     return d;
 }
 

@@ -170,15 +170,15 @@ int CaseCommand::run(const QStringList& arguments) {
     });
     parser.addOptions(ScenarioOptions::options());
     CommandOptions::parse(parser, arguments);
-    const ScenarioSpec spec = ScenarioOptions::scenario(parser, caseRequest(parser));
+    const ScenarioPlan plan = ScenarioOptions::scenario(parser, caseRequest(parser));
     const WetgenSettings settings = caseSettings(parser);
     std::optional<ScenarioDocument> document;
     if (parser.isSet("save"))
-        document.emplace().inputs = ScenarioOptions::inputs(parser, spec, soilName(parser));
+        document.emplace().inputs = ScenarioOptions::inputs(parser, plan, soilName(parser));
     std::optional<FieldFile> field;
     if (parser.isSet("field"))
         field.emplace(parser.value("field"));
-    const ScenarioResult result = Scenario::run(spec, settings);
+    const ScenarioResult result = Scenario::run(plan, settings);
     print(result.summary, result.initialTheta);
     // An unsound case leaves no field file and no document behind.
     if (result.summary.worstMassBalance > settings.massBalanceLimit) {

@@ -94,18 +94,18 @@ QList<QCommandLineOption> ScenarioOptions::options() {
     };
 }
 
-ScenarioSpec ScenarioOptions::scenario(const QCommandLineParser& parser, const CaseSpec& request) {
-    ScenarioSpec spec;
-    spec.emitterCase = request;
-    spec.watering = watering(parser, request.hours);
-    spec.emitterDepth = emitterDepth(parser, request.placement);
-    spec.initialTheta = initialTheta(parser, request.soil);
-    return spec;
+ScenarioPlan ScenarioOptions::scenario(const QCommandLineParser& parser, const CaseSpec& request) {
+    ScenarioPlan plan;
+    plan.emitterCase = request;
+    plan.watering = watering(parser, request.hours);
+    plan.emitterDepth = emitterDepth(parser, request.placement);
+    plan.initialTheta = initialTheta(parser, request.soil);
+    return plan;
 }
 
-ScenarioInputs ScenarioOptions::inputs(const QCommandLineParser& parser, const ScenarioSpec& spec,
+ScenarioInputs ScenarioOptions::inputs(const QCommandLineParser& parser, const ScenarioPlan& plan,
                                        const QString& soilName) {
-    const CaseSpec& c = spec.emitterCase;
+    const CaseSpec& c = plan.emitterCase;
     if (!c.layers.empty())
         fail("--save keeps a soil of one layer, not the layers of --layer");
     ScenarioInputs in;
@@ -113,12 +113,12 @@ ScenarioInputs ScenarioOptions::inputs(const QCommandLineParser& parser, const S
     in.soil = c.soil;
     in.flowRate = c.flowRate;
     in.buried = c.placement == EmitterGeometry::Placement::Buried;
-    in.emitterDepth = spec.emitterDepth / 100;
-    in.watering = spec.watering.durations();
+    in.emitterDepth = plan.emitterDepth / 100;
+    in.watering = plan.watering.durations();
     in.hours = c.hours;
     const bool byTheta = parser.isSet("theta0");
     in.initial = byTheta ? ScenarioInputs::Initial::WaterContent : ScenarioInputs::Initial::Head;
-    in.initialValue = byTheta ? spec.initialTheta : c.initialHead;
+    in.initialValue = byTheta ? plan.initialTheta : c.initialHead;
     const QString problem = in.problem();
     if (!problem.isEmpty())
         fail("--save: " + problem);

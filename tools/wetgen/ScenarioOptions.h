@@ -14,9 +14,9 @@ class ScenarioOptions {
 public:
     static QList<QCommandLineOption> options();
     // The scenario of the parsed options around `request` (its hours the whole time followed).
-    static ScenarioSpec scenario(const QCommandLineParser& parser, const CaseSpec& request);
+    static ScenarioPlan scenario(const QCommandLineParser& parser, const CaseSpec& request);
     // The inputs a document keeps of that scenario, checked as the program checks them;
     // `soilName` names the soil.
-    static ScenarioInputs inputs(const QCommandLineParser& parser, const ScenarioSpec& spec,
+    static ScenarioInputs inputs(const QCommandLineParser& parser, const ScenarioPlan& plan,
                                  const QString& soilName);
 };

@@ -129,22 +129,22 @@ void TestWetgenScenario::scenarioOfAListedCaseGivesTheDatabaseRows() {
     QFETCH(bool, buried);
     QFETCH(int, hours);
     const WetgenSettings settings;
-    ScenarioSpec spec;
+    ScenarioPlan plan;
     const SoilCatalogue catalogue = SoilCatalogue::load(SoilCatalogue::defaultPath());
     const SoilRecord* record = catalogue.find(soil); // lives as long as the catalogue
     QVERIFY(record);
-    spec.emitterCase.soil = record->parameters;
-    spec.emitterCase.soil.airEntry = settings.airEntryFor(record->parameters.n);
+    plan.emitterCase.soil = record->parameters;
+    plan.emitterCase.soil.airEntry = settings.airEntryFor(record->parameters.n);
     for (const InitialState& s : DatabaseLayout().states)
         if (s.suffix == state)
-            spec.emitterCase.initialHead = s.head;
-    spec.emitterCase.flowRate = flow;
-    spec.emitterCase.placement =
+            plan.emitterCase.initialHead = s.head;
+    plan.emitterCase.flowRate = flow;
+    plan.emitterCase.placement =
         buried ? EmitterGeometry::Placement::Buried : EmitterGeometry::Placement::Surface;
-    spec.emitterCase.hours = hours;
-    spec.watering = WateringSchedule::single(hours);
-    spec.emitterDepth = settings.emitterDepth;
-    const ScenarioResult result = Scenario::run(spec, settings);
+    plan.emitterCase.hours = hours;
+    plan.watering = WateringSchedule::single(hours);
+    plan.emitterDepth = settings.emitterDepth;
+    const ScenarioResult result = Scenario::run(plan, settings);
 
     const std::vector<Row> stored = databaseRows(soil, flow, state, buried, hours);
     QCOMPARE(stored.size(), size_t(hours));
