@@ -204,26 +204,44 @@ void RichardsSolver::addFlux(const std::array<int, 4>& entry, int a, int b, doub
 }
 
 // The Newton system of one step: the Jacobian in `matrix` and minus the residual (the
-// imbalance of water per cell, cm3/h) in `rhs`.
+// imbalance of water per cell, cm3/h) in `rhs`, term by term.
 void RichardsSolver::assemble(double step) {
-    const int n = grid->unknownCount();
     std::fill(matrix.valuePtr(), matrix.valuePtr() + matrix.nonZeros(), 0.0);
     rhs.setZero();
+    addStorage(step);
+    addFaceFluxes();
+    addFreeDrainage();
+    addEmitter();
+}
+
+// Storage: the water a cell gains over the step, V (θ − θ_old) / Δt, with the lumped slope
+// V C / Δt on the diagonal.
+void RichardsSolver::addStorage(double step) {
     double* v = matrix.valuePtr();
     const auto& diagonal = slotTable->diagonal;
-    for (int u = 0; u < n; ++u) {
+    for (int u = 0; u < grid->unknownCount(); ++u) {
         const int k = grid->cellOfUnknown(u);
         const double volume = grid->volume(k);
         v[diagonal[u]] += volume * capacityCell[k] / step;
         rhs[u] -= volume * (thetaCell[k] - thetaOld[k]) / step;
     }
+}
+
+// The conductivity of a face: the arithmetic mean of the two cells' K, each of its own soil,
+// on an interface between two layers too (see tools/wetgen/README.md).
+double RichardsSolver::faceConductivity(const AxisymmetricMesh::Face& face) const {
+    return 0.5 * (kCell[face.a] + kCell[face.b]);
+}
+
+// Darcy's flux through every face between two cells, K_face (G Δh + gravity), with its slopes
+// by both heads (dK/dh enters through each cell's half of the mean).
+void RichardsSolver::addFaceFluxes() {
+    const auto& diagonal = slotTable->diagonal;
     const auto& faces = grid->faces();
     for (size_t f = 0; f < faces.size(); ++f) {
         const auto& face = faces[f];
         const int a = grid->unknown(face.a), b = grid->unknown(face.b);
-        // The arithmetic mean of the two cells' K, each of its own soil, on an interface
-        // between two layers too (see tools/wetgen/README.md).
-        const double kFace = 0.5 * (kCell[face.a] + kCell[face.b]);
+        const double kFace = faceConductivity(face);
         const double drive =
             face.geometry * (headCell[face.a] - headCell[face.b]) + face.gravityArea;
         const std::array<int, 4> entry{diagonal[a], diagonal[b], slotTable->faces[f][0],
@@ -231,6 +249,12 @@ void RichardsSolver::assemble(double step) {
         addFlux(entry, a, b, kFace * drive, kFace * face.geometry + 0.5 * dkCell[face.a] * drive,
                 -kFace * face.geometry + 0.5 * dkCell[face.b] * drive);
     }
+}
+
+// Free drainage at the bottom: a unit gradient, so each bottom cell loses K times its area.
+void RichardsSolver::addFreeDrainage() {
+    double* v = matrix.valuePtr();
+    const auto& diagonal = slotTable->diagonal;
     for (const auto& [k, area] : grid->bottom()) {
         if (!grid->active(k))
             continue;
@@ -238,6 +262,14 @@ void RichardsSolver::assemble(double step) {
         rhs[u] -= kCell[k] * area;
         v[diagonal[u]] += dkCell[k] * area;
     }
+}
+
+// The emitter: its flow enters the soil through the links to the cells it wets, and its row
+// (the last unknown) balances that intake against the flow.
+void RichardsSolver::addEmitter() {
+    const int n = grid->unknownCount();
+    double* v = matrix.valuePtr();
+    const auto& diagonal = slotTable->diagonal;
     if (!running) {
         v[diagonal[n]] = 1.0; // the emitter's unknown stays as it is
         return;

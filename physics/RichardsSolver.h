@@ -115,6 +115,12 @@ private:
     void buildSystem();
     void evaluateCells();
     void assemble(double step);
+    // The four terms of the system, in the order assemble adds them.
+    void addStorage(double step);
+    void addFaceFluxes();
+    void addFreeDrainage();
+    void addEmitter();
+    double faceConductivity(const AxisymmetricMesh::Face& face) const;
     bool solveStep(double dt);
     void chooseNextStep(double step, bool clipped);
     [[noreturn]] void fail(const char* what) const;
