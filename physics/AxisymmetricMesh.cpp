@@ -5,7 +5,7 @@
 
 AxisymmetricMesh::AxisymmetricMesh(const AxisGrid& r, const AxisGrid& z,
                                    const EmitterGeometry& emitter)
-    : rAxis(r), zAxis(z), unknownOf(cellCount(), 0), volumes(cellCount()) {
+    : shape(emitter.shape), rAxis(r), zAxis(z), unknownOf(cellCount(), 0), volumes(cellCount()) {
     if (emitter.placement == EmitterGeometry::Placement::Buried)
         markCavity(emitter);
     for (int k = 0; k < cellCount(); ++k) {
@@ -23,8 +23,16 @@ AxisymmetricMesh::AxisymmetricMesh(const AxisGrid& r, const AxisGrid& z,
 }
 
 double AxisymmetricMesh::ringArea(int i) const {
+    if (shape == EmitterGeometry::Shape::Line)
+        return EmitterGeometry::lineBreadth * rAxis.size(i);
     return std::numbers::pi *
            (rAxis.face(i + 1) * rAxis.face(i + 1) - rAxis.face(i) * rAxis.face(i));
+}
+
+double AxisymmetricMesh::sideArea(int face) const {
+    if (shape == EmitterGeometry::Shape::Line)
+        return EmitterGeometry::lineBreadth;
+    return 2 * std::numbers::pi * rAxis.face(face);
 }
 
 void AxisymmetricMesh::markCavity(const EmitterGeometry& emitter) {
@@ -47,7 +55,7 @@ void AxisymmetricMesh::buildFaces() {
             if (!active(k))
                 continue;
             if (i + 1 < columns() && active(cell(i + 1, j))) {
-                const double area = 2 * std::numbers::pi * rAxis.face(i + 1) * zAxis.size(j);
+                const double area = sideArea(i + 1) * zAxis.size(j);
                 faceList.push_back(
                     {k, cell(i + 1, j), area / (rAxis.centre(i + 1) - rAxis.centre(i)), 0});
             }
@@ -75,8 +83,7 @@ void AxisymmetricMesh::buildCavityLinks() {
                 continue;
             const double halfR = 0.5 * rAxis.size(i), halfZ = 0.5 * zAxis.size(j);
             if (i > 0 && !active(cell(i - 1, j)))
-                linkList.push_back(
-                    {k, 2 * std::numbers::pi * rAxis.face(i) * zAxis.size(j) / halfR, 0, 0});
+                linkList.push_back({k, sideArea(i) * zAxis.size(j) / halfR, 0, 0});
             if (j > 0 && !active(cell(i, j - 1)))
                 linkList.push_back({k, ringArea(i) / halfZ, ringArea(i), 0});
             if (j + 1 < rows() && !active(cell(i, j + 1)))

@@ -7,6 +7,9 @@
 
 // The finite-volume discretisation of an (r, z) half-plane, z downward from the surface:
 // active cells, the faces between them, and the links through which the emitter feeds them.
+// Around a point source the cells are rings about the axis; under a line source (drip tape)
+// the same half-plane is the planar cross-section (x across the line, symmetric about x = 0),
+// its cells the strips on both sides of the plane x = 0 along one metre of line.
 class AxisymmetricMesh {
 public:
     struct Face {
@@ -46,8 +49,12 @@ private:
     void buildFaces();
     void buildSurfaceLinks();
     void buildCavityLinks();
+    // The horizontal area of column i (cm2), and the area per cm of height of the vertical
+    // face at r face i (cm).
     double ringArea(int i) const;
+    double sideArea(int face) const;
 
+    EmitterGeometry::Shape shape;
     AxisGrid rAxis, zAxis;
     std::vector<int> unknownOf, cellOf;
     std::vector<double> volumes;

@@ -65,10 +65,11 @@ HourResult hourResult(const RichardsSolver& solver, int hour, double threshold, 
     return h;
 }
 
-WaterField fieldOf(const RichardsSolver& solver, int hour) {
+WaterField fieldOf(const RichardsSolver& solver, int hour, EmitterGeometry::Shape shape) {
     const AxisymmetricMesh& mesh = solver.mesh();
     WaterField f;
     f.hour = hour;
+    f.shape = shape;
     f.rFaces = mesh.r().faces();
     f.zFaces = mesh.z().faces();
     f.theta.assign(mesh.cellCount(), NAN);
@@ -112,6 +113,12 @@ struct Run {
 
 } // namespace
 
+double WaterField::columnArea(int i) const {
+    if (shape == EmitterGeometry::Shape::Line)
+        return EmitterGeometry::lineBreadth * (rFaces[i + 1] - rFaces[i]);
+    return std::numbers::pi * (rFaces[i + 1] * rFaces[i + 1] - rFaces[i] * rFaces[i]);
+}
+
 double WaterField::gainedWater(double initialTheta) const {
     double sum = 0;
     for (int j = 0; j < rows(); ++j)
@@ -119,8 +126,7 @@ double WaterField::gainedWater(double initialTheta) const {
             const double t = theta[j * columns() + i];
             if (std::isnan(t))
                 continue;
-            const double ring = rFaces[i + 1] * rFaces[i + 1] - rFaces[i] * rFaces[i];
-            sum += std::numbers::pi * ring * (zFaces[j + 1] - zFaces[j]) * (t - initialTheta);
+            sum += columnArea(i) * (zFaces[j + 1] - zFaces[j]) * (t - initialTheta);
         }
     return sum;
 }
@@ -137,6 +143,7 @@ ScenarioResult Scenario::run(const ScenarioPlan& plan, const WetgenSettings& set
     const HydraulicModel& soil = soils.profile().soilAt(0);
     EmitterGeometry emitter;
     emitter.placement = request.placement;
+    emitter.shape = plan.shape;
     emitter.flow = request.flowRate * cm3PerL;
     emitter.cavityRadius = settings.cavityRadius;
     const bool buried = request.placement == EmitterGeometry::Placement::Buried;
@@ -168,7 +175,7 @@ ScenarioResult Scenario::run(const ScenarioPlan& plan, const WetgenSettings& set
         result.hours.push_back(hourResult(solver, hour, result.threshold, emitter.depth));
         result.worstMassBalance =
             std::max(result.worstMassBalance, std::abs(result.hours.back().massBalanceError));
-        outcome.fields.push_back(fieldOf(solver, hour));
+        outcome.fields.push_back(fieldOf(solver, hour, emitter.shape));
     }
     result.domainRadius = solver.mesh().r().end() / cmPerM;
     result.domainDepth = solver.mesh().z().end() / cmPerM;

@@ -21,6 +21,9 @@ struct ScenarioPlan {
     double emitterDepth = 25; // cm, centre of a buried emitter's cavity
     // The initial water content, when a number, in place of the case's initial head.
     double initialTheta = std::numeric_limits<double>::quiet_NaN();
+    // A single emitter, or a line source (drip tape) whose flow rate is per metre of line:
+    // then the fronts' radius is the half-width across the line and the water is per metre.
+    EmitterGeometry::Shape shape = EmitterGeometry::Shape::Point;
 };
 
 // The soil's water after one whole hour on the mesh of that hour: cell faces in cm (z
@@ -29,6 +32,9 @@ struct ScenarioPlan {
 // (a buried emitter's cavity) hold NaN.
 struct WaterField {
     int hour = 0;
+    // Rings about a point source, or the cross-section of one metre of a line source (r
+    // across the line).
+    EmitterGeometry::Shape shape = EmitterGeometry::Shape::Point;
     std::vector<double> rFaces, zFaces;
     std::vector<float> theta, head;
 
@@ -36,6 +42,8 @@ struct WaterField {
     int rows() const { return int(zFaces.size()) - 1; }
     // Water gained over a uniform initial content (cm3), summed over the soil cells.
     double gainedWater(double initialTheta) const;
+    // The horizontal area of column i (cm2): a ring, or both sides of a metre of line.
+    double columnArea(int i) const;
 };
 
 struct ScenarioResult {

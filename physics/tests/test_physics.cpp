@@ -29,12 +29,18 @@ double exactRise(double z, double t, double D, double c, double inflow) {
     return inflow / c * a;
 }
 
-// Pressure head of the steady quasi-linear point source in a Gardner soil, z downward, over a
-// uniform background head h0 (the equation in the matric flux potential is linear).
-double exactHead(double r, double z, double Q, double alpha, double Ks, double h0) {
+// Pressure head of the steady quasi-linear source in a Gardner soil, z downward, over a
+// uniform background head h0 (the equation in the matric flux potential is linear): a point
+// source of Q cm3/h (Philip 1968), or a line source of Q cm3/h per metre of line, whose
+// potential is (q / 2 pi) exp(alpha z / 2) K0(alpha R / 2) with q its flow per cm (Raats 1970).
+double exactHead(EmitterGeometry::Shape shape, double r, double z, double Q, double alpha,
+                 double Ks, double h0) {
     const double R = std::hypot(r, z);
-    const double phi = Q / (4 * std::numbers::pi * R) * std::exp(alpha * (z - R) / 2) +
-                       Ks / alpha * std::exp(alpha * h0);
+    const double source = shape == EmitterGeometry::Shape::Point
+                              ? Q / (4 * std::numbers::pi * R) * std::exp(alpha * (z - R) / 2)
+                              : Q / 100 / (2 * std::numbers::pi) * std::exp(alpha * z / 2) *
+                                    std::cyl_bessel_k(0.0, alpha * R / 2);
+    const double phi = source + Ks / alpha * std::exp(alpha * h0);
     return std::log(alpha * phi / Ks) / alpha;
 }
 
@@ -76,7 +82,8 @@ private slots:
     void tableFollowsTheClosedForms();
     void newtonSystemsSolvedWithOlderFactors();
     void oneDimensionalInfiltration();
-    void steadyPointSourceInGardnerSoil();
+    void steadySourceInGardnerSoil_data();
+    void steadySourceInGardnerSoil();
     void waterBalanceAndGrowingFronts_data();
     void waterBalanceAndGrowingFronts();
     void growingMeshMatchesALargeOne();
@@ -271,12 +278,23 @@ void TestWetgenPhysics::oneDimensionalInfiltration() {
     QCOMPARE(front.radius, r.end());
 }
 
-void TestWetgenPhysics::steadyPointSourceInGardnerSoil() {
-    const double alpha = 0.05, Ks = 1.0, Q = 200, depth = 50, h0 = -150;
+void TestWetgenPhysics::steadySourceInGardnerSoil_data() {
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<double>("Q");
+    QTest::newRow("point source, 200 cm3/h") << int(EmitterGeometry::Shape::Point) << 200.0;
+    QTest::newRow("line source, 1 L/h per metre") << int(EmitterGeometry::Shape::Line) << 1000.0;
+}
+
+void TestWetgenPhysics::steadySourceInGardnerSoil() {
+    QFETCH(int, shape);
+    QFETCH(double, Q);
+    const auto source = EmitterGeometry::Shape(shape);
+    const double alpha = 0.05, Ks = 1.0, depth = 50, h0 = -150;
     const GardnerExponential soil(0.05, 0.4, alpha, Ks);
     const GradedSpacing spacing{0.5, 0.1, 5.0};
     EmitterGeometry emitter;
     emitter.placement = EmitterGeometry::Placement::Buried;
+    emitter.shape = source;
     emitter.depth = depth;
     emitter.cavityRadius = 1.0;
     emitter.flow = Q;
@@ -296,7 +314,7 @@ void TestWetgenPhysics::steadyPointSourceInGardnerSoil() {
     for (const auto& p : points) {
         const int i = nearestCell(r, p.r), j = nearestCell(z, depth + p.dz);
         const int k = solver.mesh().cell(i, j);
-        const double exact = exactHead(r.centre(i), z.centre(j) - depth, Q, alpha, Ks, h0);
+        const double exact = exactHead(source, r.centre(i), z.centre(j) - depth, Q, alpha, Ks, h0);
         const QString where = QString("r %1, z %2: %3 vs exact %4")
                                   .arg(r.centre(i))
                                   .arg(z.centre(j) - depth)

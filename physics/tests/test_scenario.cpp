@@ -103,17 +103,25 @@ void TestScenario::scheduleRefused() {
 void TestScenario::waterConservedAfterWateringStops_data() {
     QTest::addColumn<bool>("buried");
     QTest::addColumn<std::vector<double>>("onOff");
-    QTest::newRow("surface, 2 h of 5") << false << std::vector<double>{2};
-    QTest::newRow("buried, 1.5 h of 5") << true << std::vector<double>{1.5};
-    QTest::newRow("surface, pulses") << false << std::vector<double>{1, 1, 0.5, 1.25, 0.25};
+    QTest::addColumn<bool>("line");
+    QTest::newRow("surface, 2 h of 5") << false << std::vector<double>{2} << false;
+    QTest::newRow("buried, 1.5 h of 5") << true << std::vector<double>{1.5} << false;
+    QTest::newRow("surface, pulses")
+        << false << std::vector<double>{1, 1, 0.5, 1.25, 0.25} << false;
+    // Drip tape: 2 L/h per metre of line, the water per metre.
+    QTest::newRow("line source, surface, 2 h of 5") << false << std::vector<double>{2} << true;
+    QTest::newRow("line source, buried, pulses") << true << std::vector<double>{1, 1, 1.5} << true;
 }
 
 void TestScenario::waterConservedAfterWateringStops() {
     QFETCH(bool, buried);
     QFETCH(std::vector<double>, onOff);
+    QFETCH(bool, line);
     const auto placement =
         buried ? EmitterGeometry::Placement::Buried : EmitterGeometry::Placement::Surface;
-    const ScenarioPlan plan = loam(placement, onOff, 5);
+    ScenarioPlan plan = loam(placement, onOff, 5);
+    if (line)
+        plan.shape = EmitterGeometry::Shape::Line;
     const ScenarioResult result = Scenario::run(plan, coarse());
     QCOMPARE(result.summary.hours.size(), size_t(5));
     QCOMPARE(result.fields.size(), size_t(5));

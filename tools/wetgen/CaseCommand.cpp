@@ -103,17 +103,25 @@ QString soilName(const QCommandLineParser& parser) {
              parser.value("n"), parser.value("ks"));
 }
 
-void print(const CaseResult& result, double initialTheta) {
+// The hour table. Around a line source the wetted strip runs without end along the line
+// ("inf"), its bulbs are joined from the start (merged_hour 0), r is the half-width across
+// the line and the water is per metre of line.
+void print(const CaseResult& result, double initialTheta, EmitterGeometry::Shape shape) {
+    const bool line = shape == EmitterGeometry::Shape::Line;
     QTextStream out(stdout);
     out << "threshold " << result.threshold << "\n"
         << "initial water content " << QString::number(initialTheta, 'g', 12) << "\n"
-        << "hour r_m zplus_m zminus_m applied_L stored_L drained_L mass_balance_error\n";
+        << (line ? "hour x_along_m y_across_m" : "hour r_m")
+        << " zplus_m zminus_m applied_L stored_L drained_L mass_balance_error\n";
     for (const HourResult& h : result.hours)
-        out << h.hour << ' ' << h.r << ' ' << h.zplus << ' ' << h.zminus << ' ' << h.applied << ' '
-            << h.stored << ' ' << h.drained << ' ' << h.massBalanceError << "\n";
+        out << h.hour << (line ? " inf " : " ") << h.r << ' ' << h.zplus << ' ' << h.zminus << ' '
+            << h.applied << ' ' << h.stored << ' ' << h.drained << ' ' << h.massBalanceError
+            << "\n";
     out << "domain " << result.domainRadius << " m x " << result.domainDepth << " m, "
         << result.cells << " cells, " << result.extensions << " extensions, " << result.steps
         << " steps, " << result.iterations << " iterations, " << result.seconds << " s\n";
+    if (line)
+        out << "merged_hour 0\n";
 }
 
 QString limitHelp(const char* what, size_t parameter) {
@@ -179,7 +187,7 @@ int CaseCommand::run(const QStringList& arguments) {
     if (parser.isSet("field"))
         field.emplace(parser.value("field"));
     const ScenarioResult result = Scenario::run(plan, settings);
-    print(result.summary, result.initialTheta);
+    print(result.summary, result.initialTheta, plan.shape);
     // An unsound case leaves no field file and no document behind.
     if (result.summary.worstMassBalance > settings.massBalanceLimit) {
         QTextStream(stderr) << QString("ombrix-wetgen: the mass balance missed its limit of %1: "

@@ -42,7 +42,10 @@ void FieldFile::fail() {
 
 void FieldFile::write(const ScenarioResult& result) {
     QTextStream out(&file);
-    out << "hour,r_m,z_m,dr_m,dz_m,theta,head_cm\n";
+    const bool line =
+        !result.fields.empty() && result.fields.front().shape == EmitterGeometry::Shape::Line;
+    out << (line ? "hour,x_m,z_m,dx_m,dz_m,theta,head_cm\n"
+                 : "hour,r_m,z_m,dr_m,dz_m,theta,head_cm\n");
     for (const WaterField& f : result.fields)
         writeField(out, f);
     out.flush();

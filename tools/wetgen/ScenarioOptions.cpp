@@ -91,6 +91,8 @@ QList<QCommandLineOption> ScenarioOptions::options() {
          "m", QString::number(WetgenSettings().emitterDepth / 100)},
         {"theta0", "Initial water content, in place of --h0.", "value"},
         {"save", "Write the scenario document (.ombrix) to this file.", "file"},
+        {"line", "A line source (drip tape) in place of one emitter: --flow is then L/h per "
+                 "metre of line, and the water of the table is per metre."},
     };
 }
 
@@ -100,6 +102,8 @@ ScenarioPlan ScenarioOptions::scenario(const QCommandLineParser& parser, const C
     plan.watering = watering(parser, request.hours);
     plan.emitterDepth = emitterDepth(parser, request.placement);
     plan.initialTheta = initialTheta(parser, request.soil);
+    plan.shape =
+        parser.isSet("line") ? EmitterGeometry::Shape::Line : EmitterGeometry::Shape::Point;
     return plan;
 }
 
@@ -108,6 +112,8 @@ ScenarioInputs ScenarioOptions::inputs(const QCommandLineParser& parser, const S
     const CaseSpec& c = plan.emitterCase;
     if (!c.layers.empty())
         fail("--save keeps a soil of one layer, not the layers of --layer");
+    if (plan.shape == EmitterGeometry::Shape::Line)
+        fail("--save keeps the scenario of one emitter, not of a line source (--line)");
     ScenarioInputs in;
     in.soilName = soilName;
     in.soil = c.soil;

@@ -1,9 +1,10 @@
 // Benchmarks of the database build (not tests): one typical case; a two-layer case beside its
-// uniform surface soil; the pair of cases timed beside the solver before Newton's method
-// (built from a pinned revision); and the whole build on a given number of threads (long: run
-// it alone with --benchmark_filter=WholeBuild).
+// uniform surface soil; a line source (drip tape); the pair of cases timed beside the solver before
+// Newton's method (built from a pinned revision); and the whole build on a given number of threads
+// (long: run it alone with --benchmark_filter=WholeBuild).
 #include "frontdb/DatabaseBuild.h"
 #include "frontdb/SoilCatalogue.h"
+#include "physics/Scenario.h"
 #include "physics/WetgenSettings.h"
 #include "physics/WettingCase.h"
 
@@ -66,6 +67,25 @@ void TwoLayers(benchmark::State& state) {
     state.counters["uniform_s"] = alone;
     state.counters["ratio"] = ours / alone;
     state.SetLabel("loam over sand at 0.3 m, 2 L/h, dry, surface, 48 h");
+}
+
+// Drip tape: a line source of 2 L/h per metre into dry loam, 24 h, on one core (its CPU
+// seconds); the goal is at most 1 s.
+void LineSource(benchmark::State& state) {
+    const BuildPlan plan = committedPlan();
+    ScenarioPlan line;
+    line.emitterCase = plan.request({dry, state.range(0) != 0, loam, twoLitres});
+    line.emitterCase.hours = 24;
+    line.watering = WateringSchedule::single(24);
+    line.emitterDepth = plan.settings.emitterDepth;
+    line.shape = EmitterGeometry::Shape::Line;
+    for (auto _ : state) {
+        const double start = processSeconds();
+        benchmark::DoNotOptimize(Scenario::run(line, plan.settings));
+        state.SetIterationTime(processSeconds() - start);
+    }
+    state.SetLabel(state.range(0) ? "line source, loam, 2 L/h per m, dry, buried, 24 h"
+                                  : "line source, loam, 2 L/h per m, dry, surface, 24 h");
 }
 
 #ifdef OMBRIX_WETGEN_BASELINE
@@ -145,6 +165,7 @@ void WholeBuild(benchmark::State& state) {
 
 BENCHMARK(OneCase)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(TwoLayers)->Unit(benchmark::kSecond)->Iterations(1)->UseManualTime();
+BENCHMARK(LineSource)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1)->UseManualTime();
 #ifdef OMBRIX_WETGEN_BASELINE
 BENCHMARK(BesideBaseline)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1)->UseManualTime();
 #endif

@@ -1,6 +1,7 @@
 // Checks of scenarios on the command line and against the database: a scenario of a listed
-// case gives the database's rows, the field file holds the stored water, and bad scenario
-// options are refused before computing, leaving no file.
+// case gives the database's rows, the field file holds the stored water, a line source prints
+// its table and its field holds the water per metre, and bad scenario options are refused
+// before computing, leaving no file.
 #include "frontdb/DatabaseLayout.h"
 #include "frontdb/SoilCatalogue.h"
 #include "physics/Scenario.h"
@@ -9,6 +10,7 @@
 #include "tests/support/BuildFixtures.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -16,6 +18,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <numbers>
 
@@ -52,16 +55,44 @@ struct Printed {
 
 Printed printed(const QString& out) {
     Printed p;
+    qsizetype storedColumn = -1;
     for (const QString& line : out.split('\n')) {
         const QStringList f = line.split(' ');
         if (line.startsWith("initial water content "))
             p.initialTheta = f.last().toDouble();
+        if (line.startsWith("hour "))
+            storedColumn = f.indexOf("stored_L");
         bool whole = false;
         const int hour = f.value(0).toInt(&whole);
-        if (whole && f.size() == 8)
-            p.stored[hour] = f[5].toDouble();
+        if (whole && storedColumn > 0 && f.size() > storedColumn)
+            p.stored[hour] = f[storedColumn].toDouble();
     }
     return p;
+}
+
+// The water gained in a field file (L) and its cells, hour by hour: its header line and the
+// rows of each hour, with the volume of a cell (m3) from its centre and sizes (m). Empty when
+// the file has another header or a short row.
+struct FieldWater {
+    std::map<int, double> gained;
+    std::map<int, int> cells;
+};
+FieldWater fieldWater(const QString& path, const QByteArray& header, double initialTheta,
+                      const std::function<double(double, double, double)>& volume) {
+    QFile file(path);
+    FieldWater water;
+    if (!file.open(QIODevice::ReadOnly) || file.readLine() != header)
+        return water;
+    while (!file.atEnd()) {
+        const QList<QByteArray> f = file.readLine().trimmed().split(',');
+        if (f.size() != 7)
+            return {};
+        const int hour = f[0].toInt();
+        water.gained[hour] += (f[5].toDouble() - initialTheta) *
+                              volume(f[1].toDouble(), f[3].toDouble(), f[4].toDouble()) * 1000;
+        ++water.cells[hour];
+    }
+    return water;
 }
 
 // One row of the database: the hour, r, the extent below and above the emitter (m).
@@ -108,6 +139,7 @@ private slots:
     void scenarioOfAListedCaseGivesTheDatabaseRows_data();
     void scenarioOfAListedCaseGivesTheDatabaseRows();
     void fieldFileHoldsTheStoredWater();
+    void lineSourceTableAndField();
     void badScenarioRefusedBeforeComputing_data();
     void badScenarioRefusedBeforeComputing();
 };
@@ -172,20 +204,9 @@ void TestWetgenScenario::fieldFileHoldsTheStoredWater() {
     QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
     const Printed table = printed(run.out);
     QCOMPARE(table.stored.size(), size_t(3));
-    QFile file(csv);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readLine(), QByteArray("hour,r_m,z_m,dr_m,dz_m,theta,head_cm\n"));
-    std::map<int, double> gained; // L
-    std::map<int, int> cells;
-    while (!file.atEnd()) {
-        const QList<QByteArray> f = file.readLine().trimmed().split(',');
-        QCOMPARE(f.size(), 7);
-        const int hour = f[0].toInt();
-        const double r = f[1].toDouble(), dr = f[3].toDouble(), dz = f[4].toDouble();
-        gained[hour] +=
-            (f[5].toDouble() - table.initialTheta) * 2 * std::numbers::pi * r * dr * dz * 1000;
-        ++cells[hour];
-    }
+    auto [gained, cells] = fieldWater(
+        csv, "hour,r_m,z_m,dr_m,dz_m,theta,head_cm\n", table.initialTheta,
+        [](double r, double dr, double dz) { return 2 * std::numbers::pi * r * dr * dz; });
     QCOMPARE(gained.size(), size_t(3));
     // The document keeps the scenario as computed.
     const ScenarioDocument document = ScenarioDocument::open(saved);
@@ -201,6 +222,38 @@ void TestWetgenScenario::fieldFileHoldsTheStoredWater() {
                  qPrintable(QString("hour %1: %2 L in the field, %3 L stored")
                                 .arg(hour)
                                 .arg(gained[hour])
+                                .arg(stored)));
+    }
+}
+
+void TestWetgenScenario::lineSourceTableAndField() {
+    QTemporaryDir folder;
+    const QString csv = folder.filePath("tape.csv");
+    const Run run = wetgen({"case", "--line", "--soil", "Loam", "--flow", "2", "--hours", "3",
+                            "--refine", "0.5", "--placement", "buried", "--field", csv});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+    const QStringList lines = run.out.trimmed().split('\n');
+    QVERIFY(lines.contains("hour x_along_m y_across_m zplus_m zminus_m applied_L stored_L "
+                           "drained_L mass_balance_error"));
+    // The strip runs along the whole line and is one from the start.
+    QCOMPARE(lines.last(), QString("merged_hour 0"));
+    const Printed table = printed(run.out);
+    QCOMPARE(table.stored.size(), size_t(3));
+    for (const QString& line : lines.filter(QRegularExpression("^[123] ")))
+        QVERIFY2(line.split(' ').value(1) == "inf" && line.split(' ').value(2).toDouble() > 0.02,
+                 qPrintable(line));
+    // The field is the cross-section of one metre of line, both sides of its plane.
+    const FieldWater field =
+        fieldWater(csv, "hour,x_m,z_m,dx_m,dz_m,theta,head_cm\n", table.initialTheta,
+                   [](double, double dx, double dz) { return 2 * dx * 1 * dz; });
+    const std::map<int, double>& gained = field.gained;
+    QCOMPARE(gained.size(), size_t(3));
+    for (const auto& [hour, stored] : table.stored) {
+        QVERIFY(std::abs(stored - 2.0 * hour) <= 0.005 * 2 * hour);
+        QVERIFY2(std::abs(gained.at(hour) - stored) <= 1e-5 * 6,
+                 qPrintable(QString("hour %1: %2 L per metre in the field, %3 L stored")
+                                .arg(hour)
+                                .arg(gained.at(hour))
                                 .arg(stored)));
     }
 }
@@ -246,6 +299,12 @@ void TestWetgenScenario::badScenarioRefusedBeforeComputing_data() {
     QTest::newRow("document of layers")
         << loam + "--layer Sand@0.2 --save %D/x.ombrix"
         << "--save keeps a soil of one layer, not the layers of --layer";
+    QTest::newRow("document of a line source")
+        << loam + "--line --save %D/x.ombrix"
+        << "--save keeps the scenario of one emitter, not of a line source (--line)";
+    QTest::newRow("line source below what the domain holds")
+        << loam + "--line --placement buried --emitter-depth 1.5"
+        << "--emitter-depth needs a depth from 0.05 to 1 m, not 1.5";
     QTest::newRow("field file in a missing folder")
         << "case --soil Loam --hours 1 --field %D/none/f.csv"
         << "cannot write %D/none/f.csv";
