@@ -11,6 +11,7 @@
 #include "shell/ElidedTextTips.h"
 #include "shell/GuardedStep.h"
 #include "shell/OwnSoilsNotices.h"
+#include "shell/SoilLayerRows.h"
 #include "shell/basGlobals.h"
 #include "shell/frmNewSoil.h"
 #include "soils/OwnSoilsStore.h"
@@ -74,7 +75,7 @@ frmSoilDes::frmSoilDes(QWidget* parent)
     m_controls = {lvSoil, frame1, label1, cmdReturn, cmdNewSoil, cmdRemoveSoil};
     resize(twipsToPixels(MinWidth), twipsToPixels(MinHeight));
     connect(cmdReturn, &QPushButton::clicked, this, &frmSoilDes::cmdReturn_Click);
-    connect(lvSoil, &QTreeWidget::itemDoubleClicked, this, &frmSoilDes::cmdReturn_Click);
+    connect(lvSoil, &QTreeWidget::itemDoubleClicked, this, &frmSoilDes::lvSoil_DblClick);
     connect(cmdNewSoil, &QPushButton::clicked, this, &frmSoilDes::cmdNewSoil_Click);
     connect(cmdRemoveSoil, &QPushButton::clicked, this, &frmSoilDes::cmdRemoveSoil_Click);
     connect(lvSoil, &QTreeWidget::currentItemChanged, this, &frmSoilDes::enableRemoval);
@@ -111,13 +112,16 @@ void frmSoilDes::setColumnFractions(const QList<double>& fractions) {
             column, static_cast<int>(roundHalfEven(fractions[column] * lvSoil->width())));
 }
 
-// The own soils' names, to tell which rows may be removed; none when the own-soils
-// database cannot be read (the user has been told why when the list was read).
+// The own soils' names, to tell which rows may be removed, and the layers of the layered ones
+// under their rows; none when the own-soils database cannot be read (the user has been told
+// why when the list was read).
 void frmSoilDes::readOwnSoils() {
     m_ownSoils.clear();
     try {
-        for (const OwnSoil& soil : OwnSoilsStore::ofProgram().list())
+        const std::vector<OwnSoil> soils = OwnSoilsStore::ofProgram().list();
+        for (const OwnSoil& soil : soils)
             m_ownSoils << soil.record.name;
+        SoilLayerRows::show(lvSoil, soils);
     } catch (const std::exception&) {
         m_ownSoils.clear();
     }
@@ -233,6 +237,13 @@ bool frmSoilDes::ReturnSelection() {
     strSelectedSoil = selected.first()->text(0);
     intSelectedIndex = static_cast<qint16>(lvSoil->indexOfTopLevelItem(selected.first()) + 1);
     return true;
+}
+
+// A double-click on a row returns its soil; on the line of a layer, the soil of the layer.
+void frmSoilDes::lvSoil_DblClick(QTreeWidgetItem* row) {
+    if (row && row->parent())
+        lvSoil->setCurrentItem(row->parent());
+    cmdReturn_Click();
 }
 
 void frmSoilDes::cmdReturn_Click() {
