@@ -38,7 +38,7 @@ QStringList SoilLayerRows::describe(const SoilRecord& soil) {
     profile.insert(profile.end(), soil.layers.begin(), soil.layers.end());
     QStringList lines;
     for (size_t index = 0; index < profile.size(); ++index)
-        lines << QStringLiteral("Layer %1, %2: %3 (%4)")
+        lines << QStringLiteral("Layer %1, %2: %3\n%4")
                      .arg(index + 1)
                      .arg(depths(profile, index), profile[index].name,
                           parametersText(profile[index].soil));
@@ -48,6 +48,7 @@ QStringList SoilLayerRows::describe(const SoilRecord& soil) {
 void SoilLayerRows::show(QTreeWidget* list, const std::vector<OwnSoil>& soils) {
     list->setItemsExpandable(false);
     list->setExpandsOnDoubleClick(false);
+    list->setUniformRowHeights(false); // a layer's line is two lines high
     const QBrush text = list->palette().brush(QPalette::Active, QPalette::Text);
     for (const OwnSoil& soil : soils) {
         const QStringList lines = describe(soil.record);

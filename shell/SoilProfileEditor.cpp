@@ -95,7 +95,7 @@ void SoilProfileEditor::appendRow(const QString& soil, const QString& top) {
     row.top->setMaximumWidth(row.top->fontMetrics().horizontalAdvance(QStringLiteral("0.000000")) *
                              3 / 2);
     row.top->setText(surface ? QStringLiteral("0") : top);
-    row.top->setReadOnly(surface);
+    row.top->setEnabled(!surface);
     row.top->setToolTip(surface ? QStringLiteral("The first layer starts at the surface")
                                 : QStringLiteral("The depth of the layer's top below the "
                                                  "surface, in metres"));

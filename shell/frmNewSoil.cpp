@@ -203,10 +203,10 @@ QWidget* frmNewSoil::createLayers() {
     fraLayers->setToolTip(QStringLiteral(
         "Tick to make a layered soil: its layers' soils give its hydraulic parameters"));
     auto* layout = new QVBoxLayout(fraLayers);
-    auto* hint = new QLabel(QStringLiteral("Up to four layers from the surface down, each a "
-                                           "listed soil of one layer from its top to the next "
-                                           "layer's; the first soil fills the empty texture and "
-                                           "clay."),
+    auto* hint = new QLabel(QStringLiteral("Up to four layers from the surface down, each of a "
+                                           "listed soil from its top to the next layer's top. "
+                                           "The first layer's soil gives the texture and the "
+                                           "clay where none are typed."),
                             fraLayers);
     hint->setWordWrap(true);
     layout->addWidget(hint);

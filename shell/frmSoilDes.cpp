@@ -100,10 +100,16 @@ void frmSoilDes::Load() {
     applyResize();
     setColumnFractions(fractions);
     readOwnSoils();
-    if (QTreeWidgetItem* row = lvSoil->topLevelItem(intSelectedIndex - 1)) {
-        lvSoil->setCurrentItem(row);
-        lvSoil->scrollToItem(row);
-    }
+    if (QTreeWidgetItem* row = lvSoil->topLevelItem(intSelectedIndex - 1))
+        showSelected(row);
+}
+
+// Selects the row and scrolls it into view with the lines of its layers, as far as they fit.
+void frmSoilDes::showSelected(QTreeWidgetItem* row) {
+    lvSoil->setCurrentItem(row);
+    if (row->childCount() > 0)
+        lvSoil->scrollToItem(row->child(row->childCount() - 1));
+    lvSoil->scrollToItem(row);
 }
 
 void frmSoilDes::setColumnFractions(const QList<double>& fractions) {
@@ -149,10 +155,8 @@ void frmSoilDes::refill() {
 
 void frmSoilDes::selectSoil(const QString& name) {
     const QList<QTreeWidgetItem*> found = lvSoil->findItems(name, Qt::MatchExactly);
-    if (found.isEmpty())
-        return;
-    lvSoil->setCurrentItem(found.first());
-    lvSoil->scrollToItem(found.first());
+    if (!found.isEmpty())
+        showSelected(found.first());
 }
 
 void frmSoilDes::cmdNewSoil_Click() {

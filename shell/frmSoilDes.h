@@ -43,6 +43,7 @@ private:
     void cmdRemoveSoil_Click();
     void refill();
     void selectSoil(const QString& name);
+    void showSelected(QTreeWidgetItem* row);
     void readOwnSoils();
     void enableRemoval();
     void setColumnFractions(const QList<double>& fractions);

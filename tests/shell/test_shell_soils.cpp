@@ -371,12 +371,12 @@ private slots:
         QCOMPARE(selected, QString("Loam over sand"));
         QCOMPARE(classification, QString("layers: Loam from 0 m, Sand from 0.05 m, Orchard from "
                                          "0.6 m"));
-        QCOMPARE(lines, (QStringList{"Layer 1, 0 to 0.05 m: Loam (θr 0.078, θs 0.43, α 0.036 "
-                                     "1/cm, n 1.56, Ks 24.96 cm/day)",
-                                     "Layer 2, 0.05 to 0.6 m: Sand (θr 0.045, θs 0.43, α 0.145 "
-                                     "1/cm, n 2.68, Ks 712.8 cm/day)",
-                                     "Layer 3, below 0.6 m: Orchard (θr 0.078, θs 0.43, α 0.036 "
-                                     "1/cm, n 1.56, Ks 24.96 cm/day)"}));
+        QCOMPARE(lines, (QStringList{"Layer 1, 0 to 0.05 m: Loam\nθr 0.078, θs 0.43, α 0.036 "
+                                     "1/cm, n 1.56, Ks 24.96 cm/day",
+                                     "Layer 2, 0.05 to 0.6 m: Sand\nθr 0.045, θs 0.43, α 0.145 "
+                                     "1/cm, n 2.68, Ks 712.8 cm/day",
+                                     "Layer 3, below 0.6 m: Orchard\nθr 0.078, θs 0.43, α 0.036 "
+                                     "1/cm, n 1.56, Ks 24.96 cm/day"}));
         QCOMPARE(bundledLines, 0);
         QCOMPARE(afterClick, QString("Sand"));
         QVERIFY(!stillOpen);
@@ -415,7 +415,7 @@ private slots:
         QCOMPARE(child<QComboBox>(&dialog, "cmbLayerSoil2")->currentText(), QString("Clay"));
         QCOMPARE(child<QLineEdit>(&dialog, "txtLayerTop2")->text(), QString("0.45"));
         QCOMPARE(child<QLineEdit>(&dialog, "txtLayerTop3")->text(), QString("0.9"));
-        QVERIFY(child<QLineEdit>(&dialog, "txtLayerTop1")->isReadOnly());
+        QVERIFY(!child<QLineEdit>(&dialog, "txtLayerTop1")->isEnabled());
         const SoilProfileEditor::Checked profile = editor->checked();
         QCOMPARE(profile.problem, QString());
         QCOMPARE(profile.surface.name, QString("Sand"));
