@@ -46,9 +46,6 @@ QStringList SoilLayerRows::describe(const SoilRecord& soil) {
 }
 
 void SoilLayerRows::show(QTreeWidget* list, const std::vector<OwnSoil>& soils) {
-    list->setItemsExpandable(false);
-    list->setExpandsOnDoubleClick(false);
-    list->setUniformRowHeights(false); // a layer's line is two lines high
     const QBrush text = list->palette().brush(QPalette::Active, QPalette::Text);
     for (const OwnSoil& soil : soils) {
         const QStringList lines = describe(soil.record);
@@ -57,6 +54,9 @@ void SoilLayerRows::show(QTreeWidget* list, const std::vector<OwnSoil>& soils) {
                                    : list->findItems(soil.record.name, Qt::MatchExactly).value(0);
         if (!row)
             continue;
+        list->setItemsExpandable(false);
+        list->setExpandsOnDoubleClick(false);
+        list->setUniformRowHeights(false); // a layer's line is two lines high
         for (const QString& line : lines) {
             auto* layer = new QTreeWidgetItem(row, {line});
             layer->setFlags(Qt::NoItemFlags); // described, not chosen

@@ -52,6 +52,7 @@ QString textProblem(const QLineEdit* field, int maxLength, bool optional, const 
         return rule + QStringLiteral(" This one has %1.").arg(text.size());
     return {};
 }
+
 // The classification of a layered soil that was given none: its layers, if they fit.
 QString layersClassification(const SoilProfileEditor::Checked& profile) {
     std::vector<SoilLayer> layers{{profile.surface.name, profile.surface.parameters, 0.0}};
