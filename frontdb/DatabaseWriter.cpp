@@ -33,21 +33,28 @@ double metres(double v) {
     return std::round(v * 1e4) / 1e4;
 }
 
-// The layers below the surface soil of every layered soil, numbered from 2 as in a profile.
+// Every layer of every layered soil, numbered from 1 as in a profile: the surface soil's
+// (named after the soil it is of) and those below it.
 void writeLayers(SqliteFile& w, const BuildPlan& b, int firstSoilNumber) {
     const bool layered = std::any_of(b.soils.begin(), b.soils.end(),
                                      [](const SoilRecord& soil) { return !soil.layers.empty(); });
     if (!layered)
         return;
     w.exec(DatabaseWriter::layerTable("main"));
-    for (size_t s = 0; s < b.soils.size(); ++s)
-        for (size_t l = 0; l < b.soils[s].layers.size(); ++l) {
-            const SoilLayer& layer = b.soils[s].layers[l];
+    for (size_t s = 0; s < b.soils.size(); ++s) {
+        const SoilRecord& soil = b.soils[s];
+        if (soil.layers.empty())
+            continue;
+        std::vector<SoilLayer> profile{{soil.surfaceSoil, soil.parameters, 0.0}};
+        profile.insert(profile.end(), soil.layers.begin(), soil.layers.end());
+        for (size_t l = 0; l < profile.size(); ++l) {
+            const SoilLayer& layer = profile[l];
             const auto& p = layer.soil;
             w.insert("SoilLayers",
-                     {firstSoilNumber + int(s), int(l + 2), layer.name, layer.top / 100.0, p.thetaR,
-                      p.thetaS, p.alpha, p.n, p.Ks * 24});
+                     {firstSoilNumber + int(s), int(l + 1), layer.name, layer.top / 100.0, p.thetaR,
+                      p.thetaS, p.alpha, p.n, Conductivity::cmPerDayFromCmPerHour(p.Ks)});
         }
+    }
 }
 
 void writeLists(SqliteFile& w, const BuildPlan& b, int firstSoilNumber) {

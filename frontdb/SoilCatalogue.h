@@ -12,8 +12,10 @@ struct SoilRecord {
     QString name, texture, classification;
     double clayPercent = 0;
     VanGenuchtenParameters parameters;
-    // A layered soil (an own soil): the layers below the surface soil of `parameters`.
+    // A layered soil (an own soil): the layers below the surface soil of `parameters`, and
+    // the name of the soil those are of (empty when they were typed).
     std::vector<SoilLayer> layers;
+    QString surfaceSoil;
 };
 
 // A soil catalogue file: comma-separated text (UTF-8 or any text with a byte-order mark, any

@@ -5,8 +5,10 @@
 #include "resources/ResourceTable.h"
 #include "shell/NumberField.h"
 #include "shell/SoilComputation.h"
+#include "shell/SoilProfileEditor.h"
 #include "soils/OwnSoilRules.h"
 #include "soils/OwnSoilsFile.h"
+#include "soils/OwnSoilsStore.h"
 #include "soils/TextureTriangle.h"
 
 #include <QComboBox>
@@ -50,6 +52,16 @@ QString textProblem(const QLineEdit* field, int maxLength, bool optional, const 
         return rule + QStringLiteral(" This one has %1.").arg(text.size());
     return {};
 }
+
+// The classification of a layered soil that was given none: its layers, if they fit.
+QString layersClassification(const SoilProfileEditor::Checked& profile) {
+    std::vector<SoilLayer> layers{{profile.surface.name, profile.surface.parameters, 0.0}};
+    layers.insert(layers.end(), profile.below.begin(), profile.below.end());
+    const QString named = QStringLiteral("layers: ") + SoilLayer::describe(layers);
+    return OwnSoilRules::characterCount(named) <= OwnSoilRules::MaxClassificationLength
+               ? named
+               : QStringLiteral("layered: %1 layers").arg(layers.size());
+}
 } // namespace
 
 frmNewSoil::frmNewSoil(QWidget* parent) : QDialog(parent) {
@@ -58,6 +70,7 @@ frmNewSoil::frmNewSoil(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(createDescription());
     layout->addWidget(createParameters());
+    layout->addWidget(createLayers());
     lblCheck = new QLabel(this);
     lblCheck->setObjectName(QStringLiteral("lblCheck"));
     lblCheck->setWordWrap(true);
@@ -111,7 +124,7 @@ QLineEdit* frmNewSoil::addField(const QString& name, const QString& toolTip) {
 }
 
 QWidget* frmNewSoil::createDescription() {
-    auto* frame = new QGroupBox(QStringLiteral("Soil"), this);
+    auto* frame = fraSoil = new QGroupBox(QStringLiteral("Soil"), this);
     frame->setObjectName(QStringLiteral("fraSoil"));
     auto* form = new QFormLayout(frame);
     txtName = addField(QStringLiteral("txtName"),
@@ -153,7 +166,7 @@ QWidget* frmNewSoil::createDescription() {
 }
 
 QWidget* frmNewSoil::createParameters() {
-    auto* frame =
+    auto* frame = fraParameters =
         new QGroupBox(QStringLiteral("Hydraulic Parameters (van Genuchten-Mualem)"), this);
     frame->setObjectName(QStringLiteral("fraParameters"));
     auto* grid = new QGridLayout(frame);
@@ -180,6 +193,30 @@ QWidget* frmNewSoil::createParameters() {
     }
     connect(cmdUseSoil, &QPushButton::clicked, this, &frmNewSoil::cmdUseSoil_Click);
     return frame;
+}
+
+// A layered soil instead of the parameters: its layers, each a soil already listed.
+QWidget* frmNewSoil::createLayers() {
+    fraLayers = new QGroupBox(QStringLiteral("La&yers"), this);
+    fraLayers->setObjectName(QStringLiteral("fraLayers"));
+    fraLayers->setCheckable(true);
+    fraLayers->setChecked(false);
+    fraLayers->setToolTip(QStringLiteral(
+        "Tick to make a layered soil: its layers' soils give its hydraulic parameters"));
+    auto* layout = new QVBoxLayout(fraLayers);
+    auto* hint = new QLabel(QStringLiteral("Up to four layers from the surface down, each of a "
+                                           "listed soil from its top to the next layer's top. "
+                                           "The first layer's soil gives the texture and the "
+                                           "clay where none are typed."),
+                            fraLayers);
+    hint->setWordWrap(true);
+    layout->addWidget(hint);
+    ctlProfile = new SoilProfileEditor(fraLayers);
+    ctlProfile->setObjectName(QStringLiteral("ctlProfile"));
+    layout->addWidget(ctlProfile);
+    connect(fraLayers, &QGroupBox::toggled, this, &frmNewSoil::showLayered);
+    connect(ctlProfile, &SoilProfileEditor::changed, this, &frmNewSoil::surfaceChanged);
+    return fraLayers;
 }
 
 NumberField* frmNewSoil::numberField(QLineEdit* edit, const ParameterLimit& limit, bool optional) {
@@ -230,11 +267,13 @@ void frmNewSoil::Load() {
     m_bundled = BundledDatabase::open(programPath(QStringLiteral("\\trickle.mdb")));
     for (const SoilRecord& soil : m_bundled.soils)
         cmbBundled->addItem(soil.name);
-    for (QWidget* control : QList<QWidget*>{cmbBundled, cmdUseSoil, cmdUseClass})
+    for (QWidget* control : QList<QWidget*>{cmbBundled, cmdUseSoil, cmdUseClass, fraLayers})
         control->setEnabled(m_bundled.hasParameters);
     if (!m_bundled.hasParameters)
         cmbBundled->setToolTip(
             QStringLiteral("The bundled database holds no parameters to start from"));
+    else
+        ctlProfile->setSoils(layerSoils());
     showTextureClass();
     if (SoilComputation::instance().isRunning() && !SoilComputation::instance().isShown())
         showComputation();
@@ -269,6 +308,48 @@ void frmNewSoil::fillFrom(const SoilRecord& soil) {
         txtClay->setText(NumberField::text(soil.clayPercent));
 }
 
+// The soils a layer may be: the bundled ones, and the own soils of one layer (none when the
+// own soils cannot be read: the user has been told why when the soil list was read).
+std::vector<SoilRecord> frmNewSoil::layerSoils() const {
+    std::vector<SoilRecord> soils = m_bundled.soils;
+    try {
+        for (const OwnSoil& own : OwnSoilsStore(OwnSoilsFile::path(), m_bundled).list())
+            if (own.record.layers.empty())
+                soils.push_back(own.record);
+    } catch (const std::exception&) {
+        return m_bundled.soils;
+    }
+    return soils;
+}
+
+bool frmNewSoil::isLayered() const {
+    return fraLayers->isChecked();
+}
+
+// A layered soil's parameters are its layers': the parameters' fields are not read.
+void frmNewSoil::showLayered() {
+    fraParameters->setEnabled(!isLayered());
+    surfaceChanged();
+}
+
+// The texture and the clay of the surface soil go where none are typed, and replace those of
+// the surface soil chosen before.
+void frmNewSoil::surfaceChanged() {
+    if (!isLayered())
+        return;
+    const SoilRecord surface = ctlProfile->checked().surface;
+    if (surface.name.isEmpty())
+        return;
+    const auto fill = [](QLineEdit* field, QString& filled, const QString& text) {
+        const QString typed = field->text().trimmed();
+        if (typed.isEmpty() || typed == filled)
+            field->setText(text);
+        filled = text;
+    };
+    fill(txtTexture, m_filledTexture, surface.texture);
+    fill(txtClay, m_filledClay, NumberField::text(surface.clayPercent));
+}
+
 void frmNewSoil::cmdUseSoil_Click() {
     if (const SoilRecord* soil = m_bundled.soil(cmbBundled->currentText()))
         fillFrom(*soil);
@@ -293,28 +374,55 @@ bool frmNewSoil::checkComposition() {
 }
 
 std::optional<SoilRecord> frmNewSoil::checkedSoil() {
-    for (const FieldCheck& check : m_checks)
+    const bool layered = isLayered();
+    for (const FieldCheck& check : m_checks) {
+        if (layered && txtParameters.contains(check.field))
+            continue;
         if (const QString problem = check.problem(); !problem.isEmpty()) {
             refuse(this, check.field, problem);
             return std::nullopt;
         }
-    if (!checkComposition() || !acceptUnusual())
+    }
+    if (!checkComposition() || (!layered && !acceptUnusual()))
         return std::nullopt;
     SoilRecord soil;
     soil.name = txtName->text().trimmed();
     soil.texture = txtTexture->text().trimmed();
     soil.classification = txtClassification->text().trimmed();
     soil.clayPercent = *number(txtClay);
-    std::vector<double> values;
-    for (const QLineEdit* field : txtParameters)
-        values.push_back(*number(field));
-    soil.parameters = OwnSoilRules::parameters(values);
+    if (layered) {
+        if (!takeProfile(soil))
+            return std::nullopt;
+    } else {
+        std::vector<double> values;
+        for (const QLineEdit* field : txtParameters)
+            values.push_back(*number(field));
+        soil.parameters = OwnSoilRules::parameters(values);
+    }
     const QString problem = OwnSoilRules::problem(soil);
     if (!problem.isEmpty()) {
-        refuse(this, txtParameters[0], problem);
+        refuse(this, layered ? static_cast<QWidget*>(ctlProfile) : txtParameters[0], problem);
         return std::nullopt;
     }
     return soil;
+}
+
+// The layers of a layered soil, checked: its parameters are those of its surface soil, and
+// an empty classification names the layers.
+bool frmNewSoil::takeProfile(SoilRecord& soil) {
+    const SoilProfileEditor::Checked profile = ctlProfile->checked();
+    if (!profile.problem.isEmpty())
+        return refuse(this, profile.field, profile.problem);
+    if (profile.below.empty())
+        return refuse(this, ctlProfile,
+                      QStringLiteral("A layered soil needs a second layer: add one, or untick "
+                                     "Layers for a soil of one layer."));
+    soil.parameters = profile.surface.parameters;
+    soil.surfaceSoil = profile.surface.name;
+    soil.layers = profile.below;
+    if (soil.classification.isEmpty())
+        soil.classification = layersClassification(profile);
+    return true;
 }
 
 // Values the rules accept but soils seldom have: the user confirms them or goes back to the
@@ -363,9 +471,7 @@ void frmNewSoil::cmdCompute_Click() {
 void frmNewSoil::showComputation() {
     SoilComputation::instance().setShown(true);
     m_showing = true;
-    for (QWidget* frame : findChildren<QGroupBox*>())
-        frame->setEnabled(false);
-    cmdCompute->setEnabled(false);
+    enableInputs(false);
     followComputation();
 }
 
@@ -402,12 +508,18 @@ void frmNewSoil::computationEnded(OwnSoilAddition::Outcome outcome, const QStrin
 }
 
 void frmNewSoil::showIdle(const QString& text) {
-    for (QWidget* frame : findChildren<QGroupBox*>())
-        frame->setEnabled(true);
-    cmdCompute->setEnabled(true);
+    enableInputs(true);
     cmdCancel->setEnabled(false);
     prgCompute->setValue(0);
     lblProgress->setText(text);
+}
+
+// The fields while nothing computes: the parameters' only for a soil of one layer.
+void frmNewSoil::enableInputs(bool enabled) {
+    fraSoil->setEnabled(enabled);
+    fraParameters->setEnabled(enabled && !isLayered());
+    fraLayers->setEnabled(enabled && m_bundled.hasParameters);
+    cmdCompute->setEnabled(enabled);
 }
 
 void frmNewSoil::cmdCancel_Click() {

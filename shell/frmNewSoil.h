@@ -11,7 +11,9 @@
 
 class NumberField;
 struct ParameterLimit;
+class SoilProfileEditor;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -19,7 +21,9 @@ class QPushButton;
 
 // The dialog for one of the user's own soils: its name and descriptive texts, its sand, silt
 // and clay contents, and its hydraulic parameters, which may start from a bundled soil's or
-// from those of the texture class its composition falls in. "Compute" runs every case of the
+// from those of the texture class its composition falls in; or, with "Layers" ticked, a
+// profile of up to four layers of bundled and uniform own soils (SoilProfileEditor), whose
+// surface soil gives the empty descriptive fields. "Compute" runs every case of the
 // soil on all cores off the user-interface thread, with its progress, the time left and a
 // Cancel button; the dialog closes, accepted, once the soil is stored. Closed before, it lets
 // the computation go on (SoilComputation, shown in the main window's status bar); opened
@@ -45,6 +49,7 @@ public slots:
 private:
     QWidget* createDescription();
     QWidget* createParameters();
+    QWidget* createLayers();
     QLineEdit* addField(const QString& name, const QString& toolTip);
     void createChecks();
     NumberField* numberField(QLineEdit* edit, const ParameterLimit& limit, bool optional);
@@ -55,7 +60,12 @@ private:
     void cmdCancel_Click();
     void showTextureClass();
     void fillFrom(const SoilRecord& soil);
+    void showLayered();
+    void surfaceChanged();
     std::optional<SoilRecord> checkedSoil();
+    bool isLayered() const;
+    std::vector<SoilRecord> layerSoils() const;
+    bool takeProfile(SoilRecord& soil);
     bool checkComposition();
     bool acceptUnusual();
     void showComputation();
@@ -63,6 +73,7 @@ private:
     void computationEnded(OwnSoilAddition::Outcome outcome, const QString& soil,
                           const QString& failure);
     void showIdle(const QString& text);
+    void enableInputs(bool enabled);
     void stopShowing();
     std::optional<double> number(const QLineEdit* field) const;
 
@@ -78,6 +89,12 @@ private:
     QList<FieldCheck> m_checks; // every field, in the order they are checked
     QMap<const QLineEdit*, NumberField*> m_numbers;
 
+    QString m_filledTexture, m_filledClay; // as the layers' surface soil filled them in
+
+    QGroupBox* fraSoil = nullptr;
+    QGroupBox* fraParameters = nullptr;
+    QGroupBox* fraLayers = nullptr;
+    SoilProfileEditor* ctlProfile = nullptr;
     QLineEdit* txtName = nullptr;
     QLineEdit* txtTexture = nullptr;
     QLineEdit* txtClassification = nullptr;

@@ -11,6 +11,7 @@
 #include "shell/ElidedTextTips.h"
 #include "shell/GuardedStep.h"
 #include "shell/OwnSoilsNotices.h"
+#include "shell/SoilLayerRows.h"
 #include "shell/basGlobals.h"
 #include "shell/frmNewSoil.h"
 #include "soils/OwnSoilsStore.h"
@@ -74,7 +75,7 @@ frmSoilDes::frmSoilDes(QWidget* parent)
     m_controls = {lvSoil, frame1, label1, cmdReturn, cmdNewSoil, cmdRemoveSoil};
     resize(twipsToPixels(MinWidth), twipsToPixels(MinHeight));
     connect(cmdReturn, &QPushButton::clicked, this, &frmSoilDes::cmdReturn_Click);
-    connect(lvSoil, &QTreeWidget::itemDoubleClicked, this, &frmSoilDes::cmdReturn_Click);
+    connect(lvSoil, &QTreeWidget::itemDoubleClicked, this, &frmSoilDes::lvSoil_DblClick);
     connect(cmdNewSoil, &QPushButton::clicked, this, &frmSoilDes::cmdNewSoil_Click);
     connect(cmdRemoveSoil, &QPushButton::clicked, this, &frmSoilDes::cmdRemoveSoil_Click);
     connect(lvSoil, &QTreeWidget::currentItemChanged, this, &frmSoilDes::enableRemoval);
@@ -99,10 +100,16 @@ void frmSoilDes::Load() {
     applyResize();
     setColumnFractions(fractions);
     readOwnSoils();
-    if (QTreeWidgetItem* row = lvSoil->topLevelItem(intSelectedIndex - 1)) {
-        lvSoil->setCurrentItem(row);
-        lvSoil->scrollToItem(row);
-    }
+    if (QTreeWidgetItem* row = lvSoil->topLevelItem(intSelectedIndex - 1))
+        showSelected(row);
+}
+
+// Selects the row and scrolls it into view with the lines of its layers, as far as they fit.
+void frmSoilDes::showSelected(QTreeWidgetItem* row) {
+    lvSoil->setCurrentItem(row);
+    if (row->childCount() > 0)
+        lvSoil->scrollToItem(row->child(row->childCount() - 1));
+    lvSoil->scrollToItem(row);
 }
 
 void frmSoilDes::setColumnFractions(const QList<double>& fractions) {
@@ -111,13 +118,16 @@ void frmSoilDes::setColumnFractions(const QList<double>& fractions) {
             column, static_cast<int>(roundHalfEven(fractions[column] * lvSoil->width())));
 }
 
-// The own soils' names, to tell which rows may be removed; none when the own-soils
-// database cannot be read (the user has been told why when the list was read).
+// The own soils' names, to tell which rows may be removed, and the layers of the layered ones
+// under their rows; none when the own-soils database cannot be read (the user has been told
+// why when the list was read).
 void frmSoilDes::readOwnSoils() {
     m_ownSoils.clear();
     try {
-        for (const OwnSoil& soil : OwnSoilsStore::ofProgram().list())
+        const std::vector<OwnSoil> soils = OwnSoilsStore::ofProgram().list();
+        for (const OwnSoil& soil : soils)
             m_ownSoils << soil.record.name;
+        SoilLayerRows::show(lvSoil, soils);
     } catch (const std::exception&) {
         m_ownSoils.clear();
     }
@@ -145,10 +155,8 @@ void frmSoilDes::refill() {
 
 void frmSoilDes::selectSoil(const QString& name) {
     const QList<QTreeWidgetItem*> found = lvSoil->findItems(name, Qt::MatchExactly);
-    if (found.isEmpty())
-        return;
-    lvSoil->setCurrentItem(found.first());
-    lvSoil->scrollToItem(found.first());
+    if (!found.isEmpty())
+        showSelected(found.first());
 }
 
 void frmSoilDes::cmdNewSoil_Click() {
@@ -233,6 +241,13 @@ bool frmSoilDes::ReturnSelection() {
     strSelectedSoil = selected.first()->text(0);
     intSelectedIndex = static_cast<qint16>(lvSoil->indexOfTopLevelItem(selected.first()) + 1);
     return true;
+}
+
+// A double-click on a row returns its soil; on the line of a layer, the soil of the layer.
+void frmSoilDes::lvSoil_DblClick(QTreeWidgetItem* row) {
+    if (row && row->parent())
+        lvSoil->setCurrentItem(row->parent());
+    cmdReturn_Click();
 }
 
 void frmSoilDes::cmdReturn_Click() {

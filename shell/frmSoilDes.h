@@ -8,6 +8,7 @@
 class QLabel;
 class QPushButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 class clsBusinessLayer;
 
 // The soil picker: lists every soil with its description columns; the caller preselects a
@@ -15,7 +16,8 @@ class clsBusinessLayer;
 // saves the list's column proportions and the window's size for the next picker. Closed any
 // other way (Esc, the window manager) it reports no choice. "New Soil..." computes one of
 // the user's own soils and lists it, selected; "Remove Soil" removes the selected own soil.
-// Both tell every window that the soils have changed.
+// Both tell every window that the soils have changed. A layered own soil's row has a line for
+// each of its layers under it (SoilLayerRows).
 class frmSoilDes : public QDialog {
     Q_OBJECT
 public:
@@ -36,10 +38,12 @@ protected:
 
 private:
     void cmdReturn_Click();
+    void lvSoil_DblClick(QTreeWidgetItem* row);
     void cmdNewSoil_Click();
     void cmdRemoveSoil_Click();
     void refill();
     void selectSoil(const QString& name);
+    void showSelected(QTreeWidgetItem* row);
     void readOwnSoils();
     void enableRemoval();
     void setColumnFractions(const QList<double>& fractions);

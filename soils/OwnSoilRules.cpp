@@ -1,6 +1,7 @@
 #include "soils/OwnSoilRules.h"
 
 #include "physics/Conductivity.h"
+#include "physics/WetgenSettings.h"
 
 #include <QTextBoundaryFinder>
 
@@ -40,6 +41,19 @@ QString textProblem(const QString& text, const QString& field, int maxLength) {
             .arg(field);
     if (OwnSoilRules::characterCount(text) > maxLength)
         return QStringLiteral("The %1 may have at most %2 characters.").arg(field).arg(maxLength);
+    return {};
+}
+// The layers below the surface: where they lie, and each one's parameters.
+QString layersProblem(const std::vector<SoilLayer>& layers) {
+    if (const QString problem = SoilLayer::problem(layers, WetgenSettings().profileDepth);
+        !problem.isEmpty())
+        return problem;
+    for (size_t index = 0; index < layers.size(); ++index)
+        if (const QString problem = AcceptedRanges::soilProblem(layers[index].soil);
+            !problem.isEmpty())
+            return QStringLiteral("layer %1 (%2): %3")
+                .arg(index + 2)
+                .arg(layers[index].name, problem);
     return {};
 }
 } // namespace
@@ -97,5 +111,7 @@ QString OwnSoilRules::problem(const SoilRecord& soil) {
                               "of that number.");
     if (!clayLimit().admits(soil.clayPercent))
         return clayLimit().message();
-    return AcceptedRanges::soilProblem(soil.parameters);
+    if (const QString surface = AcceptedRanges::soilProblem(soil.parameters); !surface.isEmpty())
+        return surface;
+    return layersProblem(soil.layers);
 }

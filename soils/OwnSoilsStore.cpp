@@ -2,6 +2,7 @@
 
 #include "frontdb/DatabaseBuild.h"
 #include "frontdb/DatabaseWriter.h"
+#include "physics/Conductivity.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/ReplacementFile.h"
 #include "platform/database/DatabaseFile.h"
@@ -58,24 +59,31 @@ bool hasLayers(sqlite3* connection, const QString& schema, const QString& path) 
     return !tableColumns(connection, schema, QStringLiteral("SoilLayers"), context(path)).isEmpty();
 }
 
-// The layers of the layered soils, from the top down, each given to its soil.
+// The layers of the layered soils, from the top down, each given to its soil: the first
+// names the soil of the surface layer, whose parameters are the soil's own.
 void readLayers(sqlite3* connection, const QString& path, std::vector<OwnSoil>& soils) {
     if (!hasLayers(connection, QStringLiteral("main"), path))
         return;
     SqliteStatement rows(
         connection,
         QStringLiteral("SELECT SoilTypeNo, Name, TopM, ThetaR, ThetaS, AlphaPerCm, "
-                       "N, KsCmPerDay FROM main.SoilLayers ORDER BY SoilTypeNo, "
+                       "N, KsCmPerDay, Layer FROM main.SoilLayers ORDER BY SoilTypeNo, "
                        "Layer"),
         QStringLiteral("listing ") + context(path));
     while (rows.next()) {
         const auto value = [&](int column) { return rows.value(column).toDouble(); };
-        const SoilLayer layer{rows.value(1).toString(),
-                              {value(3), value(4), value(5), value(6), value(7) / 24.0},
-                              value(2) * 100.0};
-        for (OwnSoil& soil : soils)
-            if (soil.number == rows.value(0).toLongLong())
+        const SoilLayer layer{
+            rows.value(1).toString(),
+            {value(3), value(4), value(5), value(6), Conductivity::cmPerHourFromCmPerDay(value(7))},
+            value(2) * 100.0};
+        for (OwnSoil& soil : soils) {
+            if (soil.number != rows.value(0).toLongLong())
+                continue;
+            if (rows.value(8).toInt() == 1)
+                soil.record.surfaceSoil = layer.name;
+            else
                 soil.record.layers.push_back(layer);
+        }
     }
 }
 

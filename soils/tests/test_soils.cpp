@@ -206,6 +206,12 @@ private slots:
         QTest::newRow("Ks 0") << "ks" << 0.0 << "Ks (cm/day) must be a number from 0.1 to 5000.";
         QTest::newRow("Ks 1e-300") << "ks" << 1e-300 << "Ks (cm/day) must be";
         QTest::newRow("Ks not a number") << "ks" << std::nan("") << "Ks (cm/day)";
+        QTest::newRow("a layer at 0.3 m") << "layer top" << 30.0 << "";
+        QTest::newRow("a layer at the surface")
+            << "layer top" << 0.0 << "layer 2 (Sand): its top at 0 m is not below the surface";
+        QTest::newRow("a layer below the domain")
+            << "layer top" << 600.0 << "layer 2 (Sand): its top at 6 m lies below the domain";
+        QTest::newRow("a layer's n 1") << "layer n" << 1.0 << "layer 2 (Sand): n must be";
     }
     void checksEachRule() {
         QFETCH(QString, field);
@@ -229,8 +235,12 @@ private slots:
             p.alpha = value;
         else if (field == "n")
             p.n = value;
-        else
+        else if (field == "ks")
             p.Ks = value / 24;
+        else // a layer of sand at 0.3 m, and what the row changes
+            soil.layers = {{"Sand",
+                            {0.045, 0.43, 0.145, field == "layer n" ? value : 2.68, 29.7},
+                            field == "layer top" ? value : 30.0}};
         const QString problem = OwnSoilRules::problem(soil);
         if (message.isEmpty())
             QCOMPARE(problem, QString());
@@ -461,6 +471,7 @@ private slots:
         layered.name = "Loam over sand";
         const SoilRecord& sand = *facts.soil("Sand");
         layered.layers = {{sand.name, sand.parameters, 5.0}, {"Loam", layered.parameters, 40.0}};
+        layered.surfaceSoil = "Loam";
         OwnSoilAddition addition(*store, layered, layout(), 3);
         addition.start();
         waitForEnd(addition);
@@ -472,6 +483,8 @@ private slots:
         QCOMPARE(stored.record.layers[0].top, 5.0);
         QCOMPARE(stored.record.layers[0].soil.Ks * 24, sand.parameters.Ks * 24);
         QCOMPARE(stored.record.layers[1].top, 40.0);
+        QCOMPARE(stored.record.surfaceSoil, QString("Loam"));
+        QCOMPARE(stored.record.parameters.n, layered.parameters.n);
         QVERIFY(store->list().front().record.layers.empty());
         // The sand under 5 cm changed the loam's surface fronts of the first hour.
         const QString table = "SurfaceData-c";

@@ -1,6 +1,7 @@
 // The user's own soils in the program: a soil computed through the picker's "New Soil..."
 // dialog, listed, drawn and exported like a bundled soil and removed again; every field's
-// checks; Cancel and closing while the soil computes store nothing; an unfit own-soils
+// checks; a layered soil built from listed soils, its layers' checks and their lines in the
+// picker; Cancel and closing while the soil computes store nothing; an unfit own-soils
 // database is told once and the program goes on with the bundled soils.
 #include "data/SimulationControls.h"
 #include "data/WindowControls.h"
@@ -12,6 +13,7 @@
 #include "shell/ElidedTextTips.h"
 #include "shell/OwnSoilsNotices.h"
 #include "shell/SoilComputation.h"
+#include "shell/SoilProfileEditor.h"
 #include "shell/basGlobals.h"
 #include "shell/basMDIMain.h"
 #include "shell/frmMDIMain.h"
@@ -24,7 +26,9 @@
 #include "tests/support/OwnSoils.h"
 #include "tests/support/WhenModal.h"
 
+#include <QComboBox>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -62,6 +66,32 @@ void fillInALoam(QWidget* dialog, const QString& name) {
     type(dialog, "txtSilt", "40");
     type(dialog, "txtClay", "20");
     click(dialog, "cmdUseClass");
+}
+
+void choose(QWidget* dialog, const QString& combo, const QString& soil) {
+    auto* list = child<QComboBox>(dialog, combo);
+    list->setCurrentIndex(list->findText(soil));
+    if (list->currentText() != soil)
+        qFatal("no soil %s in %s", qPrintable(soil), qPrintable(combo));
+}
+
+QStringList itemsOf(QWidget* dialog, const QString& combo) {
+    auto* list = child<QComboBox>(dialog, combo);
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items << list->itemText(i);
+    return items;
+}
+
+// The layers as "soil@top", the top as typed (the first layer's is not read).
+void fillInLayers(QWidget* dialog, const QStringList& layers) {
+    child<QGroupBox>(dialog, "fraLayers")->setChecked(true);
+    QList<SoilProfileEditor::Layer> soils;
+    for (const QString& layer : layers)
+        soils.append({layer.section('@', 0, 0), 0.0});
+    child<SoilProfileEditor>(dialog, "ctlProfile")->setLayers(soils);
+    for (qsizetype i = 1; i < layers.size(); ++i)
+        type(dialog, QString("txtLayerTop%1").arg(i + 1), layers[i].section('@', 1));
 }
 
 QStringList rowsOf(QWidget* picker) {
@@ -280,6 +310,186 @@ private slots:
         QCOMPARE(soilLabel(window)->text(), QString("Sand"));
         QCOMPARE(WindowControls::tag(soilLabel(window)), QString("1"));
         QCOMPARE(window->graph()->SoilType(), QString("Sand"));
+    }
+
+    // With Layers ticked, New Soil... computes a soil of listed soils' layers (a bundled one
+    // and a soil of one's own under the surface soil, whose texture and clay it takes): the
+    // picker lists it last, selected, with a line for every layer under its row that cannot
+    // be chosen, and the window draws it otherwise than the uniform surface soil. A layered
+    // soil is no layer of another.
+    void computesALayeredSoilFromListedSoils() {
+        startProgram();
+        addOwnSoil("Orchard");
+        frmMain* window = openWindow();
+        frmMain* other = openWindow();
+        QStringList rows, lines;
+        QString selected, classification, texture, clay, afterClick;
+        bool parametersEnabled = true, stillOpen = false;
+        int bundledLines = -1;
+        whenModal<QWidget>([&](QWidget* picker) {
+            whenModal<frmNewSoil>([&](frmNewSoil* dialog) {
+                type(dialog, "txtName", "Loam over sand");
+                child<QGroupBox>(dialog, "fraLayers")->setChecked(true);
+                choose(dialog, "cmbLayerSoil1", "Loam");
+                click(dialog, "cmdAddLayer");
+                choose(dialog, "cmbLayerSoil2", "Sand");
+                type(dialog, "txtLayerTop2", "0.05");
+                click(dialog, "cmdAddLayer");
+                choose(dialog, "cmbLayerSoil3", "Orchard");
+                type(dialog, "txtLayerTop3", "0.6");
+                parametersEnabled = child<QGroupBox>(dialog, "fraParameters")->isEnabled();
+                texture = child<QLineEdit>(dialog, "txtTexture")->text();
+                clay = child<QLineEdit>(dialog, "txtClay")->text();
+                click(dialog, "cmdCompute");
+            });
+            click(picker, "cmdNewSoil");
+            rows = rowsOf(picker);
+            auto* list = child<QTreeWidget>(picker, "lvSoil");
+            QTreeWidgetItem* row = list->currentItem();
+            selected = row->text(0);
+            classification = row->text(3);
+            for (int i = 0; i < row->childCount(); ++i)
+                lines << row->child(i)->text(0);
+            bundledLines = list->findItems("Loam", Qt::MatchExactly).value(0)->childCount();
+            // A click on a layer's line chooses nothing; a double-click returns its soil.
+            selectRow(picker, "Sand");
+            list->scrollToItem(row->child(2));
+            const QPoint layer = list->visualItemRect(row->child(1)).center();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, layer);
+            afterClick = list->currentItem()->text(0);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, layer);
+            stillOpen = picker->isVisible();
+            if (stillOpen)
+                QTest::keyClick(picker, Qt::Key_Escape);
+        });
+        QCOMPARE(window->SelectSoilType(), QString());
+        QVERIFY(!parametersEnabled);
+        QCOMPARE(texture, QString("Medium"));
+        QCOMPARE(clay, QString("18"));
+        QCOMPARE(rows.size(), 14);
+        QCOMPARE(rows.last(), QString("Loam over sand"));
+        QCOMPARE(selected, QString("Loam over sand"));
+        QCOMPARE(classification, QString("layers: Loam from 0 m, Sand from 0.05 m, Orchard from "
+                                         "0.6 m"));
+        QCOMPARE(lines, (QStringList{"Layer 1, 0 to 0.05 m: Loam\nθr 0.078, θs 0.43, α 0.036 "
+                                     "1/cm, n 1.56, Ks 24.96 cm/day",
+                                     "Layer 2, 0.05 to 0.6 m: Sand\nθr 0.045, θs 0.43, α 0.145 "
+                                     "1/cm, n 2.68, Ks 712.8 cm/day",
+                                     "Layer 3, below 0.6 m: Orchard\nθr 0.078, θs 0.43, α 0.036 "
+                                     "1/cm, n 1.56, Ks 24.96 cm/day"}));
+        QCOMPARE(bundledLines, 0);
+        QCOMPARE(afterClick, QString("Sand"));
+        QVERIFY(!stillOpen);
+        const OwnSoil stored = OwnSoilsStore::ofProgram().list().back();
+        QCOMPARE(stored.record.surfaceSoil, QString("Loam"));
+        QCOMPARE(stored.record.layers.size(), size_t(2));
+        QCOMPARE(stored.record.layers[1].top, 60.0);
+        QCOMPARE(soilLabel(window)->text(), QString("Loam over sand"));
+        chooseSoil(other, "Loam");
+        QVERIFY(!drawnCases(window).sameAs(drawnCases(other)));
+
+        frmNewSoil again;
+        again.Load();
+        QVERIFY(itemsOf(&again, "cmbLayerSoil1").contains("Orchard"));
+        QVERIFY(!itemsOf(&again, "cmbLayerSoil1").contains("Loam over sand"));
+    }
+
+    // Layers are added below the last, four at most, and taken out with the places of those
+    // below following; each keeps its soil and its top as typed.
+    void editsLayers() {
+        startProgram();
+        frmNewSoil dialog;
+        dialog.Load();
+        child<QGroupBox>(&dialog, "fraLayers")->setChecked(true);
+        for (int added = 0; added < 3; ++added)
+            click(&dialog, "cmdAddLayer");
+        auto* add = child<QPushButton>(&dialog, "cmdAddLayer");
+        QVERIFY(!add->isEnabled());
+        QCOMPARE(child<QLineEdit>(&dialog, "txtLayerTop4")->text(), QString("0.9"));
+        choose(&dialog, "cmbLayerSoil3", "Clay");
+        type(&dialog, "txtLayerTop3", "0.45");
+        click(&dialog, "cmdRemoveLayer2");
+        auto* editor = child<SoilProfileEditor>(&dialog, "ctlProfile");
+        QCOMPARE(editor->layerCount(), 3);
+        QVERIFY(add->isEnabled());
+        QCOMPARE(child<QComboBox>(&dialog, "cmbLayerSoil2")->currentText(), QString("Clay"));
+        QCOMPARE(child<QLineEdit>(&dialog, "txtLayerTop2")->text(), QString("0.45"));
+        QCOMPARE(child<QLineEdit>(&dialog, "txtLayerTop3")->text(), QString("0.9"));
+        QVERIFY(!child<QLineEdit>(&dialog, "txtLayerTop1")->isEnabled());
+        const SoilProfileEditor::Checked profile = editor->checked();
+        QCOMPARE(profile.problem, QString());
+        QCOMPARE(profile.surface.name, QString("Sand"));
+        QCOMPARE(profile.below.size(), size_t(2));
+        QCOMPARE(profile.below[0].name, QString("Clay"));
+        QCOMPARE(profile.below[0].top, 45.0);
+    }
+
+    // A profile that cannot be is refused at Compute, before anything computes, by a message
+    // naming the layer; the layer's field takes the focus.
+    void refusesBadLayers_data() {
+        QTest::addColumn<QStringList>("layers");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("depths not increasing")
+            << QStringList{"Loam", "Sand@0.5", "Clay@0.3"}
+            << "Layer 3 (Clay): its top at 0.3 m is not below the top of the layer above it, "
+               "0.5 m."
+            << "txtLayerTop3";
+        QTest::newRow("two tops at one depth")
+            << QStringList{"Loam", "Sand@0.4", "Clay@0.4"}
+            << "Layer 3 (Clay): its top at 0.4 m is not below the top of the layer above it, "
+               "0.4 m."
+            << "txtLayerTop3";
+        QTest::newRow("a top at the surface") << QStringList{"Loam", "Sand@0"}
+                                              << "Layer 2 (Sand): its top at 0 m is not below "
+                                                 "the surface."
+                                              << "txtLayerTop2";
+        QTest::newRow("a top above the surface") << QStringList{"Loam", "Sand@-0.2"}
+                                                 << "Layer 2 (Sand): its top at -0.2 m is not "
+                                                    "below the surface."
+                                                 << "txtLayerTop2";
+        QTest::newRow("a top at the bottom of the domain")
+            << QStringList{"Loam", "Sand@0.3", "Clay@5"}
+            << "Layer 3 (Clay): its top at 5 m lies below the domain, 5 m deep."
+            << "txtLayerTop3";
+        QTest::newRow("a top that is no number")
+            << QStringList{"Loam", "Sand@0,3"}
+            << "Layer 2 (Sand): its top \"0,3\" is not a number of metres; numbers are "
+               "written like 0.036 or 3.6e-2."
+            << "txtLayerTop2";
+        QTest::newRow("a soil not listed")
+            << QStringList{"Loam", "Peat@0.3"} << "Layer 2 (Peat): no such soil is listed."
+            << "cmbLayerSoil2";
+        QTest::newRow("five layers")
+            << QStringList{"Loam", "Sand@0.2", "Clay@0.4", "Silt@0.6", "Loam@0.8"}
+            << "Layer 5 (Loam): a soil profile has at most 4 layers."
+            << "cmdRemoveLayer5";
+        QTest::newRow("one layer") << QStringList{"Loam"}
+                                   << "A layered soil needs a second layer: add one, or untick "
+                                      "Layers for a soil of one layer."
+                                   << "cmdAddLayer";
+    }
+    void refusesBadLayers() {
+        QFETCH(QStringList, layers);
+        QFETCH(QString, message);
+        QFETCH(QString, field);
+        startProgram();
+        frmNewSoil dialog;
+        dialog.Load();
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        type(&dialog, "txtName", "Layered");
+        fillInLayers(&dialog, layers);
+        QString told;
+        whenModal<QMessageBox>([&told](QMessageBox* box) {
+            told = box->text();
+            box->accept();
+        });
+        click(&dialog, "cmdCompute");
+        QCOMPARE(told, message);
+        QCOMPARE(dialog.focusWidget()->objectName(), field);
+        QVERIFY(!child<QPushButton>(&dialog, "cmdCancel")->isEnabled());
+        QVERIFY(!QFile::exists(m_bundled->ownPath()));
     }
 
     // Each field's check, at Compute: the message names the field, and nothing computes.

@@ -49,6 +49,8 @@ std::vector<SoilLayer> LayerOption::layers(const QCommandLineParser& parser,
         const SoilRecord* soil = named(soils, name);
         if (!soil)
             fail(which + ": no soil named \"" + name + "\" in the catalogue or the own soils");
+        if (!soil->layers.empty())
+            fail(which + ": \"" + soil->name + "\" is a layered soil; a layer is of one soil");
         SoilLayer layer{soil->name, soil->parameters, depth * cmPerM};
         layer.soil.airEntry = settings.airEntryFor(layer.soil.n);
         layers.push_back(layer);

@@ -90,6 +90,7 @@ SoilRecord describedSoil(const QCommandLineParser& parser, const BundledDatabase
         soil.classification.clear();
         soil.clayPercent = 0;
     }
+    soil.surfaceSoil = like || fractions ? soil.name : QString();
     soil.name = parser.value("name").trimmed();
     if (parser.isSet("clay"))
         soil.clayPercent = number(parser, "clay");

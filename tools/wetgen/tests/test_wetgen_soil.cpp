@@ -107,6 +107,14 @@ private slots:
                  qPrintable(listed().join('\n')));
         OwnSoilsStore store(bundled->ownPath(), BundledDatabase::open(bundled->path()));
         QCOMPARE(store.list().back().record.layers.size(), size_t(2));
+        QCOMPARE(store.list().back().record.surfaceSoil, QString("Loam"));
+        // A layered soil is no layer of another.
+        const Run nested =
+            soil("add", {"--name", "Nested", "--like", "clay", "--layer", "loam on SAND@0.2"});
+        QCOMPARE(nested.status, 2);
+        QVERIFY2(nested.errors.contains("--layer loam on SAND@0.2 (layer 2): \"Loam on sand\" "
+                                        "is a layered soil; a layer is of one soil"),
+                 qPrintable(nested.errors));
     }
 
     void refusesBadRequests_data() {
