@@ -20,6 +20,7 @@
 #include "shell/basMDIMain.h"
 #include "shell/frmAbout.h"
 #include "shell/frmMain.h"
+#include "shell/frmScenario.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -86,6 +87,9 @@ void frmMDIMain::createMenus() {
     QAction* mnuNew = addMenuItem(mnuFile, QStringLiteral("mnuNew"), QStringLiteral("&New"));
     mnuNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     connect(mnuNew, &QAction::triggered, this, &frmMDIMain::newWindowCommand);
+    connect(
+        addMenuItem(mnuFile, QStringLiteral("mnuNewScenario"), QStringLiteral("New Scenario...")),
+        &QAction::triggered, this, &frmMDIMain::newScenarioCommand);
     addSeparator(mnuFile, QStringLiteral("mnuSep1"));
     connect(
         addMenuItem(mnuFile, QStringLiteral("mnuPrintData"), QStringLiteral("Print &Data to File")),
@@ -219,6 +223,17 @@ void frmMDIMain::showSimulationWindow(QWidget* window) {
     placeNewSubWindow(m_mdiArea, subWindow);
 }
 
+void frmMDIMain::addScenarioWindow(frmScenario* window) {
+    QMdiSubWindow* subWindow = m_mdiArea->addSubWindow(window);
+    subWindow->setAttribute(Qt::WA_DeleteOnClose);
+    subWindow->setWindowIcon(resourceIcon(ResourceNumbers::Program));
+    showNumberWhenMinimised(subWindow);
+    subWindow->resize(subWindow->sizeHint().boundedTo(m_mdiArea->viewport()->size()));
+    subWindow->show();
+    placeNewSubWindow(m_mdiArea, subWindow);
+    m_mdiArea->setActiveSubWindow(subWindow);
+}
+
 void frmMDIMain::setNewWindowCommandsEnabled(bool enabled) {
     toolbarButton(QStringLiteral("graph"))->setEnabled(enabled);
     menuItem(QStringLiteral("mnuNew"))->setEnabled(enabled);
@@ -326,6 +341,12 @@ void frmMDIMain::newWindowCommand() {
     strLastError = NewSimulationWindow(this, key);
     if (QWidget* window = colSimWindows.Item(key))
         showSimulationWindow(window);
+}
+
+void frmMDIMain::newScenarioCommand() {
+    auto* window = new frmScenario(++m_scenarioCount);
+    window->Load();
+    addScenarioWindow(window);
 }
 
 void frmMDIMain::exportDataCommand() {
