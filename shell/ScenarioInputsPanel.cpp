@@ -21,6 +21,7 @@
 namespace {
 
 constexpr int MinutesPerHour = 60;
+constexpr int DurationWidth = 50; // pixels of the hours' and the minutes' fields
 
 ParameterLimit limit(const QString& field, double low, double high, bool lowIncluded = true,
                      bool highIncluded = true) {
@@ -143,6 +144,8 @@ QWidget* ScenarioInputsPanel::createWatering() {
         addField(QStringLiteral("txtWateringMinutes"), wateringMinutesLimit().field);
     m_hours = numberField(txtWateringHours, wateringHoursLimit(), true);
     m_minutes = numberField(txtWateringMinutes, wateringMinutesLimit(), true);
+    for (QLineEdit* edit : {txtWateringHours, txtWateringMinutes})
+        edit->setMaximumWidth(DurationWidth);
     auto* duration = new QHBoxLayout;
     duration->addWidget(txtWateringHours);
     duration->addWidget(new QLabel(QStringLiteral("h"), frame));

@@ -43,6 +43,7 @@ constexpr double StartWidth = 14400.0;    // twips: room for two windows side by
 constexpr double StartHeight = 10800.0;
 constexpr double LogoBandWidth = 950.0; // twips: the 60-pixel logo and its border
 constexpr int HelpTableOfContents = 1;
+const QSize ScenarioWindowSize(1040, 760); // pixels: inputs, graph and table at ease
 
 const char* const WindowCommandButtons[] = {"print", "printpreview", "simulate", "soiltype",
                                             "design"};
@@ -228,7 +229,7 @@ void frmMDIMain::addScenarioWindow(frmScenario* window) {
     subWindow->setAttribute(Qt::WA_DeleteOnClose);
     subWindow->setWindowIcon(resourceIcon(ResourceNumbers::Program));
     showNumberWhenMinimised(subWindow);
-    subWindow->resize(subWindow->sizeHint().boundedTo(m_mdiArea->viewport()->size()));
+    subWindow->resize(ScenarioWindowSize.boundedTo(m_mdiArea->viewport()->size()));
     subWindow->show();
     placeNewSubWindow(m_mdiArea, subWindow);
     m_mdiArea->setActiveSubWindow(subWindow);

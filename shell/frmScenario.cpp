@@ -36,6 +36,7 @@
 namespace {
 constexpr int FollowInterval = 100; // milliseconds between looks at the computation
 constexpr int ProgressSteps = 1000;
+constexpr int InputsWidth = 330; // pixels of the inputs' column
 const QColor ProblemColour(160, 0, 0);
 
 GraphSettings drawableSettings() {
@@ -67,7 +68,6 @@ frmScenario::frmScenario(int number, QWidget* parent) : QWidget(parent), m_numbe
     m_follow->setInterval(FollowInterval);
     connect(m_follow, &QTimer::timeout, this, &frmScenario::follow);
     connect(&OwnSoilsNotices::instance(), &OwnSoilsNotices::soilsChanged, this, &frmScenario::Load);
-    resize(1000, 700);
 }
 
 frmScenario::~frmScenario() = default; // a computation still running is stopped by its run
@@ -81,7 +81,7 @@ QWidget* frmScenario::createInputsColumn() {
     scroll->setFrameShape(QFrame::NoFrame);
     m_inputs = new ScenarioInputsPanel(scroll);
     scroll->setWidget(m_inputs);
-    scroll->setMinimumWidth(m_inputs->sizeHint().width() + 20);
+    column->setFixedWidth(InputsWidth);
     layout->addWidget(scroll, 1);
     connect(m_inputs, &ScenarioInputsPanel::changed, this, &frmScenario::inputsChanged);
 
@@ -111,7 +111,6 @@ QWidget* frmScenario::createInputsColumn() {
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
     lblStatus->setWordWrap(true);
     lblStatus->setTextFormat(Qt::PlainText);
-    lblStatus->setMaximumWidth(m_inputs->sizeHint().width() + 20);
     layout->addWidget(prgCompute);
     layout->addWidget(lblProgress);
     layout->addWidget(lblStatus);
@@ -137,6 +136,7 @@ QWidget* frmScenario::createResultColumn() {
     spnHour = new QSpinBox(top);
     spnHour->setObjectName(QStringLiteral("spnHour"));
     spnHour->setAccessibleName(QStringLiteral("Hour shown"));
+    spnHour->setSpecialValueText(QStringLiteral("-")); // before a computation
     for (QWidget* control : std::initializer_list<QWidget*>{sldHour, spnHour})
         control->setEnabled(false);
     connect(sldHour, &QSlider::valueChanged, spnHour, &QSpinBox::setValue);
