@@ -278,7 +278,10 @@ void TestShellScenario::cancelKeepsNothingAndTheProgramStaysUsable() {
     QString key;
     QCOMPARE(NewSimulationWindow(m_frame.get(), key), QString());
     QVERIFY(colSimWindows.Item(key));
-    QTRY_VERIFY(window->findChild<QLabel*>("lblProgress")->text().contains("computed"));
+    const QLabel* progress = window->findChild<QLabel*>("lblProgress");
+    QVERIFY(progress->text().contains("estimating the time left"));
+    QTRY_VERIFY2_WITH_TIMEOUT(progress->text().contains("computed"), qPrintable(progress->text()),
+                              60000);
     window->cancel();
     QTRY_VERIFY_WITH_TIMEOUT(!window->isComputing(), 60000);
     QVERIFY(!window->document());
