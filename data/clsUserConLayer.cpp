@@ -1,6 +1,7 @@
 #include "data/clsUserConLayer.h"
 
 #include "data/DatasetCollection.h"
+#include "data/GraphAppearance.h"
 #include "data/SimulationControls.h"
 #include "data/WindowControls.h"
 #include "data/basSafeRoutines.h"
@@ -26,7 +27,6 @@
 #include <QTreeWidget>
 #include <QVector>
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -130,18 +130,6 @@ float columnWidth(const LVSoilSettings& settings, int column) {
     return settings.C.at(static_cast<size_t>(column));
 }
 
-// The time steps of a graph: candidate k is 10 ^ (k * step), rounded halves to even; a step
-// is never earlier than its position in hours.
-QVector<double> timeSteps(double maximumTime, qint16 maxSim) {
-    const float step = static_cast<float>(std::log10(maximumTime) / maxSim);
-    QVector<double> steps;
-    for (int i = 1; i <= maxSim && i <= maximumTime; ++i) {
-        const double candidate = roundHalfEven(std::pow(10.0, i * static_cast<double>(step)));
-        steps.append(candidate > i ? candidate : i);
-    }
-    return steps;
-}
-
 float columnSingle(const AdoRecordset& dataset, const QString& column) {
     return singleValue(dataset.value(column), dataset.columnContext(column));
 }
@@ -173,18 +161,7 @@ QString waterContent(const QWidget* window, const QString& previous) {
 
 void applySettings(GraphEllipse& graph, const GraphSettings& settings, qint16 maxSim,
                    const QWidget* window) {
-    graph.setAutoScaleX(settings.AutoScaleX != 0);
-    graph.setAutoScaleY(settings.AutoScaleY != 0);
-    graph.setDrawBackground(settings.BackOn != 0);
-    graph.setMaxX(settings.MaxX);
-    graph.setMaxY(settings.MaxY);
-    graph.setMaxSim(maxSim);
-    graph.setLineWidth(settings.Width);
-    graph.setXDecPlaces(settings.XDecPlaces);
-    graph.setYDecPlaces(settings.YDecPlaces);
-    graph.setEqualScale(settings.EqualScale != 0);
-    graph.setAxisTitles(settings.AxisTitles != 0);
-    graph.setUnits(settings.Units);
+    GraphAppearance::apply(graph, settings, maxSim);
     graph.setFlowRate(WindowControls::require(window, SimulationControls::FlowList)->currentText());
     graph.setSoilType(WindowControls::require(window, SimulationControls::SoilLabel)->text());
     graph.setWaterContent(waterContent(window, graph.WaterContent()));
@@ -365,7 +342,7 @@ QString clsUserConLayer::UpdateGraph(const QString& name, DatasetCollection& dat
         doubleValue(WindowControls::require(window, TimeList)->currentText(),
                     QStringLiteral("the time list ") + TimeList.objectName());
     const bool buried = WindowControls::isSelected(window, BuriedOption);
-    const QVector<double> steps = timeSteps(maximumTime, maxSim);
+    const QVector<double> steps = GraphAppearance::timeSteps(maximumTime, maxSim);
     clsData record; // one working record for every step: the graph keeps its own copies
     for (int i = 1; i <= steps.size(); ++i) {
         dataset.setFilter(QStringLiteral("Time =") + sfSqlValue(steps.at(i - 1)));

@@ -54,28 +54,33 @@ QString GraphColourMap::DrawBar(DrawingSurface& target) const {
         !refusal.isEmpty())
         return refusal;
     const double sw = m_picture.ScaleWidth(), sh = m_picture.ScaleHeight();
-    const double left = 0.55 * sw, width = 0.4 * sw, top = 0.17 * sh, height = 0.025 * sh;
+    // Upright in the strip right of the plot, dry at the bottom, where no legend entry reaches.
+    const double left = 0.935 * sw, width = 0.03 * sw, top = 0.36 * sh, height = 0.44 * sh;
     target.setFillStyle(0);
-    const double step = width / double(map.scale.size());
+    const double step = height / double(map.scale.size());
     for (size_t k = 0; k < map.scale.size(); ++k)
-        fillBox(target, map.scale[k], single(left + k * step), single(top),
-                single(left + (k + 1) * step), single(top + height));
+        fillBox(target, map.scale[k], single(left), single(top + height - (k + 1) * step),
+                single(left + width), single(top + height - k * step));
     target.setFillStyle(1);
     target.setForeColor(Black);
     target.setDrawWidth(1);
     target.Line(single(left), single(top), single(left + width), single(top + height), true);
     target.setFontBold(false);
     target.setFontItalic(false);
-    target.setCurrentX(single(left));
-    target.setCurrentY(single(top - target.TextHeight(map.title) - 0.005 * sh));
+    // The title just above the ground line, ending at the surface's right edge; the bounds
+    // centred above and below the bar, inside the surface.
+    const float margin = single(0.005 * sh);
+    target.setCurrentX(single(sw - target.TextWidth(map.title) - margin));
+    target.setCurrentY(single(0.3 * sh - target.TextHeight(map.title) - margin));
     target.Print(map.title);
-    const QString low = DrawingSurface::numberForm(map.low).trimmed();
+    const auto centred = [&](const QString& text, double y) {
+        const double x = left + width / 2 - target.TextWidth(text) / 2;
+        target.setCurrentX(single(std::min(x, sw - target.TextWidth(text) - margin)));
+        target.setCurrentY(single(y));
+        target.Print(text);
+    };
     const QString high = DrawingSurface::numberForm(map.high).trimmed();
-    target.setCurrentX(single(left));
-    target.setCurrentY(single(top + height + 0.005 * sh));
-    target.Print(low);
-    target.setCurrentX(single(left + width - target.TextWidth(high)));
-    target.setCurrentY(single(top + height + 0.005 * sh));
-    target.Print(high);
+    centred(high, top - target.TextHeight(high) - margin);
+    centred(DrawingSurface::numberForm(map.low).trimmed(), top + height + margin);
     return QString();
 }

@@ -6,7 +6,8 @@ class DrawingSurface;
 struct GraphState;
 
 // Draws the state's colour map: the field over the ground (after the ground, before the
-// outlines) and its colour bar in the sky's right half (after the legend).
+// outlines) and its colour bar upright in the strip right of the plot, with its title above
+// the ground line (after the legend).
 class GraphColourMap {
 public:
     GraphColourMap(const GraphState& state, const DrawingSurface& picture);

@@ -44,6 +44,8 @@ QString NumberField::problem() const {
         return m_limit.message() +
                QStringLiteral(" \"%1\" is not one: numbers are written like %2.")
                    .arg(m_edit->text().trimmed(), writtenLike());
+    if (m_whole && *number != std::floor(*number))
+        return QStringLiteral("%1 must be a whole number %2.").arg(m_limit.field, m_limit.range());
     return m_limit.admits(*number) ? QString() : m_limit.message();
 }
 

@@ -19,6 +19,8 @@ class NumberField : public QObject {
     Q_OBJECT
 public:
     NumberField(QLineEdit* edit, ParameterLimit limit, bool optional);
+    // A field of whole numbers refuses a number with a fraction, naming its range.
+    void setWhole(bool whole) { m_whole = whole; }
 
     // The number the whole text reads as in the locale; none when it reads as no number.
     static std::optional<double> read(const QString& text, const QLocale& locale = QLocale());
@@ -45,4 +47,5 @@ private:
     QLineEdit* m_edit;
     ParameterLimit m_limit;
     bool m_optional;
+    bool m_whole = false;
 };

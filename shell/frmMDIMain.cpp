@@ -20,6 +20,7 @@
 #include "shell/basMDIMain.h"
 #include "shell/frmAbout.h"
 #include "shell/frmMain.h"
+#include "shell/frmScenario.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -42,6 +43,7 @@ constexpr double StartWidth = 14400.0;    // twips: room for two windows side by
 constexpr double StartHeight = 10800.0;
 constexpr double LogoBandWidth = 950.0; // twips: the 60-pixel logo and its border
 constexpr int HelpTableOfContents = 1;
+const QSize ScenarioWindowSize(1040, 760); // pixels: inputs, graph and table at ease
 
 const char* const WindowCommandButtons[] = {"print", "printpreview", "simulate", "soiltype",
                                             "design"};
@@ -86,6 +88,9 @@ void frmMDIMain::createMenus() {
     QAction* mnuNew = addMenuItem(mnuFile, QStringLiteral("mnuNew"), QStringLiteral("&New"));
     mnuNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     connect(mnuNew, &QAction::triggered, this, &frmMDIMain::newWindowCommand);
+    connect(
+        addMenuItem(mnuFile, QStringLiteral("mnuNewScenario"), QStringLiteral("New Scenario...")),
+        &QAction::triggered, this, &frmMDIMain::newScenarioCommand);
     addSeparator(mnuFile, QStringLiteral("mnuSep1"));
     connect(
         addMenuItem(mnuFile, QStringLiteral("mnuPrintData"), QStringLiteral("Print &Data to File")),
@@ -219,6 +224,17 @@ void frmMDIMain::showSimulationWindow(QWidget* window) {
     placeNewSubWindow(m_mdiArea, subWindow);
 }
 
+void frmMDIMain::addScenarioWindow(frmScenario* window) {
+    QMdiSubWindow* subWindow = m_mdiArea->addSubWindow(window);
+    subWindow->setAttribute(Qt::WA_DeleteOnClose);
+    subWindow->setWindowIcon(resourceIcon(ResourceNumbers::Program));
+    showNumberWhenMinimised(subWindow);
+    subWindow->resize(ScenarioWindowSize.boundedTo(m_mdiArea->viewport()->size()));
+    subWindow->show();
+    placeNewSubWindow(m_mdiArea, subWindow);
+    m_mdiArea->setActiveSubWindow(subWindow);
+}
+
 void frmMDIMain::setNewWindowCommandsEnabled(bool enabled) {
     toolbarButton(QStringLiteral("graph"))->setEnabled(enabled);
     menuItem(QStringLiteral("mnuNew"))->setEnabled(enabled);
@@ -326,6 +342,12 @@ void frmMDIMain::newWindowCommand() {
     strLastError = NewSimulationWindow(this, key);
     if (QWidget* window = colSimWindows.Item(key))
         showSimulationWindow(window);
+}
+
+void frmMDIMain::newScenarioCommand() {
+    auto* window = new frmScenario(++m_scenarioCount);
+    window->Load();
+    addScenarioWindow(window);
 }
 
 void frmMDIMain::exportDataCommand() {

@@ -12,6 +12,7 @@ class QMdiSubWindow;
 class QMenu;
 class QToolBar;
 class frmMain;
+class frmScenario;
 
 // The main frame: the simulation windows as children of its client area, the menu bar, the
 // band strip (toolbar and logo) and a status bar with the time of day.
@@ -35,6 +36,8 @@ public:
     // Puts a new simulation window into the client area, not yet shown.
     void addSimulationWindow(frmMain* window);
     void showSimulationWindow(QWidget* window);
+    // Puts a scenario window into the client area and shows it.
+    void addScenarioWindow(frmScenario* window);
 
     // The enabling rules: the new-window commands while fewer than four windows are open,
     // the window commands (print, preview, export, simulate, soil type, design) while one is.
@@ -63,6 +66,7 @@ private:
     void unloadRemainingWindows();
 
     void newWindowCommand();
+    void newScenarioCommand();
     void exportDataCommand();
     void printPreviewCommand();
     void printCommand();
@@ -84,4 +88,5 @@ private:
     ImageList* ImageList2 = nullptr;
     std::unique_ptr<PrintDocument> PrintPRO1; // the print control given to printing
     bool m_exiting = false;
+    int m_scenarioCount = 0; // scenario windows created since start-up
 };

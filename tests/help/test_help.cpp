@@ -102,9 +102,11 @@ private slots:
             top << tree->topLevelItem(i)->text(0);
         QCOMPARE(top, QStringList({"Welcome to Ombrix", "Using Ombrix", "Output",
                                    "Files beside the program"}));
-        QCOMPARE(tree->topLevelItem(1)->childCount(), 5);
+        QCOMPARE(tree->topLevelItem(1)->childCount(), 6);
         QCOMPARE(findTopic(tree, "The graph")->parent()->text(0),
                  QStringLiteral("The simulation window"));
+        QCOMPARE(findTopic(tree, "Scenario inputs")->parent()->text(0),
+                 QStringLiteral("The scenario window"));
         QCOMPARE(tree->currentItem()->text(0), QStringLiteral("Welcome to Ombrix"));
 
         HelpBrowser* page = viewer->browser();

@@ -1,0 +1,61 @@
+#include "scenario/ScenarioGraph.h"
+
+#include "frontdb/DatabaseLayout.h"
+#include "graph/GraphEllipse.h"
+#include "graph/clsData.h"
+#include "platform/core/StatusText.h"
+#include "scenario/ScenarioDocument.h"
+
+#include <algorithm>
+
+std::vector<int> ScenarioGraph::outlinesAt(const std::vector<int>& chosen, int hour, int most) {
+    std::vector<int> hours;
+    for (int h : chosen)
+        if (h < hour)
+            hours.push_back(h);
+    std::sort(hours.begin(), hours.end());
+    hours.erase(std::unique(hours.begin(), hours.end()), hours.end());
+    hours.push_back(hour);
+    if (int(hours.size()) > most)
+        hours.erase(hours.begin(), hours.end() - most);
+    return hours;
+}
+
+QString ScenarioGraph::initialState(const ScenarioDocument& document) {
+    const ScenarioInputs& in = document.inputs;
+    if (in.initial == ScenarioInputs::Initial::WaterContent)
+        return QString("\u03b8 %1").arg(in.initialValue);
+    for (const InitialState& s : DatabaseLayout().states)
+        if (s.head == in.initialValue)
+            return s.name;
+    return QString("%1 cm").arg(in.initialValue);
+}
+
+QString ScenarioGraph::draw(GraphEllipse& graph, const ScenarioDocument& document,
+                            const View& view) {
+    const ScenarioInputs& in = document.inputs;
+    for (int hour : view.outlines)
+        if (hour < 1 || hour > in.hours)
+            return QString("the scenario has the hours 1 to %1, not %2").arg(in.hours).arg(hour);
+    if (view.hour < 1 || view.hour > in.hours)
+        return QString("the scenario has the hours 1 to %1, not %2").arg(in.hours).arg(view.hour);
+    graph.setSoilType(in.soilName);
+    graph.setFlowRate(QString::number(in.flowRate));
+    graph.setWaterContent(initialState(document));
+    graph.setEmitterDepth(in.buried ? float(in.emitterDepth) : 0.0f);
+    ignoreStatus(graph.RemoveAllEllipses()); // always succeeds
+    for (size_t k = 0; k < view.outlines.size(); ++k) {
+        const HourResult& h = document.result.summary.hours[size_t(view.outlines[k] - 1)];
+        clsData record;
+        record.Radius1 = record.Radius2 = float(h.r);
+        record.zplus = float(h.zplus);
+        record.zminus = float(h.zminus);
+        record.label = QString("%1 Hour").arg(h.hour);
+        record.Color = k < view.colours.size() ? view.colours[k] : 0;
+        if (const QString status = graph.AddEllipse(record); !status.isEmpty())
+            return status;
+    }
+    graph.setColourMap(FieldColours::map(document.result.fields[size_t(view.hour - 1)],
+                                         view.quantity, in.soil, document.result.initialTheta));
+    return graph.DrawGraph();
+}

@@ -1,0 +1,373 @@
+#include "shell/ScenarioInputsPanel.h"
+
+#include "frontdb/DatabaseLayout.h"
+#include "physics/WetgenSettings.h"
+#include "shell/NumberField.h"
+#include "soils/OwnSoilsStore.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+
+constexpr int MinutesPerHour = 60;
+constexpr int DurationWidth = 50; // pixels of the hours' and the minutes' fields
+
+ParameterLimit limit(const QString& field, double low, double high, bool lowIncluded = true,
+                     bool highIncluded = true) {
+    ParameterLimit l;
+    l.field = field;
+    l.low = low;
+    l.lowIncluded = lowIncluded;
+    l.high = high;
+    l.highIncluded = highIncluded;
+    return l;
+}
+
+const ParameterLimit& depthLimit() {
+    static const ParameterLimit l = limit(QStringLiteral("The emitter depth (m)"),
+                                          ScenarioLimits::minDepth, ScenarioLimits::maxDepth);
+    return l;
+}
+
+const ParameterLimit& wateringHoursLimit() {
+    static const ParameterLimit l =
+        limit(QStringLiteral("The watering's hours"), 0, ScenarioLimits::maxHours);
+    return l;
+}
+
+const ParameterLimit& wateringMinutesLimit() {
+    static const ParameterLimit l =
+        limit(QStringLiteral("The watering's minutes"), 0, MinutesPerHour - 1);
+    return l;
+}
+
+// The pulses' durations as typed: separated by ";" (or by "," where the locale writes its
+// decimals with a point).
+QStringList pulseTexts(const QString& text) {
+    const QString separators = QLocale().decimalPoint() == QStringLiteral(",")
+                                   ? QStringLiteral(";")
+                                   : QStringLiteral(";,");
+    QStringList parts =
+        text.split(QRegularExpression(QStringLiteral("[%1]").arg(separators)), Qt::KeepEmptyParts);
+    for (QString& part : parts)
+        part = part.trimmed();
+    return parts;
+}
+
+} // namespace
+
+ScenarioInputsPanel::ScenarioInputsPanel(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("pnlScenarioInputs"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(createSoilAndEmitter());
+    layout->addWidget(createWatering());
+    layout->addWidget(createInitialState());
+    layout->addStretch(1);
+    enableFields();
+}
+
+QLineEdit* ScenarioInputsPanel::addField(const QString& name, const QString& toolTip) {
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(name);
+    edit->setToolTip(toolTip);
+    edit->setAccessibleName(toolTip);
+    connect(edit, &QLineEdit::textEdited, this, &ScenarioInputsPanel::changed);
+    return edit;
+}
+
+QRadioButton* ScenarioInputsPanel::addOption(QButtonGroup* group, const QString& name,
+                                             const QString& caption) {
+    auto* option = new QRadioButton(caption, this);
+    option->setObjectName(name);
+    group->addButton(option);
+    connect(option, &QRadioButton::toggled, this, [this](bool on) {
+        enableFields();
+        if (on)
+            emit changed();
+    });
+    return option;
+}
+
+NumberField* ScenarioInputsPanel::numberField(QLineEdit* edit, const ParameterLimit& limit,
+                                              bool whole) {
+    auto* field = new NumberField(edit, limit, false);
+    field->setWhole(whole);
+    return field;
+}
+
+QWidget* ScenarioInputsPanel::createSoilAndEmitter() {
+    auto* frame = new QGroupBox(QStringLiteral("Soil and Emitter"), this);
+    auto* form = new QFormLayout(frame);
+    cmbSoil = new QComboBox(frame);
+    cmbSoil->setObjectName(QStringLiteral("cmbScenarioSoil"));
+    cmbSoil->setAccessibleName(QStringLiteral("Soil"));
+    cmbSoil->setToolTip(QStringLiteral("A bundled soil, or an own soil of one layer"));
+    connect(cmbSoil, &QComboBox::activated, this, &ScenarioInputsPanel::changed);
+    form->addRow(QStringLiteral("Soil"), cmbSoil);
+    auto* placement = new QButtonGroup(frame);
+    optSurface = addOption(placement, QStringLiteral("optSurface"), QStringLiteral("Surface"));
+    optBuried =
+        addOption(placement, QStringLiteral("optBuried"), QStringLiteral("Buried, depth (m)"));
+    txtDepth = addField(QStringLiteral("txtDepth"), depthLimit().field);
+    m_depth = numberField(txtDepth, depthLimit(), false);
+    form->addRow(optSurface);
+    form->addRow(optBuried, txtDepth);
+    txtFlow = addField(QStringLiteral("txtFlow"), AcceptedRanges::flowRate().field);
+    m_flow = numberField(txtFlow, AcceptedRanges::flowRate(), false);
+    form->addRow(QStringLiteral("Flow (L/h)"), txtFlow);
+    optSurface->setChecked(true);
+    txtDepth->setText(NumberField::text(WetgenSettings().emitterDepth / 100));
+    txtFlow->setText(NumberField::text(2));
+    return frame;
+}
+
+QWidget* ScenarioInputsPanel::createWatering() {
+    auto* frame = new QGroupBox(QStringLiteral("Watering"), this);
+    auto* form = new QFormLayout(frame);
+    auto* schedule = new QButtonGroup(frame);
+    optOneWatering =
+        addOption(schedule, QStringLiteral("optOneWatering"), QStringLiteral("One watering"));
+    txtWateringHours = addField(QStringLiteral("txtWateringHours"), wateringHoursLimit().field);
+    txtWateringMinutes =
+        addField(QStringLiteral("txtWateringMinutes"), wateringMinutesLimit().field);
+    m_hours = numberField(txtWateringHours, wateringHoursLimit(), true);
+    m_minutes = numberField(txtWateringMinutes, wateringMinutesLimit(), true);
+    for (QLineEdit* edit : {txtWateringHours, txtWateringMinutes})
+        edit->setMaximumWidth(DurationWidth);
+    auto* duration = new QHBoxLayout;
+    duration->addWidget(txtWateringHours);
+    duration->addWidget(new QLabel(QStringLiteral("h"), frame));
+    duration->addWidget(txtWateringMinutes);
+    duration->addWidget(new QLabel(QStringLiteral("min"), frame));
+    form->addRow(optOneWatering, duration);
+    optPulses = addOption(schedule, QStringLiteral("optPulses"), QStringLiteral("Pulses (h)"));
+    txtPulses = addField(QStringLiteral("txtPulses"),
+                         QStringLiteral("The pulses: on and off durations in hours, on first"));
+    txtPulses->setPlaceholderText(QStringLiteral("on; off; on; ..."));
+    form->addRow(optPulses, txtPulses);
+    txtTotal = addField(QStringLiteral("txtTotal"), AcceptedRanges::hours().field);
+    m_total = numberField(txtTotal, AcceptedRanges::hours(), true);
+    form->addRow(QStringLiteral("Total time (h)"), txtTotal);
+    optOneWatering->setChecked(true);
+    txtWateringHours->setText(QStringLiteral("4"));
+    txtWateringMinutes->setText(QStringLiteral("0"));
+    txtPulses->setText(QLocale().decimalPoint() == QStringLiteral(",") ? QStringLiteral("1; 2; 1")
+                                                                       : QStringLiteral("1, 2, 1"));
+    txtTotal->setText(QStringLiteral("24"));
+    return frame;
+}
+
+QWidget* ScenarioInputsPanel::createInitialState() {
+    auto* frame = new QGroupBox(QStringLiteral("Initial Water Conditions"), this);
+    auto* form = new QFormLayout(frame);
+    auto* states = new QButtonGroup(frame);
+    const QString captions[] = {QStringLiteral("Dry (10m Suction)"),
+                                QStringLiteral("Moist (6m Suction)"),
+                                QStringLiteral("Wet (3m Suction)")};
+    const DatabaseLayout layout;
+    for (size_t k = 0; k < layout.states.size(); ++k) {
+        QRadioButton* option =
+            addOption(states, QStringLiteral("optState") + layout.states[k].name,
+                      k < std::size(captions) ? captions[k] : layout.states[k].name);
+        optStates.push_back(option);
+        form->addRow(option);
+    }
+    optHead = addOption(states, QStringLiteral("optHead"), QStringLiteral("Head (cm)"));
+    txtHead = addField(QStringLiteral("txtHead"), AcceptedRanges::initialHead().field);
+    m_head = numberField(txtHead, AcceptedRanges::initialHead(), false);
+    form->addRow(optHead, txtHead);
+    optTheta = addOption(states, QStringLiteral("optTheta"), QStringLiteral("Water content"));
+    txtTheta = addField(QStringLiteral("txtTheta"),
+                        QStringLiteral("The initial water content (m\u00b3/m\u00b3)"));
+    form->addRow(optTheta, txtTheta);
+    optStates.front()->setChecked(true);
+    txtHead->setText(NumberField::text(-1000));
+    txtTheta->setText(NumberField::text(0.2));
+    return frame;
+}
+
+void ScenarioInputsPanel::enableFields() {
+    if (!txtTheta)
+        return; // still being built
+    txtDepth->setEnabled(optBuried->isChecked());
+    txtWateringHours->setEnabled(optOneWatering->isChecked());
+    txtWateringMinutes->setEnabled(optOneWatering->isChecked());
+    txtPulses->setEnabled(optPulses->isChecked());
+    txtHead->setEnabled(optHead->isChecked());
+    txtTheta->setEnabled(optTheta->isChecked());
+}
+
+void ScenarioInputsPanel::loadSoils() {
+    const QString chosen = cmbSoil->currentText();
+    const OwnSoilsStore store = OwnSoilsStore::ofProgram();
+    std::vector<Soil> soils;
+    if (store.bundled().hasParameters)
+        for (const SoilRecord& soil : store.bundled().soils)
+            soils.push_back({soil.name, soil.parameters, false});
+    for (const OwnSoil& own : store.list())
+        soils.push_back({own.record.name, own.record.parameters, !own.record.layers.empty()});
+    m_soils.clear();
+    cmbSoil->clear();
+    for (const Soil& soil : soils)
+        addSoil(soil);
+    if (const int index = cmbSoil->findText(chosen); index >= 0)
+        cmbSoil->setCurrentIndex(index);
+}
+
+void ScenarioInputsPanel::addSoil(const Soil& soil) {
+    m_soils.push_back(soil);
+    m_soils.back().parameters.airEntry = WetgenSettings().airEntryFor(soil.parameters.n);
+    cmbSoil->addItem(soil.name);
+}
+
+QString ScenarioInputsPanel::problemOf(const NumberField* field, double& value) {
+    const QString problem = field->problem();
+    if (!problem.isEmpty()) {
+        field->edit()->setFocus();
+        field->edit()->selectAll();
+        return problem;
+    }
+    value = *field->value();
+    return {};
+}
+
+QString ScenarioInputsPanel::read(ScenarioInputs& inputs) {
+    ScenarioInputs in;
+    for (const QString& problem : {readSoil(in), readWatering(in), readInitial(in)})
+        if (!problem.isEmpty())
+            return problem;
+    const QString problem = in.problem();
+    if (!problem.isEmpty())
+        return problem;
+    inputs = in;
+    return {};
+}
+
+QString ScenarioInputsPanel::readSoil(ScenarioInputs& in) {
+    const int index = cmbSoil->currentIndex();
+    if (index < 0)
+        return QStringLiteral("Choose a soil: the databases offer none with its parameters.");
+    const Soil& soil = m_soils[size_t(index)];
+    if (soil.layered)
+        return QStringLiteral("The soil '%1' has layers; a scenario takes a soil of one layer.")
+            .arg(soil.name);
+    in.soilName = soil.name;
+    in.soil = soil.parameters;
+    in.buried = optBuried->isChecked();
+    if (in.buried)
+        if (const QString problem = problemOf(m_depth, in.emitterDepth); !problem.isEmpty())
+            return problem;
+    return problemOf(m_flow, in.flowRate);
+}
+
+QString ScenarioInputsPanel::readWatering(ScenarioInputs& in) {
+    double total = 0;
+    if (const QString problem = problemOf(m_total, total); !problem.isEmpty())
+        return problem;
+    in.hours = int(total);
+    if (optOneWatering->isChecked()) {
+        double hours = 0, minutes = 0;
+        for (const QString& problem : {problemOf(m_hours, hours), problemOf(m_minutes, minutes)})
+            if (!problem.isEmpty())
+                return problem;
+        if (hours == 0 && minutes == 0) {
+            txtWateringHours->setFocus();
+            return QStringLiteral("The watering must last at least a minute.");
+        }
+        in.watering = {hours + minutes / MinutesPerHour};
+        return {};
+    }
+    in.watering.clear();
+    for (const QString& part : pulseTexts(txtPulses->text())) {
+        const std::optional<double> hours = NumberField::read(part);
+        if (!hours) {
+            txtPulses->setFocus();
+            return QStringLiteral("The pulses need on and off durations in hours, such as %1, "
+                                  "not \"%2\".")
+                .arg(QLocale().decimalPoint() == QStringLiteral(",") ? QStringLiteral("1; 2; 1,5")
+                                                                     : QStringLiteral("1, 2, 1.5"),
+                     part);
+        }
+        in.watering.push_back(*hours);
+    }
+    return {};
+}
+
+QString ScenarioInputsPanel::readInitial(ScenarioInputs& in) {
+    const DatabaseLayout layout;
+    for (size_t k = 0; k < optStates.size(); ++k)
+        if (optStates[k]->isChecked()) {
+            in.initial = ScenarioInputs::Initial::Head;
+            in.initialValue = layout.states[k].head;
+            return {};
+        }
+    if (optHead->isChecked()) {
+        in.initial = ScenarioInputs::Initial::Head;
+        return problemOf(m_head, in.initialValue);
+    }
+    in.initial = ScenarioInputs::Initial::WaterContent;
+    const ParameterLimit theta = limit(QStringLiteral("The initial water content (m\u00b3/m\u00b3) "
+                                                      "of ") +
+                                           in.soilName,
+                                       in.soil.thetaR, in.soil.thetaS, false, false);
+    NumberField field(txtTheta, theta, false);
+    return problemOf(&field, in.initialValue);
+}
+
+void ScenarioInputsPanel::show(const ScenarioInputs& in) {
+    int index = cmbSoil->findText(in.soilName);
+    if (index < 0 || m_soils[size_t(index)].parameters.n != in.soil.n ||
+        m_soils[size_t(index)].parameters.thetaS != in.soil.thetaS) {
+        m_soils.push_back({in.soilName, in.soil, false}); // as the scenario keeps it
+        cmbSoil->addItem(in.soilName);
+        index = cmbSoil->count() - 1;
+    }
+    cmbSoil->setCurrentIndex(index);
+    (in.buried ? optBuried : optSurface)->setChecked(true);
+    txtDepth->setText(NumberField::text(in.emitterDepth));
+    txtFlow->setText(NumberField::text(in.flowRate));
+    txtTotal->setText(QString::number(in.hours));
+    const double minutes = in.watering.front() * MinutesPerHour;
+    if (in.watering.size() == 1 && minutes == std::round(minutes)) {
+        optOneWatering->setChecked(true);
+        const long whole = std::lround(minutes);
+        txtWateringHours->setText(QString::number(whole / MinutesPerHour));
+        txtWateringMinutes->setText(QString::number(whole % MinutesPerHour));
+    } else { // pulses, or one watering not of whole minutes: as its durations
+        optPulses->setChecked(true);
+        QStringList parts;
+        for (double d : in.watering)
+            parts << NumberField::text(d);
+        txtPulses->setText(parts.join(QLocale().decimalPoint() == QStringLiteral(",")
+                                          ? QStringLiteral("; ")
+                                          : QStringLiteral(", ")));
+    }
+    const DatabaseLayout layout;
+    bool named = false;
+    for (size_t k = 0; k < optStates.size(); ++k)
+        if (in.initial == ScenarioInputs::Initial::Head &&
+            layout.states[k].head == in.initialValue) {
+            optStates[k]->setChecked(true);
+            named = true;
+        }
+    if (!named && in.initial == ScenarioInputs::Initial::Head) {
+        optHead->setChecked(true);
+        txtHead->setText(NumberField::text(in.initialValue));
+    } else if (!named) {
+        optTheta->setChecked(true);
+        txtTheta->setText(NumberField::text(in.initialValue));
+    }
+    emit changed();
+}

@@ -1,0 +1,397 @@
+#include "shell/frmScenario.h"
+
+#include "data/GraphAppearance.h"
+#include "data/SimulationControls.h"
+#include "graph/GraphEllipse.h"
+#include "options/frmGraphOptions.h"
+#include "platform/core/LastError.h"
+#include "platform/core/TimeSteps.h"
+#include "platform/widgets/UserMessage.h"
+#include "resources/ResourceTable.h"
+#include "scenario/ScenarioGraph.h"
+#include "scenario/ScenarioRun.h"
+#include "settings/basIndProfile.h"
+#include "shell/GuardedStep.h"
+#include "shell/OwnSoilsNotices.h"
+#include "shell/ScenarioInputsPanel.h"
+#include "soils/OwnSoilAddition.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSlider>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+constexpr int FollowInterval = 100; // milliseconds between looks at the computation
+constexpr int ProgressSteps = 1000;
+constexpr int InputsWidth = 330; // pixels of the inputs' column
+const QColor ProblemColour(160, 0, 0);
+
+GraphSettings drawableSettings() {
+    GraphSettings stored;
+    strLastError = LoadGraphSettings(stored); // a failed save shows in the frame's status bar
+    return DrawableGraphSettings(stored);
+}
+
+qint16 timeStepsOf(const GraphSettings& settings) {
+    return std::clamp<qint16>(settings.MaxSim, 1, qint16(MostTimeSteps));
+}
+
+QString hoursText(const std::vector<int>& hours) {
+    QStringList parts;
+    for (int h : hours)
+        parts << QString::number(h);
+    return parts.join(QStringLiteral(", "));
+}
+} // namespace
+
+frmScenario::frmScenario(int number, QWidget* parent) : QWidget(parent), m_number(number) {
+    setObjectName(QStringLiteral("frmScenario"));
+    setWindowTitle(QStringLiteral("Ombrix Scenario %1[*]").arg(number));
+    setWindowIcon(resourceIcon(ResourceNumbers::Program));
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(createInputsColumn());
+    layout->addWidget(createResultColumn(), 1);
+    m_follow = new QTimer(this);
+    m_follow->setInterval(FollowInterval);
+    connect(m_follow, &QTimer::timeout, this, &frmScenario::follow);
+    connect(&OwnSoilsNotices::instance(), &OwnSoilsNotices::soilsChanged, this, &frmScenario::Load);
+}
+
+frmScenario::~frmScenario() = default; // a computation still running is stopped by its run
+
+QWidget* frmScenario::createInputsColumn() {
+    auto* column = new QWidget(this);
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(column);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    m_inputs = new ScenarioInputsPanel(scroll);
+    scroll->setWidget(m_inputs);
+    column->setFixedWidth(InputsWidth);
+    layout->addWidget(scroll, 1);
+    connect(m_inputs, &ScenarioInputsPanel::changed, this, &frmScenario::inputsChanged);
+
+    auto* buttons = new QHBoxLayout;
+    cmdCompute = new QPushButton(QStringLiteral("Compute"), column);
+    cmdCompute->setObjectName(QStringLiteral("cmdCompute"));
+    cmdCompute->setToolTip(QStringLiteral("Compute the scenario on a thread of its own"));
+    cmdCompute->setDefault(true);
+    cmdCancel = new QPushButton(QStringLiteral("Cancel"), column);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setToolTip(QStringLiteral("Stop computing; nothing of it is kept"));
+    cmdCancel->setEnabled(false);
+    buttons->addWidget(cmdCompute);
+    buttons->addWidget(cmdCancel);
+    layout->addLayout(buttons);
+    connect(cmdCompute, &QPushButton::clicked, this, &frmScenario::compute);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmScenario::cancel);
+
+    prgCompute = new QProgressBar(column);
+    prgCompute->setObjectName(QStringLiteral("prgCompute"));
+    prgCompute->setRange(0, ProgressSteps);
+    prgCompute->setAccessibleName(QStringLiteral("Hours computed"));
+    prgCompute->hide();
+    lblProgress = new QLabel(column);
+    lblProgress->setObjectName(QStringLiteral("lblProgress"));
+    lblStatus = new QLabel(column);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setWordWrap(true);
+    lblStatus->setTextFormat(Qt::PlainText);
+    layout->addWidget(prgCompute);
+    layout->addWidget(lblProgress);
+    layout->addWidget(lblStatus);
+    setStatus(QStringLiteral("Enter the scenario and press Compute."), false);
+    return column;
+}
+
+QWidget* frmScenario::createResultColumn() {
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    auto* top = new QWidget(splitter);
+    auto* layout = new QVBoxLayout(top);
+    layout->setContentsMargins(0, 0, 0, 0);
+    GraphEllipse1 = WindowControls::create(SimulationControls::Graph, top);
+    GraphEllipse1->setMinimumSize(360, 420);
+    layout->addWidget(GraphEllipse1, 1);
+    connect(GraphEllipse1, &GraphEllipse::DblClick, this, &frmScenario::GraphEllipse1_DblClick);
+
+    auto* view = new QHBoxLayout;
+    view->addWidget(new QLabel(QStringLiteral("Hour"), top));
+    sldHour = new QSlider(Qt::Horizontal, top);
+    sldHour->setObjectName(QStringLiteral("sldHour"));
+    sldHour->setAccessibleName(QStringLiteral("Hour shown"));
+    spnHour = new QSpinBox(top);
+    spnHour->setObjectName(QStringLiteral("spnHour"));
+    spnHour->setAccessibleName(QStringLiteral("Hour shown"));
+    spnHour->setSpecialValueText(QStringLiteral("-")); // before a computation
+    for (QWidget* control : std::initializer_list<QWidget*>{sldHour, spnHour})
+        control->setEnabled(false);
+    connect(sldHour, &QSlider::valueChanged, spnHour, &QSpinBox::setValue);
+    connect(spnHour, &QSpinBox::valueChanged, sldHour, &QSlider::setValue);
+    connect(spnHour, &QSpinBox::valueChanged, this, [this] { redraw(); });
+    view->addWidget(sldHour, 1);
+    view->addWidget(spnHour);
+    cmbQuantity = new QComboBox(top);
+    cmbQuantity->setObjectName(QStringLiteral("cmbQuantity"));
+    cmbQuantity->setAccessibleName(QStringLiteral("Colour map"));
+    cmbQuantity->addItem(QStringLiteral("Water content"), int(FieldQuantity::WaterContent));
+    cmbQuantity->addItem(QStringLiteral("Degree of saturation"), int(FieldQuantity::Saturation));
+    connect(cmbQuantity, &QComboBox::currentIndexChanged, this, [this] { redraw(); });
+    view->addWidget(cmbQuantity);
+    layout->addLayout(view);
+
+    auto* outlines = new QHBoxLayout;
+    auto* label = new QLabel(QStringLiteral("Outlines at hours"), top);
+    txtOutlines = new QLineEdit(top);
+    txtOutlines->setObjectName(QStringLiteral("txtOutlines"));
+    txtOutlines->setAccessibleName(label->text());
+    txtOutlines->setToolTip(
+        QStringLiteral("Whole hours, separated by commas; the hour shown is always outlined"));
+    label->setBuddy(txtOutlines);
+    connect(txtOutlines, &QLineEdit::editingFinished, this, &frmScenario::readOutlines);
+    outlines->addWidget(label);
+    outlines->addWidget(txtOutlines, 1);
+    layout->addLayout(outlines);
+
+    tblHours = new QTableWidget(0, 7, splitter);
+    tblHours->setObjectName(QStringLiteral("tblHours"));
+    tblHours->setAccessibleName(QStringLiteral("Results of every hour"));
+    tblHours->setHorizontalHeaderLabels(
+        {QStringLiteral("Hour"), QStringLiteral("r (m)"), QStringLiteral("Depth below (m)"),
+         QStringLiteral("Extent above (m)"), QStringLiteral("Applied (L)"),
+         QStringLiteral("Stored (L)"), QStringLiteral("Drained (L)")});
+    tblHours->verticalHeader()->hide();
+    tblHours->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tblHours->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    connect(tblHours, &QTableWidget::currentCellChanged, this, [this](int row) {
+        if (row >= 0)
+            showHour(row + 1);
+    });
+    splitter->addWidget(top);
+    splitter->addWidget(tblHours);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 1);
+    return splitter;
+}
+
+void frmScenario::Load() {
+    if (!runGuarded(this, [this] { m_inputs->loadSoils(); }))
+        setStatus(QStringLiteral("The soils could not be read."), true);
+}
+
+void frmScenario::setStatus(const QString& text, bool problem) {
+    lblStatus->setText(text);
+    QPalette palette = lblStatus->palette();
+    palette.setColor(QPalette::WindowText,
+                     problem ? ProblemColour : this->palette().color(QPalette::WindowText));
+    lblStatus->setPalette(palette);
+}
+
+QString frmScenario::statusText() const {
+    return lblStatus->text();
+}
+
+void frmScenario::compute() {
+    if (m_run)
+        return;
+    ScenarioInputs inputs;
+    const QString problem = m_inputs->read(inputs);
+    if (!problem.isEmpty()) {
+        setStatus(problem, true);
+        showFailureMessage(this, problem);
+        return;
+    }
+    m_run = std::make_unique<ScenarioRun>(inputs, WetgenSettings());
+    m_run->start();
+    m_inputs->setEnabled(false);
+    cmdCompute->setEnabled(false);
+    cmdCancel->setEnabled(true);
+    prgCompute->setValue(0);
+    prgCompute->show();
+    lblProgress->setText(
+        QStringLiteral("Computing %1 h; estimating the time left...").arg(inputs.hours));
+    m_follow->start();
+}
+
+void frmScenario::cancel() {
+    if (!m_run)
+        return;
+    m_run->requestStop();
+    cmdCancel->setEnabled(false);
+    lblProgress->setText(QStringLiteral("Stopping..."));
+}
+
+void frmScenario::follow() {
+    if (m_run->outcome() != ScenarioRun::Outcome::Running) {
+        finishRun();
+        return;
+    }
+    if (!cmdCancel->isEnabled())
+        return; // stopping
+    const ScenarioRun::Progress p = m_run->progress();
+    prgCompute->setValue(qRound(p.fraction * ProgressSteps));
+    const QString done = QStringLiteral("%1 %").arg(qRound(p.fraction * 100));
+    lblProgress->setText(
+        p.secondsLeft ? QStringLiteral("%1 computed, about %2 left")
+                            .arg(done, OwnSoilAddition::durationText(*p.secondsLeft))
+                      : QStringLiteral("%1 computed; estimating the time left...").arg(done));
+}
+
+// The computation has ended: its document is shown, or why it failed; a stop keeps nothing.
+void frmScenario::finishRun() {
+    m_follow->stop();
+    m_run->wait();
+    const ScenarioRun::Outcome outcome = m_run->outcome();
+    const QString failure = m_run->failure();
+    std::optional<ScenarioDocument> computed;
+    if (outcome == ScenarioRun::Outcome::Done)
+        computed = m_run->takeDocument();
+    m_run.reset();
+    m_inputs->setEnabled(true);
+    cmdCompute->setEnabled(true);
+    cmdCancel->setEnabled(false);
+    prgCompute->hide();
+    lblProgress->clear();
+    if (outcome == ScenarioRun::Outcome::Stopped) {
+        setStatus(QStringLiteral("Cancelled: nothing was kept."), false);
+    } else if (outcome == ScenarioRun::Outcome::Failed) {
+        const QString message = QStringLiteral("The scenario was not computed: ") + failure;
+        setStatus(message, true);
+        showFailureMessage(this, message);
+    } else {
+        showDocument(std::move(*computed));
+        setWindowModified(true);
+    }
+}
+
+void frmScenario::showDocument(ScenarioDocument document) {
+    m_document = std::move(document);
+    const int hours = m_document->inputs.hours;
+    m_outlines.clear();
+    for (double step : GraphAppearance::timeSteps(hours, timeStepsOf(drawableSettings())))
+        m_outlines.push_back(int(step));
+    txtOutlines->setText(hoursText(m_outlines));
+    fillTable();
+    const QSignalBlocker blockSlider(sldHour), blockSpin(spnHour);
+    sldHour->setRange(1, hours);
+    spnHour->setRange(1, hours);
+    sldHour->setValue(hours);
+    spnHour->setValue(hours);
+    sldHour->setEnabled(true);
+    spnHour->setEnabled(true);
+    setStatus(resultText(), false);
+    redraw();
+}
+
+void frmScenario::fillTable() {
+    const std::vector<HourResult>& hours = m_document->result.summary.hours;
+    const QSignalBlocker block(tblHours);
+    tblHours->setRowCount(int(hours.size()));
+    for (int row = 0; row < int(hours.size()); ++row) {
+        const HourResult& h = hours[size_t(row)];
+        const double values[] = {h.r, h.zplus, h.zminus, h.applied, h.stored, h.drained};
+        tblHours->setItem(row, 0, new QTableWidgetItem(QString::number(h.hour)));
+        for (int c = 0; c < 6; ++c) {
+            auto* item = new QTableWidgetItem(QLocale().toString(values[c], 'f', c < 3 ? 3 : 2));
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            tblHours->setItem(row, c + 1, item);
+        }
+    }
+}
+
+QString frmScenario::resultText() const {
+    const CaseResult& summary = m_document->result.summary;
+    return QStringLiteral("Computed in %1 s; the water balance closes within %2 %.")
+        .arg(summary.seconds, 0, 'f', 1)
+        .arg(summary.worstMassBalance * 100, 0, 'g', 2);
+}
+
+const ScenarioDocument* frmScenario::document() const {
+    return m_document ? &*m_document : nullptr;
+}
+
+int frmScenario::hour() const {
+    return spnHour->value();
+}
+
+void frmScenario::showHour(int hour) {
+    spnHour->setValue(hour);
+}
+
+void frmScenario::setQuantity(FieldQuantity quantity) {
+    cmbQuantity->setCurrentIndex(cmbQuantity->findData(int(quantity)));
+}
+
+void frmScenario::setOutlines(const QString& hours) {
+    txtOutlines->setText(hours);
+    readOutlines();
+}
+
+// The hours typed: whole hours of the scenario, at most as many as the graph outlines.
+void frmScenario::readOutlines() {
+    if (!m_document)
+        return;
+    const int last = m_document->inputs.hours;
+    std::vector<int> hours;
+    for (const QString& part : txtOutlines->text().split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool whole = false;
+        const int h = part.trimmed().toInt(&whole);
+        if (!whole || h < 1 || h > last) {
+            setStatus(QStringLiteral("Outlines at hours: \"%1\" is not an hour of the scenario; "
+                                     "give whole hours from 1 to %2, separated by commas.")
+                          .arg(part.trimmed())
+                          .arg(last),
+                      true);
+            return;
+        }
+        hours.push_back(h);
+    }
+    if (int(hours.size()) > MostTimeSteps) {
+        setStatus(QStringLiteral("Outlines at hours: the graph outlines at most %1 hours.")
+                      .arg(MostTimeSteps),
+                  true);
+        return;
+    }
+    m_outlines = hours;
+    setStatus(resultText(), false);
+    redraw();
+}
+
+void frmScenario::redraw() {
+    if (!m_document)
+        return;
+    const GraphSettings settings = drawableSettings();
+    GraphAppearance::apply(*GraphEllipse1, settings, timeStepsOf(settings));
+    ScenarioGraph::View view;
+    view.hour = hour();
+    view.outlines = ScenarioGraph::outlinesAt(m_outlines, view.hour, MostTimeSteps);
+    for (size_t k = 1; k <= view.outlines.size(); ++k)
+        view.colours.push_back(settings.Color.at(k));
+    view.quantity = FieldQuantity(cmbQuantity->currentData().toInt());
+    // A drawing that fails shows as far as it got, as in the simulation windows.
+    strLastError = ScenarioGraph::draw(*GraphEllipse1, *m_document, view);
+}
+
+void frmScenario::inputsChanged() {
+    if (m_document)
+        setStatus(QStringLiteral("The inputs have changed: press Compute to see them."), false);
+}
+
+void frmScenario::GraphEllipse1_DblClick() {
+    frmGraphOptions options(this);
+    options.exec();
+    redraw();
+}

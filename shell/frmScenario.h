@@ -1,0 +1,94 @@
+#pragma once
+
+#include "scenario/FieldColours.h"
+#include "scenario/ScenarioDocument.h"
+
+#include <QString>
+#include <QWidget>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class GraphEllipse;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QSlider;
+class QSpinBox;
+class QTableWidget;
+class QTimer;
+class ScenarioInputsPanel;
+class ScenarioRun;
+
+// The scenario window: any emitter case computed in the program. Its inputs on the left;
+// "Compute" runs the scenario on a thread of its own, with its progress, the time left and
+// Cancel in the window, while the rest of the program stays usable. The result shows on the
+// graph of the simulation windows, drawn with the graph settings: the outlines of the chosen
+// hours up to the hour shown, over the colour map of that hour's water content or degree of
+// saturation, and a table of every hour. Lives inside a sub-window of the main frame.
+class frmScenario : public QWidget {
+    Q_OBJECT
+public:
+    // `number` names the window until its scenario is saved: "Ombrix Scenario 3".
+    explicit frmScenario(int number, QWidget* parent = nullptr);
+    ~frmScenario() override;
+
+    // Reads the soils offered; a failure of the databases is shown and leaves the list empty.
+    void Load();
+
+    // Checks the inputs and starts computing; a wrong input is shown, naming it and its range.
+    void compute();
+    // Stops the computation: nothing of it is kept.
+    void cancel();
+    bool isComputing() const { return bool(m_run); }
+
+    // The computed scenario the window shows, or none.
+    const ScenarioDocument* document() const;
+    // The hour shown (1 to the scenario's last), and the map's quantity.
+    int hour() const;
+    void showHour(int hour);
+    void setQuantity(FieldQuantity quantity);
+    // The hours outlined, as typed ("2, 5, 24"); a text that is not one is shown, and kept.
+    void setOutlines(const QString& hours);
+
+    GraphEllipse* graph() const { return GraphEllipse1; }
+    ScenarioInputsPanel* inputs() const { return m_inputs; }
+    QTableWidget* hoursTable() const { return tblHours; }
+    QString statusText() const;
+
+    // Draws the result again, with the graph settings as the file holds them now.
+    void redraw();
+
+private:
+    QWidget* createInputsColumn();
+    QWidget* createResultColumn();
+    void follow();
+    void finishRun();
+    void showDocument(ScenarioDocument document);
+    void fillTable();
+    void readOutlines();
+    void inputsChanged();
+    void setStatus(const QString& text, bool problem);
+    QString resultText() const;
+    void GraphEllipse1_DblClick();
+
+    int m_number;
+    ScenarioInputsPanel* m_inputs = nullptr;
+    QPushButton* cmdCompute = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QLabel* lblProgress = nullptr;
+    QProgressBar* prgCompute = nullptr;
+    QLabel* lblStatus = nullptr;
+    GraphEllipse* GraphEllipse1 = nullptr;
+    QSlider* sldHour = nullptr;
+    QSpinBox* spnHour = nullptr;
+    QComboBox* cmbQuantity = nullptr;
+    QLineEdit* txtOutlines = nullptr;
+    QTableWidget* tblHours = nullptr;
+    QTimer* m_follow = nullptr;
+    std::unique_ptr<ScenarioRun> m_run;
+    std::optional<ScenarioDocument> m_document;
+    std::vector<int> m_outlines;
+};

@@ -1,0 +1,294 @@
+// The scenario window: opened from the File menu beside the simulation windows, its inputs
+// read whole and refused with a message naming the input and its range, a short scenario
+// computed off the user-interface thread and shown hour by hour with its colour map and its
+// table, and a cancelled computation that keeps nothing.
+#include "graph/GraphEllipse.h"
+#include "physics/WetgenSettings.h"
+#include "scenario/ScenarioDocument.h"
+#include "shell/ScenarioInputsPanel.h"
+#include "shell/basGlobals.h"
+#include "shell/basMDIMain.h"
+#include "shell/frmMDIMain.h"
+#include "shell/frmScenario.h"
+#include "tests/shell/ShellTestSupport.h"
+#include "tests/support/FixtureFolder.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPicture>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+// The picture the graph holds now, as pixels.
+QImage pictureOf(const GraphEllipse* graph) {
+    QImage image(graph->size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    graph->Image().play(&painter);
+    return image;
+}
+
+void type(QWidget* window, const char* field, const QString& text) {
+    auto* edit = window->findChild<QLineEdit*>(QString::fromLatin1(field));
+    QVERIFY2(edit, field);
+    edit->setText(text);
+}
+
+void choose(QWidget* window, const char* option) {
+    auto* button = window->findChild<QRadioButton*>(QString::fromLatin1(option));
+    QVERIFY2(button, option);
+    button->setChecked(true);
+}
+
+} // namespace
+
+class TestShellScenario : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void init();
+    void cleanup();
+
+    void newScenarioOpensAWindowBesideTheSimulationWindows();
+    void wrongInputsAreRefusedNamingTheInput_data();
+    void wrongInputsAreRefusedNamingTheInput();
+    void aShortScenarioComputesAndStepsThroughItsHours();
+    void cancelKeepsNothingAndTheProgramStaysUsable();
+
+private:
+    frmScenario* openScenario();
+    // Loam, 2 L/h on the surface, one hour of watering, two hours followed, dry.
+    void enterShortCase(frmScenario* window);
+    frmScenario* computedScenario();
+
+    std::unique_ptr<FixtureFolder> m_folder;
+    std::unique_ptr<frmMDIMain> m_frame;
+};
+
+void TestShellScenario::init() {
+    m_folder = std::make_unique<FixtureFolder>();
+    QVERIFY(QFile::copy(QStringLiteral(OMBRIX_SOURCE_DIR "/tools/wetgen/trickle.mdb"),
+                        m_folder->databasePath()));
+    intSimWindowCount = 0;
+    m_frame = std::make_unique<frmMDIMain>();
+    QCOMPARE(InitMainFrame(m_frame.get()), QString());
+    m_frame->resize(1200, 900);
+    m_frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
+}
+
+void TestShellScenario::cleanup() {
+    m_frame.reset();
+    m_folder.reset();
+}
+
+frmScenario* TestShellScenario::openScenario() {
+    QAction* item = m_frame->menuItem("mnuNewScenario");
+    if (!item || item->text() != "New Scenario...")
+        return nullptr;
+    item->trigger();
+    QMdiSubWindow* current = m_frame->mdiArea()->currentSubWindow();
+    return current ? qobject_cast<frmScenario*>(current->widget()) : nullptr;
+}
+
+void TestShellScenario::enterShortCase(frmScenario* window) {
+    auto* soil = window->findChild<QComboBox*>("cmbScenarioSoil");
+    QVERIFY(soil);
+    soil->setCurrentIndex(soil->findText("Loam"));
+    QCOMPARE(soil->currentText(), QString("Loam"));
+    type(window, "txtFlow", "2");
+    choose(window, "optOneWatering");
+    type(window, "txtWateringHours", "1");
+    type(window, "txtWateringMinutes", "0");
+    type(window, "txtTotal", "2");
+    choose(window, "optStateDry");
+}
+
+frmScenario* TestShellScenario::computedScenario() {
+    frmScenario* window = openScenario();
+    if (!window)
+        return nullptr;
+    enterShortCase(window);
+    window->compute();
+    if (!QTest::qWaitFor([&] { return !window->isComputing(); }, 60000))
+        return nullptr;
+    return window;
+}
+
+// A scenario window is an MDI child of its own: it leaves the simulation windows, their
+// registry and their limit as they were, and offers the bundled soils.
+void TestShellScenario::newScenarioOpensAWindowBesideTheSimulationWindows() {
+    QString key;
+    QCOMPARE(NewSimulationWindow(m_frame.get(), key), QString());
+    m_frame->showSimulationWindow(colSimWindows.Item(key));
+    frmScenario* window = openScenario();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(window->windowTitle(), QString("Ombrix Scenario 1[*]"));
+    QCOMPARE(colSimWindows.Count(), 1);
+    QCOMPARE(m_frame->mdiArea()->subWindowList().size(), 2);
+    QVERIFY(m_frame->menuItem("mnuNew")->isEnabled());
+    auto* soils = window->findChild<QComboBox*>("cmbScenarioSoil");
+    QVERIFY(soils->count() >= 12);
+    QVERIFY(soils->findText("Loam") >= 0);
+    QVERIFY(!window->document());
+    QCOMPARE(openScenario()->windowTitle(), QString("Ombrix Scenario 2[*]"));
+}
+
+void TestShellScenario::wrongInputsAreRefusedNamingTheInput_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("flow beyond the range")
+        << ""
+        << "txtFlow"
+        << "60"
+        << "The flow rate (L/h) must be a number from 0.1 to 50.";
+    QTest::newRow("flow not a number") << ""
+                                       << "txtFlow"
+                                       << "2 L"
+                                       << "\"2 L\" is not one: numbers are written like";
+    QTest::newRow("depth of a buried emitter") << "optBuried"
+                                               << "txtDepth"
+                                               << "1.5"
+                                               << "The emitter depth (m) must be a number from "
+                                                  "0.05 to 1.";
+    QTest::newRow("total time not whole")
+        << ""
+        << "txtTotal"
+        << "2.5"
+        << "The time followed (h) must be a whole number from 1 to 96.";
+    QTest::newRow("total time beyond four days")
+        << ""
+        << "txtTotal"
+        << "97"
+        << "The time followed (h) must be a number from 1 to 96.";
+    QTest::newRow("minutes of an hour") << "optOneWatering"
+                                        << "txtWateringMinutes"
+                                        << "75"
+                                        << "The watering's minutes must be a number from 0 to 59.";
+    QTest::newRow("watering longer than the total")
+        << "optOneWatering"
+        << "txtWateringHours"
+        << "30"
+        << "The watering lasts until hour 30, beyond the total time of 24 h.";
+    QTest::newRow("pulse not a number") << "optPulses"
+                                        << "txtPulses"
+                                        << "1, x, 1"
+                                        << "not \"x\".";
+    QTest::newRow("pulses beyond the total") << "optPulses"
+                                             << "txtPulses"
+                                             << "10, 10, 10"
+                                             << "beyond the total time of 24 h.";
+    QTest::newRow("initial head") << "optHead"
+                                  << "txtHead"
+                                  << "-20000"
+                                  << "The initial head (cm) must be a number from -15000 to -50.";
+    QTest::newRow("water content outside the soil's")
+        << "optTheta"
+        << "txtTheta"
+        << "0.5"
+        << "The initial water content (m\u00b3/m\u00b3) of Sand must be a number above 0.045 to "
+           "below 0.43.";
+}
+
+// Each is read whole when Compute is pressed: the message names the input and its range,
+// the text stays as typed, and nothing is computed.
+void TestShellScenario::wrongInputsAreRefusedNamingTheInput() {
+    QFETCH(QString, option);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    frmScenario* window = openScenario();
+    QVERIFY(window);
+    if (!option.isEmpty())
+        choose(window, option.toLatin1().constData());
+    type(window, field.toLatin1().constData(), text);
+    MessageRecorder messages;
+    window->compute();
+    QVERIFY(!window->isComputing());
+    QCOMPARE(messages.messages().size(), 1);
+    QVERIFY2(messages.messages().first().contains(message),
+             qPrintable(messages.messages().first()));
+    QCOMPARE(window->statusText(), messages.messages().first());
+    QCOMPARE(window->findChild<QLineEdit*>(field)->text(), text);
+    QVERIFY(!window->document());
+}
+
+// The window's results are the solver's for the same inputs; stepping through the hours
+// and changing the colour map's quantity draw other pictures, the outlines of the chosen
+// hours up to the hour shown.
+void TestShellScenario::aShortScenarioComputesAndStepsThroughItsHours() {
+    frmScenario* window = computedScenario();
+    QVERIFY(window);
+    QVERIFY2(window->document(), qPrintable(window->statusText()));
+    QVERIFY(window->isWindowModified());
+    const ScenarioDocument& document = *window->document();
+    QCOMPARE(document.inputs.soilName, QString("Loam"));
+    QCOMPARE(document.inputs.hours, 2);
+    const ScenarioResult expected = Scenario::run(document.inputs.plan(), WetgenSettings());
+    QCOMPARE(document.result.summary.hours.size(), size_t(2));
+    for (size_t k = 0; k < 2; ++k) {
+        QCOMPARE(document.result.summary.hours[k].r, expected.summary.hours[k].r);
+        QCOMPARE(document.result.summary.hours[k].stored, expected.summary.hours[k].stored);
+    }
+    QTableWidget* table = window->hoursTable();
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(table->item(1, 0)->text(), QString("2"));
+    QCOMPARE(table->item(1, 1)->text(), QLocale().toString(expected.summary.hours[1].r, 'f', 3));
+    QCOMPARE(table->item(1, 4)->text(), QLocale().toString(2.0, 'f', 2));
+
+    QCOMPARE(window->hour(), 2);
+    QCOMPARE(window->graph()->EllipseCount(), qint16(2));
+    const QImage lastHour = pictureOf(window->graph());
+    window->showHour(1);
+    QCOMPARE(window->graph()->EllipseCount(), qint16(1));
+    QCOMPARE(window->graph()->Ellipses().first().label, QString("1 Hour"));
+    QVERIFY(pictureOf(window->graph()) != lastHour);
+    window->showHour(2);
+    QCOMPARE(pictureOf(window->graph()), lastHour);
+    window->setQuantity(FieldQuantity::Saturation);
+    QVERIFY(pictureOf(window->graph()) != lastHour);
+    window->setOutlines("2");
+    QCOMPARE(window->graph()->EllipseCount(), qint16(1));
+    window->setOutlines("0, 2");
+    QVERIFY(window->statusText().contains("\"0\" is not an hour of the scenario"));
+    QCOMPARE(window->graph()->EllipseCount(), qint16(1));
+}
+
+// Cancel stops the computation within a time step and keeps nothing; meanwhile the rest of
+// the program answers (a simulation window opens).
+void TestShellScenario::cancelKeepsNothingAndTheProgramStaysUsable() {
+    frmScenario* window = openScenario();
+    QVERIFY(window);
+    enterShortCase(window);
+    type(window, "txtTotal", "96");
+    window->compute();
+    QVERIFY(window->isComputing());
+    QVERIFY(!window->findChild<QWidget*>("pnlScenarioInputs")->isEnabled());
+    QString key;
+    QCOMPARE(NewSimulationWindow(m_frame.get(), key), QString());
+    QVERIFY(colSimWindows.Item(key));
+    const QLabel* progress = window->findChild<QLabel*>("lblProgress");
+    QVERIFY(progress->text().contains("estimating the time left"));
+    QTRY_VERIFY2_WITH_TIMEOUT(progress->text().contains("computed"), qPrintable(progress->text()),
+                              60000);
+    window->cancel();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isComputing(), 60000);
+    QVERIFY(!window->document());
+    QVERIFY(!window->isWindowModified());
+    QCOMPARE(window->statusText(), QString("Cancelled: nothing was kept."));
+    QVERIFY(window->findChild<QWidget*>("pnlScenarioInputs")->isEnabled());
+}
+
+QTEST_MAIN(TestShellScenario)
+#include "test_shell_scenario.moc"
