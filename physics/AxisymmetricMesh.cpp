@@ -5,15 +5,13 @@
 
 AxisymmetricMesh::AxisymmetricMesh(const AxisGrid& r, const AxisGrid& z,
                                    const EmitterGeometry& emitter)
-    : shape(emitter.shape), rAxis(r), zAxis(z), unknownOf(cellCount(), 0), volumes(cellCount()) {
+    : FiniteVolumeMesh(r.cells() * z.cells()), shape(emitter.shape), rAxis(r), zAxis(z) {
     if (emitter.placement == EmitterGeometry::Placement::Buried)
         markCavity(emitter);
+    numberUnknowns();
     for (int k = 0; k < cellCount(); ++k) {
         volumes[k] = ringArea(column(k)) * zAxis.size(row(k));
-        if (unknownOf[k] < 0)
-            continue;
-        unknownOf[k] = int(cellOf.size());
-        cellOf.push_back(k);
+        depths[k] = zAxis.centre(row(k));
     }
     buildFaces();
     if (emitter.placement == EmitterGeometry::Placement::Buried)
@@ -44,7 +42,7 @@ void AxisymmetricMesh::markCavity(const EmitterGeometry& emitter) {
             const bool centreCell =
                 i == 0 && zAxis.face(j) < emitter.depth && zAxis.face(j + 1) >= emitter.depth;
             if (inside || centreCell)
-                unknownOf[cell(i, j)] = -1;
+                exclude(cell(i, j));
         }
 }
 

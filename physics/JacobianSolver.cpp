@@ -3,18 +3,33 @@
 #include <cmath>
 
 void JacobianSolver::analyzePattern(const Eigen::SparseMatrix<double>& matrix) {
-    factor.analyzePattern(matrix);
+    if (factorKind == Factor::Complete)
+        factor.analyzePattern(matrix);
     valid = false;
     fresh = false;
-    basis.resize(matrix.rows(), maxKrylov + 1);
-    preconditioned.resize(matrix.rows(), maxKrylov);
+    basis.resize(matrix.rows(), krylovLimit + 1);
+    preconditioned.resize(matrix.rows(), krylovLimit);
 }
 
 bool JacobianSolver::factorize(const Eigen::SparseMatrix<double>& matrix) {
     ++factorCount;
-    valid = factor.factorize(matrix);
     refactorNext = false;
+    if (factorKind == Factor::Complete) {
+        valid = factor.factorize(matrix);
+        return valid;
+    }
+    incomplete.setFillfactor(incompleteFill);
+    incomplete.setDroptol(incompleteDrop);
+    incomplete.compute(matrix);
+    valid = incomplete.info() == Eigen::Success;
     return valid;
+}
+
+void JacobianSolver::precondition(Eigen::VectorXd& x) const {
+    if (factorKind == Factor::Complete)
+        factor.solve(x);
+    else
+        x = incomplete.solve(x).eval();
 }
 
 bool JacobianSolver::solve(const Eigen::SparseMatrix<double>& matrix, const Eigen::VectorXd& rhs,
@@ -22,32 +37,34 @@ bool JacobianSolver::solve(const Eigen::SparseMatrix<double>& matrix, const Eige
     if (valid && !refactorNext) {
         const int iterations = gmres(matrix, rhs, x);
         if (iterations >= 0) {
-            refactorNext = iterations > refactorAfter;
+            refactorNext = iterations > refactorLimit;
             return true;
         }
     }
     if (!factorize(matrix))
         return false;
+    if (factorKind == Factor::Incomplete)
+        return gmres(matrix, rhs, x) >= 0;
     x = rhs;
     factor.solve(x);
     return x.allFinite();
 }
 
 // Right-preconditioned GMRES from x = 0: the number of iterations, or -1 when it did not reach
-// the tolerance within maxKrylov iterations.
+// the tolerance within the Krylov limit of the factor's kind.
 int JacobianSolver::gmres(const Eigen::SparseMatrix<double>& matrix, const Eigen::VectorXd& rhs,
                           Eigen::VectorXd& x) {
     const double beta = rhs.norm();
     x.setZero(rhs.size());
     if (beta == 0)
         return 0;
-    Eigen::MatrixXd hessenberg = Eigen::MatrixXd::Zero(maxKrylov + 1, maxKrylov);
-    Eigen::VectorXd g = Eigen::VectorXd::Zero(maxKrylov + 1), cs(maxKrylov), sn(maxKrylov);
+    Eigen::MatrixXd hessenberg = Eigen::MatrixXd::Zero(krylovLimit + 1, krylovLimit);
+    Eigen::VectorXd g = Eigen::VectorXd::Zero(krylovLimit + 1), cs(krylovLimit), sn(krylovLimit);
     g[0] = beta;
     basis.col(0) = rhs / beta;
-    for (int j = 0; j < maxKrylov; ++j) {
+    for (int j = 0; j < krylovLimit; ++j) {
         Eigen::VectorXd z = basis.col(j);
-        factor.solve(z);
+        precondition(z);
         preconditioned.col(j) = z;
         Eigen::VectorXd w = matrix * z;
         for (int i = 0; i <= j; ++i) {

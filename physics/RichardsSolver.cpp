@@ -30,8 +30,16 @@ int findSlot(const Eigen::SparseMatrix<double>& m, int row, int col) {
 RichardsSolver::RichardsSolver(const SoilProfile& soils, const AxisGrid& r, const AxisGrid& z,
                                const EmitterGeometry& geometry, double initialHead,
                                const SolverControls& solverControls)
+    : RichardsSolver(soils, geometry, initialHead, solverControls,
+                     JacobianSolver::Factor::Complete) {
+    start(std::make_unique<AxisymmetricMesh>(r, z, emitter));
+}
+
+RichardsSolver::RichardsSolver(const SoilProfile& soils, const EmitterGeometry& geometry,
+                               double initialHead, const SolverControls& solverControls,
+                               JacobianSolver::Factor factor)
     : profile(soils), emitter(geometry), controls(solverControls), h0(initialHead),
-      dt(solverControls.initialStep), linear(solverControls.linearTolerance) {
+      dt(solverControls.initialStep), linear(solverControls.linearTolerance, factor) {
     // A soil that starts all but at its residual water content starts at the least
     // saturation instead: its water content then differs from the residual by more than the
     // rounding of a double, and its cells can store what the emitter brings.
@@ -43,7 +51,10 @@ RichardsSolver::RichardsSolver(const SoilProfile& soils, const AxisGrid& r, cons
         if (m.theta(h0) < least)
             h0 = m.head(least);
     }
-    grid = std::make_unique<AxisymmetricMesh>(r, z, emitter);
+}
+
+void RichardsSolver::start(std::unique_ptr<FiniteVolumeMesh> cells) {
+    grid = std::move(cells);
     headCell.assign(grid->cellCount(), h0);
     resetFeed();
     buildSystem();
@@ -60,7 +71,7 @@ RichardsSolver::~RichardsSolver() = default;
 void RichardsSolver::resetFeed() {
     feed = Feed();
     if (emitter.placement == EmitterGeometry::Placement::Surface && emitter.wholeSurface)
-        feed.fullRings = grid->columns();
+        feed.fullRings = feedCount();
 }
 
 void RichardsSolver::setEmitterRunning(bool run) {
@@ -123,7 +134,7 @@ void RichardsSolver::assignSoils() {
     }
     cellSoils.resize(grid->cellCount());
     for (int k = 0; k < grid->cellCount(); ++k)
-        cellSoils[k] = layers[profile.layerAt(grid->z().centre(grid->row(k)))];
+        cellSoils[k] = layers[profile.layerAt(grid->depth(k))];
 }
 
 void RichardsSolver::evaluateCells() {
@@ -144,7 +155,7 @@ double RichardsSolver::linkWeight(const AxisymmetricMesh::Link& link) const {
 }
 
 bool RichardsSolver::spreadDisk() {
-    if (feed.fullRings >= grid->columns()) {
+    if (feed.fullRings >= feedCount()) {
         const bool changed = feed.ponded;
         feed.ponded = false;
         return changed;
@@ -178,9 +189,9 @@ bool RichardsSolver::spreadDisk() {
 
 // Ponds the disk beyond its full rings as far as `rest` (cm3/h) reaches at the present heads.
 void RichardsSolver::fitDisk(double rest) {
-    while (feed.fullRings < grid->columns() && rest > ringIntake(feed.fullRings))
+    while (feed.fullRings < feedCount() && rest > ringIntake(feed.fullRings))
         rest -= ringIntake(feed.fullRings++);
-    feed.ponded = feed.fullRings < grid->columns();
+    feed.ponded = feed.fullRings < feedCount();
     feed.partialRing = feed.ponded ? rest / ringIntake(feed.fullRings) : 0.0;
 }
 
@@ -483,14 +494,29 @@ void RichardsSolver::advanceTo(double t) {
 
 void RichardsSolver::regrid(const AxisGrid& r, const AxisGrid& z) {
     auto larger = std::make_unique<AxisymmetricMesh>(r, z, emitter);
+    const AxisymmetricMesh& old = mesh();
+    std::vector<int> cellOf(old.cellCount());
+    for (int k = 0; k < old.cellCount(); ++k)
+        cellOf[k] = larger->cell(old.column(k), old.row(k));
+    replaceMesh(std::move(larger), cellOf);
+}
+
+void RichardsSolver::replaceMesh(std::unique_ptr<FiniteVolumeMesh> larger,
+                                 const std::vector<int>& cellOf) {
     std::vector<double> head(larger->cellCount(), h0);
-    for (int j = 0; j < grid->rows(); ++j)
-        for (int i = 0; i < grid->columns(); ++i)
-            head[larger->cell(i, j)] = headCell[grid->cell(i, j)];
+    for (size_t k = 0; k < cellOf.size(); ++k)
+        head[cellOf[k]] = headCell[k];
     grid = std::move(larger);
     headCell = std::move(head);
     buildSystem();
     evaluateCells();
+}
+
+const AxisymmetricMesh& RichardsSolver::mesh() const {
+    const auto* plane = dynamic_cast<const AxisymmetricMesh*>(grid.get());
+    if (!plane)
+        throw std::logic_error("the solver's mesh is not of a plane");
+    return *plane;
 }
 
 std::vector<int> RichardsSolver::emitterCells() const {

@@ -63,7 +63,7 @@ public:
     RichardsSolver(const HydraulicModel& model, const AxisGrid& r, const AxisGrid& z,
                    const EmitterGeometry& emitter, double initialHead,
                    const SolverControls& controls);
-    ~RichardsSolver();
+    virtual ~RichardsSolver();
 
     // Takes one accepted time step toward time t (hours), never beyond it; retries with
     // shorter steps when the iteration does not converge.
@@ -78,7 +78,11 @@ public:
     // the initial head.
     void regrid(const AxisGrid& r, const AxisGrid& z);
 
-    const AxisymmetricMesh& mesh() const { return *grid; }
+    // The mesh of a solver made with its axes (a derived solver's mesh has another shape:
+    // std::logic_error); regrid() replaces it.
+    const AxisymmetricMesh& mesh() const;
+    // The cells of the mesh, whatever its shape.
+    const FiniteVolumeMesh& cells() const { return *grid; }
     double time() const { return now; }
     // The initial water content of the surface soil, and of cell k.
     double initialTheta() const;
@@ -99,6 +103,16 @@ public:
     static constexpr double bytesPerCell = 2000;
     // Unsaturated cells drier than this head (cm) take Newton's step in water content.
     static constexpr double thetaVariableBelow = -1.0;
+
+protected:
+    // A solver of a mesh of another shape, with the kind of factor that preconditions its
+    // Newton systems; the derived solver then gives it its mesh through start().
+    RichardsSolver(const SoilProfile& soils, const EmitterGeometry& emitter, double initialHead,
+                   const SolverControls& controls, JacobianSolver::Factor factor);
+    void start(std::unique_ptr<FiniteVolumeMesh> cells);
+    // Replaces the mesh by a larger one; `cellOf` maps each present cell to its cell there,
+    // and new cells start at the initial head.
+    void replaceMesh(std::unique_ptr<FiniteVolumeMesh> larger, const std::vector<int>& cellOf);
 
 private:
     // How the emitter feeds the soil; its unknown is the head, or when ponded the wetted part
@@ -133,6 +147,8 @@ private:
     void fitDisk(double rest);
     void resetFeed();
     double ringIntake(int ring) const;
+    // The links a surface emitter feeds, in the order its ponded zone wets them.
+    int feedCount() const { return int(grid->links().size()); }
     void addFlux(const std::array<int, 4>& entry, int a, int b, double flux, double dA, double dB);
 
     // The soil of a cell with its water contents at the initial head, at the residual content
@@ -150,7 +166,7 @@ private:
     SolverControls controls;
     double h0;
     std::vector<CellSoil> cellSoils;
-    std::unique_ptr<AxisymmetricMesh> grid;
+    std::unique_ptr<FiniteVolumeMesh> grid;
     std::unique_ptr<EntrySlots> slotTable;
     std::vector<double> headCell, thetaCell, kCell, capacityCell, dkCell, thetaOld;
     Feed feed;

@@ -1,5 +1,6 @@
 #include "physics/Scenario.h"
 
+#include "physics/HourSteps.h"
 #include "physics/ProfileAxis.h"
 #include "physics/RichardsSolver.h"
 #include "physics/TabulatedProfile.h"
@@ -94,20 +95,12 @@ struct Run {
 
     // Steps to the end of `hour`, stopping on every start and stop of the emitter on the way.
     void followHour(int hour, CaseResult& result) {
-        while (solver.time() < hour) {
-            if (follower.stopRequested())
-                throw CaseStopped();
-            const double before = solver.time();
-            solver.setEmitterRunning(watering.runningAt(before));
-            const double change = watering.nextChange(before);
-            solver.stepToward(change > before ? std::min<double>(hour, change) : hour);
-            follower.advanced(solver.time() - before);
+        result.extensions += ::followHour(solver, watering, follower, hour, [this] {
             const EdgeReach reach = EdgeReach::find(solver, edgeLevel, settings.edgeFraction);
-            if (reach.radial || reach.bottom) {
+            if (reach.radial || reach.bottom)
                 growWhereReached(solver, reach, depth, depthAxis, settings);
-                ++result.extensions;
-            }
-        }
+            return reach.radial || reach.bottom;
+        });
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "frontdb/SoilCatalogue.h"
 #include "physics/Conductivity.h"
+#include "physics/RowScenario.h"
 #include "physics/Scenario.h"
 #include "physics/WetgenSettings.h"
 #include "scenario/ScenarioDocument.h"
@@ -124,6 +125,59 @@ void print(const CaseResult& result, double initialTheta, EmitterGeometry::Shape
         out << "merged_hour 0\n";
 }
 
+// The hour table of an emitter row: the extents at the emitter (and along the row from it),
+// then at the midpoint between two emitters, the water per emitter, and the hour at which the
+// bulbs of neighbouring emitters meet.
+void printRow(const RowResult& result) {
+    QTextStream out(stdout);
+    out << "threshold " << result.threshold << "\n"
+        << "initial water content " << QString::number(result.initialTheta, 'g', 12) << "\n"
+        << "hour x_along_m y_across_m zplus_m zminus_m y_across_mid_m zplus_mid_m applied_L "
+           "stored_L drained_L mass_balance_error\n";
+    for (const RowHour& h : result.hours)
+        out << h.hour << ' ' << h.along << ' ' << h.across << ' ' << h.zplus << ' ' << h.zminus
+            << ' ' << h.acrossMidpoint << ' ' << h.zplusMidpoint << ' ' << h.applied << ' '
+            << h.stored << ' ' << h.drained << ' ' << h.massBalanceError << "\n";
+    out << "domain " << result.domainAcross << " m across x " << result.domainDepth << " m, "
+        << result.cells << " cells, " << result.extensions << " extensions, " << result.steps
+        << " steps, " << result.iterations << " iterations, " << result.seconds << " s\n"
+        << "merged_hour "
+        << (result.mergedHour > 0 ? QString::number(result.mergedHour) : QString("none")) << "\n";
+}
+
+double rowSpacing(const QCommandLineParser& parser) {
+    if (parser.isSet("line"))
+        fail("give --spacing (an emitter row) or --line (a line source), not both");
+    for (const char* single : {"field", "save"})
+        if (parser.isSet(single))
+            fail(QString("--%1 keeps a single emitter or a line source, not a row (--spacing)")
+                     .arg(single));
+    const double m = CommandOptions::number(parser, "spacing");
+    if (!(m > RowScenario::minSpacing / 100 && m <= RowScenario::maxSpacing / 100))
+        fail(QString("--spacing needs a spacing above %1 and at most %2 m, not %3")
+                 .arg(RowScenario::minSpacing / 100)
+                 .arg(RowScenario::maxSpacing / 100)
+                 .arg(parser.value("spacing")));
+    return m * 100;
+}
+
+int soundness(double worstMassBalance, const WetgenSettings& settings) {
+    if (worstMassBalance <= settings.massBalanceLimit)
+        return 0;
+    QTextStream(stderr) << QString("ombrix-wetgen: the mass balance missed its limit of %1: "
+                                   "an error of %2; the case is not sound\n")
+                               .arg(settings.massBalanceLimit)
+                               .arg(worstMassBalance);
+    return 1;
+}
+
+int runRow(const QCommandLineParser& parser, const ScenarioPlan& plan,
+           const WetgenSettings& settings) {
+    const RowResult result = RowScenario::run(plan, rowSpacing(parser), settings);
+    printRow(result);
+    return soundness(result.worstMassBalance, settings);
+}
+
 QString limitHelp(const char* what, size_t parameter) {
     return CommandOptions::limitHelp(what, AcceptedRanges::soilParameters()[parameter]);
 }
@@ -175,11 +229,17 @@ int CaseCommand::run(const QStringList& arguments) {
              AcceptedRanges::airEntryHead()),
          "value"},
         {"field", "Write the water-content field of every hour to this CSV file.", "file"},
+        {"spacing",
+         "An emitter row: the emitters this far apart (m, above 0 to 10) along a line, in "
+         "three dimensions.",
+         "m"},
     });
     parser.addOptions(ScenarioOptions::options());
     CommandOptions::parse(parser, arguments);
     const ScenarioPlan plan = ScenarioOptions::scenario(parser, caseRequest(parser));
     const WetgenSettings settings = caseSettings(parser);
+    if (parser.isSet("spacing"))
+        return runRow(parser, plan, settings);
     std::optional<ScenarioDocument> document;
     if (parser.isSet("save"))
         document.emplace().inputs = ScenarioOptions::inputs(parser, plan, soilName(parser));
@@ -189,13 +249,8 @@ int CaseCommand::run(const QStringList& arguments) {
     const ScenarioResult result = Scenario::run(plan, settings);
     print(result.summary, result.initialTheta, plan.shape);
     // An unsound case leaves no field file and no document behind.
-    if (result.summary.worstMassBalance > settings.massBalanceLimit) {
-        QTextStream(stderr) << QString("ombrix-wetgen: the mass balance missed its limit of %1: "
-                                       "an error of %2; the case is not sound\n")
-                                   .arg(settings.massBalanceLimit)
-                                   .arg(result.summary.worstMassBalance);
+    if (soundness(result.summary.worstMassBalance, settings) != 0)
         return 1;
-    }
     if (field)
         field->write(result);
     if (document) {

@@ -1,9 +1,10 @@
 // Benchmarks of the database build (not tests): one typical case; a two-layer case beside its
-// uniform surface soil; a line source (drip tape); the pair of cases timed beside the solver before
-// Newton's method (built from a pinned revision); and the whole build on a given number of threads
-// (long: run it alone with --benchmark_filter=WholeBuild).
+// uniform surface soil; a line source (drip tape); an emitter row in three dimensions; the pair of
+// cases timed beside the solver before Newton's method (built from a pinned revision); and the
+// whole build on a given number of threads (long: run it alone with --benchmark_filter=WholeBuild).
 #include "frontdb/DatabaseBuild.h"
 #include "frontdb/SoilCatalogue.h"
+#include "physics/RowScenario.h"
 #include "physics/Scenario.h"
 #include "physics/WetgenSettings.h"
 #include "physics/WettingCase.h"
@@ -88,6 +89,22 @@ void LineSource(benchmark::State& state) {
                                   : "line source, loam, 2 L/h per m, dry, surface, 24 h");
 }
 
+// An emitter row in three dimensions: loam, 2 L/h, dry, surface, emitters 0.3 m apart, 24 h;
+// the goals are at most 60 s and 2 GB. The peak memory is the process's.
+void EmitterRow(benchmark::State& state) {
+    const BuildPlan plan = committedPlan();
+    ScenarioPlan row;
+    row.emitterCase = plan.request({dry, false, loam, twoLitres});
+    row.emitterCase.hours = 24;
+    row.watering = WateringSchedule::single(24);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RowScenario::run(row, 30, plan.settings));
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MB"] = double(usage.ru_maxrss) / 1024;
+    state.SetLabel("emitter row, loam, 2 L/h, 0.3 m apart, dry, surface, 24 h");
+}
+
 #ifdef OMBRIX_WETGEN_BASELINE
 // CPU seconds of the baseline solver computing one case, or -1 when it does not run.
 double baselineSeconds(const std::vector<std::string>& arguments) {
@@ -166,6 +183,7 @@ void WholeBuild(benchmark::State& state) {
 BENCHMARK(OneCase)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(TwoLayers)->Unit(benchmark::kSecond)->Iterations(1)->UseManualTime();
 BENCHMARK(LineSource)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1)->UseManualTime();
+BENCHMARK(EmitterRow)->Unit(benchmark::kSecond)->Iterations(1);
 #ifdef OMBRIX_WETGEN_BASELINE
 BENCHMARK(BesideBaseline)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1)->UseManualTime();
 #endif

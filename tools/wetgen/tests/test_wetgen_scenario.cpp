@@ -1,7 +1,7 @@
 // Checks of scenarios on the command line and against the database: a scenario of a listed
 // case gives the database's rows, the field file holds the stored water, a line source prints
-// its table and its field holds the water per metre, and bad scenario options are refused
-// before computing, leaving no file.
+// its table and its field holds the water per metre, an emitter row prints its table and the
+// hour its bulbs meet, and bad scenario options are refused before computing, leaving no file.
 #include "frontdb/DatabaseLayout.h"
 #include "frontdb/SoilCatalogue.h"
 #include "physics/Scenario.h"
@@ -140,6 +140,8 @@ private slots:
     void scenarioOfAListedCaseGivesTheDatabaseRows();
     void fieldFileHoldsTheStoredWater();
     void lineSourceTableAndField();
+    void emitterRowTable_data();
+    void emitterRowTable();
     void badScenarioRefusedBeforeComputing_data();
     void badScenarioRefusedBeforeComputing();
 };
@@ -258,6 +260,33 @@ void TestWetgenScenario::lineSourceTableAndField() {
     }
 }
 
+// An emitter row: the table of the sections through an emitter and the midpoint, and the hour
+// at which the bulbs meet, or none.
+void TestWetgenScenario::emitterRowTable_data() {
+    QTest::addColumn<QString>("spacing");
+    QTest::addColumn<QString>("merged");
+    QTest::newRow("0.2 m apart") << "0.2"
+                                 << "merged_hour 1";
+    QTest::newRow("2 m apart") << "2"
+                               << "merged_hour none";
+}
+
+void TestWetgenScenario::emitterRowTable() {
+    QFETCH(QString, spacing);
+    const Run run = wetgen({"case", "--soil", "Loam", "--flow", "1", "--hours", "1", "--refine",
+                            "0.5", "--spacing", spacing});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+    const QStringList lines = run.out.trimmed().split('\n');
+    QVERIFY(lines.contains("hour x_along_m y_across_m zplus_m zminus_m y_across_mid_m "
+                           "zplus_mid_m applied_L stored_L drained_L mass_balance_error"));
+    QTEST(lines.last(), "merged");
+    const QStringList hour = lines.filter(QRegularExpression("^1 ")).value(0).split(' ');
+    QCOMPARE(hour.size(), 11);
+    const double along = hour[1].toDouble(), half = spacing.toDouble() / 2;
+    QVERIFY2(along > 0.05 && along <= half, qPrintable(hour.join(' ')));
+    QCOMPARE(hour[7], QString("1"));
+}
+
 void TestWetgenScenario::badScenarioRefusedBeforeComputing_data() {
     QTest::addColumn<QString>("arguments");
     QTest::addColumn<QString>("message");
@@ -305,6 +334,26 @@ void TestWetgenScenario::badScenarioRefusedBeforeComputing_data() {
     QTest::newRow("line source below what the domain holds")
         << loam + "--line --placement buried --emitter-depth 1.5"
         << "--emitter-depth needs a depth from 0.05 to 1 m, not 1.5";
+    const QString row = "case --soil Loam --hours 1 --spacing ";
+    QTest::newRow("no spacing") << row + "0"
+                                << "--spacing needs a spacing above 0 and at most 10 m, not 0";
+    QTest::newRow("negative spacing")
+        << row + "-0.3"
+        << "--spacing needs a spacing above 0 and at most 10 m, not -0.3";
+    QTest::newRow("spacing above 10 m")
+        << row + "10.5"
+        << "--spacing needs a spacing above 0 and at most 10 m, not 10.5";
+    QTest::newRow("a word for the spacing") << row + "wide"
+                                            << "--spacing";
+    QTest::newRow("spacing of a line source")
+        << row + "0.3 --line"
+        << "give --spacing (an emitter row) or --line (a line source), not both";
+    QTest::newRow("field file of a row")
+        << row + "0.3 --field %D/f.csv"
+        << "--field keeps a single emitter or a line source, not a row (--spacing)";
+    QTest::newRow("document of a row")
+        << row + "0.3 --save %D/x.ombrix"
+        << "--save keeps a single emitter or a line source, not a row (--spacing)";
     QTest::newRow("field file in a missing folder")
         << "case --soil Loam --hours 1 --field %D/none/f.csv"
         << "cannot write %D/none/f.csv";

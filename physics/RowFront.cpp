@@ -1,0 +1,126 @@
+#include "physics/RowFront.h"
+
+#include "physics/RowSolver.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Where the rise of water content falls to the threshold between two cell centres.
+double crossing(double x1, double rise1, double x2, double rise2, double threshold) {
+    return x1 + (rise1 - threshold) / (rise1 - rise2) * (x2 - x1);
+}
+
+std::vector<double> risesOf(const RowSolver& solver) {
+    std::vector<double> rise(solver.mesh().cellCount());
+    for (size_t k = 0; k < rise.size(); ++k)
+        rise[k] = solver.theta()[k] - solver.initialTheta(int(k));
+    return rise;
+}
+
+std::vector<char> connectedZone(const RowSolver& solver, const std::vector<double>& rise,
+                                double threshold) {
+    const RowMesh& mesh = solver.mesh();
+    std::vector<char> inside(mesh.cellCount(), 0);
+    std::vector<int> pending;
+    auto visit = [&](int k) {
+        if (mesh.active(k) && !inside[k] && rise[k] >= threshold) {
+            inside[k] = 1;
+            pending.push_back(k);
+        }
+    };
+    for (int k : solver.emitterCells())
+        visit(k);
+    while (!pending.empty()) {
+        const int k = pending.back();
+        pending.pop_back();
+        const int ix = mesh.alongIndex(k), iy = mesh.acrossIndex(k), j = mesh.row(k);
+        if (ix > 0)
+            visit(mesh.cell(ix - 1, iy, j));
+        if (ix + 1 < mesh.along())
+            visit(mesh.cell(ix + 1, iy, j));
+        if (iy > 0)
+            visit(mesh.cell(ix, iy - 1, j));
+        if (iy + 1 < mesh.across())
+            visit(mesh.cell(ix, iy + 1, j));
+        if (j > 0)
+            visit(mesh.cell(ix, iy, j - 1));
+        if (j + 1 < mesh.rows())
+            visit(mesh.cell(ix, iy, j + 1));
+    }
+    return inside;
+}
+
+// The reach of the zone from cell k along one axis, outward (step +1) or inward (-1): the
+// cell's centre, the axis's end when the cell is the last, or the crossing of the threshold
+// toward a neighbour of soil outside the zone.
+struct Zone {
+    const RowMesh& mesh;
+    const std::vector<double>& rise;
+    const std::vector<char>& inside;
+    double threshold;
+
+    double reach(int k, int neighbour, const AxisGrid& axis, int index, int step) const {
+        const int next = index + step;
+        if (next < 0)
+            return axis.face(0);
+        if (next == axis.cells())
+            return axis.end();
+        if (!mesh.active(neighbour) || inside[neighbour])
+            return axis.centre(index);
+        return crossing(axis.centre(index), rise[k], axis.centre(next), rise[neighbour], threshold);
+    }
+};
+
+} // namespace
+
+RowFront RowFront::measure(const RowSolver& solver, double threshold) {
+    const RowMesh& mesh = solver.mesh();
+    const std::vector<double> rise = risesOf(solver);
+    const std::vector<char> inside = connectedZone(solver, rise, threshold);
+    const Zone zone{mesh, rise, inside, threshold};
+    const int last = mesh.along() - 1;
+    RowFront front;
+    front.highest = mesh.z().end();
+    for (int k = 0; k < mesh.cellCount(); ++k) {
+        if (!inside[k])
+            continue;
+        front.empty = false;
+        const int ix = mesh.alongIndex(k), iy = mesh.acrossIndex(k), j = mesh.row(k);
+        const int alongNext = ix < last ? mesh.cell(ix + 1, iy, j) : k;
+        front.along = std::max(front.along, zone.reach(k, alongNext, mesh.x(), ix, +1));
+        front.merged = front.merged || ix == last;
+        const int acrossNext = iy + 1 < mesh.across() ? mesh.cell(ix, iy + 1, j) : k;
+        const double across = zone.reach(k, acrossNext, mesh.y(), iy, +1);
+        const int below = j + 1 < mesh.rows() ? mesh.cell(ix, iy, j + 1) : k;
+        const double deepest = zone.reach(k, below, mesh.z(), j, +1);
+        if (ix == 0) {
+            front.acrossAtEmitter = std::max(front.acrossAtEmitter, across);
+            front.deepestAtEmitter = std::max(front.deepestAtEmitter, deepest);
+        }
+        if (ix == last) {
+            front.acrossAtMidpoint = std::max(front.acrossAtMidpoint, across);
+            front.deepestAtMidpoint = std::max(front.deepestAtMidpoint, deepest);
+        }
+        const int above = j > 0 ? mesh.cell(ix, iy, j - 1) : k;
+        front.highest = std::min(front.highest, zone.reach(k, above, mesh.z(), j, -1));
+    }
+    if (front.empty)
+        front.highest = 0;
+    return front;
+}
+
+RowReach RowReach::find(const RowSolver& solver, double level, double fraction) {
+    const RowMesh& mesh = solver.mesh();
+    const double yLimit = fraction * mesh.y().end();
+    const double zLimit = fraction * mesh.z().end();
+    RowReach reach;
+    for (int k = 0; k < mesh.cellCount(); ++k) {
+        if (!mesh.active(k) || solver.theta()[k] - solver.initialTheta(k) < level)
+            continue;
+        reach.across = reach.across || mesh.y().centre(mesh.acrossIndex(k)) > yLimit;
+        reach.bottom = reach.bottom || mesh.z().centre(mesh.row(k)) > zLimit;
+    }
+    return reach;
+}

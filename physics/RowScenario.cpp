@@ -1,0 +1,139 @@
+#include "physics/RowScenario.h"
+
+#include "physics/HourSteps.h"
+#include "physics/ProfileAxis.h"
+#include "physics/RowFront.h"
+#include "physics/RowSolver.h"
+#include "physics/TabulatedProfile.h"
+#include "physics/WetgenSettings.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+constexpr double cmPerM = 100.0, cm3PerL = 1000.0;
+
+// The axis along the row: graded from the emitter and ending exactly at the midpoint.
+AxisGrid alongAxis(const GradedSpacing& spacing, double half) {
+    std::vector<double> faces = AxisGrid::outward(spacing, 0, half).faces();
+    if (faces.size() > 2 && half - faces[faces.size() - 2] < 0.5 * spacing.sizeAt(half))
+        faces.erase(faces.end() - 2); // no sliver of a cell at the midpoint
+    const double scale = half / faces.back();
+    for (double& f : faces)
+        f *= scale;
+    return AxisGrid(std::move(faces));
+}
+
+// Refuses a mesh larger than a case may hold, before any of it is allocated.
+void checkCells(const AxisGrid& x, const AxisGrid& y, const AxisGrid& z,
+                const WetgenSettings& settings, double hour) {
+    const double cells = double(x.cells()) * double(y.cells()) * double(z.cells());
+    if (cells > settings.maximumCells)
+        throw std::runtime_error(QStringLiteral("the row's mesh would need %1 cells at hour %2; "
+                                                "a case may use at most %3")
+                                     .arg(cells, 0, 'f', 0)
+                                     .arg(QString::number(hour, 'g', 3))
+                                     .arg(settings.maximumCells)
+                                     .toStdString());
+}
+
+RowHour hourOf(const RowSolver& solver, int hour, double threshold, double depth) {
+    const RowFront front = RowFront::measure(solver, threshold);
+    RowHour h;
+    h.hour = hour;
+    if (!front.empty) {
+        h.along = front.along / cmPerM;
+        h.across = front.acrossAtEmitter / cmPerM;
+        h.acrossMidpoint = front.acrossAtMidpoint / cmPerM;
+        h.zplus = std::max(0.0, front.deepestAtEmitter - depth) / cmPerM;
+        h.zplusMidpoint =
+            front.merged ? std::max(0.0, front.deepestAtMidpoint - depth) / cmPerM : 0.0;
+        h.zminus = std::clamp(depth - front.highest, 0.0, depth) / cmPerM;
+    }
+    h.applied = solver.appliedWater() / cm3PerL;
+    h.stored = solver.storedWater() / cm3PerL;
+    h.drained = solver.drainedWater() / cm3PerL;
+    h.massBalanceError = (h.stored + h.drained - h.applied) / h.applied;
+    return h;
+}
+
+} // namespace
+
+RowResult RowScenario::run(const ScenarioPlan& plan, double spacing,
+                           const WetgenSettings& planeSettings, CaseObserver* observer) {
+    if (!(spacing > minSpacing && spacing <= maxSpacing))
+        throw std::invalid_argument(
+            QStringLiteral("the spacing of the emitters must be above %1 and at most %2 m, not %3")
+                .arg(minSpacing / cmPerM)
+                .arg(maxSpacing / cmPerM)
+                .arg(spacing / cmPerM)
+                .toStdString());
+    CaseObserver quiet;
+    CaseObserver& follower = observer ? *observer : quiet;
+    const auto begin = std::chrono::steady_clock::now();
+    const WetgenSettings settings = planeSettings.refined(1 / rowCoarsening);
+    const CaseSpec& request = plan.emitterCase;
+    const QString layerProblem = SoilLayer::problem(request.layers, settings.profileDepth);
+    if (!layerProblem.isEmpty())
+        throw std::invalid_argument(layerProblem.toStdString());
+    const TabulatedProfile soils(request.soil, request.layers);
+    const HydraulicModel& soil = soils.profile().soilAt(0);
+    EmitterGeometry emitter;
+    emitter.placement = request.placement;
+    emitter.flow = request.flowRate * cm3PerL;
+    emitter.cavityRadius = settings.cavityRadius;
+    const bool buried = request.placement == EmitterGeometry::Placement::Buried;
+    emitter.depth = buried ? plan.emitterDepth : 0.0;
+
+    const AxisGrid x = alongAxis(settings.spacing, spacing / 2);
+    const AxisGrid y = AxisGrid::outward(settings.spacing, 0, settings.initialRadius);
+    const ProfileAxis depthAxis(settings.spacing, emitter.depth, soils.profile().interfaces());
+    const AxisGrid z = depthAxis.initial(settings.initialDepth);
+    const double h0 =
+        std::isnan(plan.initialTheta) ? request.initialHead : soil.head(plan.initialTheta);
+    checkCells(x, y, z, settings, 0);
+    RowSolver solver(soils.profile(), x, y, z, emitter, h0, settings.controls);
+
+    RowResult result;
+    result.initialTheta = solver.initialTheta();
+    result.threshold = request.threshold > 0
+                           ? request.threshold
+                           : settings.threshold(request.soil.thetaS, solver.initialTheta());
+    const double edgeLevel = settings.edgeLevel * result.threshold;
+    const auto grow = [&] {
+        const RowReach reach = RowReach::find(solver, edgeLevel, settings.edgeFraction);
+        if (!reach.across && !reach.bottom)
+            return false;
+        const RowMesh& mesh = solver.mesh();
+        const AxisGrid yNew =
+            reach.across
+                ? mesh.y().extendedTo(settings.spacing, 0, mesh.y().end() * settings.extension)
+                : mesh.y();
+        const double zEnd = emitter.depth + (mesh.z().end() - emitter.depth) * settings.extension;
+        const AxisGrid zNew = reach.bottom ? depthAxis.extendedTo(mesh.z(), zEnd) : mesh.z();
+        checkCells(mesh.x(), yNew, zNew, settings, solver.time());
+        solver.regrid(yNew, zNew);
+        return true;
+    };
+    for (int hour = 1; hour <= request.hours; ++hour) {
+        result.extensions += followHour(solver, plan.watering, follower, hour, grow);
+        result.hours.push_back(hourOf(solver, hour, result.threshold, emitter.depth));
+        const RowHour& h = result.hours.back();
+        result.worstMassBalance = std::max(result.worstMassBalance, std::abs(h.massBalanceError));
+        if (result.mergedHour == 0 && h.along >= spacing / 2 / cmPerM)
+            result.mergedHour = hour;
+    }
+    result.domainAcross = solver.mesh().y().end() / cmPerM;
+    result.domainDepth = solver.mesh().z().end() / cmPerM;
+    result.cells = solver.mesh().unknownCount();
+    result.steps = solver.steps();
+    result.iterations = solver.iterations();
+    result.seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    return result;
+}
