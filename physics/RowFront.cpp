@@ -75,12 +75,14 @@ struct Zone {
 
 } // namespace
 
-RowFront RowFront::measure(const RowSolver& solver, double threshold) {
+RowFront RowFront::measure(const RowSolver& solver, double threshold, double midpoint) {
     const RowMesh& mesh = solver.mesh();
     const std::vector<double> rise = risesOf(solver);
     const std::vector<char> inside = connectedZone(solver, rise, threshold);
     const Zone zone{mesh, rise, inside, threshold};
     const int last = mesh.along() - 1;
+    // The last cells along the row are the midpoint's once the mesh reaches it.
+    const bool atMidpoint = mesh.x().end() >= midpoint;
     RowFront front;
     front.highest = mesh.z().end();
     for (int k = 0; k < mesh.cellCount(); ++k) {
@@ -90,7 +92,7 @@ RowFront RowFront::measure(const RowSolver& solver, double threshold) {
         const int ix = mesh.alongIndex(k), iy = mesh.acrossIndex(k), j = mesh.row(k);
         const int alongNext = ix < last ? mesh.cell(ix + 1, iy, j) : k;
         front.along = std::max(front.along, zone.reach(k, alongNext, mesh.x(), ix, +1));
-        front.merged = front.merged || ix == last;
+        front.merged = front.merged || (ix == last && atMidpoint);
         const int acrossNext = iy + 1 < mesh.across() ? mesh.cell(ix, iy + 1, j) : k;
         const double across = zone.reach(k, acrossNext, mesh.y(), iy, +1);
         const int below = j + 1 < mesh.rows() ? mesh.cell(ix, iy, j + 1) : k;
@@ -99,7 +101,7 @@ RowFront RowFront::measure(const RowSolver& solver, double threshold) {
             front.acrossAtEmitter = std::max(front.acrossAtEmitter, across);
             front.deepestAtEmitter = std::max(front.deepestAtEmitter, deepest);
         }
-        if (ix == last) {
+        if (ix == last && atMidpoint) {
             front.acrossAtMidpoint = std::max(front.acrossAtMidpoint, across);
             front.deepestAtMidpoint = std::max(front.deepestAtMidpoint, deepest);
         }
@@ -111,14 +113,16 @@ RowFront RowFront::measure(const RowSolver& solver, double threshold) {
     return front;
 }
 
-RowReach RowReach::find(const RowSolver& solver, double level, double fraction) {
+RowReach RowReach::find(const RowSolver& solver, double level, double fraction, double midpoint) {
     const RowMesh& mesh = solver.mesh();
+    const double xLimit = mesh.x().end() < midpoint ? fraction * mesh.x().end() : midpoint;
     const double yLimit = fraction * mesh.y().end();
     const double zLimit = fraction * mesh.z().end();
     RowReach reach;
     for (int k = 0; k < mesh.cellCount(); ++k) {
         if (!mesh.active(k) || solver.theta()[k] - solver.initialTheta(k) < level)
             continue;
+        reach.along = reach.along || mesh.x().centre(mesh.alongIndex(k)) > xLimit;
         reach.across = reach.across || mesh.y().centre(mesh.acrossIndex(k)) > yLimit;
         reach.bottom = reach.bottom || mesh.z().centre(mesh.row(k)) > zLimit;
     }

@@ -16,15 +16,18 @@ struct RowFront {
     bool merged = false; // the zone reaches the midpoint: the bulbs have met
     bool empty = true;
 
-    static RowFront measure(const RowSolver& solver, double threshold);
+    // `midpoint`: half the spacing (cm), where the mesh along the row ends once water nears it.
+    static RowFront measure(const RowSolver& solver, double threshold, double midpoint);
 };
 
-// Whether water has reached the outer part of the row's mesh across the row or at its bottom:
-// any cell whose water content rose by at least `level` and whose centre lies beyond
-// `fraction` of the mesh's width or depth.
+// Whether water has reached the outer part of the row's mesh along the row (while the mesh
+// ends short of the midpoint), across it or at its bottom: any cell whose water content rose
+// by at least `level` and whose centre lies beyond `fraction` of the mesh's length, width or
+// depth.
 struct RowReach {
+    bool along = false;
     bool across = false;
     bool bottom = false;
 
-    static RowReach find(const RowSolver& solver, double level, double fraction);
+    static RowReach find(const RowSolver& solver, double level, double fraction, double midpoint);
 };

@@ -18,14 +18,18 @@ namespace {
 
 constexpr double cmPerM = 100.0, cm3PerL = 1000.0;
 
-// The axis along the row: graded from the emitter and ending exactly at the midpoint.
-AxisGrid alongAxis(const GradedSpacing& spacing, double half) {
-    std::vector<double> faces = AxisGrid::outward(spacing, 0, half).faces();
-    if (faces.size() > 2 && half - faces[faces.size() - 2] < 0.5 * spacing.sizeAt(half))
-        faces.erase(faces.end() - 2); // no sliver of a cell at the midpoint
-    const double scale = half / faces.back();
-    for (double& f : faces)
-        f *= scale;
+// The axis along the row: `from` (its faces kept) graded on from the emitter up to `end`, and
+// once that reaches the midpoint `half`, ending exactly there.
+AxisGrid alongAxis(const GradedSpacing& spacing, const AxisGrid& from, double end, double half) {
+    std::vector<double> faces = from.extendedTo(spacing, 0, std::min(end, half)).faces();
+    if (faces.back() < half)
+        return AxisGrid(std::move(faces));
+    const size_t kept = from.faces().size();
+    while (faces.size() > kept && faces.back() >= half)
+        faces.pop_back();
+    if (faces.size() > kept && half - faces.back() < 0.5 * spacing.sizeAt(half))
+        faces.pop_back(); // no sliver of a cell at the midpoint
+    faces.push_back(half);
     return AxisGrid(std::move(faces));
 }
 
@@ -42,8 +46,8 @@ void checkCells(const AxisGrid& x, const AxisGrid& y, const AxisGrid& z,
                                      .toStdString());
 }
 
-RowHour hourOf(const RowSolver& solver, int hour, double threshold, double depth) {
-    const RowFront front = RowFront::measure(solver, threshold);
+RowHour hourOf(const RowSolver& solver, int hour, double threshold, double depth, double half) {
+    const RowFront front = RowFront::measure(solver, threshold, half);
     RowHour h;
     h.hour = hour;
     if (!front.empty) {
@@ -90,7 +94,8 @@ RowResult RowScenario::run(const ScenarioPlan& plan, double spacing,
     const bool buried = request.placement == EmitterGeometry::Placement::Buried;
     emitter.depth = buried ? plan.emitterDepth : 0.0;
 
-    const AxisGrid x = alongAxis(settings.spacing, spacing / 2);
+    const double half = spacing / 2;
+    const AxisGrid x = alongAxis(settings.spacing, AxisGrid({0}), settings.initialRadius, half);
     const AxisGrid y = AxisGrid::outward(settings.spacing, 0, settings.initialRadius);
     const ProfileAxis depthAxis(settings.spacing, emitter.depth, soils.profile().interfaces());
     const AxisGrid z = depthAxis.initial(settings.initialDepth);
@@ -106,26 +111,29 @@ RowResult RowScenario::run(const ScenarioPlan& plan, double spacing,
                            : settings.threshold(request.soil.thetaS, solver.initialTheta());
     const double edgeLevel = settings.edgeLevel * result.threshold;
     const auto grow = [&] {
-        const RowReach reach = RowReach::find(solver, edgeLevel, settings.edgeFraction);
-        if (!reach.across && !reach.bottom)
+        const RowReach reach = RowReach::find(solver, edgeLevel, settings.edgeFraction, half);
+        if (!reach.along && !reach.across && !reach.bottom)
             return false;
         const RowMesh& mesh = solver.mesh();
+        const AxisGrid xNew = reach.along ? alongAxis(settings.spacing, mesh.x(),
+                                                      mesh.x().end() * settings.extension, half)
+                                          : mesh.x();
         const AxisGrid yNew =
             reach.across
                 ? mesh.y().extendedTo(settings.spacing, 0, mesh.y().end() * settings.extension)
                 : mesh.y();
         const double zEnd = emitter.depth + (mesh.z().end() - emitter.depth) * settings.extension;
         const AxisGrid zNew = reach.bottom ? depthAxis.extendedTo(mesh.z(), zEnd) : mesh.z();
-        checkCells(mesh.x(), yNew, zNew, settings, solver.time());
-        solver.regrid(yNew, zNew);
+        checkCells(xNew, yNew, zNew, settings, solver.time());
+        solver.regrid(xNew, yNew, zNew);
         return true;
     };
     for (int hour = 1; hour <= request.hours; ++hour) {
         result.extensions += followHour(solver, plan.watering, follower, hour, grow);
-        result.hours.push_back(hourOf(solver, hour, result.threshold, emitter.depth));
+        result.hours.push_back(hourOf(solver, hour, result.threshold, emitter.depth, half));
         const RowHour& h = result.hours.back();
         result.worstMassBalance = std::max(result.worstMassBalance, std::abs(h.massBalanceError));
-        if (result.mergedHour == 0 && h.along >= spacing / 2 / cmPerM)
+        if (result.mergedHour == 0 && h.along >= half / cmPerM)
             result.mergedHour = hour;
     }
     result.domainAcross = solver.mesh().y().end() / cmPerM;

@@ -30,9 +30,9 @@ struct RowResult {
 
 // Runs a scenario of an emitter row hour by hour: the plan's emitter repeated every `spacing`
 // cm along a line, computed in the box of one emitter (RowSolver) on cells `rowCoarsening`
-// times the settings' sizes, growing it across the row and downward whenever water nears
-// its edges. Spacings outside the limits and layers whose SoilLayer::problem is not empty are
-// refused with std::invalid_argument.
+// times the settings' sizes, growing it along the row (up to the midpoint), across it and
+// downward whenever water nears its edges. Spacings outside the limits and layers whose
+// SoilLayer::problem is not empty are refused with std::invalid_argument.
 class RowScenario {
 public:
     static constexpr double minSpacing = 0, maxSpacing = 1000; // cm, the first excluded

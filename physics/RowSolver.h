@@ -15,9 +15,9 @@ public:
               const SolverControls& solverControls);
 
     const RowMesh& mesh() const { return static_cast<const RowMesh&>(cells()); }
-    // Replaces the mesh by one of the same x axis and larger y and z axes that keep every
-    // existing face; new cells start at the initial head.
-    void regrid(const AxisGrid& y, const AxisGrid& z);
+    // Replaces the mesh by a larger one whose axes keep every existing face; new cells start
+    // at the initial head.
+    void regrid(const AxisGrid& x, const AxisGrid& y, const AxisGrid& z);
 
 private:
     EmitterGeometry geometry;
