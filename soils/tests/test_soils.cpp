@@ -7,9 +7,11 @@
 #include "soils/OwnSoilsFile.h"
 #include "soils/OwnSoilsStore.h"
 #include "soils/TextureTriangle.h"
+#include "tests/support/CreatedNames.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/OwnSoils.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sqlite3.h>
@@ -314,6 +316,26 @@ private slots:
             QCOMPARE(rowsOf(bundled->ownPath(), table, 1001).size(), 0);
         QCOMPARE(addSynthetic(ownLoam("Third")), qint64(1003));
         QVERIFY(failure([&] { store->remove("First"); }).contains("No own soil"));
+    }
+
+    // Storing writes the database alone: a new one appears under its name, an addition makes
+    // the database's own journal, and neither a temporary file beside it, nor a super-journal
+    // of a transaction over two files, nor anything in the temporary folder appears, even for
+    // a moment, so that a kill at any time leaves nothing behind.
+    void storesWithoutAnyOtherFile() {
+        QTemporaryDir temporary;
+        const QByteArray previous = qgetenv("TMPDIR");
+        const auto restore = qScopeGuard([&previous] { qputenv("TMPDIR", previous); });
+        qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+        CreatedNames beside(bundled->folder()), elsewhere(temporary.path());
+        addSynthetic(ownLoam("First"));
+        const QStringList created = beside.names();
+        addSynthetic(ownLoam("Second"));
+        const QStringList added = beside.names();
+        QCOMPARE(created, QStringList{"own-soils.db"});
+        QCOMPARE(QSet<QString>(added.begin(), added.end()), QSet<QString>{"own-soils.db-journal"});
+        QCOMPARE(elsewhere.names(), QStringList());
+        QCOMPARE(ownNames(), (QStringList{"1001 First", "1002 Second"}));
     }
 
     // A removed soil's number is never given again, even when it was the highest.
