@@ -287,6 +287,15 @@ private slots:
             QVERIFY2(problem.contains(message), qPrintable(problem));
     }
 
+    // The name's length in characters as a reader counts them, not in UTF-16 units.
+    void countsTheNameAsItIsRead_data() { addNameLengthRows(); }
+    void countsTheNameAsItIsRead() {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        QCOMPARE(OwnSoilRules::nameProblem(name), message);
+        QCOMPARE(OwnSoilRules::problem(ownLoam(name)), message);
+    }
+
     void layoutFollowsTheBundledLists() {
         const DatabaseLayout bundledLayout = layout();
         QCOMPARE(bundledLayout.flowRates, (std::vector<double>{0.5, 1}));
