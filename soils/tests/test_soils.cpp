@@ -366,25 +366,8 @@ private slots:
         addSynthetic(ownLoam("Second"));
         const QString own = bundled->ownPath();
         const QByteArray before = readAll(own);
-        QTemporaryDir crash;
-        const QString cut = crash.filePath("own-soils.db");
-        sqlite3* writer = nullptr;
-        QCOMPARE(sqlite3_open(own.toUtf8().constData(), &writer), SQLITE_OK);
-        QString removal = "PRAGMA cache_size = 1; BEGIN; DELETE FROM SoilTypeData;";
-        for (const QString& table : BundledDatabase::dataTables())
-            removal += QString(" DELETE FROM [%1];").arg(table);
-        QCOMPARE(sqlite3_exec(writer, removal.toUtf8().constData(), nullptr, nullptr, nullptr),
-                 SQLITE_OK);
-        // What a kill leaves: the changed pages in the file, the old ones in the journal.
-        QVERIFY(QFile::copy(own, cut));
-        QVERIFY(QFile::copy(own + "-journal", cut + "-journal"));
-        sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close(writer);
-        QVERIFY(readAll(cut) != before);
-        QVERIFY(QFile::remove(own));
-        QVERIFY(QFile::copy(cut, own));
-        QVERIFY(QFile::copy(cut + "-journal", own + "-journal"));
-
+        cutACommitShort(own);
+        QVERIFY(readAll(own) != before);
         QCOMPARE(ownNames(), (QStringList{"1001 First", "1002 Second"}));
         QVERIFY(!QFile::exists(own + "-journal"));
         for (const QString& table : BundledDatabase::dataTables())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frontdb/DatabaseBuild.h"
+#include "soils/BundledDatabase.h"
 #include "tests/support/FixtureFolder.h"
 
 #include <QDir>
@@ -66,6 +67,28 @@ inline SoilRecord ownLoam(const QString& name = QStringLiteral("Field 7 loam")) 
     soil.classification = QStringLiteral("from the lab sheet");
     soil.parameters = {0.078, 0.43, 0.036, 1.56, 24.96 / 24};
     return soil;
+}
+
+// Leaves the own-soils database as a writer killed during a commit would: the pages the
+// commit changed (every soil and its rows deleted) in the file, the old ones in the journal
+// beside it.
+inline void cutACommitShort(const QString& own) {
+    QTemporaryDir crash;
+    const QString cut = crash.filePath(QStringLiteral("own-soils.db"));
+    sqlite3* writer = nullptr;
+    QCOMPARE(sqlite3_open(own.toUtf8().constData(), &writer), SQLITE_OK);
+    QString removal = QStringLiteral("PRAGMA cache_size = 1; BEGIN; DELETE FROM SoilTypeData;");
+    for (const QString& table : BundledDatabase::dataTables())
+        removal += QStringLiteral(" DELETE FROM [%1];").arg(table);
+    QCOMPARE(sqlite3_exec(writer, removal.toUtf8().constData(), nullptr, nullptr, nullptr),
+             SQLITE_OK);
+    QVERIFY(QFile::copy(own, cut));
+    QVERIFY(QFile::copy(own + QStringLiteral("-journal"), cut + QStringLiteral("-journal")));
+    sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(writer);
+    QVERIFY(QFile::remove(own));
+    QVERIFY(QFile::copy(cut, own));
+    QVERIFY(QFile::copy(cut + QStringLiteral("-journal"), own + QStringLiteral("-journal")));
 }
 
 // Names at and beyond the 50 characters a name may have, counted as a reader counts them:
