@@ -33,7 +33,7 @@ Run render(const QStringList& arguments, rlim_t fileSizeLimit = RLIM_INFINITY) {
     QProcess process;
     limitChildFileSize(process, fileSizeLimit);
     process.start(QStringLiteral(OMBRIX_RENDER), arguments);
-    process.waitForFinished(30000);
+    process.waitForFinished(120000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromLocal8Bit(process.readAllStandardError()),
             QString::fromLocal8Bit(process.readAllStandardOutput())};

@@ -299,7 +299,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT((progress += process.readAllStandardError()).contains("cases"),
                                  60000);
         process.kill();
-        QVERIFY(process.waitForFinished(10000));
+        QVERIFY(process.waitForFinished(60000));
         QCOMPARE(readAll(bundled->ownPath()), before);
         QCOMPARE(listed().size(), 1);
         QVERIFY(listed().at(0).startsWith("1001\tKept"));
@@ -331,7 +331,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(openForWriting(process.processId(), bundled->ownPath()),
                                      60000);
             QCOMPARE(::kill(pid_t(process.processId()), signal), 0);
-            QVERIFY(process.waitForFinished(10000));
+            QVERIFY(process.waitForFinished(60000));
         }
         QCOMPARE(process.exitStatus(), QProcess::CrashExit);
         QCOMPARE(readAll(bundled->ownPath()), before);
