@@ -167,3 +167,9 @@ void DatabaseWriter::write(const QString& path, const BuildResult& build) {
     }
     file.commit();
 }
+
+QByteArray DatabaseWriter::image(const BuildResult& build) {
+    SqliteFile w(QStringLiteral(":memory:"), SqliteFile::Mode::Create);
+    fill(w, build);
+    return w.image();
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 struct BuildPlan;
@@ -15,6 +16,8 @@ public:
     // target, and a database of the plan without cases written beside it and deleted.
     static void check(const QString& path, const BuildPlan& plan);
     static void write(const QString& path, const BuildResult& build);
+    // The database as the bytes of its file, written in memory alone.
+    static QByteArray image(const BuildResult& build);
     // The table of the layers of layered soils, in `schema`, made unless it exists; a database
     // holds it only when one of its soils is layered.
     static QString layerTable(const QString& schema);

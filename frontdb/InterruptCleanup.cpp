@@ -23,7 +23,15 @@ struct Slot {
 constexpr int slotCount = 16;
 Slot pending[slotCount];
 
+// The deferrals alive, and the signal that came while one was. The signal is kept before the
+// count is read, and the count dropped before the signal is taken, so that none is lost.
+std::atomic<int> deferrals{0};
+std::atomic<int> deferred{0};
+
 extern "C" void removeAndEnd(int signal) {
+    deferred.store(signal);
+    if (deferrals.load() > 0)
+        return;
     for (Slot& slot : pending)
         if (slot.state.load() == Listed)
             ::unlink(slot.path);
@@ -34,6 +42,17 @@ extern "C" void removeAndEnd(int signal) {
 }
 
 } // namespace
+
+InterruptCleanup::Deferral::Deferral() {
+    deferrals.fetch_add(1);
+}
+
+InterruptCleanup::Deferral::~Deferral() {
+    if (deferrals.fetch_sub(1) != 1)
+        return;
+    if (const int signal = deferred.exchange(0))
+        std::raise(signal);
+}
 
 void InterruptCleanup::install() {
     struct sigaction action = {};

@@ -1,11 +1,13 @@
 #include "frontdb/SqliteFile.h"
 
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QUuid>
 
+#include <sqlite3.h>
 #include <stdexcept>
 
 namespace {
@@ -65,6 +67,20 @@ QList<QVariantList> SqliteFile::rows(const QString& sql) {
         result << row;
     }
     return result;
+}
+
+QByteArray SqliteFile::image() const {
+    const QVariant handle = db.driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        fail("copying", "no SQLite connection");
+    sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
+    sqlite3_int64 size = 0;
+    unsigned char* bytes = sqlite3_serialize(connection, "main", &size, 0);
+    if (!bytes)
+        fail("copying", "out of memory");
+    const QByteArray copy(reinterpret_cast<const char*>(bytes), qsizetype(size));
+    sqlite3_free(bytes);
+    return copy;
 }
 
 void SqliteFile::fail(const QString& what, const QString& error) const {

@@ -43,16 +43,6 @@ bool refuse(QWidget* owner, QWidget* field, const QString& message) {
     return false;
 }
 
-// A text field's check: its length, and whether it may be empty.
-QString textProblem(const QLineEdit* field, int maxLength, bool optional, const QString& rule) {
-    const QString text = field->text().trimmed();
-    if (text.isEmpty())
-        return optional ? QString() : rule;
-    if (text.size() > maxLength)
-        return rule + QStringLiteral(" This one has %1.").arg(text.size());
-    return {};
-}
-
 // The classification of a layered soil that was given none: its layers, if they fit.
 QString layersClassification(const SoilProfileEditor::Checked& profile) {
     std::vector<SoilLayer> layers{{profile.surface.name, profile.surface.parameters, 0.0}};
@@ -230,19 +220,16 @@ NumberField* frmNewSoil::numberField(QLineEdit* edit, const ParameterLimit& limi
 
 void frmNewSoil::createChecks() {
     using namespace OwnSoilRules;
-    const auto text = [this](QLineEdit* edit, int maxLength, bool optional, const QString& rule) {
-        const auto problem = [=] { return textProblem(edit, maxLength, optional, rule); };
+    // The texts as they will be stored, checked by the rules the store keeps.
+    const auto text = [this](QLineEdit* edit, QString (*rule)(const QString&)) {
+        const auto problem = [edit, rule] { return rule(edit->text().trimmed()); };
         connect(edit, &QLineEdit::editingFinished, this,
                 [this, edit, problem] { showCheck(edit, problem()); });
         m_checks.append({edit, problem});
     };
-    text(txtName, MaxNameLength, false,
-         QStringLiteral("The soil needs a name of at most %1 characters.").arg(MaxNameLength));
-    text(txtTexture, MaxTextureLength, true,
-         QStringLiteral("The texture may have at most %1 characters.").arg(MaxTextureLength));
-    text(txtClassification, MaxClassificationLength, true,
-         QStringLiteral("The classification may have at most %1 characters.")
-             .arg(MaxClassificationLength));
+    text(txtName, nameProblem);
+    text(txtTexture, textureProblem);
+    text(txtClassification, classificationProblem);
     numberField(txtSand, {QStringLiteral("Sand (%)"), 0, true, 100.0, true, std::nullopt, {}},
                 true);
     numberField(txtSilt, {QStringLiteral("Silt (%)"), 0, true, 100.0, true, std::nullopt, {}},

@@ -33,14 +33,19 @@ bool hasInvisible(const QString& text) {
     return false;
 }
 
-// The first rule a descriptive text breaks; "" when it keeps them.
+// The first rule a text breaks; "" when it keeps them. Its characters are counted without
+// the spaces around it, which are not kept; anything invisible counts wherever it is.
 QString textProblem(const QString& text, const QString& field, int maxLength) {
     if (hasInvisible(text))
         return QStringLiteral("The %1 may not hold control characters, tabs, line breaks or "
                               "invisible characters.")
             .arg(field);
-    if (OwnSoilRules::characterCount(text) > maxLength)
-        return QStringLiteral("The %1 may have at most %2 characters.").arg(field).arg(maxLength);
+    const int count = OwnSoilRules::characterCount(text.trimmed());
+    if (count > maxLength)
+        return QStringLiteral("The %1 may have at most %2 characters; this one has %3.")
+            .arg(field)
+            .arg(maxLength)
+            .arg(count);
     return {};
 }
 // The layers below the surface: where they lie, and each one's parameters.
@@ -93,22 +98,33 @@ VanGenuchtenParameters OwnSoilRules::parameters(const std::vector<double>& value
             Conductivity::cmPerHourFromCmPerDay(values.at(4))};
 }
 
-QString OwnSoilRules::problem(const SoilRecord& soil) {
-    const QString name = soil.name.trimmed();
-    if (name.isEmpty())
+QString OwnSoilRules::nameProblem(const QString& name) {
+    if (name.trimmed().isEmpty())
         return QStringLiteral("The soil needs a name.");
-    for (const QString& text :
-         {textProblem(name, QStringLiteral("name"), MaxNameLength),
-          textProblem(soil.texture, QStringLiteral("texture"), MaxTextureLength),
-          textProblem(soil.classification, QStringLiteral("classification"),
-                      MaxClassificationLength)})
-        if (!text.isEmpty())
-            return text;
+    const QString text = textProblem(name, QStringLiteral("name"), MaxNameLength);
+    if (!text.isEmpty())
+        return text;
     bool whole = false;
     static_cast<void>(nameKey(name).toLongLong(&whole));
     if (whole)
         return QStringLiteral("The name may not be a whole number: a number chooses the soil "
                               "of that number.");
+    return {};
+}
+
+QString OwnSoilRules::textureProblem(const QString& texture) {
+    return textProblem(texture, QStringLiteral("texture"), MaxTextureLength);
+}
+
+QString OwnSoilRules::classificationProblem(const QString& classification) {
+    return textProblem(classification, QStringLiteral("classification"), MaxClassificationLength);
+}
+
+QString OwnSoilRules::problem(const SoilRecord& soil) {
+    for (const QString& text : {nameProblem(soil.name), textureProblem(soil.texture),
+                                classificationProblem(soil.classification)})
+        if (!text.isEmpty())
+            return text;
     if (!clayLimit().admits(soil.clayPercent))
         return clayLimit().message();
     if (const QString surface = AcceptedRanges::soilProblem(soil.parameters); !surface.isEmpty())

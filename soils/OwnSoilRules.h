@@ -31,6 +31,12 @@ VanGenuchtenParameters parameters(const std::vector<double>& values);
 // The first rule the soil breaks, naming the field; "" when it keeps them all. Whether its
 // name is free is the store's to say.
 [[nodiscard]] QString problem(const SoilRecord& soil);
+// The rules of the texts, one at a time, as the soil keeps them (the new-soil dialog checks
+// its fields with them): the name, which a soil must have, its texture and its
+// classification, which may be empty. "" when the text keeps them.
+[[nodiscard]] QString nameProblem(const QString& name);
+[[nodiscard]] QString textureProblem(const QString& texture);
+[[nodiscard]] QString classificationProblem(const QString& classification);
 
 // The form in which names are compared: two names are the same when their keys are.
 QString nameKey(const QString& name);

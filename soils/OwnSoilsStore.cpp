@@ -2,6 +2,7 @@
 
 #include "frontdb/DatabaseBuild.h"
 #include "frontdb/DatabaseWriter.h"
+#include "frontdb/InterruptCleanup.h"
 #include "physics/Conductivity.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/ReplacementFile.h"
@@ -15,8 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <QTemporaryDir>
-#include <QUuid>
+#include <optional>
 #include <sqlite3.h>
 #include <stdexcept>
 
@@ -114,12 +114,14 @@ void requireFree(const QString& name, const BundledDatabase& bundled,
 }
 
 // One write transaction: taken at once, so that two programs adding soils take turns; rolled
-// back unless committed.
+// back unless committed. Once it holds the file, an interrupt waits for its end, so that it
+// leaves no journal to roll back.
 class WriteTransaction {
 public:
     WriteTransaction(sqlite3* connection, const QString& path)
         : m_connection(connection), m_context(context(path)) {
         runSqlite(connection, QStringLiteral("BEGIN IMMEDIATE"), m_context);
+        m_held.emplace();
     }
     ~WriteTransaction() {
         if (!m_committed)
@@ -136,7 +138,36 @@ private:
     sqlite3* m_connection;
     QString m_context;
     bool m_committed = false;
+    std::optional<InterruptCleanup::Deferral> m_held; // ends after the rollback
 };
+
+// The own-soils database cannot be written at the path: why.
+[[noreturn]] void refuseWriting(const QString& path, const QString& problem) {
+    refuse(QStringLiteral("The own soils database '%1' cannot be written: %2.").arg(path, problem));
+}
+
+// The bytes of a database written as a new file that appears whole; "" or why not. `taken`
+// when another program created the file meanwhile, which is left as it is.
+QString writeNewFile(const QString& path, const QByteArray& bytes, bool& taken) {
+    ReplacementFile file(path);
+    taken = false;
+    QString problem = file.open();
+    if (problem.isEmpty())
+        problem = file.write(bytes);
+    return problem.isEmpty() ? file.commitAsNew(taken) : problem;
+}
+
+// Attaches the database of the bytes as "part": a database in memory, which needs no file and
+// no super-journal for a transaction beside the own soils' (it is only read, but a read-only
+// one would refuse the transaction's write lock). The bytes must outlive the connection.
+void attachImage(sqlite3* connection, QByteArray& image, const QString& path) {
+    runSqlite(connection, QStringLiteral("ATTACH DATABASE ':memory:' AS part"), context(path));
+    const int rc =
+        sqlite3_deserialize(connection, "part", reinterpret_cast<unsigned char*>(image.data()),
+                            image.size(), image.size(), 0);
+    if (rc != SQLITE_OK)
+        raiseSqliteError(connection, rc, QStringLiteral("adding to ") + context(path));
+}
 
 // The numbers of removed soils are kept, so that a window or a note that still names one
 // never finds another soil under it.
@@ -233,12 +264,24 @@ void OwnSoilsStore::requireAcceptable(const SoilRecord& soil) const {
     const QString problem = OwnSoilRules::problem(soil);
     if (!problem.isEmpty())
         refuse(problem);
-    // Before anything is computed: the soil must find a file it may be stored in.
-    const QString unwritable = ReplacementFile::checkTarget(m_path);
-    if (!unwritable.isEmpty())
-        refuse(QStringLiteral("The own soils database '%1' cannot be written: %2.")
-                   .arg(m_path, unwritable));
+    requireWritable(soil);
     requireFree(soil.name, m_bundled, list());
+}
+
+// Before anything is computed: the soil must find a file it may be stored in, and room for
+// it, which a database of the soil without cases, written beside and dropped, tells.
+void OwnSoilsStore::requireWritable(const SoilRecord& soil) const {
+    QString problem = ReplacementFile::checkTarget(m_path);
+    if (problem.isEmpty()) {
+        BuildResult empty;
+        empty.plan.soils = {soil};
+        ReplacementFile trial(m_path);
+        problem = trial.open();
+        if (problem.isEmpty())
+            problem = trial.write(DatabaseWriter::image(empty));
+    }
+    if (!problem.isEmpty())
+        refuseWriting(m_path, problem);
 }
 
 qint64 OwnSoilsStore::add(const BuildResult& computed) {
@@ -253,32 +296,28 @@ qint64 OwnSoilsStore::add(const BuildResult& computed) {
     return merge(computed);
 }
 
-// A new database: written beside its place and renamed into it, unless another program
-// created it in the meantime (0).
+// A new database, which appears whole, unless another program created it in the meantime
+// (0).
 qint64 OwnSoilsStore::create(const BuildResult& computed) {
     BuildResult first = computed;
     first.firstSoilNumber = OwnSoilsFile::FirstSoilNumber;
-    const QString written =
-        m_path + QStringLiteral(".new-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    DatabaseWriter::write(written, first);
-    if (QFile::rename(written, m_path))
-        return first.firstSoilNumber;
-    QFile::remove(written);
-    return 0;
+    const QByteArray image = DatabaseWriter::image(first);
+    bool taken = false;
+    QString problem;
+    {
+        const InterruptCleanup::Deferral held; // no file half-named
+        problem = writeNewFile(m_path, image, taken);
+    }
+    if (!problem.isEmpty())
+        refuseWriting(m_path, problem);
+    return taken ? 0 : first.firstSoilNumber;
 }
 
 qint64 OwnSoilsStore::merge(const BuildResult& computed) {
-    const QTemporaryDir folder;
-    if (!folder.isValid())
-        refuse(QStringLiteral("No temporary folder for the new soil's rows: %1")
-                   .arg(folder.errorString()));
-    const QString part = folder.filePath(QStringLiteral("soil.db"));
-    DatabaseWriter::write(part, computed);
+    QByteArray image = DatabaseWriter::image(computed);
     const SqliteHandle own = openOwn(m_path, m_bundled, true);
     sqlite3* connection = own.get();
-    SqliteStatement attach(connection, QStringLiteral("ATTACH DATABASE ?1 AS part"),
-                           context(m_path));
-    attach.bind(1, part).run();
+    attachImage(connection, image, m_path);
     qint64 number = 0;
     {
         WriteTransaction transaction(connection, m_path);

@@ -15,9 +15,10 @@ struct OwnSoil {
 };
 
 // The user's own-soils database: lists, adds and removes soils. Every change is one SQLite
-// transaction, so a failure, or a process killed half-way, leaves the file as it was; a new
-// file appears whole, by a rename. A database that is damaged or does not fit the bundled
-// one is never changed. Errors are std::exception with a message naming the file.
+// transaction of that file alone, so a failure, or a process killed half-way, leaves the file
+// as it was; a new file appears whole. Nothing else is written beside it or in a temporary
+// folder: a new soil's rows come from memory. A database that is damaged or does not fit the
+// bundled one is never changed. Errors are std::exception with a message naming the file.
 class OwnSoilsStore {
 public:
     OwnSoilsStore(QString ownPath, BundledDatabase bundled);
@@ -32,7 +33,8 @@ public:
     std::vector<OwnSoil> list() const;
     // Throws when the soil breaks a rule of OwnSoilRules, another soil, bundled or own, has
     // its name (compared as OwnSoilRules::nameKey), or the database could not take it: a
-    // name that is not a regular file or a new file in a folder that may be written.
+    // name that is not a regular file or a new file in a folder that may be written, or a
+    // folder without room for it.
     void requireAcceptable(const SoilRecord& soil) const;
     // Stores the computed soil (the one soil of the build) under the next free number, which
     // it returns.
@@ -41,6 +43,7 @@ public:
     void remove(const QString& name);
 
 private:
+    void requireWritable(const SoilRecord& soil) const;
     qint64 create(const BuildResult& computed);
     qint64 merge(const BuildResult& computed);
 

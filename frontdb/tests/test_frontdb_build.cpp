@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <fcntl.h>
 #include <set>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -51,6 +52,7 @@ private slots:
     void keepsTheModeAndOwnerOfTheFileItReplaces();
     void interruptRemovesTheFileBeingWritten_data();
     void interruptRemovesTheFileBeingWritten();
+    void anInterruptWaitsForTheEndOfADeferral();
     void readingBackAndWritingAgainGivesTheSameDatabase();
     void mergedShardsGiveTheWholeBuildsDatabase();
 
@@ -208,6 +210,29 @@ void TestFrontdbBuild::interruptRemovesTheFileBeingWritten() {
     QVERIFY(WIFSIGNALED(status));
     QCOMPARE(WTERMSIG(status), signal);
     QCOMPARE(filesIn(out.path()), QStringList());
+}
+
+// A signal that comes while work holds it off ends the process once that work has ended:
+// the work finishes (here: it writes a mark), then the file being written is removed.
+void TestFrontdbBuild::anInterruptWaitsForTheEndOfADeferral() {
+    QTemporaryDir out;
+    const PendingFile file(out.filePath("trickle.mdb"));
+    const QByteArray mark = QFile::encodeName(out.filePath("finished"));
+    const pid_t child = fork();
+    if (child == 0) { // only what is safe after fork
+        InterruptCleanup::install();
+        {
+            const InterruptCleanup::Deferral held;
+            std::raise(SIGTERM);
+            ::close(::open(mark.constData(), O_WRONLY | O_CREAT, 0600));
+        }
+        _exit(0);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status));
+    QCOMPARE(WTERMSIG(status), SIGTERM);
+    QCOMPARE(filesIn(out.path()), QStringList{"finished"});
 }
 
 void TestFrontdbBuild::readingBackAndWritingAgainGivesTheSameDatabase() {

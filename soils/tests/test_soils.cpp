@@ -7,9 +7,11 @@
 #include "soils/OwnSoilsFile.h"
 #include "soils/OwnSoilsStore.h"
 #include "soils/TextureTriangle.h"
+#include "tests/support/CreatedNames.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/OwnSoils.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sqlite3.h>
@@ -285,6 +287,15 @@ private slots:
             QVERIFY2(problem.contains(message), qPrintable(problem));
     }
 
+    // The name's length in characters as a reader counts them, not in UTF-16 units.
+    void countsTheNameAsItIsRead_data() { addNameLengthRows(); }
+    void countsTheNameAsItIsRead() {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        QCOMPARE(OwnSoilRules::nameProblem(name), message);
+        QCOMPARE(OwnSoilRules::problem(ownLoam(name)), message);
+    }
+
     void layoutFollowsTheBundledLists() {
         const DatabaseLayout bundledLayout = layout();
         QCOMPARE(bundledLayout.flowRates, (std::vector<double>{0.5, 1}));
@@ -316,6 +327,26 @@ private slots:
         QVERIFY(failure([&] { store->remove("First"); }).contains("No own soil"));
     }
 
+    // Storing writes the database alone: a new one appears under its name, an addition makes
+    // the database's own journal, and neither a temporary file beside it, nor a super-journal
+    // of a transaction over two files, nor anything in the temporary folder appears, even for
+    // a moment, so that a kill at any time leaves nothing behind.
+    void storesWithoutAnyOtherFile() {
+        QTemporaryDir temporary;
+        const QByteArray previous = qgetenv("TMPDIR");
+        const auto restore = qScopeGuard([&previous] { qputenv("TMPDIR", previous); });
+        qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+        CreatedNames beside(bundled->folder()), elsewhere(temporary.path());
+        addSynthetic(ownLoam("First"));
+        const QStringList created = beside.names();
+        addSynthetic(ownLoam("Second"));
+        const QStringList added = beside.names();
+        QCOMPARE(created, QStringList{"own-soils.db"});
+        QCOMPARE(QSet<QString>(added.begin(), added.end()), QSet<QString>{"own-soils.db-journal"});
+        QCOMPARE(elsewhere.names(), QStringList());
+        QCOMPARE(ownNames(), (QStringList{"1001 First", "1002 Second"}));
+    }
+
     // A removed soil's number is never given again, even when it was the highest.
     void neverGivesARemovedSoilsNumberAgain() {
         QCOMPARE(addSynthetic(ownLoam("First")), qint64(1001));
@@ -335,25 +366,8 @@ private slots:
         addSynthetic(ownLoam("Second"));
         const QString own = bundled->ownPath();
         const QByteArray before = readAll(own);
-        QTemporaryDir crash;
-        const QString cut = crash.filePath("own-soils.db");
-        sqlite3* writer = nullptr;
-        QCOMPARE(sqlite3_open(own.toUtf8().constData(), &writer), SQLITE_OK);
-        QString removal = "PRAGMA cache_size = 1; BEGIN; DELETE FROM SoilTypeData;";
-        for (const QString& table : BundledDatabase::dataTables())
-            removal += QString(" DELETE FROM [%1];").arg(table);
-        QCOMPARE(sqlite3_exec(writer, removal.toUtf8().constData(), nullptr, nullptr, nullptr),
-                 SQLITE_OK);
-        // What a kill leaves: the changed pages in the file, the old ones in the journal.
-        QVERIFY(QFile::copy(own, cut));
-        QVERIFY(QFile::copy(own + "-journal", cut + "-journal"));
-        sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close(writer);
-        QVERIFY(readAll(cut) != before);
-        QVERIFY(QFile::remove(own));
-        QVERIFY(QFile::copy(cut, own));
-        QVERIFY(QFile::copy(cut + "-journal", own + "-journal"));
-
+        cutACommitShort(own);
+        QVERIFY(readAll(own) != before);
         QCOMPARE(ownNames(), (QStringList{"1001 First", "1002 Second"}));
         QVERIFY(!QFile::exists(own + "-journal"));
         for (const QString& table : BundledDatabase::dataTables())

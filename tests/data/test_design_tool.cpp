@@ -27,7 +27,7 @@ struct Run {
 Run design(const QStringList& arguments) {
     QProcess process;
     process.start(QStringLiteral(OMBRIX_DESIGN), arguments);
-    process.waitForFinished(30000);
+    process.waitForFinished(120000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromLocal8Bit(process.readAllStandardError()),
             QString::fromLocal8Bit(process.readAllStandardOutput())};

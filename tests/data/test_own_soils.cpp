@@ -168,6 +168,11 @@ private slots:
                                  << "has no table BuriedData-c3";
         QTest::newRow("other flow rates") << "DELETE FROM FlowRateData WHERE FlowRateNo = 2;"
                                           << "other flow rates";
+        QTest::newRow("a view without end")
+            << "DROP TABLE FlowRateData; CREATE VIEW FlowRateData AS WITH RECURSIVE r(FlowRateNo, "
+               "FlowRate) AS (SELECT 1, 2 UNION ALL SELECT FlowRateNo + 1, 4 FROM r) SELECT * "
+               "FROM r;"
+            << "has FlowRateData as a view, not as a table";
     }
     void leavesOutAnUnfitDatabaseAndTellsItOnce() {
         QFETCH(QString, damage);
@@ -189,6 +194,19 @@ private slots:
         QVERIFY2(notices[0].contains(told) && notices[0].contains(ownPath()) &&
                      notices[0].endsWith("Only the bundled soils are listed."),
                  qPrintable(notices[0]));
+    }
+
+    // A commit that a kill or a power cut left unfinished is rolled back when the program
+    // reads the file: its own soils are listed, and nothing is told.
+    void aCommitCutShortIsRolledBack() {
+        addOwnSoils({"Field 7"});
+        const Seen before = look();
+        cutACommitShort(ownPath());
+        const Seen after = look();
+        QCOMPARE(after.soils, before.soils);
+        QCOMPARE(after.list, before.list);
+        QCOMPARE(notices, QStringList());
+        QVERIFY(!QFile::exists(ownPath() + "-journal"));
     }
 
     // An own soil's case reads the own-soils database alone once it is known to fit; a file

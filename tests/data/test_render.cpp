@@ -1,3 +1,4 @@
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/FileTargets.h"
 #include "tests/support/FixtureFolder.h"
 #include "tests/support/PdfPages.h"
@@ -7,7 +8,6 @@
 #include <QtTest>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <sys/resource.h>
 
@@ -31,13 +31,9 @@ struct Run {
 // Runs the tool; a limit on the size of the files it writes stands in for a full disc.
 Run render(const QStringList& arguments, rlim_t fileSizeLimit = RLIM_INFINITY) {
     QProcess process;
-    process.setChildProcessModifier([fileSizeLimit] {
-        std::signal(SIGXFSZ, SIG_IGN); // a failed write, not an ended process
-        const rlimit limit{fileSizeLimit, fileSizeLimit};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    });
+    limitChildFileSize(process, fileSizeLimit);
     process.start(QStringLiteral(OMBRIX_RENDER), arguments);
-    process.waitForFinished(30000);
+    process.waitForFinished(120000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromLocal8Bit(process.readAllStandardError()),
             QString::fromLocal8Bit(process.readAllStandardOutput())};

@@ -26,9 +26,11 @@
 #include "tests/support/OwnSoils.h"
 #include "tests/support/WhenModal.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -499,7 +501,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("no name") << "txtName"
                                  << ""
-                                 << "The soil needs a name of at most 50";
+                                 << "The soil needs a name.";
         QTest::newRow("a bundled soil's name") << "txtName"
                                                << "silt loam"
                                                << "The name 'Silt Loam' is that of a bundled soil.";
@@ -668,6 +670,26 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(child<QPushButton>(&dialog, "cmdCompute")->isEnabled(), 60000);
     }
 
+    // The name field counts characters as the store does, with the same rule: a name the store
+    // takes passes when the field is left, one it refuses is told in the same words.
+    void countsTheNameAsTheStoreDoes_data() { addNameLengthRows(); }
+    void countsTheNameAsTheStoreDoes() {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        startProgram();
+        frmNewSoil dialog;
+        dialog.Load();
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto* field = child<QLineEdit>(&dialog, "txtName");
+        field->setFocus();
+        QGuiApplication::clipboard()->setText(name);
+        QTest::keySequence(field, QKeySequence::Paste);
+        child<QLineEdit>(&dialog, "txtTexture")->setFocus(); // leaves the field
+        QCOMPARE(field->text(), name);
+        QCOMPARE(child<QLabel>(&dialog, "lblCheck")->text(), message);
+    }
+
     // A name over 50 characters stays as typed and is refused; the picker shows a long name
     // whole in the tooltip of its shortened row.
     void refusesALongNameAndShowsLongNamesWhole() {
@@ -683,14 +705,14 @@ private slots:
         child<QLineEdit>(&dialog, "txtTexture")->setFocus(); // leaves the field
         QCOMPARE(name->text().size(), 51);
         QCOMPARE(child<QLabel>(&dialog, "lblCheck")->text(),
-                 QString("The soil needs a name of at most 50 characters. This one has 51."));
+                 QString("The name may have at most 50 characters; this one has 51."));
         QString told;
         whenModal<QMessageBox>([&told](QMessageBox* box) {
             told = box->text();
             box->accept();
         });
         click(&dialog, "cmdCompute");
-        QCOMPARE(told, QString("The soil needs a name of at most 50 characters. This one has 51."));
+        QCOMPARE(told, QString("The name may have at most 50 characters; this one has 51."));
         QCOMPARE(name->text().size(), 51);
 
         const QString longName = QString("Terrace 4 ") + QString(40, 'w');

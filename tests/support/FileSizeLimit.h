@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QProcess>
+
 #include <csignal>
 #include <sys/resource.h>
 
@@ -25,3 +27,13 @@ private:
     rlimit m_previous{};
     void (*m_previousSignal)(int) = nullptr;
 };
+
+// Limits the size of the files a child process started after this call writes, as a full
+// disc would.
+inline void limitChildFileSize(QProcess& process, rlim_t bytes) {
+    process.setChildProcessModifier([bytes] {
+        std::signal(SIGXFSZ, SIG_IGN); // a failed write, not an ended process
+        const rlimit limit{bytes, bytes};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+}

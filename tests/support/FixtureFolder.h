@@ -10,15 +10,17 @@
 #include <sqlite3.h>
 
 // Runs SQL text on a database file, creating the file when it is missing; "" or the
-// engine's message.
+// engine's message. A sample needs no durability: its statements are not written out to the
+// disc one by one, which on a busy disc took minutes.
 inline QString runSql(const QString& path, const QString& sql) {
     sqlite3* database = nullptr;
     QString error;
     if (sqlite3_open(path.toUtf8().constData(), &database) != SQLITE_OK)
         error = QStringLiteral("cannot open ") + path;
     char* message = nullptr;
-    if (error.isEmpty() &&
-        sqlite3_exec(database, sql.toUtf8().constData(), nullptr, nullptr, &message) != SQLITE_OK)
+    const QString unsynced = QStringLiteral("PRAGMA synchronous = OFF; ") + sql;
+    if (error.isEmpty() && sqlite3_exec(database, unsynced.toUtf8().constData(), nullptr, nullptr,
+                                        &message) != SQLITE_OK)
         error = QString::fromUtf8(message);
     sqlite3_free(message);
     sqlite3_close(database);

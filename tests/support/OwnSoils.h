@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frontdb/DatabaseBuild.h"
+#include "soils/BundledDatabase.h"
 #include "tests/support/FixtureFolder.h"
 
 #include <QDir>
@@ -66,4 +67,52 @@ inline SoilRecord ownLoam(const QString& name = QStringLiteral("Field 7 loam")) 
     soil.classification = QStringLiteral("from the lab sheet");
     soil.parameters = {0.078, 0.43, 0.036, 1.56, 24.96 / 24};
     return soil;
+}
+
+// Leaves the own-soils database as a writer killed during a commit would: the pages the
+// commit changed (every soil and its rows deleted) in the file, the old ones in the journal
+// beside it.
+inline void cutACommitShort(const QString& own) {
+    QTemporaryDir crash;
+    const QString cut = crash.filePath(QStringLiteral("own-soils.db"));
+    sqlite3* writer = nullptr;
+    QCOMPARE(sqlite3_open(own.toUtf8().constData(), &writer), SQLITE_OK);
+    QString removal = QStringLiteral("PRAGMA cache_size = 1; BEGIN; DELETE FROM SoilTypeData;");
+    for (const QString& table : BundledDatabase::dataTables())
+        removal += QStringLiteral(" DELETE FROM [%1];").arg(table);
+    QCOMPARE(sqlite3_exec(writer, removal.toUtf8().constData(), nullptr, nullptr, nullptr),
+             SQLITE_OK);
+    QVERIFY(QFile::copy(own, cut));
+    QVERIFY(QFile::copy(own + QStringLiteral("-journal"), cut + QStringLiteral("-journal")));
+    sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(writer);
+    QVERIFY(QFile::remove(own));
+    QVERIFY(QFile::copy(cut, own));
+    QVERIFY(QFile::copy(cut + QStringLiteral("-journal"), own + QStringLiteral("-journal")));
+}
+
+// Names at and beyond the 50 characters a name may have, counted as a reader counts them:
+// letters with combining marks, emoji with skin-tone modifiers, flags, and CJK characters
+// within and beyond the basic plane; each with the message of the name's rule ("" when the
+// name is accepted).
+inline void addNameLengthRows() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    const auto tooLong = [](int count) {
+        return QStringLiteral("The name may have at most 50 characters; this one has %1.")
+            .arg(count);
+    };
+    const QString thumb = QString::fromUtf8("\U0001F44D\U0001F3FD"); // a skin tone on it
+    QTest::newRow("50 emoji with skin tones") << thumb.repeated(50) << QString();
+    QTest::newRow("51 emoji with skin tones") << thumb.repeated(51) << tooLong(51);
+    QTest::newRow("50 flags") << QString::fromUtf8("\U0001F1F3\U0001F1F1").repeated(50)
+                              << QString();
+    const QString marked = QString::fromUtf8("a\u0323\u0308"); // a dot below, a diaeresis
+    QTest::newRow("50 letters with two marks") << marked.repeated(50) << QString();
+    QTest::newRow("51 letters with two marks") << marked.repeated(51) << tooLong(51);
+    const QString clay = QString::fromUtf8("\u9ecf\u571f"); // two CJK characters
+    QTest::newRow("50 CJK characters") << clay.repeated(25) << QString();
+    QTest::newRow("51 CJK characters") << clay.repeated(25) + clay.left(1) << tooLong(51);
+    QTest::newRow("50 CJK characters beyond the basic plane")
+        << QString::fromUtf8("\U00020BB7").repeated(50) << QString();
 }

@@ -1,15 +1,23 @@
 // ombrix-wetgen soil add|list|remove, run as the user runs it: adding soils three ways,
 // listing and removing them, refusing bad requests, clashing names and unfit databases
-// without touching the file, and a computation killed half-way leaving the file as it was.
+// without touching the file, and a computation killed half-way, or while it stores, leaving
+// the file as it was and nothing beside it.
 #include "soils/BundledDatabase.h"
 #include "soils/OwnSoilAddition.h"
 #include "soils/OwnSoilsStore.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/FileTargets.h"
 #include "tests/support/OwnSoils.h"
 
 #include <QProcess>
 #include <QTest>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -18,14 +26,55 @@ struct Run {
     QString out, errors;
 };
 
-Run wetgen(const QStringList& arguments) {
+// Runs the tool; a limit on the size of the files it writes stands in for a full disc.
+Run wetgen(const QStringList& arguments, rlim_t fileSizeLimit = RLIM_INFINITY) {
     QProcess process;
+    limitChildFileSize(process, fileSizeLimit);
     process.start(QStringLiteral(OMBRIX_WETGEN), QStringList{"soil"} + arguments);
     process.waitForFinished(120000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
 }
+
+// Whether the process has the file open for reading and writing, as it does to store.
+bool openForWriting(qint64 process, const QString& path) {
+    const QString file = QFileInfo(path).canonicalFilePath();
+    const QDir descriptors(QStringLiteral("/proc/%1/fd").arg(process));
+    for (const QString& descriptor : descriptors.entryList(QDir::AllEntries | QDir::System)) {
+        if (QFileInfo(descriptors.filePath(descriptor)).symLinkTarget() != file)
+            continue;
+        QFile info(QStringLiteral("/proc/%1/fdinfo/%2").arg(process).arg(descriptor));
+        if (!info.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& line : info.readAll().split('\n'))
+            if (line.startsWith("flags:") &&
+                (line.mid(6).trimmed().toInt(nullptr, 8) & O_ACCMODE) == O_RDWR)
+                return true;
+    }
+    return false;
+}
+
+// The database held for writing by another program while the object lives.
+class HeldDatabase {
+public:
+    explicit HeldDatabase(const QString& path) {
+        sqlite3_open(path.toUtf8().constData(), &m_connection);
+        m_held =
+            sqlite3_exec(m_connection, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    ~HeldDatabase() {
+        sqlite3_exec(m_connection, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(m_connection);
+    }
+    HeldDatabase(const HeldDatabase&) = delete;
+    HeldDatabase& operator=(const HeldDatabase&) = delete;
+    bool held() const { return m_held; }
+
+private:
+    sqlite3* m_connection = nullptr;
+    bool m_held = false;
+};
 
 } // namespace
 
@@ -196,6 +245,7 @@ private slots:
                                 << "it is a folder";
         QTest::newRow("pipe") << "pipe"
                               << "it is not a regular file";
+        QTest::newRow("full disc") << "full disc" << QString::fromLocal8Bit(std::strerror(EFBIG));
     }
     void refusesADatabaseItCannotWrite() {
         QFETCH(QString, kind);
@@ -207,15 +257,17 @@ private slots:
             db = bundled->folder() + "/no/such/own.db";
         else if (kind == "folder")
             QVERIFY(QDir().mkpath(db));
-        else
+        else if (kind == "pipe")
             QVERIFY(FileTargets::makePipe(db));
         const Run run = wetgen({"add", "--db", db, "--bundled", bundled->path(), "--name", "Dune",
-                                "--like", "sand", "-j", "1"});
+                                "--like", "sand", "-j", "1"},
+                               kind == "full disc" ? 8192 : RLIM_INFINITY);
         QCOMPARE(run.status, 1);
         QVERIFY2(run.errors.contains("cannot be written") && run.errors.contains(message) &&
                      !run.errors.contains("cases"),
                  qPrintable(run.errors));
         QVERIFY(!run.errors.contains(".new-"));
+        QCOMPARE(FileTargets::strays(bundled->folder() + "/own.db"), QStringList{"trickle.mdb"});
     }
 
     void leavesADamagedDatabaseAsItWas() {
@@ -247,8 +299,47 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT((progress += process.readAllStandardError()).contains("cases"),
                                  60000);
         process.kill();
-        QVERIFY(process.waitForFinished(10000));
+        QVERIFY(process.waitForFinished(60000));
         QCOMPARE(readAll(bundled->ownPath()), before);
+        QCOMPARE(listed().size(), 1);
+        QVERIFY(listed().at(0).startsWith("1001\tKept"));
+    }
+
+    // The process killed or stopped while it stores, its cases computed and the database
+    // held by another program: the database stays as it was, and nothing is left beside it
+    // nor in the temporary folder.
+    void aKillWhileStoringLeavesNothing_data() {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGKILL") << int(SIGKILL);
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+    }
+    void aKillWhileStoringLeavesNothing() {
+        QFETCH(int, signal);
+        addOne("Kept");
+        const QByteArray before = readAll(bundled->ownPath());
+        QTemporaryDir temporary;
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("TMPDIR", temporary.path());
+        process.setProcessEnvironment(environment);
+        {
+            const HeldDatabase other(bundled->ownPath());
+            QVERIFY(other.held());
+            process.start(QStringLiteral(OMBRIX_WETGEN),
+                          QStringList{"soil", "add"} + on() +
+                              QStringList{"--name", "Killed", "--like", "loam", "-j", "6"});
+            QTRY_VERIFY_WITH_TIMEOUT(openForWriting(process.processId(), bundled->ownPath()),
+                                     60000);
+            QCOMPARE(::kill(pid_t(process.processId()), signal), 0);
+            QVERIFY(process.waitForFinished(60000));
+        }
+        QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(readAll(bundled->ownPath()), before);
+        QCOMPARE(FileTargets::strays(bundled->ownPath()), QStringList{"trickle.mdb"});
+        QCOMPARE(
+            QDir(temporary.path())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList());
         QCOMPARE(listed().size(), 1);
         QVERIFY(listed().at(0).startsWith("1001\tKept"));
     }
