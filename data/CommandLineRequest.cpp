@@ -22,9 +22,25 @@ std::optional<CommandLineRequest> parseCommandLine(QCommandLineParser& parser,
     return CommandLineRequest::Run;
 }
 
+namespace {
+
+// The usage as the parser writes it names the program as it was called ("./ombrix-render");
+// the help names it by its name.
+QString namedUsage(const QString& usage) {
+    const QString start = QStringLiteral("Usage: ");
+    if (!usage.startsWith(start))
+        return usage;
+    const qsizetype nameEnd = usage.indexOf(QLatin1Char(' '), start.size());
+    const qsizetype lineEnd = usage.indexOf(QLatin1Char('\n'));
+    const qsizetype end = nameEnd < 0 || (lineEnd >= 0 && lineEnd < nameEnd) ? lineEnd : nameEnd;
+    return start + QCoreApplication::applicationName() + (end < 0 ? QString() : usage.mid(end));
+}
+
+} // namespace
+
 bool printCommandLineRequest(CommandLineRequest request, const QString& usage) {
     if (request == CommandLineRequest::Help)
-        std::fputs(qPrintable(usage), stdout);
+        std::fputs(qPrintable(namedUsage(usage)), stdout);
     else if (request == CommandLineRequest::Version)
         std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
                     qPrintable(QCoreApplication::applicationVersion()));

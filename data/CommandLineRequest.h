@@ -15,6 +15,7 @@ enum class CommandLineRequest { Run, Help, Version };
 std::optional<CommandLineRequest> parseCommandLine(QCommandLineParser& parser,
                                                    const QStringList& arguments, QString& error);
 
-// Prints the usage for Help, or the application's name and version for Version; false, having
+// Prints the usage for Help (naming the program by its application name, however it was
+// called), or the application's name and version for Version; false, having
 // printed nothing, for Run.
 bool printCommandLineRequest(CommandLineRequest request, const QString& usage);

@@ -1,5 +1,7 @@
 #include "frontdb/BuildPlan.h"
 
+#include <cmath>
+
 std::vector<CaseKey> BuildPlan::allCases() const {
     std::vector<CaseKey> keys;
     for (int f = int(layout.flowRates.size()) - 1; f >= 0; --f)
@@ -32,6 +34,12 @@ CaseSpec BuildPlan::request(const CaseKey& key) const {
         key.buried ? EmitterGeometry::Placement::Buried : EmitterGeometry::Placement::Surface;
     request.hours = layout.hours;
     return request;
+}
+
+double BuildPlan::expectedCost(const CaseKey& key) const {
+    constexpr double BuriedFactor = 1.8;
+    return layout.hours * std::pow(layout.flowRates[key.flow], 0.25) *
+           (key.buried ? BuriedFactor : 1.0);
 }
 
 QString BuildPlan::describe(const CaseKey& key) const {

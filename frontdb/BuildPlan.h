@@ -34,6 +34,12 @@ struct BuildPlan {
     // The shard's share of them.
     std::vector<CaseKey> cases() const;
     CaseSpec request(const CaseKey& key) const;
+    // How long the case takes to compute relative to the plan's other cases: in proportion to
+    // the hours simulated and the fourth root of the flow rate, and 1.8 times as long with the
+    // emitter buried (its mesh reaches above and below it). Fitted to the times of the cases
+    // of sand, loam and clay computed one soil at a time; the initial state counts for
+    // little.
+    double expectedCost(const CaseKey& key) const;
     // "Loam, 2 L/h, Dry, buried"
     QString describe(const CaseKey& key) const;
 };

@@ -74,6 +74,10 @@ BuildResult DatabaseBuild::run(const BuildPlan& plan, int threads, const BuildOb
     auto worker = [&] {
         CaseFollower follower(observer, observing, cancelled);
         for (size_t i; !cancelled() && (i = next++) < build.keys.size();) {
+            if (observer.caseStarted) {
+                const std::lock_guard lock(observing);
+                observer.caseStarted(int(i));
+            }
             try {
                 build.results[i] =
                     WettingCase::run(plan.request(build.keys[i]), plan.settings, &follower);
@@ -83,7 +87,7 @@ BuildResult DatabaseBuild::run(const BuildPlan& plan, int threads, const BuildOb
             const std::lock_guard lock(observing);
             ++done;
             if (observer.caseDone)
-                observer.caseDone(done, int(build.keys.size()));
+                observer.caseDone(int(i), done, int(build.keys.size()));
         }
     };
     std::vector<std::thread> pool;

@@ -21,7 +21,10 @@ struct BuildResult {
 // What a caller of a build hears and says while it runs. All are called from the worker
 // threads, never two at once.
 struct BuildObserver {
-    std::function<void(int done, int total)> caseDone;
+    // Told with the case's index in the build's cases when a worker takes it and when it has
+    // ended, with the number of cases ended so far.
+    std::function<void(int index)> caseStarted;
+    std::function<void(int index, int done, int total)> caseDone;
     // Asked before each case and between the time steps of the running ones; once true, no
     // further case starts, the running ones stop, and the build throws BuildCancelled.
     std::function<bool()> cancelled;

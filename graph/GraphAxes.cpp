@@ -46,7 +46,8 @@ QString GraphAxes::DrawYAxis(DrawingSurface& target) {
     QList<float> labels;
     for (qint16 i = 1; i <= 6; ++i) {
         const float metres = single(float(i - 1) * double(t) / m_state.yScale);
-        const float value = roundToPlaces(single(units.length(metres)), properties.YDecPlaces);
+        const float value = roundToPlaces(single(units.length(metres)),
+                                          qint16(units.lengthDecimals(properties.YDecPlaces)));
         labels.append(value);
         m_state.yLabelWidth = std::max(m_state.yLabelWidth, target.TextWidth(floatText(value)));
     }
@@ -77,7 +78,8 @@ QString GraphAxes::DrawXAxis(DrawingSurface& target) const {
     const DisplayUnits units(properties.Units);
     const float u = single(2 * single(double(m_state.xRange) * m_state.xScale / 5));
     const auto label = [&](float metres) {
-        return roundToPlaces(single(units.length(metres)), properties.XDecPlaces);
+        return roundToPlaces(single(units.length(metres)),
+                             qint16(units.lengthDecimals(properties.XDecPlaces)));
     };
 
     const float sw = m_picture.ScaleWidth();

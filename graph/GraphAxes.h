@@ -10,7 +10,8 @@ struct GraphState;
 // distance along the bottom (0 under the emitter). The depth axis measures its labels and
 // stores the widest in yLabelWidth, which places it and the left end of the distance axis.
 // Each axis spans the metres the pipeline fitted (yRange, xRange); its labels are in the
-// graph's units, and with AxisTitles each axis is titled with its quantity and unit.
+// graph's units (in inches with one decimal place fewer than the setting gives metres), and
+// with AxisTitles each axis is titled with its quantity and unit.
 class GraphAxes {
 public:
     GraphAxes(GraphState& state, const DrawingSurface& picture);

@@ -5,7 +5,7 @@
 QString describeGraph(const GraphProperties& properties, const QList<clsData>& records) {
     const DisplayUnits units(properties.Units);
     const auto metres = [&units](float value) {
-        return DisplayUnits::withUnit(units.length(value), units.isMetric() ? 2 : 1,
+        return DisplayUnits::withUnit(units.length(value), units.lengthDecimals(2),
                                       units.lengthUnit());
     };
     const QString flowUnit = units.isMetric() ? QStringLiteral("L/Hr") : units.flowUnit();

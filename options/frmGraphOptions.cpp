@@ -2,6 +2,7 @@
 
 #include "graph/PictureBox.h"
 #include "graph/RgbValue.h"
+#include "options/LengthField.h"
 #include "platform/core/LastError.h"
 #include "platform/core/NumberText.h"
 #include "resources/ResourceTable.h"
@@ -45,13 +46,24 @@ QLineEdit* numberField(QWidget* parent, const QString& name, const QString& tool
     return field;
 }
 
-// Puts a caption and its field on one row of a grid.
-void addRow(QGridLayout* grid, const QString& caption, QWidget* field) {
+// Puts a caption and its field on one row of a grid, and the field's unit after it if it has
+// one.
+void addRow(QGridLayout* grid, const QString& caption, QWidget* field, QLabel* unit = nullptr) {
     auto* label = new QLabel(caption, field->parentWidget());
     label->setBuddy(field);
     const int row = grid->rowCount();
     grid->addWidget(label, row, 0);
     grid->addWidget(field, row, 1, Qt::AlignLeft);
+    if (unit)
+        grid->addWidget(unit, row, 2, Qt::AlignLeft);
+}
+
+// The unit of a length field, shown beside it when it is not metres.
+QLabel* unitLabel(QWidget* parent, const QString& name) {
+    auto* unit = new QLabel(parent);
+    unit->setObjectName(name);
+    unit->hide();
+    return unit;
 }
 
 qint16 checkValue(const QCheckBox* box) {
@@ -63,6 +75,11 @@ qint16 checkValue(const QCheckBox* box) {
 template <typename T> void readNumber(const QLineEdit* field, T& setting) {
     if (const auto number = parseNumber(field->text()))
         setting = static_cast<T>(*number);
+}
+
+void readLength(const LengthField& field, float& setting) {
+    if (const auto metres = field.metres())
+        setting = static_cast<float>(*metres);
 }
 
 } // namespace
@@ -140,6 +157,7 @@ void frmGraphOptions::connectEvents() {
     connect(picColorSelect, &PictureBox::DblClick, this, &frmGraphOptions::picColorSelect_DblClick);
     connect(cmdOK, &QPushButton::clicked, this, &frmGraphOptions::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmbUnits, &QComboBox::currentIndexChanged, this, &frmGraphOptions::cmbUnits_Change);
 }
 
 // Opening, in order: pictures and pages, the settings, focus tracking, the validators, and
@@ -182,9 +200,10 @@ QWidget* frmGraphOptions::createLineGroup() {
                            QStringLiteral("Select Line Width in Points between 1 and 5"));
     txtEDepth =
         numberField(group, "txtEDepth", QStringLiteral("Select Emitter Depth between 0.1 - 1.5 m"));
+    lblEDepthUnit = unitLabel(group, "lblEDepthUnit");
     auto* fields = new QGridLayout;
     addRow(fields, QStringLiteral("Line Width"), txtWidth);
-    addRow(fields, QStringLiteral("Emitter Depth"), txtEDepth);
+    addRow(fields, QStringLiteral("Emitter Depth"), txtEDepth, lblEDepthUnit);
     auto* layout = new QVBoxLayout(group);
     layout->addLayout(fields);
     layout->addWidget(createColorChooser(group));
@@ -251,10 +270,10 @@ QWidget* frmGraphOptions::createAxisPage() {
     fraTab[1] = new QFrame(this);
     fraTab[1]->setObjectName(QStringLiteral("fraTab1"));
     auto* axes = new QHBoxLayout;
-    axes->addWidget(createAxisGroup(QStringLiteral("Y Axis"), ChkAutoScaleY, txtMaxY, txtYDecPlaces,
-                                    QLatin1Char('Y')));
-    axes->addWidget(createAxisGroup(QStringLiteral("X Axis"), chkAutoScaleX, txtMaxX, txtXDecPlaces,
-                                    QLatin1Char('X')));
+    axes->addWidget(createAxisGroup(QStringLiteral("Y Axis"), ChkAutoScaleY, txtMaxY, lblMaxYUnit,
+                                    txtYDecPlaces, QLatin1Char('Y')));
+    axes->addWidget(createAxisGroup(QStringLiteral("X Axis"), chkAutoScaleX, txtMaxX, lblMaxXUnit,
+                                    txtXDecPlaces, QLatin1Char('X')));
     auto* page = new QVBoxLayout(fraTab[1]);
     page->addLayout(axes);
     page->addWidget(createDisplayGroup());
@@ -286,7 +305,8 @@ QWidget* frmGraphOptions::createDisplayGroup() {
 }
 
 QWidget* frmGraphOptions::createAxisGroup(const QString& title, QCheckBox*& autoScale,
-                                          QLineEdit*& maximum, QLineEdit*& decimals, QChar axis) {
+                                          QLineEdit*& maximum, QLabel*& unit, QLineEdit*& decimals,
+                                          QChar axis) {
     auto* group = new QGroupBox(title, fraTab[1]);
     const QString name(axis);
     const QString checkName = axis == QLatin1Char('X') ? QStringLiteral("chkAutoScaleX")
@@ -299,8 +319,9 @@ QWidget* frmGraphOptions::createAxisGroup(const QString& title, QCheckBox*& auto
     decimals =
         numberField(group, QStringLiteral("txt%1DecPlaces").arg(name),
                     QStringLiteral("Enter the %1 axis no of Decimal Places betwee 0-2").arg(name));
+    unit = unitLabel(group, QStringLiteral("lblMax%1Unit").arg(name));
     auto* fields = new QGridLayout;
-    addRow(fields, QStringLiteral("Max. %1 Axis").arg(name), maximum);
+    addRow(fields, QStringLiteral("Max. %1 Axis").arg(name), maximum, unit);
     addRow(fields, QStringLiteral("No. Dec Places"), decimals);
     auto* layout = new QVBoxLayout(group);
     layout->addWidget(autoScale);
@@ -338,6 +359,33 @@ void frmGraphOptions::createValidators() {
         validator->Init(rule.field, rule.type, rule.min, rule.max, false);
         m_validators.insert(rule.field->objectName(), validator);
     }
+    const auto length = [this](QLineEdit* field, QLabel* unit, LengthField::Texts texts) {
+        CTextBox* validator = m_validators.value(field->objectName());
+        return std::make_unique<LengthField>(field, validator, unit, validator->MinValue.toDouble(),
+                                             validator->MaxValue.toDouble(), std::move(texts));
+    };
+    m_emitterDepth = length(txtEDepth, lblEDepthUnit,
+                            {txtEDepth->toolTip(), QStringLiteral("Select Emitter Depth between "
+                                                                  "%1 - %2 %3")});
+    m_maxX = length(txtMaxX, lblMaxXUnit,
+                    {txtMaxX->toolTip(), QStringLiteral("Enter the Maximum X value between %1 - "
+                                                        "%2 %3")});
+    m_maxY = length(txtMaxY, lblMaxYUnit,
+                    {txtMaxY->toolTip(), QStringLiteral("Enter the Maximum Y value between %1 - "
+                                                        "%2 %3")});
+}
+
+std::array<LengthField*, 3> frmGraphOptions::lengthFields() const {
+    return {m_emitterDepth.get(), m_maxX.get(), m_maxY.get()};
+}
+
+DisplayUnits frmGraphOptions::chosenUnits() const {
+    return DisplayUnits(static_cast<UnitSystem>(cmbUnits->currentData().toInt()));
+}
+
+void frmGraphOptions::cmbUnits_Change() {
+    for (LengthField* field : lengthFields())
+        field->switchTo(chosenUnits());
 }
 
 void frmGraphOptions::showSettings() {
@@ -348,7 +396,8 @@ void frmGraphOptions::showSettings() {
     // A stored number of steps the list does not hold selects no entry.
     const bool listed = m_settings.MaxSim >= 1 && m_settings.MaxSim <= OfferedTimeSteps;
     cmbMaxSim->setCurrentIndex(listed ? m_settings.MaxSim - 1 : -1);
-    txtEDepth->setText(floatText(m_settings.EmitterDepth));
+    cmbUnits->setCurrentIndex(cmbUnits->findData(static_cast<int>(m_settings.Units)));
+    m_emitterDepth->show(m_settings.EmitterDepth, chosenUnits());
     txtWidth->setText(floatText(m_settings.Width));
     lblGraph->setText(QStringLiteral("Time Step 1"));
     picColorSelect->setForeColor(m_settings.Color[1]);
@@ -356,17 +405,16 @@ void frmGraphOptions::showSettings() {
     drawSwatchLine();
     txtXDecPlaces->setText(QString::number(m_settings.XDecPlaces));
     txtYDecPlaces->setText(QString::number(m_settings.YDecPlaces));
-    txtMaxX->setText(floatText(m_settings.MaxX));
-    txtMaxY->setText(floatText(m_settings.MaxY));
+    m_maxX->show(m_settings.MaxX, chosenUnits());
+    m_maxY->show(m_settings.MaxY, chosenUnits());
     chkAutoScaleX->setChecked(m_settings.AutoScaleX != 0);
     ChkAutoScaleY->setChecked(m_settings.AutoScaleY != 0);
     chkEqualScale->setChecked(m_settings.EqualScale != 0);
     chkAxisTitles->setChecked(m_settings.AxisTitles != 0);
-    cmbUnits->setCurrentIndex(cmbUnits->findData(static_cast<int>(m_settings.Units)));
 }
 
 void frmGraphOptions::readControls() {
-    readNumber(txtEDepth, m_settings.EmitterDepth);
+    readLength(*m_emitterDepth, m_settings.EmitterDepth);
     readNumber(txtWidth, m_settings.Width);
     m_settings.BackOn = checkValue(chkBackGround);
     m_settings.TimeScale = radLog->isChecked() ? QStringLiteral("LOG") : QStringLiteral("LIN");
@@ -376,13 +424,13 @@ void frmGraphOptions::readControls() {
         m_settings.MaxSim = static_cast<qint16>(entry + 1);
     m_settings.AutoScaleX = checkValue(chkAutoScaleX);
     m_settings.AutoScaleY = checkValue(ChkAutoScaleY);
-    readNumber(txtMaxX, m_settings.MaxX);
-    readNumber(txtMaxY, m_settings.MaxY);
+    readLength(*m_maxX, m_settings.MaxX);
+    readLength(*m_maxY, m_settings.MaxY);
     readNumber(txtXDecPlaces, m_settings.XDecPlaces);
     readNumber(txtYDecPlaces, m_settings.YDecPlaces);
     m_settings.EqualScale = checkValue(chkEqualScale);
     m_settings.AxisTitles = checkValue(chkAxisTitles);
-    m_settings.Units = static_cast<UnitSystem>(cmbUnits->currentData().toInt());
+    m_settings.Units = chosenUnits().system();
 }
 
 void frmGraphOptions::drawSwatchLine() {

@@ -6,9 +6,12 @@
 #include <QDialog>
 #include <QHash>
 #include <array>
+#include <memory>
 
 class CTextBox;
 class ControlsCollection;
+class DisplayUnits;
+class LengthField;
 class PictureBox;
 class QCheckBox;
 class QColorDialog;
@@ -46,10 +49,12 @@ private:
     QWidget* createColorChooser(QWidget* group);
     QWidget* createAxisPage();
     QWidget* createAxisGroup(const QString& title, QCheckBox*& autoScale, QLineEdit*& maximum,
-                             QLineEdit*& decimals, QChar axis);
+                             QLabel*& unit, QLineEdit*& decimals, QChar axis);
     QWidget* createDisplayGroup();
     void placePages();
     void createValidators();
+    std::array<LengthField*, 3> lengthFields() const;
+    DisplayUnits chosenUnits() const;
     void showSettings();
     void readControls();
     void drawSwatchLine();
@@ -62,6 +67,7 @@ private:
     void cmdForward_Click();
     void picColorSelect_DblClick();
     void cmdOK_Click();
+    void cmbUnits_Change();
     void Controls_GotFocus(QWidget* control);
     void Controls_LostFocus(QWidget* control);
     void Controls_Validate(QWidget* control, bool& cancel);
@@ -70,6 +76,7 @@ private:
     std::array<QFrame*, 2> fraTab{};
     QLineEdit* txtWidth = nullptr;
     QLineEdit* txtEDepth = nullptr;
+    QLabel* lblEDepthUnit = nullptr;
     QPushButton* cmdBack = nullptr;
     PictureBox* picColorSelect = nullptr;
     QPushButton* cmdForward = nullptr;
@@ -80,9 +87,11 @@ private:
     QComboBox* cmbMaxSim = nullptr;
     QCheckBox* ChkAutoScaleY = nullptr;
     QLineEdit* txtMaxY = nullptr;
+    QLabel* lblMaxYUnit = nullptr;
     QLineEdit* txtYDecPlaces = nullptr;
     QCheckBox* chkAutoScaleX = nullptr;
     QLineEdit* txtMaxX = nullptr;
+    QLabel* lblMaxXUnit = nullptr;
     QLineEdit* txtXDecPlaces = nullptr;
     QCheckBox* chkEqualScale = nullptr;
     QCheckBox* chkAxisTitles = nullptr;
@@ -94,7 +103,8 @@ private:
     GraphSettings m_settings;
     ControlsCollection* m_controls = nullptr;
     QHash<QString, CTextBox*> m_validators; // by the name of the field they check
-    QColor m_dialogColor{Qt::black};        // the colour dialog starts from the last choice
+    std::unique_ptr<LengthField> m_emitterDepth, m_maxX, m_maxY; // in the display units
+    QColor m_dialogColor{Qt::black}; // the colour dialog starts from the last choice
     qint16 m_currentPage = 1;
     qint16 m_currentTimeStep = 0;
 };

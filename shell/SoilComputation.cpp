@@ -53,7 +53,12 @@ QString SoilComputation::progressText() const {
         return {};
     if (m_stopping)
         return QStringLiteral("Stopping...");
-    const OwnSoilAddition::Progress p = m_addition->progress();
+    return describe(m_addition->progress());
+}
+
+QString SoilComputation::describe(const OwnSoilAddition::Progress& p) {
+    if (p.cases > 0 && p.casesDone >= p.cases)
+        return QStringLiteral("All %1 cases computed; storing the soil...").arg(p.cases);
     if (!p.secondsLeft)
         return QStringLiteral("Computing %1 cases; estimating the time left...").arg(p.cases);
     return QStringLiteral("%1 of %2 cases computed, about %3 left")

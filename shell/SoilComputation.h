@@ -29,6 +29,8 @@ public:
     bool isStopping() const { return m_stopping; }
     // The cases done and the time left once a case has been measured, as the user reads them.
     QString progressText() const;
+    // The same for any progress: once every case is computed, that the soil is being stored.
+    static QString describe(const OwnSoilAddition::Progress& progress);
     double fraction() const;
 
     // Whether a window shows the computation (at most one does).

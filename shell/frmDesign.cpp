@@ -118,8 +118,8 @@ frmDesign::frmDesign(QWidget* simulationWindow)
     for (QLabel* text : {lblCase, lblAnswers, lblNotes})
         text->setFixedWidth(PanelWidth - TextMargin);
 
-    m_units = settingsUnits();
-    labelFields();
+    labelFields(); // the fields' first lengths are in metres
+    followUnits();
     m_update->setSingleShot(true);
     m_update->setInterval(0);
     connect(m_update, &QTimer::timeout, this, &frmDesign::updateAnswers);

@@ -67,7 +67,8 @@ void fitListHeight(QWidget* list) {
 QString readoutNumber(float metres, const DisplayUnits& units) {
     if (units.isMetric())
         return QString::number(static_cast<double>(metres), 'f', 2);
-    return DisplayUnits::withUnit(units.length(metres), 1, units.lengthUnit());
+    return DisplayUnits::withUnit(units.length(metres), units.lengthDecimals(2),
+                                  units.lengthUnit());
 }
 } // namespace
 

@@ -6,10 +6,25 @@
 
 OwnSoilAddition::OwnSoilAddition(OwnSoilsStore store, SoilRecord soil, DatabaseLayout layout,
                                  int threads)
-    : m_store(std::move(store)), m_soil(std::move(soil)), m_layout(std::move(layout)),
-      m_threads(std::max(1, threads)),
-      m_cases(int(m_layout.flowRates.size() * m_layout.states.size() * 2)),
-      m_estimate(m_cases, m_threads) {}
+    : m_store(std::move(store)), m_soil(std::move(soil)), m_plan(planFor(m_soil, layout)),
+      m_threads(std::max(1, threads)), m_cases(int(m_plan.cases().size())),
+      m_estimate(costsOf(m_plan), m_threads) {}
+
+BuildPlan OwnSoilAddition::planFor(const SoilRecord& soil, const DatabaseLayout& layout) {
+    BuildPlan plan;
+    plan.layout = layout;
+    plan.soils = {soil};
+    plan.soilSource =
+        QStringLiteral("The user's own soil: its hydraulic parameters as the user gave them.");
+    return plan;
+}
+
+std::vector<double> OwnSoilAddition::costsOf(const BuildPlan& plan) {
+    std::vector<double> costs;
+    for (const CaseKey& key : plan.cases())
+        costs.push_back(plan.expectedCost(key));
+    return costs;
+}
 
 OwnSoilAddition::~OwnSoilAddition() {
     requestStop();
@@ -47,26 +62,21 @@ int OwnSoilAddition::allCores() {
 
 void OwnSoilAddition::start() {
     m_started = std::chrono::steady_clock::now();
-    m_estimate.start(0);
     m_thread = std::thread([this] { run(); });
 }
 
 void OwnSoilAddition::run() {
-    BuildPlan plan;
-    plan.layout = m_layout;
-    plan.soils = {m_soil};
-    plan.soilSource =
-        QStringLiteral("The user's own soil: its hydraulic parameters as the user gave them.");
     BuildObserver observer;
-    observer.caseDone = [this](int done, int) {
+    observer.caseStarted = [this](int index) { caseStarted(index); };
+    observer.caseDone = [this](int index, int done, int) {
         m_casesDone = done;
-        caseDone();
+        caseDone(index);
     };
     observer.advanced = [this](double hours) { m_hoursDone = m_hoursDone + hours; };
     observer.cancelled = [this] { return m_stop.load(); };
     try {
         m_store.requireAcceptable(m_soil);
-        const BuildResult computed = DatabaseBuild::run(plan, m_threads, observer);
+        const BuildResult computed = DatabaseBuild::run(m_plan, m_threads, observer);
         if (m_stop)
             throw BuildCancelled();
         m_number = m_store.add(computed);
@@ -82,11 +92,15 @@ void OwnSoilAddition::run() {
     }
 }
 
-// Told on the worker thread whose case has ended.
-void OwnSoilAddition::caseDone() {
+// Told on the worker thread that takes the case, or whose case has ended.
+void OwnSoilAddition::caseStarted(int index) {
     const std::lock_guard lock(m_mutex);
-    const auto worker = m_workers.try_emplace(std::this_thread::get_id(), int(m_workers.size()));
-    m_estimate.caseDone(worker.first->second, secondsSinceStart());
+    m_estimate.caseStarted(index, secondsSinceStart());
+}
+
+void OwnSoilAddition::caseDone(int index) {
+    const std::lock_guard lock(m_mutex);
+    m_estimate.caseDone(index, secondsSinceStart());
 }
 
 double OwnSoilAddition::secondsSinceStart() const {
@@ -101,7 +115,7 @@ OwnSoilAddition::Progress OwnSoilAddition::progress() const {
     Progress p;
     p.cases = m_cases;
     p.casesDone = m_casesDone;
-    const int hours = m_cases * m_layout.hours;
+    const int hours = m_cases * m_plan.layout.hours;
     p.fraction = hours > 0 ? std::min(1.0, m_hoursDone / hours) : 0.0;
     p.elapsed = secondsSinceStart();
     const std::lock_guard lock(m_mutex);

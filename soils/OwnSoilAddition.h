@@ -8,7 +8,6 @@
 #include <QString>
 #include <atomic>
 #include <chrono>
-#include <map>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -57,13 +56,16 @@ public:
     const SoilRecord& soil() const { return m_soil; }
 
 private:
+    static BuildPlan planFor(const SoilRecord& soil, const DatabaseLayout& layout);
+    static std::vector<double> costsOf(const BuildPlan& plan);
     void run();
-    void caseDone();
+    void caseStarted(int index);
+    void caseDone(int index);
     double secondsSinceStart() const;
 
     OwnSoilsStore m_store;
     SoilRecord m_soil;
-    DatabaseLayout m_layout;
+    BuildPlan m_plan;
     int m_threads;
     int m_cases;
     std::chrono::steady_clock::time_point m_started;
@@ -72,9 +74,8 @@ private:
     std::atomic<double> m_hoursDone = 0; // simulated, over all cases: added one at a time
     std::atomic<int> m_casesDone = 0;
     std::atomic<qint64> m_number = 0;
-    mutable std::mutex m_mutex; // guards m_failure, m_estimate and m_workers
+    mutable std::mutex m_mutex; // guards m_failure and m_estimate
     QString m_failure;
     TimeLeftEstimate m_estimate;
-    std::map<std::thread::id, int> m_workers; // each worker thread's number, as first heard
     std::thread m_thread;
 };

@@ -5,64 +5,61 @@
 #include <numeric>
 #include <queue>
 
-TimeLeftEstimate::TimeLeftEstimate(int cases, int workers)
-    : m_cases(std::max(0, cases)), m_caseStart(size_t(std::clamp(workers, 1, std::max(1, cases)))) {
-}
+TimeLeftEstimate::TimeLeftEstimate(std::vector<double> costs, int workers)
+    : m_costs(std::move(costs)),
+      m_workers(std::clamp(workers, 1, std::max(1, int(m_costs.size())))),
+      m_started(m_costs.size(), false) {}
 
-void TimeLeftEstimate::start(double now) {
-    for (std::optional<double>& start : m_caseStart)
-        if (m_started < m_cases) {
-            start = now;
-            ++m_started;
-        }
-}
-
-void TimeLeftEstimate::caseDone(int worker, double now) {
-    if (worker < 0 || size_t(worker) >= m_caseStart.size() || !m_caseStart[size_t(worker)])
+void TimeLeftEstimate::caseStarted(int index, double now) {
+    if (index < 0 || size_t(index) >= m_costs.size() || m_started[size_t(index)])
         return;
-    std::optional<double>& start = m_caseStart[size_t(worker)];
-    m_durations.push_back(now - *start);
-    start.reset();
-    if (m_started < m_cases) {
-        start = now;
-        ++m_started;
-    }
+    m_started[size_t(index)] = true;
+    m_running[index] = now;
 }
 
-double TimeLeftEstimate::expectedRest(double age) const {
-    double longer = 0;
+void TimeLeftEstimate::caseDone(int index, double now) {
+    const auto running = m_running.find(index);
+    if (running == m_running.end())
+        return;
+    m_paces.push_back(std::max(0.0, now - running->second) / m_costs[size_t(index)]);
+    m_running.erase(running);
+}
+
+double TimeLeftEstimate::expectedPace(double pace) const {
+    double slower = 0;
     int count = 0;
-    for (double duration : m_durations)
-        if (duration > age) {
-            longer += duration;
+    for (double measured : m_paces)
+        if (measured > pace) {
+            slower += measured;
             ++count;
         }
-    return count > 0 ? longer / count - age : age;
+    return count > 0 ? slower / count : 2 * pace;
 }
 
 std::optional<double> TimeLeftEstimate::secondsLeft(double now) const {
-    if (m_durations.empty())
+    if (m_paces.empty())
         return std::nullopt;
     // When each worker is free again, sooner first.
     std::priority_queue<double, std::vector<double>, std::greater<>> free;
-    double total = std::accumulate(m_durations.begin(), m_durations.end(), 0.0);
-    int measured = int(m_durations.size());
-    for (const std::optional<double>& start : m_caseStart) {
-        if (!start) {
-            free.push(0);
-            continue;
-        }
-        const double age = std::max(0.0, now - *start);
-        const double rest = expectedRest(age);
-        free.push(rest);
-        total += age + rest;
-        ++measured;
+    double paces = std::accumulate(m_paces.begin(), m_paces.end(), 0.0);
+    int counted = int(m_paces.size());
+    for (const auto& [index, start] : m_running) {
+        const double cost = m_costs[size_t(index)];
+        const double age = std::max(0.0, now - start);
+        const double pace = expectedPace(age / cost);
+        free.push(std::max(0.0, pace * cost - age));
+        paces += pace;
+        ++counted;
     }
-    const double mean = total / measured;
-    for (int i = m_started; i < m_cases; ++i) {
+    for (int idle = int(m_running.size()); idle < m_workers; ++idle)
+        free.push(0);
+    const double meanPace = paces / counted;
+    for (size_t i = 0; i < m_costs.size(); ++i) {
+        if (m_started[i])
+            continue;
         const double next = free.top();
         free.pop();
-        free.push(next + mean);
+        free.push(next + meanPace * m_costs[i]);
     }
     double last = 0;
     for (; !free.empty(); free.pop())

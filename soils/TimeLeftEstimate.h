@@ -1,29 +1,33 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <vector>
 
-// The time left of a pool of workers that compute a known number of cases, each worker one
-// case at a time, taken from the cases measured so far: none until a case has finished. A
-// running case is expected to take as long as the measured cases that took longer than it
-// has run (or, when none did, as long again as it has run); each case not started yet as long
-// as the cases' mean so measured; the cases left are laid out on the workers in turn. Times
-// are seconds on any clock that does not go back.
+// The time left of a pool of workers that compute a known list of cases, each worker one case
+// at a time and the next case of the list when it has finished its own, taken from the cases
+// measured so far: none until a case has finished. Each case has an expected cost relative to
+// the others' (its length is unknown, but a case of twice the cost takes about twice as long),
+// and a case's length over its cost is its pace. A running case is expected to reach the mean
+// pace of the measured cases whose pace is slower than it has kept so far (or, when none is,
+// to run as long again); each case not started yet the mean pace of the finished and running
+// cases so expected; the cases left are laid out on the workers in their order. Times are
+// seconds on any clock that does not go back.
 class TimeLeftEstimate {
 public:
-    TimeLeftEstimate(int cases, int workers);
+    // The costs of the cases in the order the workers take them; costs above zero.
+    TimeLeftEstimate(std::vector<double> costs, int workers);
 
-    // Every worker takes a case.
-    void start(double now);
-    // The worker has finished its case and takes the next one, if one is left.
-    void caseDone(int worker, double now);
+    void caseStarted(int index, double now);
+    void caseDone(int index, double now);
     std::optional<double> secondsLeft(double now) const;
 
 private:
-    double expectedRest(double age) const;
+    double expectedPace(double pace) const;
 
-    int m_cases;
-    int m_started = 0;
-    std::vector<std::optional<double>> m_caseStart; // of each worker's running case
-    std::vector<double> m_durations;                // of the finished cases
+    std::vector<double> m_costs;
+    int m_workers;
+    std::vector<bool> m_started;
+    std::map<int, double> m_running; // the start of each running case, by its index
+    std::vector<double> m_paces;     // of the finished cases
 };

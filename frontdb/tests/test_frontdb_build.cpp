@@ -121,12 +121,15 @@ void TestFrontdbBuild::buildRefusesAMissedMassBalance() {
 
 void TestFrontdbBuild::cancelledBuildStopsBeforeTheNextCase() {
     const BuildPlan plan = quickPlan();
-    QList<QPair<int, int>> progress;
+    QStringList progress;
     BuildObserver observer;
-    observer.caseDone = [&](int done, int total) { progress.append({done, total}); };
-    observer.cancelled = [&] { return !progress.isEmpty(); };
+    observer.caseStarted = [&](int index) { progress << QString("started %1").arg(index); };
+    observer.caseDone = [&](int index, int done, int total) {
+        progress << QString("ended %1: %2 of %3").arg(index).arg(done).arg(total);
+    };
+    observer.cancelled = [&] { return progress.size() > 1; };
     QVERIFY_THROWS_EXCEPTION(BuildCancelled, DatabaseBuild::run(plan, 1, observer));
-    QCOMPARE(progress, (QList<QPair<int, int>>{{1, 4}}));
+    QCOMPARE(progress, (QStringList{"started 0", "ended 0: 1 of 4"}));
 }
 
 void TestFrontdbBuild::shardsShareOutEveryCaseOnce() {

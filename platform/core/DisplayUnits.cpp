@@ -2,6 +2,8 @@
 
 #include "platform/core/NumberText.h"
 
+#include <algorithm>
+
 namespace {
 
 // Exact by definition: the international inch and foot (1959) and the US gallon of 231
@@ -18,6 +20,10 @@ double DisplayUnits::length(double metres) const {
 
 double DisplayUnits::metresFromLength(double shown) const {
     return isMetric() ? shown : shown * MetresPerInch;
+}
+
+int DisplayUnits::lengthDecimals(int metric) const {
+    return isMetric() ? metric : std::max(0, metric - 1);
 }
 
 QString DisplayUnits::lengthUnit() const {

@@ -21,6 +21,9 @@ public:
     // The length in metres of a value shown in the length unit.
     double metresFromLength(double shown) const;
     QString lengthUnit() const; // "m" or "in"
+    // The decimal places of such a length for `metric` places in metres: as many in metres,
+    // one fewer in inches (never below none), still finer than the metres' last place.
+    int lengthDecimals(int metric) const;
 
     // A distance such as a spacing given in metres, in metres or feet.
     double distance(double metres) const;

@@ -166,6 +166,8 @@ private slots:
     void answersHelpAndVersionOnStandardOutput() {
         const Run help = render({"--help"});
         QCOMPARE(help.status, 0);
+        QVERIFY2(help.output.startsWith("Usage: ombrix-render [options]\n"), // not its path
+                 qPrintable(help.output));
         QVERIFY(help.output.contains("--list"));
         const Run version = render({"--version"});
         QCOMPARE(version.status, 0);

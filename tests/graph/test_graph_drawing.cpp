@@ -636,24 +636,33 @@ void TestGraphDrawing::equalScaleGivesBothAxesOneScale() {
 
 void TestGraphDrawing::labelsTheAxesInTheChosenUnits_data() {
     QTest::addColumn<UnitSystem>("units");
+    QTest::addColumn<int>("places"); // of both axes, for metres
     QTest::addColumn<QStringList>("depths");
     QTest::addColumn<QStringList>("distances");
-    QTest::newRow("metric") << UnitSystem::Metric
+    QTest::newRow("metric") << UnitSystem::Metric << 1
                             << QStringList{" 0 ", " .3 ", " .6 ", " .9 ", " 1.2 ", " 1.5 "}
                             << QStringList{" 0 ", " .2 ", " .4 ", "-.2 ", "-.4 "};
-    // 0.3 m = 11.81 in, 0.2 m = 7.87 in.
-    QTest::newRow("US customary") << UnitSystem::UsCustomary
-                                  << QStringList{" 0 ",    " 11.8 ", " 23.6 ",
-                                                 " 35.4 ", " 47.2 ", " 59.1 "}
-                                  << QStringList{" 0 ", " 7.9 ", " 15.7 ", "-7.9 ", "-15.7 "};
+    // 0.3 m = 11.81 in, 0.2 m = 7.87 in; inches carry one decimal place fewer.
+    const QStringList inches{" 0 ", " 12 ", " 24 ", " 35 ", " 47 ", " 59 "};
+    const QStringList inchesAcross{" 0 ", " 8 ", " 16 ", "-8 ", "-16 "};
+    QTest::newRow("US customary") << UnitSystem::UsCustomary << 1 << inches << inchesAcross;
+    QTest::newRow("US customary, no places")
+        << UnitSystem::UsCustomary << 0 << inches << inchesAcross;
+    QTest::newRow("US customary, two places for metres")
+        << UnitSystem::UsCustomary << 2
+        << QStringList{" 0 ", " 11.8 ", " 23.6 ", " 35.4 ", " 47.2 ", " 59.1 "}
+        << QStringList{" 0 ", " 7.9 ", " 15.7 ", "-7.9 ", "-15.7 "};
 }
 
 void TestGraphDrawing::labelsTheAxesInTheChosenUnits() {
     QFETCH(UnitSystem, units);
+    QFETCH(int, places);
     QFETCH(QStringList, depths);
     QFETCH(QStringList, distances);
     Graph graph;
     graph.state.properties.Units = units;
+    graph.state.properties.XDecPlaces = qint16(places);
+    graph.state.properties.YDecPlaces = qint16(places);
     graph.add(record("1 Hour", 0.3f, 0.45f));
     QCOMPARE(graph.pipeline.DrawGraph(), QString());
     graph.picture.ops.clear();

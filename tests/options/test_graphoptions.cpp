@@ -251,6 +251,111 @@ private slots:
         QCOMPARE(storedValue("Units"), QStringLiteral("US"));
     }
 
+    // In US customary units the lengths show, and are typed, in inches, with the unit beside
+    // them and in their tooltips; the file keeps metres, exactly as stored when left alone.
+    void lengthsInUsCustomaryUnits() {
+        writeSettings({{"Units", "US"}, {"EmitterDepth", "0.25"}, {"MaxX", "1.5"}, {"MaxY", "2"}});
+        open();
+        QCOMPARE(get("txtEDepth")->text(), QStringLiteral("9.84"));
+        QCOMPARE(get("txtEDepth")->toolTip(),
+                 QStringLiteral("Select Emitter Depth between 3.94 - 59.06 in"));
+        QCOMPARE(get<QLabel>("lblEDepthUnit")->text(), QStringLiteral("in"));
+        QVERIFY(get<QLabel>("lblEDepthUnit")->isVisible());
+        showAxisPage();
+        QCOMPARE(get("txtMaxX")->text(), QStringLiteral("59.06"));
+        QCOMPARE(get("txtMaxY")->text(), QStringLiteral("78.74"));
+        QCOMPARE(get("txtMaxY")->toolTip(),
+                 QStringLiteral("Enter the Maximum Y value between 7.87 - 78.74 in"));
+        QCOMPARE(accept().text, QString());
+        QCOMPARE(storedValue("EmitterDepth"), QStringLiteral("0.25"));
+        QCOMPARE(storedValue("MaxX"), QStringLiteral("1.5"));
+        QCOMPARE(storedValue("MaxY"), QStringLiteral("2"));
+    }
+
+    // Typed inches are stored in metres; the bounds hold in inches, rounded to the hundredth
+    // shown, and the keystroke rule of the number fields stays.
+    void typedInchesStoredInMetres_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("depth") << "txtEDepth"
+                               << "10"
+                               << "EmitterDepth"
+                               << "0.254";
+        QTest::newRow("deepest shown") << "txtEDepth"
+                                       << "59.06"
+                                       << "EmitterDepth"
+                                       << "1.5";
+        QTest::newRow("widest shown") << "txtMaxX"
+                                      << "78.74"
+                                      << "MaxX"
+                                      << "1.999996";
+        QTest::newRow("lowest shown") << "txtMaxY"
+                                      << "7.87"
+                                      << "MaxY"
+                                      << "0.2";
+        QTest::newRow("letters refused") << "txtMaxX"
+                                         << "2a0"
+                                         << "MaxX"
+                                         << "0.508";
+    }
+    void typedInchesStoredInMetres() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, key);
+        QFETCH(QString, stored);
+        writeSettings({{"Units", "US"}});
+        open();
+        if (field != QLatin1String("txtEDepth"))
+            showAxisPage();
+        replaceText(field, typed);
+        QCOMPARE(accept().text, QString());
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(storedValue(key), stored);
+    }
+
+    void inchesOutOfBoundsRefused_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("below 3.94 in") << "3.93";
+        QTest::newRow("above 59.06 in") << "59.07";
+        QTest::newRow("the metres once shown") << "1";
+    }
+    void inchesOutOfBoundsRefused() {
+        QFETCH(QString, typed);
+        writeSettings({{"Units", "US"}});
+        const QByteArray before = fileText();
+        open();
+        get("txtEDepth")->setText(typed);
+        QCOMPARE(accept().text, QStringLiteral("First Field must be Entered"));
+        QCOMPARE(fileText(), before);
+    }
+
+    // Choosing other units shows the lengths in them at once: what is typed, converted, and
+    // an untouched length as it was.
+    void switchingUnitsConvertsTheLengths() {
+        writeSettings({{"EmitterDepth", "0.25"}, {"MaxX", "1.5"}});
+        open();
+        replaceText("txtEDepth", "0.5");
+        showAxisPage();
+        auto* units = get<QComboBox>("cmbUnits");
+        units->setCurrentIndex(units->findText("US customary"));
+        QCOMPARE(get("txtMaxX")->text(), QStringLiteral("59.06"));
+        QCOMPARE(get("txtEDepth")->text(), QStringLiteral("19.69"));
+        QVERIFY(get<QLabel>("lblMaxXUnit")->isVisible());
+        units->setCurrentIndex(units->findText("Metric"));
+        QCOMPARE(get("txtMaxX")->text(), QStringLiteral("1.5"));
+        QCOMPARE(get("txtEDepth")->text(), QStringLiteral("0.5"));
+        QCOMPARE(get("txtMaxX")->toolTip(),
+                 QStringLiteral("Enter the Maximum X value between .2 - 2"));
+        QVERIFY(!get<QLabel>("lblMaxXUnit")->isVisible());
+        units->setCurrentIndex(units->findText("US customary"));
+        QCOMPARE(accept().text, QString());
+        QCOMPARE(storedValue("EmitterDepth"), QStringLiteral("0.5"));
+        QCOMPARE(storedValue("MaxX"), QStringLiteral("1.5"));
+        QCOMPARE(storedValue("Units"), QStringLiteral("US"));
+    }
+
     void freshFileAsksForLineWidth() {
         open();
         QCOMPARE(get("txtWidth")->text(), QString()); // the default 1.5 is no whole number

@@ -169,6 +169,21 @@ private slots:
                      qPrintable(panel->lines().join('\n')));
     }
 
+    // Opened in US customary units, the panel shows its first lengths in them.
+    void panelOpensInTheDisplayUnits() {
+        GraphSettings settings;
+        QCOMPARE(LoadGraphSettings(settings), QString());
+        settings.Units = UnitSystem::UsCustomary;
+        QCOMPARE(SaveGraphSettings(settings), QString());
+        m_window->ShowDesign();
+        frmDesign* panel = m_window->designPanel();
+        QCOMPARE(panel->findChild<QLineEdit*>("txtDepth")->text(), QString("11.81"));
+        QCOMPARE(panel->findChild<QLineEdit*>("txtEmitterSpacing")->text(), QString("0.98"));
+        QCOMPARE(panel->findChild<QLineEdit*>("txtLateralSpacing")->text(), QString("3.28"));
+        QTRY_VERIFY2(panel->lines().first().startsWith("Root-zone depth D: 11.8 in is not"),
+                     qPrintable(panel->lines().join('\n')));
+    }
+
     void badInputIsNamedAndAnswersNothing_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");

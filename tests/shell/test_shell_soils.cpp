@@ -763,6 +763,31 @@ private slots:
 
     // Closing the dialog lets the soil compute on: the status bar shows it, the program's
     // commands work meanwhile, and once stored the user is told and every list has it.
+    // What the dialog and the status bar say of a computation: no time left before a case is
+    // measured, and that the soil is stored once every case is computed (the time left has
+    // nothing more to say then, however long storing takes).
+    void tellsHowFarTheComputationIs_data() {
+        QTest::addColumn<int>("done");
+        QTest::addColumn<double>("secondsLeft"); // below 0: none yet
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none measured")
+            << 0 << -1.0 << "Computing 30 cases; estimating the time left...";
+        QTest::newRow("measured") << 12 << 32.4 << "12 of 30 cases computed, about 32 s left";
+        QTest::newRow("long") << 5 << 200.0 << "5 of 30 cases computed, about 3 min left";
+        QTest::newRow("all computed") << 30 << 0.0 << "All 30 cases computed; storing the soil...";
+    }
+    void tellsHowFarTheComputationIs() {
+        QFETCH(int, done);
+        QFETCH(double, secondsLeft);
+        QFETCH(QString, text);
+        OwnSoilAddition::Progress progress;
+        progress.cases = 30;
+        progress.casesDone = done;
+        if (secondsLeft >= 0)
+            progress.secondsLeft = secondsLeft;
+        QCOMPARE(SoilComputation::describe(progress), text);
+    }
+
     void goesOnInTheBackgroundWhenTheDialogIsClosed() {
         startProgram(2, 4);
         frmMain* window = openWindow();

@@ -20,7 +20,7 @@ namespace {
 // "ombrix-wetgen: 12/60 cases, 30 s elapsed, about 120 s left" on one line of stderr.
 class ProgressLine {
 public:
-    void operator()(int done, int total) const {
+    void operator()(int, int done, int total) const {
         const double elapsed =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         QTextStream(stderr) << QString("\rombrix-wetgen: %1/%2 cases, %3 s elapsed, about %4 s "
@@ -93,7 +93,9 @@ int BuildCommand::run(const QStringList& arguments) {
     const int cases = int(planned.cases().size());
     QTextStream(stderr) << "ombrix-wetgen: " << cases << " cases to compute on "
                         << std::min(threads, cases) << " threads\n";
-    const BuildResult build = DatabaseBuild::run(planned, threads, {ProgressLine(), {}, {}});
+    BuildObserver observer;
+    observer.caseDone = ProgressLine();
+    const BuildResult build = DatabaseBuild::run(planned, threads, observer);
     DatabaseWriter::write(output, build);
     QTextStream(stderr) << "ombrix-wetgen: wrote " << output << " (" << build.results.size()
                         << " cases in " << qRound(build.seconds) << " s)\n";
