@@ -14,6 +14,8 @@ namespace {
 
 const QString GraphSection = QStringLiteral("Graph Settings");
 const QString SoilSection = QStringLiteral("LVSoil Settings");
+const QString RecentSection = QStringLiteral("Recent Scenarios");
+constexpr qint16 RecentPathBuffer = 32000; // characters of an encoded path
 constexpr qint16 GraphTextBuffer = 10;
 constexpr qint16 SoilTextBuffer = 20;
 constexpr qint16 SoilSectionBuffer = 1000;
@@ -304,6 +306,29 @@ QString LoadLVSoilSettings(LVSoilSettings& settings) {
 
 QString SaveLVSoilSettings(const LVSoilSettings& settings) {
     return writeSoilSettings(settings, SettingsPath());
+}
+
+QStringList LoadRecentScenarios() {
+    const ProfileFile profile = ReadPrivateProfile(SettingsPath());
+    QStringList paths;
+    for (int i = 1; i <= MostRecentScenarios; ++i) {
+        const QString text = readText(RecentSection, QStringLiteral("File%1").arg(i),
+                                      RecentPathBuffer, QString(), profile);
+        if (!text.isEmpty())
+            paths.append(QString::fromUtf8(QByteArray::fromPercentEncoding(text.toLatin1())));
+    }
+    return paths;
+}
+
+QString SaveRecentScenarios(const QStringList& paths) {
+    ProfileEntries entries;
+    for (int i = 1; i <= MostRecentScenarios; ++i)
+        entries.append({QStringLiteral("File%1").arg(i),
+                        i <= paths.size() ? QString::fromLatin1(
+                                                paths[i - 1].toUtf8().toPercentEncoding("/\\:.-_"))
+                                          : QString()});
+    const QString file = SettingsPath();
+    return saved(WritePrivateProfileStrings(RecentSection, entries, file), file);
 }
 
 GraphSettings DrawableGraphSettings(const GraphSettings& settings) {

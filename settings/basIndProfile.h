@@ -5,6 +5,7 @@
 
 #include <QMetaType>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <array>
 #include <functional>
@@ -77,6 +78,14 @@ bool SettingsFileExists(const QString& fullPath);
 [[nodiscard]] QString SaveGraphSettings(const GraphSettings& settings);
 [[nodiscard]] QString LoadLVSoilSettings(LVSoilSettings& settings);
 [[nodiscard]] QString SaveLVSoilSettings(const LVSoilSettings& settings);
+
+// The scenario documents opened or saved last, newest first: at most MostRecentScenarios,
+// in the section "Recent Scenarios" as the keys "File1" onward, each path percent-encoded
+// UTF-8 (the file keeps one byte a character). Loading reads no file that is not there and
+// writes nothing; saving writes every key, empty ones past the last path.
+constexpr int MostRecentScenarios = 6;
+QStringList LoadRecentScenarios();
+[[nodiscard]] QString SaveRecentScenarios(const QStringList& paths);
 
 // The settings as the graph draws them: a stored value the graph cannot draw (a hand-edited
 // file, say) is replaced by its default, so that a maximum of 0 or a line 500 pixels wide

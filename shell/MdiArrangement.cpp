@@ -156,7 +156,9 @@ void showNumberWhenMinimised(QMdiSubWindow* window) {
 }
 
 QString minimisedTitle(const QString& title) {
-    const QString number = title.section(QLatin1Char(' '), -1);
+    // A mark of unsaved changes ("[*]") is not part of the number.
+    const QString number =
+        QString(title).remove(QStringLiteral("[*]")).section(QLatin1Char(' '), -1);
     bool numbered = false;
     number.toInt(&numbered);
     return numbered ? number + QStringLiteral(": ") + title : title;

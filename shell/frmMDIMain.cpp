@@ -10,7 +10,9 @@
 #include "platform/core/Twips.h"
 #include "platform/help/HtmlHelp.h"
 #include "platform/print/PrintDocument.h"
+#include "platform/widgets/UserMessage.h"
 #include "resources/ResourceTable.h"
+#include "settings/basIndProfile.h"
 #include "shell/ImageList.h"
 #include "shell/MdiArrangement.h"
 #include "shell/SettingsSaveNotice.h"
@@ -24,6 +26,8 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
@@ -35,6 +39,7 @@
 #include <QTime>
 #include <QTimer>
 #include <QToolBar>
+#include <optional>
 
 namespace {
 constexpr double MinOuterWidth = 6500.0;  // twips, in the normal state
@@ -45,9 +50,17 @@ constexpr double LogoBandWidth = 950.0; // twips: the 60-pixel logo and its bord
 constexpr int HelpTableOfContents = 1;
 const QSize ScenarioWindowSize(1040, 760); // pixels: inputs, graph and table at ease
 
-const char* const WindowCommandButtons[] = {"print", "printpreview", "simulate", "soiltype",
-                                            "design"};
-const char* const WindowCommandItems[] = {"mnuPreview", "mnuPrint", "mnuPrintData", "mnuDesign"};
+// The commands of the simulation windows, and printing, which takes the scenario windows too.
+const char* const WindowCommandButtons[] = {"simulate", "soiltype", "design"};
+const char* const WindowCommandItems[] = {"mnuPrintData", "mnuDesign"};
+const char* const PrintButtons[] = {"print", "printpreview"};
+const char* const PrintItems[] = {"mnuPreview", "mnuPrint"};
+// A window's title as its title bar shows it: the mark of unsaved changes is a "*".
+QString shownTitle(const QWidget* window) {
+    return QString(window->windowTitle())
+        .replace(QStringLiteral("[*]"),
+                 window->isWindowModified() ? QStringLiteral("*") : QString());
+}
 } // namespace
 
 frmMDIMain::frmMDIMain(QWidget* parent)
@@ -64,6 +77,8 @@ frmMDIMain::frmMDIMain(QWidget* parent)
     ImageList2 = new ImageList(this);
     ImageList2->setObjectName(QStringLiteral("ImageList2"));
     createMenus();
+    listRecentScenarios();
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &frmMDIMain::updateScenarioCommands);
     createBands();
     createStatusBar();
     QSize start(twipsToPixels(StartWidth), twipsToPixels(StartHeight));
@@ -83,7 +98,7 @@ frmMDIMain::~frmMDIMain() {
 }
 
 void frmMDIMain::createMenus() {
-    QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("File"));
+    mnuFile = menuBar()->addMenu(QStringLiteral("File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     QAction* mnuNew = addMenuItem(mnuFile, QStringLiteral("mnuNew"), QStringLiteral("&New"));
     mnuNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
@@ -91,6 +106,17 @@ void frmMDIMain::createMenus() {
     connect(
         addMenuItem(mnuFile, QStringLiteral("mnuNewScenario"), QStringLiteral("New Scenario...")),
         &QAction::triggered, this, &frmMDIMain::newScenarioCommand);
+    QAction* mnuOpenScenario =
+        addMenuItem(mnuFile, QStringLiteral("mnuOpenScenario"), QStringLiteral("Open Scenario..."));
+    mnuOpenScenario->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(mnuOpenScenario, &QAction::triggered, this, &frmMDIMain::openScenarioCommand);
+    QAction* mnuSaveScenario =
+        addMenuItem(mnuFile, QStringLiteral("mnuSaveScenario"), QStringLiteral("Save Scenario"));
+    mnuSaveScenario->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(mnuSaveScenario, &QAction::triggered, this, &frmMDIMain::saveScenarioCommand);
+    connect(addMenuItem(mnuFile, QStringLiteral("mnuSaveScenarioAs"),
+                        QStringLiteral("Save Scenario As...")),
+            &QAction::triggered, this, &frmMDIMain::saveScenarioAsCommand);
     addSeparator(mnuFile, QStringLiteral("mnuSep1"));
     connect(
         addMenuItem(mnuFile, QStringLiteral("mnuPrintData"), QStringLiteral("Print &Data to File")),
@@ -100,6 +126,9 @@ void frmMDIMain::createMenus() {
     connect(addMenuItem(mnuFile, QStringLiteral("mnuPrint"), QStringLiteral("&Print")),
             &QAction::triggered, this, &frmMDIMain::printCommand);
     addSeparator(mnuFile, QStringLiteral("mnuSep2"));
+    mnuSepRecent = mnuFile->addSeparator();
+    mnuSepRecent->setObjectName(QStringLiteral("mnuSepRecent"));
+    connect(mnuFile, &QMenu::aboutToShow, this, &frmMDIMain::listRecentScenarios);
     QAction* mnuExit = addMenuItem(mnuFile, QStringLiteral("mnuExit"), QStringLiteral("&Exit"));
     mnuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
     connect(mnuExit, &QAction::triggered, this, &frmMDIMain::exitCommand);
@@ -203,6 +232,26 @@ QAction* frmMDIMain::menuItem(const QString& name) const {
     return findChild<QAction*>(name);
 }
 
+frmScenario* frmMDIMain::activeScenarioWindow() const {
+    QMdiSubWindow* current = m_mdiArea->currentSubWindow();
+    return current ? qobject_cast<frmScenario*>(current->widget()) : nullptr;
+}
+
+QList<frmScenario*> frmMDIMain::scenarioWindows() const {
+    QList<frmScenario*> windows;
+    for (QMdiSubWindow* subWindow : m_mdiArea->subWindowList(QMdiArea::CreationOrder))
+        if (auto* scenario = qobject_cast<frmScenario*>(subWindow->widget()))
+            windows.append(scenario);
+    return windows;
+}
+
+QList<QWidget*> frmMDIMain::printableWindows() const {
+    QList<QWidget*> windows = colSimWindows.windows();
+    for (frmScenario* scenario : scenarioWindows())
+        windows.append(scenario);
+    return windows;
+}
+
 frmMain* frmMDIMain::activeSimulationWindow() const {
     QMdiSubWindow* current = m_mdiArea->currentSubWindow();
     return current ? qobject_cast<frmMain*>(current->widget()) : nullptr;
@@ -233,6 +282,15 @@ void frmMDIMain::addScenarioWindow(frmScenario* window) {
     subWindow->show();
     placeNewSubWindow(m_mdiArea, subWindow);
     m_mdiArea->setActiveSubWindow(subWindow);
+    connect(window, &frmScenario::documentChanged, this, [this](const QString& path) {
+        if (!path.isEmpty())
+            rememberScenario(path);
+        updateScenarioCommands();
+    });
+    // Closed, it leaves the list of windows only after this signal: it no longer counts.
+    connect(subWindow, &QObject::destroyed, this, &frmMDIMain::updateScenarioCommands,
+            Qt::QueuedConnection);
+    updateScenarioCommands();
 }
 
 void frmMDIMain::setNewWindowCommandsEnabled(bool enabled) {
@@ -241,10 +299,60 @@ void frmMDIMain::setNewWindowCommandsEnabled(bool enabled) {
 }
 
 void frmMDIMain::setWindowCommandsEnabled(bool enabled) {
+    m_simulationsOpen = enabled;
     for (const char* key : WindowCommandButtons)
         toolbarButton(QString::fromLatin1(key))->setEnabled(enabled);
     for (const char* name : WindowCommandItems)
         menuItem(QString::fromLatin1(name))->setEnabled(enabled);
+    updateScenarioCommands();
+}
+
+void frmMDIMain::updateScenarioCommands() {
+    const bool printable = m_simulationsOpen || !scenarioWindows().isEmpty();
+    for (const char* key : PrintButtons)
+        if (QAction* button = toolbarButton(QString::fromLatin1(key)))
+            button->setEnabled(printable); // the toolbar is made after the menus
+    for (const char* name : PrintItems)
+        menuItem(QString::fromLatin1(name))->setEnabled(printable);
+    const frmScenario* active = activeScenarioWindow();
+    const bool savable = active && active->document();
+    for (const char* name : {"mnuSaveScenario", "mnuSaveScenarioAs"})
+        menuItem(QString::fromLatin1(name))->setEnabled(savable);
+}
+
+// The recent scenarios under File, newest first, each choosing its file by number.
+void frmMDIMain::listRecentScenarios() {
+    qDeleteAll(m_recentList);
+    m_recentList.clear();
+    const QStringList paths = LoadRecentScenarios();
+    for (int i = 0; i < paths.size(); ++i) {
+        auto* entry = new QAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(paths[i]).fileName()), mnuFile);
+        entry->setObjectName(QStringLiteral("mnuRecent%1").arg(i + 1));
+        entry->setToolTip(paths[i]);
+        entry->setStatusTip(paths[i]);
+        connect(entry, &QAction::triggered, this,
+                [this, path = paths[i]] { openScenarioFile(path); });
+        mnuFile->insertAction(mnuSepRecent, entry);
+        m_recentList.append(entry);
+    }
+    mnuSepRecent->setVisible(!paths.isEmpty());
+}
+
+void frmMDIMain::rememberScenario(const QString& path) {
+    QStringList paths = LoadRecentScenarios();
+    paths.removeAll(path);
+    paths.prepend(path);
+    strLastError = SaveRecentScenarios(paths.mid(0, MostRecentScenarios)); // the notice tells
+    listRecentScenarios();
+}
+
+void frmMDIMain::forgetScenario(const QString& path) {
+    QStringList paths = LoadRecentScenarios();
+    if (paths.removeAll(path) == 0)
+        return;
+    strLastError = SaveRecentScenarios(paths); // a failure shows in the status bar
+    listRecentScenarios();
 }
 
 void frmMDIMain::tlbMain_ButtonClick(const QString& key) {
@@ -283,8 +391,8 @@ void frmMDIMain::listWindows() {
     m_windowList.append(mnuWindows->addSeparator());
     for (QMdiSubWindow* window : windows) {
         // The widget's title: a minimised window's own title starts with its number.
-        QAction* entry = mnuWindows->addAction(window->widget() ? window->widget()->windowTitle()
-                                                                : window->windowTitle());
+        QAction* entry =
+            mnuWindows->addAction(shownTitle(window->widget() ? window->widget() : window));
         entry->setCheckable(true);
         entry->setChecked(window == m_mdiArea->currentSubWindow());
         connect(entry, &QAction::triggered, this, [this, window = QPointer<QMdiSubWindow>(window)] {
@@ -319,14 +427,26 @@ void frmMDIMain::resizeEvent(QResizeEvent* event) {
         resize(outer.expandedTo(minimum) - border);
 }
 
+// Every scenario window with results not saved asks; false when one was kept open.
+bool frmMDIMain::scenariosMayClose() {
+    for (frmScenario* window : scenarioWindows()) {
+        m_mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window->parentWidget()));
+        if (!window->mayClose())
+            return false;
+    }
+    return true;
+}
+
 void frmMDIMain::closeEvent(QCloseEvent* event) {
-    if (!m_exiting && !SoilComputation::instance().mayQuit(this)) {
+    if (!m_exiting && (!scenariosMayClose() || !SoilComputation::instance().mayQuit(this))) {
         event->ignore();
         return;
     }
     for (QWidget* window : colSimWindows.windows())
         if (auto* subWindow = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
             subWindow->close();
+    for (frmScenario* window : scenarioWindows())
+        window->setWindowModified(false); // asked above
     event->accept();
 }
 
@@ -350,23 +470,66 @@ void frmMDIMain::newScenarioCommand() {
     addScenarioWindow(window);
 }
 
+void frmMDIMain::openScenarioCommand() {
+    const QString path =
+        QFileDialog::getOpenFileName(this, QStringLiteral("Open Scenario"), QString(),
+                                     QStringLiteral("Ombrix scenarios (*.ombrix);;All files (*)"));
+    if (!path.isEmpty())
+        openScenarioFile(path);
+}
+
+frmScenario* frmMDIMain::openScenarioFile(const QString& path) {
+    const QString canonical = QFileInfo(path).absoluteFilePath();
+    for (frmScenario* window : scenarioWindows())
+        if (!window->filePath().isEmpty() &&
+            QFileInfo(window->filePath()).absoluteFilePath() == canonical) {
+            m_mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window->parentWidget()));
+            return window;
+        }
+    std::optional<ScenarioDocument> document;
+    try {
+        document = ScenarioDocument::open(canonical);
+    } catch (const std::exception& failure) {
+        showFailureMessage(this, QStringLiteral("The scenario was not opened: ") +
+                                     QString::fromUtf8(failure.what()));
+        if (!QFileInfo::exists(canonical))
+            forgetScenario(path);
+        return nullptr;
+    }
+    auto* window = new frmScenario(++m_scenarioCount);
+    window->Load();
+    addScenarioWindow(window);
+    window->showOpened(canonical, std::move(*document));
+    return window;
+}
+
+void frmMDIMain::saveScenarioCommand() {
+    if (frmScenario* window = activeScenarioWindow())
+        window->save(); // it tells the user of a failure itself
+}
+
+void frmMDIMain::saveScenarioAsCommand() {
+    if (frmScenario* window = activeScenarioWindow())
+        window->saveAs(); // it tells the user of a failure itself
+}
+
 void frmMDIMain::exportDataCommand() {
     ignoreStatus(ExportSimulationData(colSimWindows.windows(), this)); // it tells the user itself
 }
 
 void frmMDIMain::printPreviewCommand() {
-    frmPrintPreview preview(colSimWindows.windows(), this);
+    frmPrintPreview preview(printableWindows(), this);
     preview.exec();
 }
 
 void frmMDIMain::printCommand() {
-    ignoreStatus(PrintGraphs(*PrintPRO1, colSimWindows.windows())); // it tells the user itself
+    ignoreStatus(PrintGraphs(*PrintPRO1, printableWindows())); // it tells the user itself
 }
 
 // Ends the program at once: the windows are not asked and run no unload steps. Only a soil
-// still computing is asked about, as its work would be lost.
+// still computing and scenario results not saved are asked about, as they would be lost.
 void frmMDIMain::exitCommand() {
-    if (!SoilComputation::instance().mayQuit(this))
+    if (!scenariosMayClose() || !SoilComputation::instance().mayQuit(this))
         return;
     m_exiting = true;
     QCoreApplication::exit(0);

@@ -32,6 +32,16 @@ public:
     QAction* menuItem(const QString& name) const;
     QMenu* windowsMenu() const { return mnuWindows; }
     frmMain* activeSimulationWindow() const;
+    frmScenario* activeScenarioWindow() const;
+    // The open scenario windows in the order they were opened.
+    QList<frmScenario*> scenarioWindows() const;
+    // What printing and preview take: the simulation windows in registry order, then the
+    // scenario windows.
+    QList<QWidget*> printableWindows() const;
+    // Opens the scenario document in a window of its own (or brings forward the window that
+    // shows it); a file that cannot be read is refused with a message naming it. The window,
+    // or nullptr.
+    frmScenario* openScenarioFile(const QString& path);
 
     // Puts a new simulation window into the client area, not yet shown.
     void addSimulationWindow(frmMain* window);
@@ -67,6 +77,15 @@ private:
 
     void newWindowCommand();
     void newScenarioCommand();
+    void openScenarioCommand();
+    void saveScenarioCommand();
+    void saveScenarioAsCommand();
+    // The scenario commands and printing follow the windows open and the active one.
+    void updateScenarioCommands();
+    void rememberScenario(const QString& path);
+    void forgetScenario(const QString& path);
+    void listRecentScenarios();
+    bool scenariosMayClose();
     void exportDataCommand();
     void printPreviewCommand();
     void printCommand();
@@ -88,5 +107,9 @@ private:
     ImageList* ImageList2 = nullptr;
     std::unique_ptr<PrintDocument> PrintPRO1; // the print control given to printing
     bool m_exiting = false;
-    int m_scenarioCount = 0; // scenario windows created since start-up
+    int m_scenarioCount = 0;        // scenario windows created since start-up
+    bool m_simulationsOpen = false; // whether a simulation window is open
+    QMenu* mnuFile = nullptr;
+    QAction* mnuSepRecent = nullptr; // the recent scenarios follow it
+    QList<QAction*> m_recentList;
 };

@@ -16,7 +16,11 @@
 #include "shell/ScenarioInputsPanel.h"
 #include "soils/OwnSoilAddition.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -24,10 +28,12 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSlider>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -37,6 +43,8 @@ namespace {
 constexpr int FollowInterval = 100; // milliseconds between looks at the computation
 constexpr int ProgressSteps = 1000;
 constexpr int InputsWidth = 330; // pixels of the inputs' column
+const QString DocumentSuffix = QStringLiteral(".ombrix");
+const QString DocumentFilter = QStringLiteral("Ombrix scenarios (*.ombrix)");
 const QColor ProblemColour(160, 0, 0);
 
 GraphSettings drawableSettings() {
@@ -272,8 +280,10 @@ void frmScenario::finishRun() {
         setStatus(message, true);
         showFailureMessage(this, message);
     } else {
-        showDocument(std::move(*computed));
+        showDocument(std::move(*computed)); // the document's file, if any, stays its own
         setWindowModified(true);
+        updateTitle();
+        emit documentChanged(m_path);
     }
 }
 
@@ -388,6 +398,93 @@ void frmScenario::redraw() {
 void frmScenario::inputsChanged() {
     if (m_document)
         setStatus(QStringLiteral("The inputs have changed: press Compute to see them."), false);
+}
+
+void frmScenario::showOpened(const QString& path, ScenarioDocument document) {
+    m_inputs->show(document.inputs);
+    showDocument(std::move(document));
+    m_path = path;
+    setWindowModified(false);
+    updateTitle();
+    emit documentChanged(m_path);
+}
+
+void frmScenario::updateTitle() {
+    setWindowTitle(m_path.isEmpty() ? QStringLiteral("Ombrix Scenario %1[*]").arg(m_number)
+                                    : QFileInfo(m_path).fileName() + QStringLiteral("[*]"));
+}
+
+bool frmScenario::saveTo(const QString& path) {
+    if (!m_document)
+        return false;
+    try {
+        m_document->save(path);
+    } catch (const std::exception& failure) {
+        showFailureMessage(this, QStringLiteral("The scenario was not saved: ") +
+                                     QString::fromUtf8(failure.what()));
+        return false;
+    }
+    m_path = path;
+    setWindowModified(false);
+    updateTitle();
+    emit documentChanged(m_path);
+    return true;
+}
+
+bool frmScenario::save() {
+    return m_path.isEmpty() ? saveAs() : saveTo(m_path);
+}
+
+// The document's file, else one in the documents folder (or the home folder) named after
+// the case.
+QString frmScenario::suggestedPath() const {
+    if (!m_path.isEmpty())
+        return m_path;
+    const ScenarioInputs& in = m_document->inputs;
+    QString name = QStringLiteral("%1 %2 Lph %3 h")
+                       .arg(in.soilName, QString::number(in.flowRate), QString::number(in.hours));
+    name.replace(QRegularExpression(QStringLiteral(R"([\\/:*?"<>|\x00-\x1f])")),
+                 QStringLiteral("-"));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(QFileInfo(documents).isDir() ? documents : QDir::homePath())
+        .filePath(name + DocumentSuffix);
+}
+
+bool frmScenario::saveAs() {
+    if (!m_document)
+        return false;
+    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save Scenario As"),
+                                                suggestedPath(), DocumentFilter);
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += DocumentSuffix;
+    return saveTo(path);
+}
+
+bool frmScenario::mayClose() {
+    if (!isWindowModified() || !m_document)
+        return true;
+    const UserMessage question{this,
+                               QString::fromLatin1(ApplicationTitle),
+                               QStringLiteral("The scenario of '%1' is not saved. Save it?")
+                                   .arg(QString(windowTitle()).remove(QStringLiteral("[*]"))),
+                               QMessageBox::Question,
+                               QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                               QMessageBox::Save};
+    const QMessageBox::StandardButton answer = showMessage(question);
+    if (answer == QMessageBox::Save)
+        return save();
+    return answer != QMessageBox::Cancel;
+}
+
+void frmScenario::closeEvent(QCloseEvent* event) {
+    if (!mayClose()) {
+        event->ignore();
+        return;
+    }
+    cancel();
+    QWidget::closeEvent(event);
 }
 
 void frmScenario::GraphEllipse1_DblClick() {

@@ -61,6 +61,28 @@ public:
     // Draws the result again, with the graph settings as the file holds them now.
     void redraw();
 
+    // The document's file, "" until the scenario is saved or opened.
+    QString filePath() const { return m_path; }
+    // Shows a saved scenario: its inputs and its results, drawn without computing.
+    void showOpened(const QString& path, ScenarioDocument document);
+    // Saves the scenario into the file (a temporary file renamed over it): true when saved; a
+    // failure is shown, naming the file and why, and leaves the old file as it was.
+    bool saveTo(const QString& path);
+    // Saves into the document's file, or asks for one as saveAs() does.
+    bool save();
+    // Asks for a file (".ombrix" added when the name has no extension) and saves there.
+    bool saveAs();
+    // Whether the window may close: true when its results are saved, or the user saves them
+    // or lets them go; false when the user cancels.
+    bool mayClose();
+
+signals:
+    // The window's document was computed, opened or saved (its file, "" when none).
+    void documentChanged(const QString& path);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     QWidget* createInputsColumn();
     QWidget* createResultColumn();
@@ -73,6 +95,8 @@ private:
     void setStatus(const QString& text, bool problem);
     QString resultText() const;
     void GraphEllipse1_DblClick();
+    void updateTitle();
+    QString suggestedPath() const;
 
     int m_number;
     ScenarioInputsPanel* m_inputs = nullptr;
@@ -91,4 +115,5 @@ private:
     std::unique_ptr<ScenarioRun> m_run;
     std::optional<ScenarioDocument> m_document;
     std::vector<int> m_outlines;
+    QString m_path;
 };

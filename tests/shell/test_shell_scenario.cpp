@@ -1,23 +1,32 @@
 // The scenario window: opened from the File menu beside the simulation windows, its inputs
 // read whole and refused with a message naming the input and its range, a short scenario
 // computed off the user-interface thread and shown hour by hour with its colour map and its
-// table, and a cancelled computation that keeps nothing.
+// table, a cancelled computation that keeps nothing, scenarios saved and opened as documents,
+// and printed with the simulation windows.
 #include "graph/GraphEllipse.h"
+#include "output/basPrint.h"
 #include "physics/WetgenSettings.h"
+#include "platform/core/ProgramFolder.h"
+#include "platform/print/PrintDocument.h"
+#include "platform/widgets/UserMessage.h"
 #include "scenario/ScenarioDocument.h"
+#include "settings/basIndProfile.h"
 #include "shell/ScenarioInputsPanel.h"
 #include "shell/basGlobals.h"
 #include "shell/basMDIMain.h"
 #include "shell/frmMDIMain.h"
 #include "shell/frmScenario.h"
 #include "tests/shell/ShellTestSupport.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/FixtureFolder.h"
+#include "tests/support/ReadOnlyFolder.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPainter>
 #include <QPicture>
 #include <QRadioButton>
@@ -62,6 +71,12 @@ private slots:
     void wrongInputsAreRefusedNamingTheInput();
     void aShortScenarioComputesAndStepsThroughItsHours();
     void cancelKeepsNothingAndTheProgramStaysUsable();
+    void savedScenarioOpensToTheSamePicture();
+    void unreadableDocumentsAreRefusedNamingThem_data();
+    void unreadableDocumentsAreRefusedNamingThem();
+    void failedSaveKeepsTheOldFile();
+    void closingAsksAboutResultsNotSaved();
+    void printingTakesScenarioWindows();
 
 private:
     frmScenario* openScenario();
@@ -288,6 +303,150 @@ void TestShellScenario::cancelKeepsNothingAndTheProgramStaysUsable() {
     QVERIFY(!window->isWindowModified());
     QCOMPARE(window->statusText(), QString("Cancelled: nothing was kept."));
     QVERIFY(window->findChild<QWidget*>("pnlScenarioInputs")->isEnabled());
+}
+
+// Saved and opened again, a scenario draws the same picture without computing, with its
+// inputs shown; the title names the file and marks results not saved; the file heads the
+// recent scenarios under File, from which it opens again.
+void TestShellScenario::savedScenarioOpensToTheSamePicture() {
+    frmScenario* window = computedScenario();
+    QVERIFY(window && window->document());
+    QCOMPARE(window->windowTitle(), QString("Ombrix Scenario 1[*]"));
+    QVERIFY(m_frame->menuItem("mnuSaveScenario")->isEnabled());
+    const QString path = m_folder->filePath("loam short.ombrix");
+    QVERIFY(window->saveTo(path));
+    QCOMPARE(window->windowTitle(), QString("loam short.ombrix[*]"));
+    QVERIFY(!window->isWindowModified());
+    QCOMPARE(LoadRecentScenarios(), QStringList{path});
+    const QImage saved = pictureOf(window->graph());
+    QCOMPARE(m_frame->openScenarioFile(path), window); // shown already: brought forward
+    window->parentWidget()->close();
+    QTRY_VERIFY(m_frame->scenarioWindows().isEmpty());
+
+    m_frame->findChild<QMenu*>("mnuFile")->popup(QPoint(0, 0)); // lists the recent files
+    QAction* recent = m_frame->findChild<QAction*>("mnuRecent1");
+    QVERIFY(recent);
+    QCOMPARE(recent->text(), QString("&1 loam short.ombrix"));
+    m_frame->findChild<QMenu*>("mnuFile")->hide();
+    recent->trigger();
+    QCOMPARE(m_frame->scenarioWindows().size(), 1);
+    frmScenario* opened = m_frame->scenarioWindows().first();
+    QCOMPARE(opened->windowTitle(), QString("loam short.ombrix[*]"));
+    QVERIFY(!opened->isWindowModified());
+    QVERIFY(!opened->isComputing());
+    QCOMPARE(opened->hour(), 2);
+    QCOMPARE(opened->findChild<QLineEdit*>("txtTotal")->text(), QString("2"));
+    QCOMPARE(opened->findChild<QComboBox*>("cmbScenarioSoil")->currentText(), QString("Loam"));
+    QCOMPARE(opened->hoursTable()->rowCount(), 2);
+    QCOMPARE(pictureOf(opened->graph()), saved);
+}
+
+void TestShellScenario::unreadableDocumentsAreRefusedNamingThem_data() {
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("not a database") << "bytes"
+                                    << "is damaged";
+    QTest::newRow("newer format") << "UPDATE Format SET Value = 99 WHERE Key = 'Version';"
+                                  << "was written by a newer version";
+    QTest::newRow("a result lost") << "DELETE FROM Hours WHERE Hour = 2;"
+                                   << "is damaged";
+}
+
+// A damaged document, or one of a newer format, opens no window: a message names the file.
+void TestShellScenario::unreadableDocumentsAreRefusedNamingThem() {
+    QFETCH(QString, damage);
+    QFETCH(QString, message);
+    const QString path = m_folder->filePath("damaged.ombrix");
+    {
+        frmScenario* window = computedScenario();
+        QVERIFY(window && window->saveTo(path));
+        window->parentWidget()->close();
+        QTRY_VERIFY(m_frame->scenarioWindows().isEmpty());
+    }
+    if (damage == "bytes") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not an Ombrix scenario, nor any database\n");
+    } else {
+        QCOMPARE(runSql(path, damage), QString());
+    }
+    MessageRecorder messages;
+    QVERIFY(!m_frame->openScenarioFile(path));
+    QVERIFY(m_frame->scenarioWindows().isEmpty());
+    QCOMPARE(messages.messages().size(), 1);
+    QVERIFY2(messages.messages().first().contains(path), qPrintable(messages.messages().first()));
+    QVERIFY2(messages.messages().first().contains(message),
+             qPrintable(messages.messages().first()));
+}
+
+// A save that fails leaves the file as it was and says why; the results stay not saved.
+void TestShellScenario::failedSaveKeepsTheOldFile() {
+    frmScenario* window = computedScenario();
+    QVERIFY(window);
+    const QString folder = m_folder->filePath("kept");
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = QDir(folder).filePath("kept.ombrix");
+    QVERIFY(window->saveTo(path));
+    const QByteArray before = readAll(path);
+    enterShortCase(window);
+    type(window, "txtFlow", "3");
+    window->compute();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isComputing(), 60000);
+    QVERIFY(window->isWindowModified());
+    MessageRecorder messages;
+    {
+        ReadOnlyFolder readOnly(folder);
+        QVERIFY2(readOnly.active(), ReadOnlyFolder::Refused);
+        QVERIFY(!window->save());
+    }
+    QCOMPARE(messages.messages().size(), 1);
+    QVERIFY2(messages.messages().first().startsWith("The scenario was not saved: "),
+             qPrintable(messages.messages().first()));
+    QVERIFY(messages.messages().first().contains(path));
+    QCOMPARE(readAll(path), before);
+    QVERIFY(window->isWindowModified());
+}
+
+// Closing a window with results not saved asks: Cancel keeps it open, Discard closes it.
+void TestShellScenario::closingAsksAboutResultsNotSaved() {
+    frmScenario* window = computedScenario();
+    QVERIFY(window);
+    QStringList asked;
+    QMessageBox::StandardButton answer = QMessageBox::Cancel;
+    setUserMessageSink([&](const UserMessage& message) {
+        asked.append(message.text);
+        return answer;
+    });
+    window->parentWidget()->close();
+    QCOMPARE(asked, QStringList{"The scenario of 'Ombrix Scenario 1' is not saved. Save it?"});
+    QCOMPARE(m_frame->scenarioWindows().size(), 1);
+    answer = QMessageBox::Discard;
+    window->parentWidget()->close();
+    setUserMessageSink(nullptr);
+    QTRY_VERIFY(m_frame->scenarioWindows().isEmpty());
+}
+
+// Printing and its preview take the scenario windows after the simulation windows, the
+// colour map with the graph; with a scenario window alone they are offered.
+void TestShellScenario::printingTakesScenarioWindows() {
+    QVERIFY(!m_frame->menuItem("mnuPrint")->isEnabled());
+    frmScenario* window = computedScenario();
+    QVERIFY(window);
+    QVERIFY(m_frame->menuItem("mnuPrint")->isEnabled());
+    QVERIFY(m_frame->toolbarButton("printpreview")->isEnabled());
+    QVERIFY(!m_frame->toolbarButton("simulate")->isEnabled());
+    QString key;
+    QCOMPARE(NewSimulationWindow(m_frame.get(), key), QString());
+    QCOMPARE(m_frame->printableWindows(), (QList<QWidget*>{colSimWindows.Item(key), window}));
+    PrintDocument document;
+    document.beginPreview();
+    QCOMPARE(ComposePages(document, m_frame->printableWindows()), QString());
+    document.endPreview();
+    QCOMPARE(document.pageCount(), 1);
+    int pictures = 0;
+    for (const PrintDocument::Item& item : document.pageItems(1))
+        pictures += item.kind == PrintDocument::Item::Kind::Picture ? 1 : 0;
+    QCOMPARE(pictures, 2 + (QFileInfo::exists(programPath("\\Images\\OmbrixLogo.jpg")) ? 1 : 0));
 }
 
 QTEST_MAIN(TestShellScenario)
