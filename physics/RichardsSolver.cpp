@@ -38,8 +38,9 @@ RichardsSolver::RichardsSolver(const SoilProfile& soils, const AxisGrid& r, cons
 RichardsSolver::RichardsSolver(const SoilProfile& soils, const EmitterGeometry& geometry,
                                double initialHead, const SolverControls& solverControls,
                                JacobianSolver::Factor factor)
-    : profile(soils), emitter(geometry), controls(solverControls), h0(initialHead),
-      dt(solverControls.initialStep), linear(solverControls.linearTolerance, factor) {
+    : profile(soils), emitter(geometry), discharge(geometry), controls(solverControls),
+      h0(initialHead), dt(solverControls.initialStep),
+      linear(solverControls.linearTolerance, factor) {
     // A soil that starts all but at its residual water content starts at the least
     // saturation instead: its water content then differs from the residual by more than the
     // rounding of a double, and its cells can store what the emitter brings.
@@ -314,7 +315,13 @@ void RichardsSolver::addEmitter() {
             v[diagonal[n]] += intake;
         }
     }
-    rhs[n] += emitter.flow;
+    if (feed.ponded || emitter.placement == EmitterGeometry::Placement::Surface) {
+        rhs[n] += emitter.flow;
+        return;
+    }
+    // A buried emitter discharges less as the head in its cavity rises.
+    rhs[n] += discharge.at(feed.head);
+    v[diagonal[n]] -= discharge.slope(feed.head);
 }
 
 // Newton's update of a cell's head. In unsaturated cells the water content is the better
@@ -343,9 +350,11 @@ double RichardsSolver::updatedHead(int k, double dh) const {
 }
 
 // The emitter head at which the links take the whole flow from the cells' present heads.
-// The emitter's row is linear in it: this is Newton's update of the head, but from the heads
+// The links' intake is linear in it: this is Newton's update of the head, but from the heads
 // the cells took, which differ from their linear steps where a dry cell stepped in water
-// content; in a soil near its residual water content the linear steps are far off.
+// content; in a soil near its residual water content the linear steps are far off. A buried
+// emitter whose soil needs a head above 0 to take its rated flow discharges less: its head is
+// where the intake meets the discharge, never above the inlet head.
 double RichardsSolver::headTakingTheFlow() const {
     double conductance = 0, rest = emitter.flow;
     for (const auto& l : grid->links()) {
@@ -354,7 +363,28 @@ double RichardsSolver::headTakingTheFlow() const {
         conductance += weight * ks * l.conductanceArea;
         rest -= weight * ks * (l.gravityArea - l.conductanceArea * headCell[l.cell]);
     }
-    return rest / conductance;
+    const double head = rest / conductance;
+    if (emitter.placement == EmitterGeometry::Placement::Surface || head <= 0)
+        return head;
+    return discharge.balancingHead(conductance, emitter.flow - rest);
+}
+
+// What the emitter gives the soil now (cm3/h): its rated flow, but for a buried emitter under
+// a head, which delivers what its links take at that head.
+double RichardsSolver::deliveredFlow() const {
+    if (emitter.placement == EmitterGeometry::Placement::Surface || feed.head <= 0)
+        return emitter.flow;
+    double intake = 0;
+    for (const auto& l : grid->links()) {
+        const double ks = soil(l.cell).saturatedConductivity();
+        intake += ks * (l.conductanceArea * (feed.head - headCell[l.cell]) + l.gravityArea);
+    }
+    return intake;
+}
+
+bool RichardsSolver::pondedToEdge() const {
+    return running && emitter.placement == EmitterGeometry::Placement::Surface &&
+           !emitter.wholeSurface && feed.fullRings >= grid->columns();
 }
 
 double RichardsSolver::bottomOutflow() const {
@@ -439,6 +469,7 @@ bool RichardsSolver::solveStep(double step) {
             continue;
         drained += bottomOutflow() * step;
         applied += running ? emitter.flow * step : 0.0;
+        delivered += running ? deliveredFlow() * step : 0.0;
         lastIterations = sinceChange;
         return true;
     }
