@@ -11,6 +11,9 @@ public:
     explicit EmitterDischarge(const EmitterGeometry& emitter);
 
     double at(double head) const;
+    // True when the head is the inlet head, to the precision of balancingHead: the cavity is
+    // held there, and the dripper gives what the soil takes (x = 0).
+    bool heldAtInlet(double head) const;
     // dq/dh; at the inlet head, where q falls off steeply (or, for x = 0, at once), the slope
     // of a drop to nothing over a millionth of the inlet head.
     double slope(double head) const;

@@ -159,6 +159,7 @@ bool RichardsSolver::spreadDisk() {
     if (feed.fullRings >= feedCount()) {
         const bool changed = feed.ponded;
         feed.ponded = false;
+        diskAtEdge = true;
         return changed;
     }
     if (!feed.ponded) {
@@ -194,6 +195,7 @@ void RichardsSolver::fitDisk(double rest) {
         rest -= ringIntake(feed.fullRings++);
     feed.ponded = feed.fullRings < feedCount();
     feed.partialRing = feed.ponded ? rest / ringIntake(feed.fullRings) : 0.0;
+    diskAtEdge = diskAtEdge || !feed.ponded;
 }
 
 // What the ring of the disk takes at a head of 0 over its cell's present head (cm3/h).
@@ -319,8 +321,9 @@ void RichardsSolver::addEmitter() {
         rhs[n] += emitter.flow;
         return;
     }
-    // A buried emitter discharges less as the head in its cavity rises.
-    rhs[n] += discharge.at(feed.head);
+    // A buried emitter discharges less as the head in its cavity rises. A cavity held at the
+    // inlet head is a boundary of fixed head: the dripper gives what the links take.
+    rhs[n] += discharge.heldAtInlet(feed.head) ? deliveredFlow() : discharge.at(feed.head);
     v[diagonal[n]] -= discharge.slope(feed.head);
 }
 
@@ -383,8 +386,7 @@ double RichardsSolver::deliveredFlow() const {
 }
 
 bool RichardsSolver::pondedToEdge() const {
-    return running && emitter.placement == EmitterGeometry::Placement::Surface &&
-           !emitter.wholeSurface && feed.fullRings >= grid->columns();
+    return running && diskAtEdge;
 }
 
 double RichardsSolver::bottomOutflow() const {
@@ -432,6 +434,7 @@ bool RichardsSolver::solveStep(double step) {
     const bool spreading = running && emitter.placement == EmitterGeometry::Placement::Surface &&
                            !emitter.wholeSurface;
     thetaOld = thetaCell;
+    diskAtEdge = false;
     // Each change of the disk starts the count of iterations anew, within a bound in all.
     int sinceChange = 0;
     double relaxation = 1;
@@ -501,7 +504,9 @@ void RichardsSolver::stepToward(double t) {
         }
         dt = 0.5 * step;
         if (dt < controls.minimumStep)
-            fail("time step fell below its minimum");
+            fail(diskAtEdge ? "time step fell below its minimum, the water ponded around the "
+                              "emitter having reached the edge of the domain,"
+                            : "time step fell below its minimum");
     }
 }
 

@@ -99,7 +99,8 @@ public:
     // The head of the emitter's water (cm): a buried emitter's cavity, or the surface under
     // the emitter (0 once the water ponds).
     double emitterHead() const { return feed.head; }
-    // True while the water ponded around a surface emitter covers the whole top of the mesh.
+    // True when the water ponded around a surface emitter reached the edge of the mesh in the
+    // last time step (it then covered the whole top before the mesh could grow).
     bool pondedToEdge() const;
     double storedWater() const;                     // cm3 gained over the initial state
     double drainedWater() const { return drained; } // cm3 through the bottom
@@ -182,6 +183,7 @@ private:
     Feed feed;
     double now = 0, dt, drained = 0, stepDrainage = 0, applied = 0, delivered = 0;
     bool running = true;
+    bool diskAtEdge = false; // in the time step under way, see pondedToEdge
     long stepCount = 0, iterationCount = 0;
     int lastIterations = 0;
     Eigen::SparseMatrix<double> matrix;
