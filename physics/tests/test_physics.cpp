@@ -458,8 +458,10 @@ void TestWetgenPhysics::emitterDeliversWhatItsDripperDischarges() {
         QVERIFY2(h.delivered < 0.5 * h.applied, qPrintable(at));
         // At the end of the hour the soil takes what the dripper discharges at that head
         // (the hour's mean rate is a little above it: the head still rises).
-        const EmitterGeometry dripper{
-            EmitterGeometry::Placement::Buried, 25, 1, 8000, false, inletHead, exponent};
+        EmitterGeometry dripper;
+        dripper.flow = 8000;
+        dripper.inletHead = inletHead;
+        dripper.dischargeExponent = exponent;
         const double rate = (h.delivered - before) * 1000;
         const double discharge = exponent > 0 ? EmitterDischarge(dripper).at(100 * h.emitterHead)
                                               : rate; // the head sits on the inlet head
