@@ -123,10 +123,10 @@ void print(const CaseResult& result, double initialTheta, EmitterGeometry::Shape
     out << "domain " << result.domainRadius << " m x " << result.domainDepth << " m, "
         << result.cells << " cells, " << result.extensions << " extensions, " << result.steps
         << " steps, " << result.iterations << " iterations, " << result.seconds << " s\n";
-    if (line)
-        out << "merged_hour 0\n";
     if (result.pondedToEdgeHour > 0)
         out << "note: " << pondedToEdgeNote(result) << "\n";
+    if (line)
+        out << "merged_hour 0\n";
 }
 
 // The hour table of an emitter row: the extents at the emitter (and along the row from it),
