@@ -118,8 +118,8 @@ void print(const CaseResult& result, double initialTheta, EmitterGeometry::Shape
            "emitter_head_m\n";
     for (const HourResult& h : result.hours)
         out << h.hour << (line ? " inf " : " ") << h.r << ' ' << h.zplus << ' ' << h.zminus << ' '
-            << h.applied << ' ' << h.stored << ' ' << h.drained << ' ' << h.massBalanceError
-            << ' ' << h.delivered << ' ' << h.emitterHead << "\n";
+            << h.applied << ' ' << h.stored << ' ' << h.drained << ' ' << h.massBalanceError << ' '
+            << h.delivered << ' ' << h.emitterHead << "\n";
     out << "domain " << result.domainRadius << " m x " << result.domainDepth << " m, "
         << result.cells << " cells, " << result.extensions << " extensions, " << result.steps
         << " steps, " << result.iterations << " iterations, " << result.seconds << " s\n";
