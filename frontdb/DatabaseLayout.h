@@ -21,4 +21,11 @@ struct DatabaseLayout {
 
     // The name of a data table for a placement and initial-state suffix, without brackets.
     static QString tableName(bool buried, const QString& suffix);
+    // Beside the data tables, the water each case's emitter delivered, hour by hour: per
+    // Placement ("Surface", "Buried"), InitialState (a state's name), SoilType, FlowRate (its
+    // number) and Time, the water delivered up to the end of that hour (DeliveredLitres), the
+    // head of the emitter's water then (EmitterHeadM) and whether the water ponded around a
+    // surface emitter reached the edge of the domain in that hour (PondedToEdge, 0 or 1). A
+    // database written before it has no such table.
+    static const QString deliveryTable;
 };

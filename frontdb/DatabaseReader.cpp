@@ -58,6 +58,9 @@ private:
         plan.layout.hours = int(hours.size());
         plan.soils = soils();
         plan.soilSource = provenance.value("SoilDataSource");
+        // A database of an older version names no dripper: its provenance check fails.
+        plan.settings.inletHead = 100 * provenance.value("InletHeadM").toDouble();
+        plan.settings.emitterExponent = provenance.value("EmitterExponent").toDouble();
         if (provenance.contains("Shard")) {
             const auto shard = Shard::parse(provenance["Shard"]);
             if (!shard)
@@ -128,12 +131,14 @@ private:
         for (int st = 0; st < int(plan.layout.states.size()); ++st)
             for (bool buried : {true, false})
                 readRows(plan, st, buried, cases);
-        for (auto& [k, r] : cases) {
+        for (auto& [k, r] : cases)
             if (int(r.hours.size()) != plan.layout.hours)
                 fail(QString("%1 has %2 of its %3 hours")
                          .arg(plan.describe(k))
                          .arg(r.hours.size())
                          .arg(plan.layout.hours));
+        readDelivery(plan, cases);
+        for (auto& [k, r] : cases) {
             r.hours.back().drained = drained[k];
             build.keys.push_back(k);
             build.results.push_back(r);
@@ -165,6 +170,29 @@ private:
             h.zplus = size(at, buried ? "zplus" : "z", row[5], result.domainDepth, before.zplus);
             h.zminus = buried ? size(at, "zminus", row[6], result.domainDepth, before.zminus) : 0.0;
             hours.push_back(h);
+        }
+    }
+
+    // The water delivered hour by hour, when the database keeps it.
+    void readDelivery(const BuildPlan& plan, std::map<CaseKey, CaseResult>& cases) {
+        if (file.rows("SELECT name FROM sqlite_master WHERE name = '" +
+                      DatabaseLayout::deliveryTable + "'")
+                .isEmpty())
+            return;
+        for (const QVariantList& row :
+             file.rows("SELECT Placement, InitialState, SoilType, FlowRate, Time, "
+                       "DeliveredLitres, EmitterHeadM, PondedToEdge FROM " +
+                       DatabaseLayout::deliveryTable)) {
+            const CaseKey k = key(plan, row[0], row[1], row[2], row[3]);
+            auto& hours = cases[k].hours;
+            const int hour = row[4].toInt();
+            if (hour < 1 || hour > int(hours.size()))
+                fail(QString("%1 names hour %2 of %3, which has no such row")
+                         .arg(DatabaseLayout::deliveryTable, row[4].toString(), plan.describe(k)));
+            hours[hour - 1].delivered = row[5].toDouble();
+            hours[hour - 1].emitterHead = row[6].toDouble();
+            if (row[7].toInt() != 0)
+                cases[k].pondedToEdgeHour = hour;
         }
     }
 

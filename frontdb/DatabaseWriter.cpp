@@ -103,12 +103,16 @@ void writeCase(SqliteFile& w, const CaseKey& key, const CaseResult& result, cons
             row << metres(h.zplus) << metres(h.r);
         w.insert(table, row);
     }
+    const QString placement = key.buried ? "Buried" : "Surface";
+    for (const HourResult& h : result.hours)
+        w.insert(DatabaseLayout::deliveryTable,
+                 {placement, state.name, b.firstSoilNumber + key.soil, key.flow + 1, h.hour,
+                  h.delivered, h.emitterHead, int(h.hour == result.pondedToEdgeHour)});
     const double drained = result.hours.empty() ? 0.0 : result.hours.back().drained;
-    w.insert("CaseLog",
-             {key.buried ? "Buried" : "Surface", state.name, b.firstSoilNumber + key.soil,
-              key.flow + 1, result.threshold, result.domainRadius, result.domainDepth, result.cells,
-              result.extensions, qlonglong(result.steps), qlonglong(result.iterations),
-              result.worstMassBalance, drained, result.seconds});
+    w.insert("CaseLog", {placement, state.name, b.firstSoilNumber + key.soil, key.flow + 1,
+                         result.threshold, result.domainRadius, result.domainDepth, result.cells,
+                         result.extensions, qlonglong(result.steps), qlonglong(result.iterations),
+                         result.worstMassBalance, drained, result.seconds});
 }
 
 // Rows go in table order: by state, placement, soil and flow rate.
@@ -131,6 +135,7 @@ void fill(SqliteFile& w, const BuildResult& build) {
     writeLists(w, build.plan, build.firstSoilNumber);
     createDataTables(w, build.plan.layout);
     w.exec(caseLogTable);
+    w.exec(DatabaseWriter::deliveryTable("main"));
     for (size_t i : caseOrder(build))
         writeCase(w, build.keys[i], build.results[i], build);
     w.exec("CREATE TABLE Provenance (Key TEXT PRIMARY KEY, Value TEXT NOT NULL)");
@@ -147,6 +152,14 @@ QString DatabaseWriter::layerTable(const QString& schema) {
            "NULL, TopM REAL NOT NULL, ThetaR REAL NOT NULL, ThetaS REAL NOT NULL, AlphaPerCm "
            "REAL NOT NULL, N REAL NOT NULL, KsCmPerDay REAL NOT NULL, PRIMARY KEY (SoilTypeNo, "
            "Layer))";
+}
+
+QString DatabaseWriter::deliveryTable(const QString& schema) {
+    return "CREATE TABLE IF NOT EXISTS " + schema + "." + DatabaseLayout::deliveryTable +
+           " (Placement TEXT NOT NULL, InitialState TEXT NOT NULL, SoilType INTEGER NOT NULL, "
+           "FlowRate INTEGER NOT NULL, Time INTEGER NOT NULL, DeliveredLitres REAL NOT NULL, "
+           "EmitterHeadM REAL NOT NULL, PondedToEdge INTEGER NOT NULL, PRIMARY KEY (Placement, "
+           "InitialState, SoilType, FlowRate, Time))";
 }
 
 void DatabaseWriter::check(const QString& path, const BuildPlan& plan) {

@@ -21,4 +21,7 @@ public:
     // The table of the layers of layered soils, in `schema`, made unless it exists; a database
     // holds it only when one of its soils is layered.
     static QString layerTable(const QString& schema);
+    // The table of the water delivered (DatabaseLayout::deliveryTable) in `schema`, made unless
+    // it exists.
+    static QString deliveryTable(const QString& schema);
 };

@@ -148,18 +148,23 @@ std::vector<std::pair<QString, QString>> Provenance::entries(const BuildResult& 
                  "would need a positive head it ponds: the wetted disk is held at a head of 0 and "
                  "spreads ring by ring, the outer ring wetted in the part that takes the rest of "
                  "the flow, so the ponded area grows until the soil takes the whole flow. "
-                 "Buried: a cavity of radius %1 cm on the axis at %2 cm depth takes the flow "
-                 "through its wall; its head rises as the soil needs. Contact conductance: Ks "
-                 "over half a cell.")
+                 "Buried: a cavity of radius %1 cm on the axis at %2 cm depth takes the water "
+                 "through its wall; its head rises as the soil needs, and its dripper "
+                 "discharges q = q_rated ((h_in - h)/h_in)^x against a head h above 0 "
+                 "(Lazarovitch, Simunek and Shani 2005), h_in and x in InletHeadM and "
+                 "EmitterExponent: the head never exceeds h_in, and EmitterDelivery holds the "
+                 "water delivered. Contact conductance: Ks over half a cell.")
              .arg(s.cavityRadius)
              .arg(s.emitterDepth)},
+        {"InletHeadM", QString::number(s.inletHead / 100)},
+        {"EmitterExponent", QString::number(s.emitterExponent)},
         {"Boundaries", "No flow through the rest of the surface and through the outer side; "
                        "free drainage (unit gradient) at the bottom."},
         {"Grid", grid(s)},
         {"Tolerances", tolerances(s)},
         {"Threshold", threshold(s)},
         {"MassBalance",
-         QString("(stored + drained - applied) / applied within %1 in every case and hour; "
+         QString("(stored + drained - delivered) / delivered within %1 in every case and hour; "
                  "worst %2.")
              .arg(s.massBalanceLimit)
              .arg(worstMassBalance(b))},

@@ -10,8 +10,11 @@ struct EmitterGeometry {
     Shape shape = Shape::Point;
     double depth = 0;          // centre of the cavity below the surface (buried)
     double cavityRadius = 1;   // radius of the cavity (buried)
-    double flow = 0;           // delivered flow (a line source: per metre of line)
+    double flow = 0;           // rated flow (a line source: per metre of line)
     bool wholeSurface = false; // surface: spread the flow over the whole top from the start
+    // Buried: the dripper's inlet head and discharge exponent (EmitterDischarge).
+    double inletHead = 1000;
+    double dischargeExponent = 0.5;
 
     // The cross-section of a line source holds one metre of line on both sides of its plane
     // of symmetry: a cell of width dx and height dz has the volume lineBreadth * dx * dz.

@@ -38,8 +38,9 @@ RichardsSolver::RichardsSolver(const SoilProfile& soils, const AxisGrid& r, cons
 RichardsSolver::RichardsSolver(const SoilProfile& soils, const EmitterGeometry& geometry,
                                double initialHead, const SolverControls& solverControls,
                                JacobianSolver::Factor factor)
-    : profile(soils), emitter(geometry), controls(solverControls), h0(initialHead),
-      dt(solverControls.initialStep), linear(solverControls.linearTolerance, factor) {
+    : profile(soils), emitter(geometry), discharge(geometry), controls(solverControls),
+      h0(initialHead), dt(solverControls.initialStep),
+      linear(solverControls.linearTolerance, factor) {
     // A soil that starts all but at its residual water content starts at the least
     // saturation instead: its water content then differs from the residual by more than the
     // rounding of a double, and its cells can store what the emitter brings.
@@ -158,6 +159,7 @@ bool RichardsSolver::spreadDisk() {
     if (feed.fullRings >= feedCount()) {
         const bool changed = feed.ponded;
         feed.ponded = false;
+        diskAtEdge = true;
         return changed;
     }
     if (!feed.ponded) {
@@ -193,6 +195,7 @@ void RichardsSolver::fitDisk(double rest) {
         rest -= ringIntake(feed.fullRings++);
     feed.ponded = feed.fullRings < feedCount();
     feed.partialRing = feed.ponded ? rest / ringIntake(feed.fullRings) : 0.0;
+    diskAtEdge = diskAtEdge || !feed.ponded;
 }
 
 // What the ring of the disk takes at a head of 0 over its cell's present head (cm3/h).
@@ -314,7 +317,14 @@ void RichardsSolver::addEmitter() {
             v[diagonal[n]] += intake;
         }
     }
-    rhs[n] += emitter.flow;
+    if (feed.ponded || emitter.placement == EmitterGeometry::Placement::Surface) {
+        rhs[n] += emitter.flow;
+        return;
+    }
+    // A buried emitter discharges less as the head in its cavity rises. A cavity held at the
+    // inlet head is a boundary of fixed head: the dripper gives what the links take.
+    rhs[n] += discharge.heldAtInlet(feed.head) ? deliveredFlow() : discharge.at(feed.head);
+    v[diagonal[n]] -= discharge.slope(feed.head);
 }
 
 // Newton's update of a cell's head. In unsaturated cells the water content is the better
@@ -343,9 +353,11 @@ double RichardsSolver::updatedHead(int k, double dh) const {
 }
 
 // The emitter head at which the links take the whole flow from the cells' present heads.
-// The emitter's row is linear in it: this is Newton's update of the head, but from the heads
+// The links' intake is linear in it: this is Newton's update of the head, but from the heads
 // the cells took, which differ from their linear steps where a dry cell stepped in water
-// content; in a soil near its residual water content the linear steps are far off.
+// content; in a soil near its residual water content the linear steps are far off. A buried
+// emitter whose soil needs a head above 0 to take its rated flow discharges less: its head is
+// where the intake meets the discharge, never above the inlet head.
 double RichardsSolver::headTakingTheFlow() const {
     double conductance = 0, rest = emitter.flow;
     for (const auto& l : grid->links()) {
@@ -354,7 +366,27 @@ double RichardsSolver::headTakingTheFlow() const {
         conductance += weight * ks * l.conductanceArea;
         rest -= weight * ks * (l.gravityArea - l.conductanceArea * headCell[l.cell]);
     }
-    return rest / conductance;
+    const double head = rest / conductance;
+    if (emitter.placement == EmitterGeometry::Placement::Surface || head <= 0)
+        return head;
+    return discharge.balancingHead(conductance, emitter.flow - rest);
+}
+
+// What the emitter gives the soil now (cm3/h): its rated flow, but for a buried emitter under
+// a head, which delivers what its links take at that head.
+double RichardsSolver::deliveredFlow() const {
+    if (emitter.placement == EmitterGeometry::Placement::Surface || feed.head <= 0)
+        return emitter.flow;
+    double intake = 0;
+    for (const auto& l : grid->links()) {
+        const double ks = soil(l.cell).saturatedConductivity();
+        intake += ks * (l.conductanceArea * (feed.head - headCell[l.cell]) + l.gravityArea);
+    }
+    return intake;
+}
+
+bool RichardsSolver::pondedToEdge() const {
+    return running && diskAtEdge;
 }
 
 double RichardsSolver::bottomOutflow() const {
@@ -402,6 +434,7 @@ bool RichardsSolver::solveStep(double step) {
     const bool spreading = running && emitter.placement == EmitterGeometry::Placement::Surface &&
                            !emitter.wholeSurface;
     thetaOld = thetaCell;
+    diskAtEdge = false;
     // Each change of the disk starts the count of iterations anew, within a bound in all.
     int sinceChange = 0;
     double relaxation = 1;
@@ -439,6 +472,7 @@ bool RichardsSolver::solveStep(double step) {
             continue;
         drained += bottomOutflow() * step;
         applied += running ? emitter.flow * step : 0.0;
+        delivered += running ? deliveredFlow() * step : 0.0;
         lastIterations = sinceChange;
         return true;
     }
@@ -470,7 +504,9 @@ void RichardsSolver::stepToward(double t) {
         }
         dt = 0.5 * step;
         if (dt < controls.minimumStep)
-            fail("time step fell below its minimum");
+            fail(diskAtEdge ? "time step fell below its minimum, the water ponded around the "
+                              "emitter having reached the edge of the domain,"
+                            : "time step fell below its minimum");
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "physics/AxisymmetricMesh.h"
+#include "physics/EmitterDischarge.h"
 #include "physics/JacobianSolver.h"
 #include "physics/SoilProfile.h"
 
@@ -47,9 +48,10 @@ struct SolverControls {
 
 // The axisymmetric Richards equation in mixed form, implicit in time (lumped storage) on a
 // finite-volume mesh, solved by Newton's method with the exact Jacobian. The emitter adds one
-// unknown: all of its flow passes through the links to the cells it wets. A surface emitter
-// first wets the cell on the axis under suction (the unknown is the emitter head); once that
-// would need a positive head the water ponds: the disk is held at a head of 0 and the unknown
+// unknown: all of its flow passes through the links to the cells it wets. A buried emitter
+// delivers what its dripper discharges against the head in its cavity (EmitterDischarge). A surface
+// emitter first wets the cell on the axis under suction (the unknown is the emitter head); once
+// that would need a positive head the water ponds: the disk is held at a head of 0 and the unknown
 // is the wetted part of its outer ring, which takes what the full rings leave of the flow;
 // the disk spreads ring by ring until the soil takes the whole flow and never shrinks.
 // Each cell has the soil of the profile's layer that holds its centre; the depth axis should
@@ -92,7 +94,14 @@ public:
     // Cells fed by the emitter now (surface: the wetted disk); while it is stopped, the cells
     // it fed last.
     std::vector<int> emitterCells() const;
-    double appliedWater() const { return applied; } // cm3
+    double appliedWater() const { return applied; }     // cm3 at the rated flow
+    double deliveredWater() const { return delivered; } // cm3 the emitter gave the soil
+    // The head of the emitter's water (cm): a buried emitter's cavity, or the surface under
+    // the emitter (0 once the water ponds).
+    double emitterHead() const { return feed.head; }
+    // True when the water ponded around a surface emitter reached the edge of the mesh in the
+    // last time step (it then covered the whole top before the mesh could grow).
+    bool pondedToEdge() const;
     double storedWater() const;                     // cm3 gained over the initial state
     double drainedWater() const { return drained; } // cm3 through the bottom
     long steps() const { return stepCount; }
@@ -141,6 +150,7 @@ private:
     Changes applyUpdate(const Eigen::VectorXd& delta);
     double bottomOutflow() const;
     double headTakingTheFlow() const;
+    double deliveredFlow() const;
     double updatedHead(int k, double dh) const;
     double linkWeight(const AxisymmetricMesh::Link& link) const;
     bool spreadDisk();
@@ -163,6 +173,7 @@ private:
     struct EntrySlots;
     SoilProfile profile;
     EmitterGeometry emitter;
+    EmitterDischarge discharge;
     SolverControls controls;
     double h0;
     std::vector<CellSoil> cellSoils;
@@ -170,8 +181,9 @@ private:
     std::unique_ptr<EntrySlots> slotTable;
     std::vector<double> headCell, thetaCell, kCell, capacityCell, dkCell, thetaOld;
     Feed feed;
-    double now = 0, dt, drained = 0, stepDrainage = 0, applied = 0;
+    double now = 0, dt, drained = 0, stepDrainage = 0, applied = 0, delivered = 0;
     bool running = true;
+    bool diskAtEdge = false; // in the time step under way, see pondedToEdge
     long stepCount = 0, iterationCount = 0;
     int lastIterations = 0;
     Eigen::SparseMatrix<double> matrix;

@@ -62,7 +62,8 @@ RowHour hourOf(const RowSolver& solver, int hour, double threshold, double depth
     h.applied = solver.appliedWater() / cm3PerL;
     h.stored = solver.storedWater() / cm3PerL;
     h.drained = solver.drainedWater() / cm3PerL;
-    h.massBalanceError = (h.stored + h.drained - h.applied) / h.applied;
+    const double delivered = solver.deliveredWater() / cm3PerL;
+    h.massBalanceError = (h.stored + h.drained - delivered) / delivered;
     return h;
 }
 
@@ -91,6 +92,8 @@ RowResult RowScenario::run(const ScenarioPlan& plan, double spacing,
     emitter.placement = request.placement;
     emitter.flow = request.flowRate * cm3PerL;
     emitter.cavityRadius = settings.cavityRadius;
+    emitter.inletHead = settings.inletHead;
+    emitter.dischargeExponent = settings.emitterExponent;
     const bool buried = request.placement == EmitterGeometry::Placement::Buried;
     emitter.depth = buried ? plan.emitterDepth : 0.0;
 

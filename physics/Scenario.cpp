@@ -62,7 +62,9 @@ HourResult hourResult(const RichardsSolver& solver, int hour, double threshold, 
     h.applied = solver.appliedWater() / cm3PerL;
     h.stored = solver.storedWater() / cm3PerL;
     h.drained = solver.drainedWater() / cm3PerL;
-    h.massBalanceError = (h.stored + h.drained - h.applied) / h.applied;
+    h.delivered = solver.deliveredWater() / cm3PerL;
+    h.emitterHead = solver.emitterHead() / cmPerM;
+    h.massBalanceError = (h.stored + h.drained - h.delivered) / h.delivered;
     return h;
 }
 
@@ -95,7 +97,9 @@ struct Run {
 
     // Steps to the end of `hour`, stopping on every start and stop of the emitter on the way.
     void followHour(int hour, CaseResult& result) {
-        result.extensions += ::followHour(solver, watering, follower, hour, [this] {
+        result.extensions += ::followHour(solver, watering, follower, hour, [this, hour, &result] {
+            if (solver.pondedToEdge() && result.pondedToEdgeHour == 0)
+                result.pondedToEdgeHour = hour;
             const EdgeReach reach = EdgeReach::find(solver, edgeLevel, settings.edgeFraction);
             if (reach.radial || reach.bottom)
                 growWhereReached(solver, reach, depth, depthAxis, settings);
@@ -139,6 +143,8 @@ ScenarioResult Scenario::run(const ScenarioPlan& plan, const WetgenSettings& set
     emitter.shape = plan.shape;
     emitter.flow = request.flowRate * cm3PerL;
     emitter.cavityRadius = settings.cavityRadius;
+    emitter.inletHead = settings.inletHead;
+    emitter.dischargeExponent = settings.emitterExponent;
     const bool buried = request.placement == EmitterGeometry::Placement::Buried;
     emitter.depth = buried ? plan.emitterDepth : 0.0;
 

@@ -6,6 +6,11 @@ double WetgenSettings::threshold(double thetaS, double thetaInitial) const {
     return std::min(thresholdRise, roomFraction * (thetaS - thetaInitial));
 }
 
+void WetgenSettings::deliverRatedFlowAtAnyHead() {
+    inletHead = 1e12;
+    emitterExponent = 0;
+}
+
 double WetgenSettings::airEntryFor(double n) const {
     return n < standardFromN ? airEntryHead : 0.0;
 }

@@ -17,6 +17,11 @@ struct WetgenSettings {
     double airEntryHead = -2.0;
     double emitterDepth = 25.0;
     double cavityRadius = 1.0;
+    // A buried emitter's dripper (EmitterDischarge): a non-compensating dripper (x = 0.5, fully
+    // turbulent flow) run at an inlet head of 10 m, the middle of the 5 to 20 m at which drip
+    // laterals run.
+    double inletHead = 1000.0;
+    double emitterExponent = 0.5;
     // The mesh starts small and grows by `extension` whenever water (a rise of `edgeLevel`
     // times the threshold) reaches beyond `edgeFraction` of its radius or depth.
     double initialRadius = 20.0, initialDepth = 30.0;
@@ -33,6 +38,10 @@ struct WetgenSettings {
     double profileDepth = 500.0;
 
     double threshold(double thetaS, double thetaInitial) const;
+    // The dripper of a database computed before the dripper's discharge was modelled, whose
+    // buried emitters delivered their rated flow at any head: a compensating dripper (x = 0)
+    // of an all but unbounded inlet head.
+    void deliverRatedFlowAtAnyHead();
     double airEntryFor(double n) const;
     // The same settings with every cell size divided by `factor`.
     WetgenSettings refined(double factor) const;

@@ -4,6 +4,8 @@
 #include "physics/SoilLayer.h"
 #include "physics/VanGenuchtenMualem.h"
 
+#include <QString>
+
 #include <stdexcept>
 #include <vector>
 
@@ -23,9 +25,11 @@ struct CaseSpec {
 // The wetted zone and the water balance after one whole hour; sizes in m, water in L.
 struct HourResult {
     int hour = 0;
-    double r = 0, zplus = 0, zminus = 0; // radius, extent below and above the emitter
-    double applied = 0, stored = 0, drained = 0;
-    double massBalanceError = 0; // (stored + drained - applied) / applied
+    double r = 0, zplus = 0, zminus = 0;         // radius, extent below and above the emitter
+    double applied = 0, stored = 0, drained = 0; // applied: at the rated flow
+    double massBalanceError = 0;                 // (stored + drained - delivered) / delivered
+    double delivered = 0;                        // what the emitter gave the soil (L)
+    double emitterHead = 0; // head of the emitter's water (m), see RichardsSolver
 };
 
 struct CaseResult {
@@ -34,9 +38,16 @@ struct CaseResult {
     double worstMassBalance = 0;              // largest |error| over the hours
     double domainRadius = 0, domainDepth = 0; // m
     int cells = 0, extensions = 0;
+    // The first hour in which the water ponded around a surface emitter covered the whole top
+    // of the mesh before the mesh grew (the front is not followed beyond it then); 0: never.
+    int pondedToEdgeHour = 0;
     long steps = 0, iterations = 0;
     double seconds = 0;
 };
+
+// What a case says when the water ponded around its surface emitter reached the edge of the
+// domain (CaseResult::pondedToEdgeHour); "" when it never did.
+QString pondedToEdgeNote(const CaseResult& result);
 
 // Follows a running case: told of the simulated time of every time step, asked between time
 // steps whether to stop. Called on the thread that runs the case.

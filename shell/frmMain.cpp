@@ -1,5 +1,6 @@
 #include "shell/frmMain.h"
 
+#include "data/EmitterShortfall.h"
 #include "data/SimulationControls.h"
 #include "data/clsBusinessLayer.h"
 #include "data/clsDataLayer.h"
@@ -84,6 +85,10 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent) {
     sbrMain->setSizeGripEnabled(false);
     sbrMain->setAccessibleName(QStringLiteral("Pointer position"));
     m_controls.append(sbrMain);
+    m_deliveryNotice = new QLabel(sbrMain);
+    m_deliveryNotice->setTextFormat(Qt::PlainText);
+    m_deliveryNotice->setAccessibleName(QStringLiteral("Emitter delivery"));
+    sbrMain->addWidget(m_deliveryNotice, 1);
     tmrMain = new QTimer(this);
     tmrMain->setObjectName(QStringLiteral("tmrMain"));
     m_controls.append(tmrMain);
@@ -254,7 +259,7 @@ void frmMain::Load() {
         ignoreStatus(queryLayer()->ShowComboSoil(this));
         ignoreStatus(queryLayer()->ShowComboFlow(this));
         ignoreStatus(queryLayer()->ShowComboTime(this));
-        ignoreStatus(queryLayer()->ShowGraph(this));
+        ignoreStatus(drawCase());
     });
     isLoading = false;
     WindowControls::setTag(lblSoilDes, QStringLiteral("1"));
@@ -263,9 +268,7 @@ void frmMain::Load() {
 }
 
 QString frmMain::UpdateGraph() {
-    runGuarded(this, [this] {
-        strLastError = leaveARemovedSoil() ? QString() : queryLayer()->ShowGraph(this);
-    });
+    runGuarded(this, [this] { strLastError = leaveARemovedSoil() ? QString() : drawCase(); });
     return QString();
 }
 
@@ -281,8 +284,15 @@ void frmMain::runSimulation() {
     // The timer's redraw, like loading, reports only raised failures of the data.
     runGuarded(this, [this] {
         if (!leaveARemovedSoil())
-            ignoreStatus(queryLayer()->ShowGraph(this));
+            ignoreStatus(drawCase());
     });
+}
+
+QString frmMain::drawCase() {
+    m_deliveryNotice->clear();
+    const QString status = queryLayer()->ShowGraph(this);
+    m_deliveryNotice->setText(emitterShortfall(*queryLayer(), this));
+    return status;
 }
 
 // An own soil may have been removed by another program since the window chose it: the
@@ -307,7 +317,7 @@ bool frmMain::showFirstSoilIfGone() {
         return false;
     queryLayer()->DataLayer().sfDatasetDelete(QStringLiteral("Soil"));
     ignoreStatus(queryLayer()->ShowComboSoil(this));
-    ignoreStatus(queryLayer()->ShowGraph(this));
+    ignoreStatus(drawCase());
     return true;
 }
 
@@ -396,6 +406,10 @@ void frmMain::tmrMain_Timer() {
 
 QString frmMain::statusText() const {
     return sbrMain->currentMessage();
+}
+
+QString frmMain::deliveryNotice() const {
+    return m_deliveryNotice->text();
 }
 
 void frmMain::Unload() {

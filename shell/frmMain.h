@@ -52,6 +52,9 @@ public:
 
     GraphEllipse* graph() const { return GraphEllipse1; }
     QString statusText() const;
+    // What the status bar says of the shown case's emitter while it shows no readout
+    // (data/EmitterShortfall); "" for none.
+    QString deliveryNotice() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -73,6 +76,8 @@ private:
     QWidget* outerWindow();
     clsBusinessLayer* queryLayer();
     void runSimulation();
+    // The query layer's ShowGraph, and the emitter's notice of the case drawn.
+    [[nodiscard]] QString drawCase();
     void refreshSoils();
     bool showFirstSoilIfGone();
     bool leaveARemovedSoil();
@@ -101,6 +106,7 @@ private:
     QComboBox* cmbTime = nullptr;
     GraphEllipse* GraphEllipse1 = nullptr;
     QStatusBar* sbrMain = nullptr;
+    QLabel* m_deliveryNotice = nullptr; // in sbrMain, hidden behind the readout
     QTimer* tmrMain = nullptr;
     QPointer<frmDesign> m_design; // made when first asked for
 };

@@ -22,6 +22,17 @@ std::vector<SoilRecord> readSoils(sqlite3* connection, const QStringList& names,
     return soils;
 }
 
+// A number the Provenance table records under the key; none when it records none.
+std::optional<double> provenanceNumber(sqlite3* connection, const QString& key,
+                                       const QString& file) {
+    const std::vector<QString> values = firstColumn<QString>(
+        connection, QStringLiteral("SELECT Value FROM main.Provenance WHERE Key = '%1'").arg(key),
+        context(file));
+    bool number = false;
+    const double value = values.empty() ? 0.0 : values.front().toDouble(&number);
+    return number ? std::optional<double>(value) : std::nullopt;
+}
+
 } // namespace
 
 SoilRecord BundledDatabase::soilRecord(const SqliteStatement& row, const QStringList& columns) {
@@ -71,6 +82,13 @@ BundledDatabase BundledDatabase::read(sqlite3* connection, const QString& file) 
         file);
     bundled.times = firstColumn<int>(
         connection, QStringLiteral("SELECT Time FROM main.TimeData ORDER BY ID"), context(file));
+    if (!tableColumns(connection, QStringLiteral("main"), QStringLiteral("Provenance"),
+                      context(file))
+             .isEmpty()) {
+        bundled.inletHeadM = provenanceNumber(connection, QStringLiteral("InletHeadM"), file);
+        bundled.emitterExponent =
+            provenanceNumber(connection, QStringLiteral("EmitterExponent"), file);
+    }
     return bundled;
 }
 

@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 class SqliteStatement;
@@ -20,6 +21,9 @@ struct BundledDatabase {
     std::vector<SoilRecord> soils;      // SoilTypeData, in SoilTypeNo order
     bool hasParameters = false;         // whether SoilTypeData holds the hydraulic parameters
     QMap<QString, QStringList> columns; // of each of soilTables() the database has
+    // The dripper of its buried emitters as its Provenance records it (InletHeadM and
+    // EmitterExponent); none for a database computed before the dripper was modelled.
+    std::optional<double> inletHeadM, emitterExponent;
 
     // Reads the main database of an open connection; file names it in errors.
     static BundledDatabase read(sqlite3* connection, const QString& file);

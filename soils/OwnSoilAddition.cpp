@@ -8,7 +8,9 @@ OwnSoilAddition::OwnSoilAddition(OwnSoilsStore store, SoilRecord soil, DatabaseL
                                  int threads)
     : m_store(std::move(store)), m_soil(std::move(soil)), m_plan(planFor(m_soil, layout)),
       m_threads(std::max(1, threads)), m_cases(int(m_plan.cases().size())),
-      m_estimate(costsOf(m_plan), m_threads) {}
+      m_estimate(costsOf(m_plan), m_threads) {
+    m_plan.settings = settingsFor(m_store.bundled());
+}
 
 BuildPlan OwnSoilAddition::planFor(const SoilRecord& soil, const DatabaseLayout& layout) {
     BuildPlan plan;
@@ -49,6 +51,17 @@ DatabaseLayout OwnSoilAddition::layoutFor(const BundledDatabase& bundled) {
     layout.flowRates = bundled.flowRates;
     layout.hours = bundled.times.back();
     return layout;
+}
+
+WetgenSettings OwnSoilAddition::settingsFor(const BundledDatabase& bundled) {
+    WetgenSettings settings;
+    if (bundled.inletHeadM && bundled.emitterExponent) {
+        settings.inletHead = 100 * *bundled.inletHeadM;
+        settings.emitterExponent = *bundled.emitterExponent;
+    } else {
+        settings.deliverRatedFlowAtAnyHead();
+    }
+    return settings;
 }
 
 QString OwnSoilAddition::durationText(double seconds) {

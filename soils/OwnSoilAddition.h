@@ -38,6 +38,9 @@ public:
     // std::runtime_error when its lists cannot make cases: no flow rate, or times that are
     // not the whole hours 1, 2, 3...
     static DatabaseLayout layoutFor(const BundledDatabase& bundled);
+    // The committed settings with the dripper of the bundled database's buried emitters, so
+    // that an own soil's cases are computed as the bundled soils' were.
+    static WetgenSettings settingsFor(const BundledDatabase& bundled);
     static int allCores();
     // A time left as a person reads it: "25 s", "3 min".
     static QString durationText(double seconds);

@@ -223,9 +223,9 @@ void copyRows(sqlite3* connection, const QString& table, qint64 number, const QS
 void deleteSoil(sqlite3* connection, qint64 number, const QString& path) {
     const QString what = QStringLiteral("removing from ") + context(path);
     QStringList tables = BundledDatabase::dataTables();
-    if (!tableColumns(connection, QStringLiteral("main"), QStringLiteral("CaseLog"), what)
-             .isEmpty())
-        tables << QStringLiteral("CaseLog");
+    for (const QString& logged : {QStringLiteral("CaseLog"), DatabaseLayout::deliveryTable})
+        if (!tableColumns(connection, QStringLiteral("main"), logged, what).isEmpty())
+            tables << logged;
     for (const QString& table : tables) {
         SqliteStatement rows(
             connection,
@@ -327,6 +327,10 @@ qint64 OwnSoilsStore::merge(const BuildResult& computed) {
         for (const QString& table :
              BundledDatabase::soilTables() + QStringList{QStringLiteral("CaseLog")})
             copyRows(connection, table, number, m_path);
+        // An own-soils database of an older version gains the table of the water delivered.
+        runSqlite(connection, DatabaseWriter::deliveryTable(QStringLiteral("main")),
+                  context(m_path));
+        copyRows(connection, DatabaseLayout::deliveryTable, number, m_path);
         if (hasLayers(connection, QStringLiteral("part"), m_path)) {
             runSqlite(connection, DatabaseWriter::layerTable(QStringLiteral("main")),
                       context(m_path));

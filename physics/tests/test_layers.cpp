@@ -283,8 +283,12 @@ void TestSoilLayers::identicalLayersGiveTheUniformFronts() {
     const CaseSpec uniform = loamCase(EmitterGeometry::Placement(placement), 3);
     CaseSpec layered = uniform;
     layered.layers = {{"Loam", loam, 10.0}, {"Loam", loam, 30.0}};
-    const CaseResult a = WettingCase::run(uniform, WetgenSettings());
-    const CaseResult b = WettingCase::run(layered, WetgenSettings());
+    // A pressure-compensating dripper delivers its rated flow to both (the cavity head stays
+    // below the inlet head), so that the fronts differ by the layers' mesh alone.
+    WetgenSettings settings;
+    settings.emitterExponent = 0;
+    const CaseResult a = WettingCase::run(uniform, settings);
+    const CaseResult b = WettingCase::run(layered, settings);
     for (size_t h = 0; h < a.hours.size(); ++h) {
         const HourResult &x = a.hours[h], &y = b.hours[h];
         const QString what = QString("hour %1: %2 %3 %4 vs %5 %6 %7")

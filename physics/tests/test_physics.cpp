@@ -1,5 +1,6 @@
 // Checks of the wetting-front generator's physics: hydraulic functions, the solver against
 // exact solutions, the water balance and the growing mesh; the Newton systems' solver.
+#include "physics/EmitterDischarge.h"
 #include "physics/GardnerExponential.h"
 #include "physics/HydraulicTable.h"
 #include "physics/JacobianSolver.h"
@@ -87,6 +88,10 @@ private slots:
     void waterBalanceAndGrowingFronts_data();
     void waterBalanceAndGrowingFronts();
     void growingMeshMatchesALargeOne();
+    void dripperDischargeAgainstItsOutletHead();
+    void emitterDeliversWhatItsDripperDischarges_data();
+    void emitterDeliversWhatItsDripperDischarges();
+    void pondedWaterAtTheEdgeIsReported();
 };
 
 void TestWetgenPhysics::hydraulicFunctions_data() {
@@ -376,6 +381,116 @@ void TestWetgenPhysics::growingMeshMatchesALargeOne() {
     const HourResult& b = whole.hours.back();
     QVERIFY2(std::abs(a.r - b.r) < 0.002 && std::abs(a.zplus - b.zplus) < 0.002,
              qPrintable(QString("%1 %2 vs %3 %4").arg(a.r).arg(a.zplus).arg(b.r).arg(b.zplus)));
+}
+
+// The dripper of Lazarovitch, Simunek and Shani (2005): q = q_rated ((h_in - h)/h_in)^x.
+void TestWetgenPhysics::dripperDischargeAgainstItsOutletHead() {
+    EmitterGeometry emitter;
+    emitter.flow = 8000;
+    emitter.inletHead = 1000;
+    emitter.dischargeExponent = 0.5;
+    const EmitterDischarge q(emitter);
+    QCOMPARE(q.at(-50), 8000.0); // under suction: the rated flow
+    QCOMPARE(q.at(0), 8000.0);
+    QCOMPARE(q.at(750), 4000.0); // (250/1000)^0.5 = 0.5
+    QCOMPARE(q.at(1000), 0.0);
+    QCOMPARE(q.at(1500), 0.0);
+    const double slope = (q.at(400.001) - q.at(399.999)) / 0.002;
+    QVERIFY(std::abs(q.slope(400) - slope) < 1e-6 * std::abs(slope));
+    QCOMPARE(q.slope(-10), 0.0);
+    // A soil that takes 10 h + 1000 cm3/h meets the discharge between 0 and the inlet head.
+    const double met = q.balancingHead(10, 1000);
+    QVERIFY(met > 0 && met < 700);
+    QVERIFY2(std::abs(10 * met + 1000 - q.at(met)) < 1e-3, qPrintable(QString::number(met)));
+    // A compensating dripper gives its rated flow up to the inlet head, and no more than the
+    // soil takes there.
+    emitter.dischargeExponent = 0;
+    const EmitterDischarge compensating(emitter);
+    QVERIFY(std::abs(compensating.balancingHead(10, 0) - 800) < 1e-6);
+    QVERIFY(std::abs(compensating.balancingHead(1, 0) - 1000) < 1e-6);
+}
+
+void TestWetgenPhysics::emitterDeliversWhatItsDripperDischarges_data() {
+    QTest::addColumn<bool>("silty");
+    QTest::addColumn<int>("placement");
+    QTest::addColumn<double>("exponent");
+    QTest::addColumn<double>("inletHead"); // cm
+    QTest::addColumn<bool>("falls");
+    const int surface = int(EmitterGeometry::Placement::Surface);
+    const int buried = int(EmitterGeometry::Placement::Buried);
+    // Silty clay (Ks 0.48 cm/day) takes a fraction of 8 L/h at any head a dripper has.
+    QTest::newRow("silty clay, 8 L/h, buried") << true << buried << 0.5 << 1000.0 << true;
+    QTest::newRow("silty clay, 8 L/h, buried, compensating at 2 m")
+        << true << buried << 0.0 << 200.0 << true;
+    QTest::newRow("silty clay, 8 L/h, surface") << true << surface << 0.5 << 1000.0 << false;
+    QTest::newRow("sand, 0.5 L/h, buried") << false << buried << 0.5 << 1000.0 << false;
+}
+
+void TestWetgenPhysics::emitterDeliversWhatItsDripperDischarges() {
+    QFETCH(bool, silty);
+    QFETCH(int, placement);
+    QFETCH(double, exponent);
+    QFETCH(double, inletHead);
+    QFETCH(bool, falls);
+    CaseSpec request = loamCase(EmitterGeometry::Placement(placement), 2);
+    request.soil = silty ? VanGenuchtenParameters{0.070, 0.36, 0.005, 1.09, 0.48 / 24, -2}
+                         : VanGenuchtenParameters{0.045, 0.43, 0.145, 2.68, 712.8 / 24, 0};
+    request.initialHead = -1000;
+    request.flowRate = silty ? 8 : 0.5;
+    WetgenSettings settings = quickSettings();
+    settings.inletHead = inletHead;
+    settings.emitterExponent = exponent;
+    const CaseResult result = WettingCase::run(request, settings);
+    double before = 0;
+    for (const HourResult& h : result.hours) {
+        const QString at = QString("hour %1: delivered %2 L of %3, head %4 m")
+                               .arg(h.hour)
+                               .arg(h.delivered)
+                               .arg(h.applied)
+                               .arg(h.emitterHead);
+        QCOMPARE(h.applied, request.flowRate * h.hour);
+        QVERIFY2(std::abs(h.stored + h.drained - h.delivered) < 1e-4 * h.delivered, qPrintable(at));
+        QVERIFY2(h.emitterHead <= inletHead / 100, qPrintable(at));
+        if (!falls) {
+            QCOMPARE(h.delivered, h.applied);
+            continue;
+        }
+        QVERIFY2(h.delivered < 0.5 * h.applied, qPrintable(at));
+        // At the end of the hour the soil takes what the dripper discharges at that head
+        // (the hour's mean rate is a little above it: the head still rises).
+        EmitterGeometry dripper;
+        dripper.flow = 8000;
+        dripper.inletHead = inletHead;
+        dripper.dischargeExponent = exponent;
+        const double rate = (h.delivered - before) * 1000;
+        const double discharge = exponent > 0 ? EmitterDischarge(dripper).at(100 * h.emitterHead)
+                                              : rate; // the head sits on the inlet head
+        QVERIFY2(discharge <= rate * 1.0001 && discharge > 0.7 * rate, qPrintable(at));
+        if (exponent == 0)
+            QVERIFY2(h.emitterHead > 0.999 * inletHead / 100, qPrintable(at));
+        before = h.delivered;
+    }
+}
+
+// With a mesh that grows only once water reaches its outer cells, the water ponded around a
+// surface emitter in a fine soil spreads to the edge of the domain: the case stops saying so.
+void TestWetgenPhysics::pondedWaterAtTheEdgeIsReported() {
+    CaseSpec request = loamCase(EmitterGeometry::Placement::Surface, 2);
+    request.soil = {0.070, 0.36, 0.005, 1.09, 0.48 / 24, -2};
+    request.flowRate = 8;
+    WetgenSettings settings = quickSettings();
+    settings.edgeFraction = 0.99;
+    QString stopped;
+    try {
+        WettingCase::run(request, settings);
+    } catch (const std::runtime_error& error) {
+        stopped = error.what();
+    }
+    QVERIFY2(stopped.contains("reached the edge of the domain"), qPrintable(stopped));
+    // Grown in time, it never does.
+    const CaseResult grown = WettingCase::run(request, quickSettings());
+    QCOMPARE(grown.pondedToEdgeHour, 0);
+    QVERIFY(pondedToEdgeNote(grown).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestWetgenPhysics)

@@ -131,9 +131,12 @@ void TestScenario::waterConservedAfterWateringStops() {
         // The emitter gave its flow while it ran, and nothing since.
         QVERIFY2(std::abs(h.applied - 2 * wateredBy(onOff, h.hour)) <= 1e-9 * total,
                  qPrintable(at));
-        QVERIFY2(std::abs(h.stored + h.drained - h.applied) <= 0.005 * h.applied,
-                 qPrintable(
-                     at + QString(": %1 + %2 vs %3").arg(h.stored).arg(h.drained).arg(h.applied)));
+        // It delivers no more than that, and the balance counts what it delivered.
+        QVERIFY2(h.delivered <= h.applied * (1 + 1e-12), qPrintable(at));
+        QVERIFY2(
+            std::abs(h.stored + h.drained - h.delivered) <= 0.005 * h.delivered,
+            qPrintable(at +
+                       QString(": %1 + %2 vs %3").arg(h.stored).arg(h.drained).arg(h.delivered)));
         // The field of the hour holds the stored water, to its single precision.
         const WaterField& f = result.fields[h.hour - 1];
         QCOMPARE(f.hour, h.hour);

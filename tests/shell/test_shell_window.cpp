@@ -1,5 +1,7 @@
 #include "data/SimulationControls.h"
 #include "data/WindowControls.h"
+#include "frontdb/DatabaseBuild.h"
+#include "frontdb/DatabaseWriter.h"
 #include "graph/GraphEllipse.h"
 #include "graph/PictureBox.h"
 #include "platform/core/StatusText.h"
@@ -524,6 +526,37 @@ private slots:
         soil->setText("<img src=\"" +
                       QUrl::fromLocalFile(elsewhere.filePath("big.png")).toString() + "\">");
         QVERIFY(soil->sizeHint().height() < 100);
+    }
+
+    // The status line tells of a buried emitter that delivers less than its rated flow, from a
+    // database that records the water delivered; the readout and the surface emitter's case
+    // are as before, and a database without the record (the fixture's) tells nothing.
+    void emitterShortfallIsShown() {
+        frmMain* before = openWindow();
+        child(before, SimulationControls::BuriedOption)->setChecked(true);
+        QCOMPARE(before->UpdateGraph(), QString());
+        QCOMPARE(before->deliveryNotice(), QString());
+        BuildPlan plan;
+        plan.layout.flowRates = {8};
+        plan.layout.hours = 2;
+        SoilRecord siltyClay;
+        siltyClay.name = "Silty Clay";
+        siltyClay.parameters = {0.070, 0.36, 0.005, 1.09, 0.48 / 24, 0};
+        plan.soils = {siltyClay};
+        DatabaseWriter::write(m_folder->filePath("trickle.mdb"), DatabaseBuild::run(plan, 6));
+        frmMain* window = openWindow();
+        QCOMPARE(window->deliveryNotice(), QString()); // the first case: a surface emitter
+        child(window, SimulationControls::BuriedOption)->setChecked(true);
+        child(window, SimulationControls::TimeList)->setCurrentIndex(1);
+        QCOMPARE(window->UpdateGraph(), QString());
+        const QString notice = window->deliveryNotice();
+        QVERIFY2(notice.startsWith("At 8 L/h this soil takes only ") &&
+                     notice.endsWith(" L/h after 2 hours"),
+                 qPrintable(notice));
+        QCOMPARE(window->statusText(), QString());
+        child(window, SimulationControls::SurfaceOption)->setChecked(true);
+        QCOMPARE(window->UpdateGraph(), QString());
+        QCOMPARE(window->deliveryNotice(), QString());
     }
 
     void unreadableDataIsReportedAndTheWindowStaysUsable() {

@@ -44,6 +44,7 @@ BuildPlan plan(const QCommandLineParser& parser) {
     const SoilCatalogue catalogue = SoilCatalogue::load(parser.value("soils"));
     plan.soils = catalogue.soils;
     plan.soilSource = catalogue.source;
+    CommandOptions::applyEmitterOptions(parser, plan.settings);
     if (parser.isSet("shard")) {
         const auto shard = Shard::parse(parser.value("shard"));
         if (!shard)
@@ -81,6 +82,7 @@ int BuildCommand::run(const QStringList& arguments) {
          "n", QString::number(defaults.hours)},
         {"shard", "Compute only every N-th case from the K-th (K from 1 to N).", "K/N"},
     });
+    parser.addOptions(CommandOptions::emitterOptions());
     CommandOptions::parse(parser, arguments);
     const QString output = CommandOptions::output(parser);
     const int threads = CommandOptions::wholeNumber(parser, "threads", 1);
@@ -97,6 +99,10 @@ int BuildCommand::run(const QStringList& arguments) {
     observer.caseDone = ProgressLine();
     const BuildResult build = DatabaseBuild::run(planned, threads, observer);
     DatabaseWriter::write(output, build);
+    for (size_t i = 0; i < build.results.size(); ++i)
+        if (build.results[i].pondedToEdgeHour > 0)
+            QTextStream(stderr) << "ombrix-wetgen: note: " << planned.describe(build.keys[i])
+                                << ": " << pondedToEdgeNote(build.results[i]) << "\n";
     QTextStream(stderr) << "ombrix-wetgen: wrote " << output << " (" << build.results.size()
                         << " cases in " << qRound(build.seconds) << " s)\n";
     return 0;

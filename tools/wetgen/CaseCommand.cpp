@@ -92,6 +92,7 @@ WetgenSettings caseSettings(const QCommandLineParser& parser) {
     if (parser.isSet("max-step"))
         settings.controls.maximumStep =
             CommandOptions::limited(parser, "max-step", AcceptedRanges::maximumStep());
+    CommandOptions::applyEmitterOptions(parser, settings);
     return settings;
 }
 
@@ -113,14 +114,17 @@ void print(const CaseResult& result, double initialTheta, EmitterGeometry::Shape
     out << "threshold " << result.threshold << "\n"
         << "initial water content " << QString::number(initialTheta, 'g', 12) << "\n"
         << (line ? "hour x_along_m y_across_m" : "hour r_m")
-        << " zplus_m zminus_m applied_L stored_L drained_L mass_balance_error\n";
+        << " zplus_m zminus_m applied_L stored_L drained_L mass_balance_error delivered_L "
+           "emitter_head_m\n";
     for (const HourResult& h : result.hours)
         out << h.hour << (line ? " inf " : " ") << h.r << ' ' << h.zplus << ' ' << h.zminus << ' '
-            << h.applied << ' ' << h.stored << ' ' << h.drained << ' ' << h.massBalanceError
-            << "\n";
+            << h.applied << ' ' << h.stored << ' ' << h.drained << ' ' << h.massBalanceError << ' '
+            << h.delivered << ' ' << h.emitterHead << "\n";
     out << "domain " << result.domainRadius << " m x " << result.domainDepth << " m, "
         << result.cells << " cells, " << result.extensions << " extensions, " << result.steps
         << " steps, " << result.iterations << " iterations, " << result.seconds << " s\n";
+    if (result.pondedToEdgeHour > 0)
+        out << "note: " << pondedToEdgeNote(result) << "\n";
     if (line)
         out << "merged_hour 0\n";
 }
@@ -234,6 +238,7 @@ int CaseCommand::run(const QStringList& arguments) {
          "three dimensions.",
          "m"},
     });
+    parser.addOptions(CommandOptions::emitterOptions());
     parser.addOptions(ScenarioOptions::options());
     CommandOptions::parse(parser, arguments);
     const ScenarioPlan plan = ScenarioOptions::scenario(parser, caseRequest(parser));

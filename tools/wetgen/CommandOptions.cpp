@@ -86,6 +86,28 @@ double CommandOptions::limited(const QCommandLineParser& parser, const QString& 
     return value;
 }
 
+QList<QCommandLineOption> CommandOptions::emitterOptions() {
+    const WetgenSettings defaults;
+    return {
+        {"inlet-head",
+         limitHelp("Inlet head of a buried emitter's dripper (m), whose discharge falls as the "
+                   "head in its cavity rises toward it",
+                   AcceptedRanges::inletHead()),
+         "m", QString::number(defaults.inletHead / 100)},
+        {"emitter-exponent",
+         limitHelp("Discharge exponent of a buried emitter's dripper",
+                   AcceptedRanges::emitterExponent()),
+         "x", QString::number(defaults.emitterExponent)},
+    };
+}
+
+void CommandOptions::applyEmitterOptions(const QCommandLineParser& parser,
+                                         WetgenSettings& settings) {
+    settings.inletHead = 100 * limited(parser, "inlet-head", AcceptedRanges::inletHead());
+    settings.emitterExponent =
+        limited(parser, "emitter-exponent", AcceptedRanges::emitterExponent());
+}
+
 QString CommandOptions::limitHelp(const QString& what, const ParameterLimit& limit) {
     return QString("%1, %2 (%3).").arg(what, limit.range(), limit.reason);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "physics/AcceptedRanges.h"
+#include "physics/WetgenSettings.h"
 
 #include <QCommandLineParser>
 #include <QString>
@@ -28,6 +29,10 @@ public:
                           const ParameterLimit& limit);
     // The help text of an option with a limit: "what, from 0.1 to 20 (reason)."
     static QString limitHelp(const QString& what, const ParameterLimit& limit);
+    // --inlet-head M and --emitter-exponent X, the dripper of a buried emitter, and the
+    // settings with their values.
+    static QList<QCommandLineOption> emitterOptions();
+    static void applyEmitterOptions(const QCommandLineParser& parser, WetgenSettings& settings);
     // -o FILE, and the file it gives.
     static QCommandLineOption outputOption();
     static QString output(const QCommandLineParser& parser);

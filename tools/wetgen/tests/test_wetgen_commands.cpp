@@ -84,6 +84,10 @@ void TestWetgenCommands::badRequestIsRefusedBeforeComputing_data() {
         "%D/soils.csv is not a folder");
     row("build: output where no file can be made", build + "-o /proc/x.mdb", good,
         "cannot write /proc/x.mdb: cannot create a file in its folder");
+    row("build: no inlet head", build + "-o %D/x.mdb --inlet-head 0", good,
+        "--inlet-head needs a number from 1 to 50, not 0: drip laterals");
+    row("build: a negative emitter exponent", build + "-o %D/x.mdb --emitter-exponent -0.5", good,
+        "--emitter-exponent needs a number from 0 to 1, not -0.5: 0 for a pressure-compensating");
     row("build: output is a device", build + "-o /dev/null", good,
         "cannot write /dev/null: it is not a regular file");
     row("build: output is the catalogue", build + "-o %D/soils.csv", good,
@@ -185,6 +189,12 @@ void TestWetgenCommands::badRequestIsRefusedBeforeComputing_data() {
         "--max-step needs a number from 0.001 to 1, not 1e-300");
     row("case: negative threshold", soilCase + "--threshold -0.1", good,
         "--threshold needs a number from 0.001 to 0.1, not -0.1");
+    row("case: an inlet head of a water tower", soilCase + "--inlet-head 100", good,
+        "--inlet-head needs a number from 1 to 50, not 100");
+    row("case: a word for the inlet head", soilCase + "--inlet-head high", good,
+        "--inlet-head needs a number, not \"high\"");
+    row("case: an emitter exponent above laminar flow", soilCase + "--emitter-exponent 2", good,
+        "--emitter-exponent needs a number from 0 to 1, not 2");
     row("case: positive air entry", soilCase + "--air-entry 2", good,
         "--air-entry needs a number from -10 to 0, not 2");
     row("case: a layer of an unknown soil", soilCase + "--layer Clay@0.3", good,

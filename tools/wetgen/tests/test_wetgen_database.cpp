@@ -92,6 +92,20 @@ void TestWetgenDatabase::initTestCase() {
     db.setDatabaseName(databasePath);
     db.setConnectOptions("QSQLITE_OPEN_READONLY");
     QVERIFY(db.open());
+    // The dripper of the buried emitters as the database records it. One computed before the
+    // dripper's discharge was modelled records none: its buried emitters delivered their
+    // rated flow at any head, as a compensating dripper of an unbounded inlet head does.
+    QSqlQuery dripper(db);
+    QVERIFY(dripper.exec("SELECT Key, Value FROM Provenance WHERE Key IN ('InletHeadM', "
+                         "'EmitterExponent')"));
+    settings.deliverRatedFlowAtAnyHead();
+    while (dripper.next()) {
+        const double value = dripper.value(1).toDouble();
+        if (dripper.value(0).toString() == "InletHeadM")
+            settings.inletHead = 100 * value;
+        else
+            settings.emitterExponent = value;
+    }
     for (int st = 0; st < int(layout.states.size()); ++st)
         for (bool buried : {false, true}) {
             QSqlQuery q(db);

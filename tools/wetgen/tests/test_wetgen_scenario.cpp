@@ -236,7 +236,7 @@ void TestWetgenScenario::lineSourceTableAndField() {
     QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
     const QStringList lines = run.out.trimmed().split('\n');
     QVERIFY(lines.contains("hour x_along_m y_across_m zplus_m zminus_m applied_L stored_L "
-                           "drained_L mass_balance_error"));
+                           "drained_L mass_balance_error delivered_L emitter_head_m"));
     // The strip runs along the whole line and is one from the start.
     QCOMPARE(lines.last(), QString("merged_hour 0"));
     const Printed table = printed(run.out);
