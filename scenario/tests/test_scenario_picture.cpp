@@ -1,17 +1,21 @@
 // Checks of a scenario's picture: the colour map lies behind the outline, in the step of the
-// water content, with the soil beyond in the initial state's step; a saved and opened
-// scenario draws the same picture; hours outside the scenario are refused.
+// water content, with the soil beyond in the initial state's step; a layered soil's interface
+// is a line at its depth, which a uniform soil has not; a saved and opened scenario draws the
+// same picture, with its layers too; hours outside the scenario are refused.
 #include "physics/WetgenSettings.h"
 #include "scenario/ScenarioDocument.h"
 #include "scenario/ScenarioPicture.h"
 
 #include <QTemporaryDir>
+
+#include <cmath>
 #include <QTest>
 
 namespace {
 
-ScenarioDocument computed() {
+ScenarioDocument computed(std::vector<SoilLayer> layers = {}) {
     ScenarioDocument d;
+    d.inputs.layers = std::move(layers);
     d.inputs.soilName = "Loam";
     d.inputs.soil = {0.078, 0.43, 0.036, 1.56, 24.96 / 24, 0};
     d.inputs.flowRate = 2;
@@ -23,6 +27,18 @@ ScenarioDocument computed() {
 
 const QSize size(450, 700);
 
+// Sand from 0.1 m under the loam.
+const std::vector<SoilLayer> sandBelow{{"Sand", {0.045, 0.43, 0.145, 2.68, 712.8 / 24, 0}, 10}};
+
+// The rows of a column of the picture in the interface line's grey.
+std::vector<int> greyRows(const QImage& image, int x) {
+    std::vector<int> rows;
+    for (int y = 0; y < image.height(); ++y)
+        if (image.pixelColor(x, y) == QColor(96, 96, 96))
+            rows.push_back(y);
+    return rows;
+}
+
 } // namespace
 
 class TestScenarioPicture : public QObject {
@@ -32,15 +48,18 @@ private slots:
     void initTestCase();
     void colourMapBehindTheOutline_data();
     void colourMapBehindTheOutline();
+    void interfaceLineAtItsDepth();
+    void openedScenarioDrawsTheSamePicture_data();
     void openedScenarioDrawsTheSamePicture();
     void hourOutsideTheScenarioRefused();
 
 private:
-    ScenarioDocument document;
+    ScenarioDocument document, layered;
 };
 
 void TestScenarioPicture::initTestCase() {
     document = computed();
+    layered = computed(sandBelow);
 }
 
 void TestScenarioPicture::colourMapBehindTheOutline_data() {
@@ -79,14 +98,43 @@ void TestScenarioPicture::colourMapBehindTheOutline() {
     QCOMPARE(below, expected);
 }
 
+// On the graph's depth scale (the ground line at 0.3 of the height, the deepest outline at
+// 0.75), the line across the plot, the uniform soil without one.
+void TestScenarioPicture::interfaceLineAtItsDepth() {
+    const double deepest = layered.result.summary.hours[1].zplus;
+    QVERIFY2(deepest > 0.1, qPrintable(QString::number(deepest)));
+    ScenarioPicture picture(size);
+    QCOMPARE(picture.draw(layered, 2), QString());
+    const QImage image = picture.picture();
+    const double expected = 0.3 * image.height() + 0.1 * 0.45 * image.height() / deepest;
+    for (const double across : {0.2, 0.6}) {
+        const std::vector<int> rows = greyRows(image, int(across * image.width()));
+        QCOMPARE(rows.size(), size_t(1));
+        QVERIFY2(std::abs(rows.front() - expected) <= 1,
+                 qPrintable(QString("row %1, expected %2").arg(rows.front()).arg(expected)));
+    }
+    ScenarioPicture uniform(size);
+    QCOMPARE(uniform.draw(document, 2), QString());
+    QVERIFY(greyRows(uniform.picture(), int(0.6 * image.width())).empty());
+}
+
+void TestScenarioPicture::openedScenarioDrawsTheSamePicture_data() {
+    QTest::addColumn<bool>("layers");
+    QTest::newRow("uniform") << false;
+    QTest::newRow("layered") << true;
+}
+
 void TestScenarioPicture::openedScenarioDrawsTheSamePicture() {
+    QFETCH(bool, layers);
+    const ScenarioDocument& saved = layers ? layered : document;
     QTemporaryDir folder;
     const QString path = folder.filePath("loam.ombrix");
-    document.save(path);
+    saved.save(path);
     const ScenarioDocument opened = ScenarioDocument::open(path);
+    QCOMPARE(opened.inputs.layers.size(), saved.inputs.layers.size());
     for (int hour : {1, 2}) {
         ScenarioPicture computedPicture(size), openedPicture(size);
-        QCOMPARE(computedPicture.draw(document, hour), QString());
+        QCOMPARE(computedPicture.draw(saved, hour), QString());
         QCOMPARE(openedPicture.draw(opened, hour), QString());
         QCOMPARE(openedPicture.picture(), computedPicture.picture());
     }
