@@ -107,7 +107,7 @@ void TestScenarioPicture::interfaceLineAtItsDepth() {
     QCOMPARE(picture.draw(layered, 2), QString());
     const QImage image = picture.picture();
     const double expected = 0.3 * image.height() + 0.1 * 0.45 * image.height() / deepest;
-    for (const double across : {0.2, 0.6}) {
+    for (const double across : {0.15, 0.5}) {
         const std::vector<int> rows = greyRows(image, int(across * image.width()));
         QCOMPARE(rows.size(), size_t(1));
         QVERIFY2(std::abs(rows.front() - expected) <= 1,
@@ -115,7 +115,7 @@ void TestScenarioPicture::interfaceLineAtItsDepth() {
     }
     ScenarioPicture uniform(size);
     QCOMPARE(uniform.draw(document, 2), QString());
-    QVERIFY(greyRows(uniform.picture(), int(0.6 * image.width())).empty());
+    QVERIFY(greyRows(uniform.picture(), int(0.5 * image.width())).empty());
 }
 
 void TestScenarioPicture::openedScenarioDrawsTheSamePicture_data() {
