@@ -14,7 +14,7 @@
 struct GraphState {
     GraphProperties properties;
     EllipseSet ellipses;
-    ColourMap colourMap; // behind the outlines; empty in a simulation window
+    ColourMap colourMap;                   // behind the outlines; empty in a simulation window
     std::vector<SoilInterface> interfaces; // from the top down; none in a uniform soil
     float xScale = 1.0f;
     float yScale = 1.0f;

@@ -147,9 +147,9 @@ void DocumentFile::addLayer(const SoilLayer& layer) {
     q.prepare("INSERT INTO Layers VALUES ((SELECT COUNT(*) + 2 FROM Layers), ?, ?, ?, ?, ?, ?, "
               "?, ?)");
     const VanGenuchtenParameters& p = layer.soil;
-    for (const QVariant& v : {QVariant(layer.name), QVariant(layer.top), QVariant(p.thetaR),
-                              QVariant(p.thetaS), QVariant(p.alpha), QVariant(p.n), QVariant(p.Ks),
-                              QVariant(p.airEntry)})
+    for (const QVariant& v :
+         {QVariant(layer.name), QVariant(layer.top), QVariant(p.thetaR), QVariant(p.thetaS),
+          QVariant(p.alpha), QVariant(p.n), QVariant(p.Ks), QVariant(p.airEntry)})
         q.addBindValue(v);
     if (!q.exec())
         fail(reason(q.lastError()));

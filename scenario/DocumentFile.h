@@ -13,10 +13,10 @@
 #include <vector>
 
 // The SQLite file of a scenario document: tables of keys and values, the layers of the soil
-// profile, the rows of the hours and the fields as blobs. A created file is written under a temporary name and takes its
-// own only at commit; one dropped before that is removed. Failures of the file throw
-// DocumentError naming it; missing or malformed values throw std::invalid_argument saying
-// what is wrong (the document names the file).
+// profile, the rows of the hours and the fields as blobs. A created file is written under a
+// temporary name and takes its own only at commit; one dropped before that is removed. Failures of
+// the file throw DocumentError naming it; missing or malformed values throw std::invalid_argument
+// saying what is wrong (the document names the file).
 class DocumentFile {
 public:
     // The values of one key-value table.

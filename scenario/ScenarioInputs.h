@@ -15,7 +15,7 @@ struct ScenarioInputs {
     QString soilName;
     VanGenuchtenParameters soil;   // Ks in cm/h
     std::vector<SoilLayer> layers; // below the soil, from the top down; none: uniform
-    double flowRate = 2;         // L/h
+    double flowRate = 2;           // L/h
     bool buried = false;
     double emitterDepth = 0.25;      // m, of a buried emitter
     std::vector<double> watering{4}; // on and off durations (h), on first

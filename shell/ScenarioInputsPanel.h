@@ -17,9 +17,9 @@ class QRadioButton;
 
 // The inputs of a scenario: the soil (a bundled soil or an own soil, with the layers of a
 // layered one), or a "Soil profile" of layers of those soils built here (off by default: a
-// uniform soil), the emitter on the surface or buried at a depth, its flow, one watering in hours and minutes
-// or pulses as on and off durations, the total time followed, and the initial state (one of
-// the database's three suctions, a head or a water content). What is typed stays as typed:
+// uniform soil), the emitter on the surface or buried at a depth, its flow, one watering in hours
+// and minutes or pulses as on and off durations, the total time followed, and the initial state
+// (one of the database's three suctions, a head or a water content). What is typed stays as typed:
 // each number is read whole, in the user's locale, when the inputs are read.
 class ScenarioInputsPanel : public QWidget {
     Q_OBJECT

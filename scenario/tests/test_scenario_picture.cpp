@@ -8,8 +8,8 @@
 
 #include <QTemporaryDir>
 
-#include <cmath>
 #include <QTest>
+#include <cmath>
 
 namespace {
 

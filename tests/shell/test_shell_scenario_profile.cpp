@@ -129,7 +129,8 @@ void TestShellScenarioProfile::wrongLayersAreRefusedNamingTheLayer_data() {
     QTest::addColumn<QString>("top");
     QTest::addColumn<QString>("message");
     QTest::newRow("at the surface")
-        << "0" << "Soil profile: Layer 2 (Sand): its top at 0 m is not below the surface.";
+        << "0"
+        << "Soil profile: Layer 2 (Sand): its top at 0 m is not below the surface.";
     QTest::newRow("no number") << "deep"
                                << "Soil profile: Layer 2 (Sand): its top \"deep\" is not a "
                                   "number of metres";
