@@ -29,15 +29,15 @@ ScenarioDocument computed() {
     return d;
 }
 
-// Loam over sand from 0.2 m over clay from 0.45 m.
+// Loam over sand from 0.2 m over sandy loam from 0.45 m.
 ScenarioDocument layered() {
     ScenarioDocument d;
     d.inputs.soilName = "Loam";
     d.inputs.soil = {0.078, 0.43, 0.036, 1.56, 24.96 / 24, 0};
     d.inputs.layers = {{"Sand", {0.045, 0.43, 0.145, 2.68, 712.8 / 24, 0}, 20},
-                       {"Clay", {0.068, 0.38, 0.008, 1.09, 4.8 / 24, -2}, 45}};
+                       {"Sandy Loam", {0.065, 0.41, 0.075, 1.89, 106.1 / 24, 0}, 45}};
     d.inputs.watering = {1};
-    d.inputs.hours = 2;
+    d.inputs.hours = 1;
     d.result = Scenario::run(d.inputs.plan(), WetgenSettings().refined(0.5));
     return d;
 }
@@ -203,7 +203,7 @@ void TestScenarioDocument::refused_data() {
     copyLayers("a layer's word for a number", "UPDATE Layers SET N = 'fine' WHERE Layer = 3",
                "%F is damaged: a layer's values are not numbers.");
     copyLayers("layers out of order", "UPDATE Layers SET TopCm = 10 WHERE Layer = 3",
-               "%F is damaged: The soil profile is not valid: layer 3 (Clay): its top at 0.1 m "
+               "%F is damaged: The soil profile is not valid: layer 3 (Sandy Loam): its top at 0.1 m "
                "is not below the top of the layer above it, 0.2 m.");
     copy("another program's", "UPDATE Format SET Value = 'Other' WHERE Key = 'Program'",
          "%F is not an Ombrix scenario.");

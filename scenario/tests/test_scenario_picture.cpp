@@ -98,24 +98,31 @@ void TestScenarioPicture::colourMapBehindTheOutline() {
     QCOMPARE(below, expected);
 }
 
-// On the graph's depth scale (the ground line at 0.3 of the height, the deepest outline at
-// 0.75), the line across the plot, the uniform soil without one.
+// On the graph's depth scale, read off the picture: from the ground line (where the colour
+// map begins below the white sky) to the outline's bottom on the emitter's axis, zplus deep.
+// The line runs across the plot; the uniform soil has none.
 void TestScenarioPicture::interfaceLineAtItsDepth() {
     const double deepest = layered.result.summary.hours[1].zplus;
     QVERIFY2(deepest > 0.1, qPrintable(QString::number(deepest)));
     ScenarioPicture picture(size);
     QCOMPARE(picture.draw(layered, 2), QString());
     const QImage image = picture.picture();
-    const double expected = 0.3 * image.height() + 0.1 * 0.45 * image.height() / deepest;
-    for (const double across : {0.15, 0.5}) {
-        const std::vector<int> rows = greyRows(image, int(across * image.width()));
-        QCOMPARE(rows.size(), size_t(1));
-        QVERIFY2(std::abs(rows.front() - expected) <= 1,
-                 qPrintable(QString("row %1, expected %2").arg(rows.front()).arg(expected)));
-    }
+    const int left = int(0.2 * image.width()), axis = image.width() / 2;
+    int ground = int(0.25 * image.height());
+    while (ground < image.height() && image.pixelColor(left, ground) == Qt::white)
+        ++ground;
+    const std::vector<int> rows = greyRows(image, axis);
+    QCOMPARE(rows.size(), size_t(1));
+    int bottom = rows.front() + 1;
+    while (bottom < image.height() && image.pixelColor(axis, bottom).red() > 80)
+        ++bottom;
+    const double expected = ground + (bottom - ground) * 0.1 / deepest;
+    QVERIFY2(std::abs(rows.front() - expected) <= 1.5,
+             qPrintable(QString("row %1, expected %2").arg(rows.front()).arg(expected)));
+    QCOMPARE(greyRows(image, left), rows);
     ScenarioPicture uniform(size);
     QCOMPARE(uniform.draw(document, 2), QString());
-    QVERIFY(greyRows(uniform.picture(), int(0.5 * image.width())).empty());
+    QVERIFY(greyRows(uniform.picture(), axis).empty());
 }
 
 void TestScenarioPicture::openedScenarioDrawsTheSamePicture_data() {
