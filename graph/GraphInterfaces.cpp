@@ -6,6 +6,8 @@
 #include "graph/Single.h"
 #include "graph/StepTarget.h"
 
+#include <algorithm>
+
 namespace {
 constexpr qint32 LineGrey = rgbValue(96, 96, 96);
 } // namespace
@@ -22,7 +24,10 @@ QString GraphInterfaces::DrawInterfaces(DrawingSurface& target) const {
         return refusal;
     const float sw = m_picture.ScaleWidth(), sh = m_picture.ScaleHeight();
     const float ground = single(0.3 * sh), bottom = single(0.875 * sh);
-    const float right = single(0.917 * sw), margin = single(0.005 * sh);
+    // Clear of the depth labels (as wide as at the last drawing) and of the colour bar's.
+    const float margin = single(0.005 * sh);
+    const float left =
+        std::max(single(0.2 * sw), single(0.042 * sw) + m_state.yLabelWidth) + margin;
     target.setDrawWidth(1);
     target.setForeColor(LineGrey);
     target.setFontBold(false);
@@ -32,7 +37,7 @@ QString GraphInterfaces::DrawInterfaces(DrawingSurface& target) const {
         if (!(y < bottom))
             continue;
         target.Line(0, y, sw, y);
-        target.setCurrentX(right - target.TextWidth(layer.name) - margin);
+        target.setCurrentX(left);
         target.setCurrentY(y - target.TextHeight(layer.name));
         target.Print(layer.name);
     }

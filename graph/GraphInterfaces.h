@@ -6,7 +6,7 @@ class DrawingSurface;
 struct GraphState;
 
 // Marks the state's soil interfaces: a thin grey line across the plot at each interface's
-// depth, with the name of the layer below it just above the line at the plot's right end
+// depth, with the name of the layer below it just above the line at the plot's left end
 // (after the colour map, before the outlines). Interfaces below the plot are left out; a
 // uniform soil has none, and nothing is drawn.
 class GraphInterfaces {
