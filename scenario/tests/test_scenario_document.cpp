@@ -202,9 +202,10 @@ void TestScenarioDocument::refused_data() {
                "%F is damaged or not an Ombrix scenario: no such table: Layers");
     copyLayers("a layer's word for a number", "UPDATE Layers SET N = 'fine' WHERE Layer = 3",
                "%F is damaged: a layer's values are not numbers.");
-    copyLayers("layers out of order", "UPDATE Layers SET TopCm = 10 WHERE Layer = 3",
-               "%F is damaged: The soil profile is not valid: layer 3 (Sandy Loam): its top at 0.1 m "
-               "is not below the top of the layer above it, 0.2 m.");
+    copyLayers(
+        "layers out of order", "UPDATE Layers SET TopCm = 10 WHERE Layer = 3",
+        "%F is damaged: The soil profile is not valid: layer 3 (Sandy Loam): its top at 0.1 m "
+        "is not below the top of the layer above it, 0.2 m.");
     copy("another program's", "UPDATE Format SET Value = 'Other' WHERE Key = 'Program'",
          "%F is not an Ombrix scenario.");
     copy("an input missing", "DELETE FROM Inputs WHERE Key = 'FlowRate'",
