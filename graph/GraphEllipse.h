@@ -75,6 +75,10 @@ public:
     [[nodiscard]] QString AddEllipse(const clsData& record);
     // The colour map drawn behind the outlines from the next drawing; an empty one removes it.
     void setColourMap(const ColourMap& map) { m_state.colourMap = map; }
+    // The interfaces of a layered soil marked from the next drawing; none for a uniform soil.
+    void setInterfaces(const std::vector<SoilInterface>& interfaces) {
+        m_state.interfaces = interfaces;
+    }
     [[nodiscard]] QString RemoveAllEllipses();
     void Cls();
     void Refresh();

@@ -3,6 +3,7 @@
 #include "graph/DrawingSurface.h"
 #include "graph/GraphAxes.h"
 #include "graph/GraphColourMap.h"
+#include "graph/GraphInterfaces.h"
 #include "graph/GraphLegend.h"
 #include "graph/GraphScene.h"
 #include "graph/GraphState.h"
@@ -78,10 +79,12 @@ QString GraphPipeline::runSteps() {
     GraphAxes axes(m_state, picture);
     const GraphLegend legend(m_state, picture);
     const GraphColourMap colours(m_state, picture);
+    const GraphInterfaces interfaces(m_state, picture);
     const float sw = picture.ScaleWidth();
     const std::function<QString()> steps[] = {
         [&] { return scene.DrawGround(picture, 0, sw); },
         [&] { return colours.DrawField(picture); },
+        [&] { return interfaces.DrawInterfaces(picture); },
         [&] { return DrawEllipse(picture); },
         [&] { return scene.CoverSpillOver(picture); },
         [&] { return scene.DrawSky(picture); },

@@ -3,14 +3,19 @@
 #include "graph/ColourMap.h"
 #include "graph/EllipseSet.h"
 #include "graph/GraphProperties.h"
+#include "graph/SoilInterface.h"
 
-// What the drawing steps share: the properties, the records, the colour map and the scales of
+#include <vector>
+
+// What the drawing steps share: the properties, the records, the colour map, the interfaces of
+// a layered soil and the scales of
 // the last drawing (surface units per metre), the metres each axis spans, and the width of the
 // widest depth label.
 struct GraphState {
     GraphProperties properties;
     EllipseSet ellipses;
-    ColourMap colourMap; // behind the outlines; empty in a simulation window
+    ColourMap colourMap;                   // behind the outlines; empty in a simulation window
+    std::vector<SoilInterface> interfaces; // from the top down; none in a uniform soil
     float xScale = 1.0f;
     float yScale = 1.0f;
     float xRange = 0.0f; // metres from the emitter axis to the end of the distance axis

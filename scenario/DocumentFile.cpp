@@ -20,6 +20,9 @@ const char* const schema[] = {
     "CREATE TABLE Format (Key TEXT PRIMARY KEY, Value)",
     "CREATE TABLE Inputs (Key TEXT PRIMARY KEY, Value)",
     "CREATE TABLE Summary (Key TEXT PRIMARY KEY, Value)",
+    "CREATE TABLE Layers (Layer INTEGER PRIMARY KEY, Name TEXT NOT NULL, TopCm REAL NOT NULL, "
+    "ThetaR REAL NOT NULL, ThetaS REAL NOT NULL, Alpha REAL NOT NULL, N REAL NOT NULL, "
+    "KsCmPerHour REAL NOT NULL, AirEntryCm REAL NOT NULL)",
     "CREATE TABLE Hours (Hour INTEGER PRIMARY KEY, r REAL NOT NULL, zplus REAL NOT NULL, "
     "zminus REAL NOT NULL, AppliedL REAL NOT NULL, StoredL REAL NOT NULL, DrainedL REAL NOT "
     "NULL, MassBalanceError REAL NOT NULL)",
@@ -138,6 +141,20 @@ void DocumentFile::setValues(const QString& table,
     }
 }
 
+// Numbered from the surface: the first layer below the surface soil is layer 2.
+void DocumentFile::addLayer(const SoilLayer& layer) {
+    QSqlQuery q(QSqlDatabase::database(connection, false));
+    q.prepare("INSERT INTO Layers VALUES ((SELECT COUNT(*) + 2 FROM Layers), ?, ?, ?, ?, ?, ?, "
+              "?, ?)");
+    const VanGenuchtenParameters& p = layer.soil;
+    for (const QVariant& v :
+         {QVariant(layer.name), QVariant(layer.top), QVariant(p.thetaR), QVariant(p.thetaS),
+          QVariant(p.alpha), QVariant(p.n), QVariant(p.Ks), QVariant(p.airEntry)})
+        q.addBindValue(v);
+    if (!q.exec())
+        fail(reason(q.lastError()));
+}
+
 void DocumentFile::addHour(const HourResult& h) {
     QSqlQuery q(QSqlDatabase::database(connection, false));
     q.prepare("INSERT INTO Hours VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
@@ -177,6 +194,27 @@ DocumentFile::Values DocumentFile::values(const QString& table) const {
     while (q.next())
         v.entries[q.value(0).toString()] = q.value(1);
     return v;
+}
+
+std::vector<SoilLayer> DocumentFile::layers() const {
+    QSqlQuery q(QSqlDatabase::database(connection, false));
+    if (!q.exec("SELECT Name, TopCm, ThetaR, ThetaS, Alpha, N, KsCmPerHour, AirEntryCm FROM "
+                "Layers ORDER BY Layer"))
+        fail(reason(q.lastError()));
+    std::vector<SoilLayer> rows;
+    while (q.next()) {
+        const auto number = [&q](int column) {
+            bool ok = false;
+            const double v = q.value(column).toDouble(&ok);
+            if (!ok || !std::isfinite(v))
+                throw std::invalid_argument("a layer's values are not numbers");
+            return v;
+        };
+        rows.push_back({q.value(0).toString(),
+                        {number(2), number(3), number(4), number(5), number(6), number(7)},
+                        number(1)});
+    }
+    return rows;
 }
 
 std::vector<HourResult> DocumentFile::hours() const {

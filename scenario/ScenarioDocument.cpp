@@ -50,9 +50,11 @@ void writeInputs(DocumentFile& file, const ScenarioInputs& in) {
         });
 }
 
-ScenarioInputs readInputs(const DocumentFile& file) {
+ScenarioInputs readInputs(const DocumentFile& file, int version) {
     const auto v = file.values("Inputs");
     ScenarioInputs in;
+    if (version > ScenarioDocument::uniformFormat)
+        in.layers = file.layers();
     in.soilName = v.text("SoilName");
     in.soil = {v.number("ThetaR"), v.number("ThetaS"),      v.number("Alpha"),
                v.number("N"),      v.number("KsCmPerHour"), v.number("AirEntryCm")};
@@ -117,8 +119,11 @@ void checkHours(const ScenarioDocument& d) {
 
 void ScenarioDocument::save(const QString& path) const {
     DocumentFile file = DocumentFile::create(path);
-    file.setValues("Format", {{"Version", formatVersion}, {"Program", "Ombrix"}});
+    file.setValues("Format", {{"Version", inputs.layers.empty() ? uniformFormat : formatVersion},
+                              {"Program", "Ombrix"}});
     writeInputs(file, inputs);
+    for (const SoilLayer& layer : inputs.layers)
+        file.addLayer(layer);
     writeSummary(file, result);
     for (const HourResult& h : result.summary.hours)
         file.addHour(h);
@@ -141,8 +146,10 @@ ScenarioDocument ScenarioDocument::open(const QString& path) {
                                 .arg(formatVersion)
                                 .toStdString());
     try {
+        if (version < uniformFormat)
+            throw std::invalid_argument("its format version is not one of a scenario");
         ScenarioDocument d;
-        d.inputs = readInputs(file);
+        d.inputs = readInputs(file, version);
         readSummary(file, d.result);
         d.result.summary.hours = file.hours();
         for (const auto& [hour, blob] : file.fields())

@@ -13,12 +13,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A scenario document (.ombrix): an SQLite file holding the inputs, the soil's parameters,
-// the results of every hour and the water-content fields (compressed, in single precision),
-// so that opening it draws without computing, whatever soils exist by then.
+// A scenario document (.ombrix): an SQLite file holding the inputs, the parameters of the soil
+// and of the layers below it, the results of every hour and the water-content fields
+// (compressed, in single precision), so that opening it draws without computing, whatever
+// soils exist by then. A document carries the oldest format that holds it: 1 for a uniform
+// soil (whose layers' table, when there is one, is not read), 2 for a layered one; a program
+// reads its own format and the older ones.
 class ScenarioDocument {
 public:
-    static constexpr int formatVersion = 1;
+    static constexpr int formatVersion = 2;
+    static constexpr int uniformFormat = 1; // the first format, of uniform soils alone
 
     ScenarioInputs inputs;
     ScenarioResult result;

@@ -8,6 +8,10 @@
 
 #include <algorithm>
 
+namespace {
+constexpr double cmPerM = 100;
+} // namespace
+
 std::vector<int> ScenarioGraph::outlinesAt(const std::vector<int>& chosen, int hour, int most) {
     std::vector<int> hours;
     for (int h : chosen)
@@ -55,6 +59,10 @@ QString ScenarioGraph::draw(GraphEllipse& graph, const ScenarioDocument& documen
         if (const QString status = graph.AddEllipse(record); !status.isEmpty())
             return status;
     }
+    std::vector<SoilInterface> interfaces;
+    for (const SoilLayer& layer : in.layers)
+        interfaces.push_back({float(layer.top / cmPerM), layer.name});
+    graph.setInterfaces(interfaces);
     graph.setColourMap(FieldColours::map(document.result.fields[size_t(view.hour - 1)],
                                          view.quantity, in.soil, document.result.initialTheta));
     return graph.DrawGraph();

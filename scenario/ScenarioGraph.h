@@ -11,8 +11,8 @@ class GraphEllipse;
 class ScenarioDocument;
 
 // A computed scenario on a graph: the outlines of some hours over the colour map of the hour
-// shown, with the case in the legend. The graph keeps its other properties (scales, line
-// width, background) as its owner set them.
+// shown, the interfaces of a layered soil marked, with the case in the legend. The graph keeps its
+// other properties (scales, line width, background) as its owner set them.
 class ScenarioGraph {
 public:
     struct View {

@@ -1,5 +1,7 @@
 #include "scenario/ScenarioInputs.h"
 
+#include "physics/WetgenSettings.h"
+
 #include <cmath>
 
 namespace {
@@ -11,6 +13,9 @@ bool within(double v, double low, double high) {
 } // namespace
 
 QString ScenarioInputs::problem() const {
+    if (const QString layer = SoilLayer::problem(layers, WetgenSettings().profileDepth);
+        !layer.isEmpty())
+        return "The soil profile is not valid: " + layer + ".";
     if (!within(flowRate, ScenarioLimits::minFlow, ScenarioLimits::maxFlow))
         return QString("The flow rate must be from %1 to %2 L/h.")
             .arg(ScenarioLimits::minFlow)
@@ -42,6 +47,7 @@ QString ScenarioInputs::problem() const {
 ScenarioPlan ScenarioInputs::plan() const {
     ScenarioPlan s;
     s.emitterCase.soil = soil;
+    s.emitterCase.layers = layers;
     s.emitterCase.flowRate = flowRate;
     s.emitterCase.placement =
         buried ? EmitterGeometry::Placement::Buried : EmitterGeometry::Placement::Surface;

@@ -6,14 +6,16 @@
 
 #include <vector>
 
-// What the user asks of a scenario, as entered: the soil (by name, with its parameters), the
-// emitter, the watering, the time followed and the initial state.
+// What the user asks of a scenario, as entered: the soil (by name, with its parameters) and
+// the layers below it, the emitter, the watering, the time followed and the initial state (a
+// water content is the surface soil's).
 struct ScenarioInputs {
     enum class Initial { Head, WaterContent };
 
     QString soilName;
-    VanGenuchtenParameters soil; // Ks in cm/h
-    double flowRate = 2;         // L/h
+    VanGenuchtenParameters soil;   // Ks in cm/h
+    std::vector<SoilLayer> layers; // below the soil, from the top down; none: uniform
+    double flowRate = 2;           // L/h
     bool buried = false;
     double emitterDepth = 0.25;      // m, of a buried emitter
     std::vector<double> watering{4}; // on and off durations (h), on first

@@ -3,6 +3,7 @@
 #include "frontdb/DatabaseLayout.h"
 #include "physics/WetgenSettings.h"
 #include "shell/NumberField.h"
+#include "shell/SoilProfileEditor.h"
 #include "soils/OwnSoilsStore.h"
 
 #include <QButtonGroup>
@@ -16,11 +17,13 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr int MinutesPerHour = 60;
+constexpr double CmPerMetre = 100;
 constexpr int DurationWidth = 50; // pixels of the hours' and the minutes' fields
 
 ParameterLimit limit(const QString& field, double low, double high, bool lowIncluded = true,
@@ -65,6 +68,13 @@ QStringList pulseTexts(const QString& text) {
     return parts;
 }
 
+// The parameters a layer computes with: the air-entry head the build's rule gives its n.
+std::vector<SoilLayer> computedLayers(std::vector<SoilLayer> layers) {
+    for (SoilLayer& layer : layers)
+        layer.soil.airEntry = WetgenSettings().airEntryFor(layer.soil.n);
+    return layers;
+}
+
 } // namespace
 
 ScenarioInputsPanel::ScenarioInputsPanel(QWidget* parent) : QWidget(parent) {
@@ -72,6 +82,7 @@ ScenarioInputsPanel::ScenarioInputsPanel(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(createSoilAndEmitter());
+    layout->addWidget(createProfile());
     layout->addWidget(createWatering());
     layout->addWidget(createInitialState());
     layout->addStretch(1);
@@ -113,7 +124,7 @@ QWidget* ScenarioInputsPanel::createSoilAndEmitter() {
     cmbSoil = new QComboBox(frame);
     cmbSoil->setObjectName(QStringLiteral("cmbScenarioSoil"));
     cmbSoil->setAccessibleName(QStringLiteral("Soil"));
-    cmbSoil->setToolTip(QStringLiteral("A bundled soil, or an own soil of one layer"));
+    cmbSoil->setToolTip(QStringLiteral("A bundled soil, or an own soil (with its layers)"));
     connect(cmbSoil, &QComboBox::activated, this, &ScenarioInputsPanel::changed);
     form->addRow(QStringLiteral("Soil"), cmbSoil);
     auto* placement = new QButtonGroup(frame);
@@ -131,6 +142,42 @@ QWidget* ScenarioInputsPanel::createSoilAndEmitter() {
     txtDepth->setText(NumberField::text(WetgenSettings().emitterDepth / 100));
     txtFlow->setText(NumberField::text(2));
     return frame;
+}
+
+// Off: the soil above, uniform or with its own layers. On: the layers given here, the first
+// of them from the surface, in place of the soil above.
+QWidget* ScenarioInputsPanel::createProfile() {
+    fraProfile = new QGroupBox(QStringLiteral("Soil profile"), this);
+    fraProfile->setObjectName(QStringLiteral("fraProfile"));
+    fraProfile->setCheckable(true);
+    fraProfile->setChecked(false);
+    fraProfile->setToolTip(QStringLiteral("Layers of soils from the surface down, up to four"));
+    auto* layout = new QVBoxLayout(fraProfile);
+    ctlProfile = new SoilProfileEditor(fraProfile);
+    ctlProfile->setObjectName(QStringLiteral("ctlProfile"));
+    ctlProfile->setVisible(false);
+    layout->addWidget(ctlProfile);
+    connect(fraProfile, &QGroupBox::clicked, this, &ScenarioInputsPanel::profileToggled);
+    connect(ctlProfile, &SoilProfileEditor::changed, this, &ScenarioInputsPanel::changed);
+    return fraProfile;
+}
+
+// Turned on, the profile starts from the soil above, with a layer below it to choose.
+void ScenarioInputsPanel::profileToggled(bool on) {
+    if (on) {
+        ctlProfile->setLayers({{cmbSoil->currentText(), 0}});
+        ctlProfile->addLayer();
+    } else if (const int index = cmbSoil->findText(ctlProfile->surfaceSoil()); index >= 0) {
+        cmbSoil->setCurrentIndex(index);
+    }
+    enableFields();
+    emit changed();
+}
+
+void ScenarioInputsPanel::offerProfileSoils() {
+    std::vector<SoilRecord> soils = m_layerSoils;
+    soils.insert(soils.end(), m_keptSoils.begin(), m_keptSoils.end());
+    ctlProfile->setSoils(soils);
 }
 
 QWidget* ScenarioInputsPanel::createWatering() {
@@ -201,6 +248,8 @@ QWidget* ScenarioInputsPanel::createInitialState() {
 void ScenarioInputsPanel::enableFields() {
     if (!txtTheta)
         return; // still being built
+    cmbSoil->setEnabled(!fraProfile->isChecked());
+    ctlProfile->setVisible(fraProfile->isChecked());
     txtDepth->setEnabled(optBuried->isChecked());
     txtWateringHours->setEnabled(optOneWatering->isChecked());
     txtWateringMinutes->setEnabled(optOneWatering->isChecked());
@@ -213,11 +262,17 @@ void ScenarioInputsPanel::loadSoils() {
     const QString chosen = cmbSoil->currentText();
     const OwnSoilsStore store = OwnSoilsStore::ofProgram();
     std::vector<Soil> soils;
+    m_layerSoils.clear();
     if (store.bundled().hasParameters)
-        for (const SoilRecord& soil : store.bundled().soils)
-            soils.push_back({soil.name, soil.parameters, false});
-    for (const OwnSoil& own : store.list())
-        soils.push_back({own.record.name, own.record.parameters, !own.record.layers.empty()});
+        for (const SoilRecord& soil : store.bundled().soils) {
+            soils.push_back({soil.name, soil.parameters, {}});
+            m_layerSoils.push_back(soil);
+        }
+    for (const OwnSoil& own : store.list()) {
+        soils.push_back({own.record.name, own.record.parameters, own.record.layers});
+        m_layerSoils.push_back(own.record);
+    }
+    offerProfileSoils();
     m_soils.clear();
     cmbSoil->clear();
     for (const Soil& soil : soils)
@@ -256,20 +311,37 @@ QString ScenarioInputsPanel::read(ScenarioInputs& inputs) {
 }
 
 QString ScenarioInputsPanel::readSoil(ScenarioInputs& in) {
-    const int index = cmbSoil->currentIndex();
-    if (index < 0)
-        return QStringLiteral("Choose a soil: the databases offer none with its parameters.");
-    const Soil& soil = m_soils[size_t(index)];
-    if (soil.layered)
-        return QStringLiteral("The soil '%1' has layers; a scenario takes a soil of one layer.")
-            .arg(soil.name);
-    in.soilName = soil.name;
-    in.soil = soil.parameters;
+    if (fraProfile->isChecked()) {
+        if (const QString problem = readProfile(in); !problem.isEmpty())
+            return problem;
+    } else {
+        const int index = cmbSoil->currentIndex();
+        if (index < 0)
+            return QStringLiteral("Choose a soil: the databases offer none with its parameters.");
+        const Soil& soil = m_soils[size_t(index)];
+        in.soilName = soil.name;
+        in.soil = soil.parameters;
+        in.layers = computedLayers(soil.layers);
+    }
     in.buried = optBuried->isChecked();
     if (in.buried)
         if (const QString problem = problemOf(m_depth, in.emitterDepth); !problem.isEmpty())
             return problem;
     return problemOf(m_flow, in.flowRate);
+}
+
+QString ScenarioInputsPanel::readProfile(ScenarioInputs& in) {
+    const SoilProfileEditor::Checked profile = ctlProfile->checked();
+    if (!profile.problem.isEmpty()) {
+        if (profile.field)
+            profile.field->setFocus();
+        return QStringLiteral("Soil profile: ") + profile.problem;
+    }
+    in.soilName = profile.surface.name;
+    in.soil = profile.surface.parameters;
+    in.soil.airEntry = WetgenSettings().airEntryFor(in.soil.n);
+    in.layers = computedLayers(profile.below);
+    return {};
 }
 
 QString ScenarioInputsPanel::readWatering(ScenarioInputs& in) {
@@ -305,6 +377,37 @@ QString ScenarioInputsPanel::readWatering(ScenarioInputs& in) {
     return {};
 }
 
+// A layered scenario's profile in the editor; its soils that are no longer offered are
+// offered as the scenario keeps them.
+void ScenarioInputsPanel::showProfile(const ScenarioInputs& in) {
+    m_keptSoils.clear();
+    const bool on = !in.layers.empty();
+    fraProfile->setChecked(on);
+    if (on) {
+        SoilRecord surface;
+        surface.name = in.soilName;
+        surface.parameters = in.soil;
+        std::vector<SoilRecord> used{surface};
+        QList<SoilProfileEditor::Layer> layers{{in.soilName, 0}};
+        for (const SoilLayer& layer : in.layers) {
+            SoilRecord record;
+            record.name = layer.name;
+            record.parameters = layer.soil;
+            used.push_back(record);
+            layers.append({layer.name, layer.top / CmPerMetre});
+        }
+        for (const SoilRecord& soil : used) {
+            const auto known = [&soil](const SoilRecord& r) { return r.name == soil.name; };
+            if (std::none_of(m_layerSoils.begin(), m_layerSoils.end(), known) &&
+                std::none_of(m_keptSoils.begin(), m_keptSoils.end(), known))
+                m_keptSoils.push_back(soil);
+        }
+        offerProfileSoils();
+        ctlProfile->setLayers(layers);
+    }
+    enableFields();
+}
+
 QString ScenarioInputsPanel::readInitial(ScenarioInputs& in) {
     const DatabaseLayout layout;
     for (size_t k = 0; k < optStates.size(); ++k)
@@ -330,11 +433,12 @@ void ScenarioInputsPanel::show(const ScenarioInputs& in) {
     int index = cmbSoil->findText(in.soilName);
     if (index < 0 || m_soils[size_t(index)].parameters.n != in.soil.n ||
         m_soils[size_t(index)].parameters.thetaS != in.soil.thetaS) {
-        m_soils.push_back({in.soilName, in.soil, false}); // as the scenario keeps it
+        m_soils.push_back({in.soilName, in.soil, {}}); // as the scenario keeps it
         cmbSoil->addItem(in.soilName);
         index = cmbSoil->count() - 1;
     }
     cmbSoil->setCurrentIndex(index);
+    showProfile(in);
     (in.buried ? optBuried : optSurface)->setChecked(true);
     txtDepth->setText(NumberField::text(in.emitterDepth));
     txtFlow->setText(NumberField::text(in.flowRate));

@@ -8,15 +8,18 @@
 #include <vector>
 
 class NumberField;
+class SoilProfileEditor;
 class QButtonGroup;
+class QGroupBox;
 class QComboBox;
 class QLineEdit;
 class QRadioButton;
 
-// The inputs of a scenario: the soil (a bundled soil, or an own soil of one layer), the
-// emitter on the surface or buried at a depth, its flow, one watering in hours and minutes
-// or pulses as on and off durations, the total time followed, and the initial state (one of
-// the database's three suctions, a head or a water content). What is typed stays as typed:
+// The inputs of a scenario: the soil (a bundled soil or an own soil, with the layers of a
+// layered one), or a "Soil profile" of layers of those soils built here (off by default: a
+// uniform soil), the emitter on the surface or buried at a depth, its flow, one watering in hours
+// and minutes or pulses as on and off durations, the total time followed, and the initial state
+// (one of the database's three suctions, a head or a water content). What is typed stays as typed:
 // each number is read whole, in the user's locale, when the inputs are read.
 class ScenarioInputsPanel : public QWidget {
     Q_OBJECT
@@ -41,9 +44,14 @@ private:
     struct Soil {
         QString name;
         VanGenuchtenParameters parameters;
-        bool layered = false;
+        std::vector<SoilLayer> layers; // of a layered own soil
     };
     QWidget* createSoilAndEmitter();
+    QWidget* createProfile();
+    void profileToggled(bool on);
+    void offerProfileSoils();
+    void showProfile(const ScenarioInputs& inputs);
+    QString readProfile(ScenarioInputs& inputs);
     QWidget* createWatering();
     QWidget* createInitialState();
     QLineEdit* addField(const QString& name, const QString& toolTip);
@@ -57,7 +65,11 @@ private:
     QString problemOf(const NumberField* field, double& value);
 
     std::vector<Soil> m_soils;
+    std::vector<SoilRecord> m_layerSoils; // offered to the profile's layers
+    std::vector<SoilRecord> m_keptSoils;  // a shown scenario's soils that are not offered
     QComboBox* cmbSoil = nullptr;
+    QGroupBox* fraProfile = nullptr;
+    SoilProfileEditor* ctlProfile = nullptr;
     QRadioButton* optSurface = nullptr;
     QRadioButton* optBuried = nullptr;
     QLineEdit* txtDepth = nullptr;

@@ -1,5 +1,6 @@
-// Checks of the scenario document: a saved scenario opens as it was saved, a failed save
-// keeps the old file, and newer, damaged and foreign files are refused naming the file.
+// Checks of the scenario document: a saved scenario opens as it was saved, its layers too, a
+// document of the uniform format opens without a layers' table, a failed save keeps the old
+// file, and newer, damaged and foreign files are refused naming the file.
 #include "physics/WetgenSettings.h"
 #include "scenario/ScenarioDocument.h"
 #include "tests/support/FileSizeLimit.h"
@@ -28,6 +29,32 @@ ScenarioDocument computed() {
     return d;
 }
 
+// Loam over sand from 0.2 m over sandy loam from 0.45 m.
+ScenarioDocument layered() {
+    ScenarioDocument d;
+    d.inputs.soilName = "Loam";
+    d.inputs.soil = {0.078, 0.43, 0.036, 1.56, 24.96 / 24, 0};
+    d.inputs.layers = {{"Sand", {0.045, 0.43, 0.145, 2.68, 712.8 / 24, 0}, 20},
+                       {"Sandy Loam", {0.065, 0.41, 0.075, 1.89, 106.1 / 24, 0}, 45}};
+    d.inputs.watering = {1};
+    d.inputs.hours = 1;
+    d.result = Scenario::run(d.inputs.plan(), WetgenSettings().refined(0.5));
+    return d;
+}
+
+int versionOf(const QString& path) {
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "version");
+    db.setDatabaseName(path);
+    int version = 0;
+    if (db.open()) {
+        QSqlQuery q("SELECT Value FROM Format WHERE Key = 'Version'", db);
+        version = q.next() ? q.value(0).toInt() : 0;
+    }
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase("version");
+    return version;
+}
+
 QByteArray bytesOf(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -52,20 +79,25 @@ class TestScenarioDocument : public QObject {
 private slots:
     void initTestCase();
     void openGivesWhatWasSaved();
+    void layersKept();
+    void uniformFormatOpensWithoutLayersTable();
     void failedSaveKeepsTheOldFile();
     void refused_data();
     void refused();
 
 private:
     QTemporaryDir folder;
-    ScenarioDocument document;
-    QString saved;
+    ScenarioDocument document, profile;
+    QString saved, savedProfile;
 };
 
 void TestScenarioDocument::initTestCase() {
     document = computed();
     saved = folder.filePath("loam.ombrix");
     document.save(saved);
+    profile = layered();
+    savedProfile = folder.filePath("layers.ombrix");
+    profile.save(savedProfile);
 }
 
 void TestScenarioDocument::openGivesWhatWasSaved() {
@@ -102,6 +134,37 @@ void TestScenarioDocument::openGivesWhatWasSaved() {
     }
 }
 
+void TestScenarioDocument::layersKept() {
+    QCOMPARE(versionOf(savedProfile), ScenarioDocument::formatVersion);
+    const ScenarioDocument back = ScenarioDocument::open(savedProfile);
+    QCOMPARE(back.inputs.layers.size(), size_t(2));
+    for (size_t k = 0; k < 2; ++k) {
+        const SoilLayer &a = back.inputs.layers[k], &b = profile.inputs.layers[k];
+        QCOMPARE(a.name, b.name);
+        QCOMPARE(a.top, b.top);
+        for (const auto field : {&VanGenuchtenParameters::thetaR, &VanGenuchtenParameters::thetaS,
+                                 &VanGenuchtenParameters::alpha, &VanGenuchtenParameters::n,
+                                 &VanGenuchtenParameters::Ks, &VanGenuchtenParameters::airEntry})
+            QCOMPARE(a.soil.*field, b.soil.*field);
+    }
+    // The kept profile computes the scenario that was saved.
+    const ScenarioResult again = Scenario::run(back.inputs.plan(), WetgenSettings().refined(0.5));
+    QCOMPARE(again.summary.hours.back().zplus, profile.result.summary.hours.back().zplus);
+}
+
+// A uniform scenario is written in the first format, which older programs read; a file of
+// that format from before the layers' table opens as a uniform soil.
+void TestScenarioDocument::uniformFormatOpensWithoutLayersTable() {
+    QCOMPARE(versionOf(saved), ScenarioDocument::uniformFormat);
+    const QString path = folder.filePath("older.ombrix");
+    QVERIFY(QFile::copy(saved, path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    edit(path, "DROP TABLE Layers");
+    const ScenarioDocument back = ScenarioDocument::open(path);
+    QVERIFY(back.inputs.layers.empty());
+    QCOMPARE(back.result.summary.hours.size(), size_t(3));
+}
+
 void TestScenarioDocument::failedSaveKeepsTheOldFile() {
     const QString path = folder.filePath("kept.ombrix");
     QVERIFY(QFile::copy(saved, path));
@@ -120,15 +183,29 @@ void TestScenarioDocument::failedSaveKeepsTheOldFile() {
 
 void TestScenarioDocument::refused_data() {
     // The row's SQL edits a copy of the saved document; %F is the copy's path.
+    QTest::addColumn<bool>("layers");
     QTest::addColumn<QString>("sql");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("message");
     const auto copy = [](const char* name, const QString& sql, const QString& message) {
-        QTest::newRow(name) << sql << QByteArray() << message;
+        QTest::newRow(name) << false << sql << QByteArray() << message;
     };
-    copy("newer version", "UPDATE Format SET Value = 2 WHERE Key = 'Version'",
-         "%F was written by a newer version of Ombrix (scenario format 2; this version reads "
-         "format 1 and older).");
+    const auto copyLayers = [](const char* name, const QString& sql, const QString& message) {
+        QTest::newRow(name) << true << sql << QByteArray() << message;
+    };
+    copy("newer version", "UPDATE Format SET Value = 3 WHERE Key = 'Version'",
+         "%F was written by a newer version of Ombrix (scenario format 3; this version reads "
+         "format 2 and older).");
+    copy("version 0", "UPDATE Format SET Value = 0 WHERE Key = 'Version'",
+         "%F is damaged: its format version is not one of a scenario.");
+    copyLayers("layers' table missing", "DROP TABLE Layers",
+               "%F is damaged or not an Ombrix scenario: no such table: Layers");
+    copyLayers("a layer's word for a number", "UPDATE Layers SET N = 'fine' WHERE Layer = 3",
+               "%F is damaged: a layer's values are not numbers.");
+    copyLayers(
+        "layers out of order", "UPDATE Layers SET TopCm = 10 WHERE Layer = 3",
+        "%F is damaged: The soil profile is not valid: layer 3 (Sandy Loam): its top at 0.1 m "
+        "is not below the top of the layer above it, 0.2 m.");
     copy("another program's", "UPDATE Format SET Value = 'Other' WHERE Key = 'Program'",
          "%F is not an Ombrix scenario.");
     copy("an input missing", "DELETE FROM Inputs WHERE Key = 'FlowRate'",
@@ -145,19 +222,20 @@ void TestScenarioDocument::refused_data() {
          "%F is damaged: the field of hour 3 is cut short or out of order.");
     copy("no tables", "DROP TABLE Format",
          "%F is damaged or not an Ombrix scenario: no such table: Format");
-    QTest::newRow("text") << QString() << QByteArray("hour,r\n1,2\n")
+    QTest::newRow("text") << false << QString() << QByteArray("hour,r\n1,2\n")
                           << "%F is damaged or not an Ombrix scenario: ";
-    QTest::newRow("empty") << QString() << QByteArray(" ")
+    QTest::newRow("empty") << false << QString() << QByteArray(" ")
                            << "%F is damaged or not an Ombrix scenario: ";
 }
 
 void TestScenarioDocument::refused() {
+    QFETCH(bool, layers);
     QFETCH(QString, sql);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, message);
     const QString path = folder.filePath(QString(QTest::currentDataTag()) + ".ombrix");
     if (bytes.isEmpty()) {
-        QVERIFY(QFile::copy(saved, path));
+        QVERIFY(QFile::copy(layers ? savedProfile : saved, path));
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         edit(path, sql);
     } else {

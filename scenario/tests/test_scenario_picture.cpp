@@ -1,17 +1,21 @@
 // Checks of a scenario's picture: the colour map lies behind the outline, in the step of the
-// water content, with the soil beyond in the initial state's step; a saved and opened
-// scenario draws the same picture; hours outside the scenario are refused.
+// water content, with the soil beyond in the initial state's step; a layered soil's interface
+// is a line at its depth, which a uniform soil has not; a saved and opened scenario draws the
+// same picture, with its layers too; hours outside the scenario are refused.
 #include "physics/WetgenSettings.h"
 #include "scenario/ScenarioDocument.h"
 #include "scenario/ScenarioPicture.h"
 
 #include <QTemporaryDir>
+
 #include <QTest>
+#include <cmath>
 
 namespace {
 
-ScenarioDocument computed() {
+ScenarioDocument computed(std::vector<SoilLayer> layers = {}) {
     ScenarioDocument d;
+    d.inputs.layers = std::move(layers);
     d.inputs.soilName = "Loam";
     d.inputs.soil = {0.078, 0.43, 0.036, 1.56, 24.96 / 24, 0};
     d.inputs.flowRate = 2;
@@ -23,6 +27,18 @@ ScenarioDocument computed() {
 
 const QSize size(450, 700);
 
+// Sand from 0.1 m under the loam.
+const std::vector<SoilLayer> sandBelow{{"Sand", {0.045, 0.43, 0.145, 2.68, 712.8 / 24, 0}, 10}};
+
+// The rows of a column of the picture in the interface line's grey.
+std::vector<int> greyRows(const QImage& image, int x) {
+    std::vector<int> rows;
+    for (int y = 0; y < image.height(); ++y)
+        if (image.pixelColor(x, y) == QColor(96, 96, 96))
+            rows.push_back(y);
+    return rows;
+}
+
 } // namespace
 
 class TestScenarioPicture : public QObject {
@@ -32,15 +48,18 @@ private slots:
     void initTestCase();
     void colourMapBehindTheOutline_data();
     void colourMapBehindTheOutline();
+    void interfaceLineAtItsDepth();
+    void openedScenarioDrawsTheSamePicture_data();
     void openedScenarioDrawsTheSamePicture();
     void hourOutsideTheScenarioRefused();
 
 private:
-    ScenarioDocument document;
+    ScenarioDocument document, layered;
 };
 
 void TestScenarioPicture::initTestCase() {
     document = computed();
+    layered = computed(sandBelow);
 }
 
 void TestScenarioPicture::colourMapBehindTheOutline_data() {
@@ -79,14 +98,50 @@ void TestScenarioPicture::colourMapBehindTheOutline() {
     QCOMPARE(below, expected);
 }
 
+// On the graph's depth scale, read off the picture: from the ground line (where the colour
+// map begins below the white sky) to the outline's bottom on the emitter's axis, zplus deep.
+// The line runs across the plot; the uniform soil has none.
+void TestScenarioPicture::interfaceLineAtItsDepth() {
+    const double deepest = layered.result.summary.hours[1].zplus;
+    QVERIFY2(deepest > 0.1, qPrintable(QString::number(deepest)));
+    ScenarioPicture picture(size);
+    QCOMPARE(picture.draw(layered, 2), QString());
+    const QImage image = picture.picture();
+    const int left = int(0.2 * image.width()), axis = image.width() / 2;
+    int ground = int(0.25 * image.height());
+    while (ground < image.height() && image.pixelColor(left, ground) == Qt::white)
+        ++ground;
+    const std::vector<int> rows = greyRows(image, axis);
+    QCOMPARE(rows.size(), size_t(1));
+    int bottom = rows.front() + 1;
+    while (bottom < image.height() && image.pixelColor(axis, bottom).red() > 80)
+        ++bottom;
+    const double expected = ground + (bottom - ground) * 0.1 / deepest;
+    QVERIFY2(std::abs(rows.front() - expected) <= 1.5,
+             qPrintable(QString("row %1, expected %2").arg(rows.front()).arg(expected)));
+    QCOMPARE(greyRows(image, left), rows);
+    ScenarioPicture uniform(size);
+    QCOMPARE(uniform.draw(document, 2), QString());
+    QVERIFY(greyRows(uniform.picture(), axis).empty());
+}
+
+void TestScenarioPicture::openedScenarioDrawsTheSamePicture_data() {
+    QTest::addColumn<bool>("layers");
+    QTest::newRow("uniform") << false;
+    QTest::newRow("layered") << true;
+}
+
 void TestScenarioPicture::openedScenarioDrawsTheSamePicture() {
+    QFETCH(bool, layers);
+    const ScenarioDocument& saved = layers ? layered : document;
     QTemporaryDir folder;
     const QString path = folder.filePath("loam.ombrix");
-    document.save(path);
+    saved.save(path);
     const ScenarioDocument opened = ScenarioDocument::open(path);
+    QCOMPARE(opened.inputs.layers.size(), saved.inputs.layers.size());
     for (int hour : {1, 2}) {
         ScenarioPicture computedPicture(size), openedPicture(size);
-        QCOMPARE(computedPicture.draw(document, hour), QString());
+        QCOMPARE(computedPicture.draw(saved, hour), QString());
         QCOMPARE(openedPicture.draw(opened, hour), QString());
         QCOMPARE(openedPicture.picture(), computedPicture.picture());
     }

@@ -110,13 +110,12 @@ ScenarioPlan ScenarioOptions::scenario(const QCommandLineParser& parser, const C
 ScenarioInputs ScenarioOptions::inputs(const QCommandLineParser& parser, const ScenarioPlan& plan,
                                        const QString& soilName) {
     const CaseSpec& c = plan.emitterCase;
-    if (!c.layers.empty())
-        fail("--save keeps a soil of one layer, not the layers of --layer");
     if (plan.shape == EmitterGeometry::Shape::Line)
         fail("--save keeps the scenario of one emitter, not of a line source (--line)");
     ScenarioInputs in;
     in.soilName = soilName;
     in.soil = c.soil;
+    in.layers = c.layers;
     in.flowRate = c.flowRate;
     in.buried = c.placement == EmitterGeometry::Placement::Buried;
     in.emitterDepth = plan.emitterDepth / 100;

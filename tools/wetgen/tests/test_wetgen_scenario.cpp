@@ -325,9 +325,6 @@ void TestWetgenScenario::badScenarioRefusedBeforeComputing_data() {
     QTest::newRow("document of a flow beyond the program's")
         << loam + "--flow 60 --save %D/x.ombrix"
         << "--flow needs a number from 0.1 to 50, not 60";
-    QTest::newRow("document of layers")
-        << loam + "--layer Sand@0.2 --save %D/x.ombrix"
-        << "--save keeps a soil of one layer, not the layers of --layer";
     QTest::newRow("document of a line source")
         << loam + "--line --save %D/x.ombrix"
         << "--save keeps the scenario of one emitter, not of a line source (--line)";
