@@ -19,14 +19,15 @@ QString SoilComputation::soilName() const {
     return m_addition ? m_addition->soil().name : QString();
 }
 
+QString SoilComputation::busyText() const {
+    return QStringLiteral("The soil '%1' is being computed: wait until it is stored, or cancel it.")
+        .arg(soilName());
+}
+
 void SoilComputation::start(const OwnSoilsStore& store, const SoilRecord& soil,
                             std::optional<qint64> replacing) {
     if (m_addition)
-        throw std::runtime_error(
-            QStringLiteral(
-                "The soil '%1' is being computed: wait until it is stored, or cancel it.")
-                .arg(soilName())
-                .toStdString());
+        throw std::runtime_error(busyText().toStdString());
     store.requireAcceptable(soil, replacing);
     m_addition = std::make_unique<OwnSoilAddition>(store, soil,
                                                    OwnSoilAddition::layoutFor(store.bundled()),
