@@ -96,7 +96,10 @@ void copyRows(sqlite3* connection, const QString& fromSchema, const QString& tab
                  values.join(QLatin1Char(',')), quotedIdentifier(fromSchema),
                  quotedIdentifier(numberColumn(table))),
         what);
-    insert.bind(1, to).bind(2, from).bind(3, name).run();
+    insert.bind(1, to).bind(2, from);
+    if (values.contains(QStringLiteral("?3")))
+        insert.bind(3, name);
+    insert.run();
 }
 
 } // namespace
