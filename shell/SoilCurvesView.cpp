@@ -1,12 +1,14 @@
 #include "shell/SoilCurvesView.h"
 
+#include "physics/Conductivity.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
 
 namespace {
 constexpr int Samples = 121; // 20 a decade over the six decades of suction
-constexpr int LeftMargin = 58, RightMargin = 12, TopMargin = 10, Gap = 44, BottomMargin = 40;
+constexpr int LeftMargin = 58, RightMargin = 20, TopMargin = 10, Gap = 44, BottomMargin = 40;
 
 QString powerOfTen(int exponent) {
     if (exponent >= -1 && exponent <= 3)
@@ -43,7 +45,8 @@ void SoilCurvesView::showSoil(const std::optional<VanGenuchtenParameters>& param
     if (parameters) {
         m_curve = HydraulicCurves::sample(*parameters, Samples);
         m_thetaTop = std::max(0.1, std::ceil(parameters->thetaS * 10.0 - 1e-9) / 10.0);
-        m_topDecade = int(std::ceil(logOf(m_curve.front().conductivity) - 1e-9));
+        m_topDecade =
+            int(std::ceil(logOf(Conductivity::cmPerDayFromCmPerHour(parameters->Ks)) - 1e-9));
     }
     update();
 }
