@@ -29,9 +29,9 @@ void SoilComputation::start(const OwnSoilsStore& store, const SoilRecord& soil,
     if (m_addition)
         throw std::runtime_error(busyText().toStdString());
     store.requireAcceptable(soil, replacing);
-    m_addition = std::make_unique<OwnSoilAddition>(store, soil,
-                                                   OwnSoilAddition::layoutFor(store.bundled()),
-                                                   OwnSoilAddition::allCores(), replacing);
+    m_addition =
+        std::make_unique<OwnSoilAddition>(store, soil, OwnSoilAddition::layoutFor(store.bundled()),
+                                          OwnSoilAddition::allCores(), replacing);
     m_addition->start();
     m_stopping = false;
     if (!m_follow) {

@@ -30,6 +30,8 @@ SoilCurvesView::SoilCurvesView(QWidget* parent) : QWidget(parent) {
     setAccessibleName(QStringLiteral("Retention and conductivity curves"));
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
+    // Its width stays as the fields beside it change, so the dialog does not jump.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
 }
 
 QSize SoilCurvesView::sizeHint() const {
@@ -109,9 +111,9 @@ void SoilCurvesView::drawSuctionAxis(QPainter& painter, const QRectF& plot, bool
                          text);
     }
     if (labelled)
-        painter.drawText(
-            QRectF(plot.left(), plot.bottom() + 4 + metrics.height(), plot.width(), metrics.height()),
-            Qt::AlignHCenter, QStringLiteral("Suction |h| (cm), log scale"));
+        painter.drawText(QRectF(plot.left(), plot.bottom() + 4 + metrics.height(), plot.width(),
+                                metrics.height()),
+                         Qt::AlignHCenter, QStringLiteral("Suction |h| (cm), log scale"));
 }
 
 // The title of a vertical axis, written upwards beside it.
@@ -119,9 +121,9 @@ static void drawVerticalTitle(QPainter& painter, const QRectF& plot, const QStri
     painter.save();
     painter.translate(painter.fontMetrics().height() * 0.2, plot.center().y());
     painter.rotate(-90);
-    painter.drawText(QRectF(-plot.height() / 2 - 20, 0, plot.height() + 40,
-                            painter.fontMetrics().height()),
-                     Qt::AlignHCenter | Qt::AlignTop, title);
+    painter.drawText(
+        QRectF(-plot.height() / 2 - 20, 0, plot.height() + 40, painter.fontMetrics().height()),
+        Qt::AlignHCenter | Qt::AlignTop, title);
     painter.restore();
 }
 
@@ -132,8 +134,9 @@ void SoilCurvesView::drawRetentionAxis(QPainter& painter, const QRectF& plot) co
         const double y = thetaY(plot, step / 10.0);
         painter.drawLine(QPointF(plot.left() - 4, y), QPointF(plot.left(), y));
         if (steps <= 6 || step % 2 == 0)
-            painter.drawText(QRectF(0, y - metrics.height() / 2.0, plot.left() - 6, metrics.height()),
-                             Qt::AlignRight | Qt::AlignVCenter, QString::number(step / 10.0));
+            painter.drawText(
+                QRectF(0, y - metrics.height() / 2.0, plot.left() - 6, metrics.height()),
+                Qt::AlignRight | Qt::AlignVCenter, QString::number(step / 10.0));
     }
     drawVerticalTitle(painter, plot, QStringLiteral("θ (cm³/cm³)"));
 }
@@ -144,8 +147,9 @@ void SoilCurvesView::drawConductivityAxis(QPainter& painter, const QRectF& plot)
         const double y = conductivityY(plot, std::pow(10.0, exponent));
         painter.drawLine(QPointF(plot.left() - 4, y), QPointF(plot.left(), y));
         if ((m_topDecade - exponent) % 2 == 0)
-            painter.drawText(QRectF(0, y - metrics.height() / 2.0, plot.left() - 6, metrics.height()),
-                             Qt::AlignRight | Qt::AlignVCenter, powerOfTen(exponent));
+            painter.drawText(
+                QRectF(0, y - metrics.height() / 2.0, plot.left() - 6, metrics.height()),
+                Qt::AlignRight | Qt::AlignVCenter, powerOfTen(exponent));
     }
     drawVerticalTitle(painter, plot, QStringLiteral("K (cm/day), log scale"));
 }

@@ -11,10 +11,10 @@
 #include "shell/ElidedTextTips.h"
 #include "shell/GuardedStep.h"
 #include "shell/OwnSoilsNotices.h"
-#include "shell/SoilLayerRows.h"
-#include "shell/basGlobals.h"
 #include "shell/SoilComputation.h"
+#include "shell/SoilLayerRows.h"
 #include "shell/SoilNamePrompt.h"
+#include "shell/basGlobals.h"
 #include "shell/frmNewSoil.h"
 #include "soils/OwnSoilsStore.h"
 #include "soils/SoilFile.h"
@@ -94,8 +94,7 @@ frmSoilDes::frmSoilDes(QWidget* parent)
 void frmSoilDes::createOwnSoilsMenu() {
     cmdOwnSoils = new QPushButton(QStringLiteral("&Own Soils"), this);
     cmdOwnSoils->setObjectName(QStringLiteral("cmdOwnSoils"));
-    cmdOwnSoils->setToolTip(
-        QStringLiteral("Edit, duplicate, export or import a soil of your own"));
+    cmdOwnSoils->setToolTip(QStringLiteral("Edit, duplicate, export or import a soil of your own"));
     cmdOwnSoils->setAutoDefault(false);
     setTwipsGeometry(cmdOwnSoils, 3240, 3720, 1935, 375);
     mnuOwnSoils = new QMenu(cmdOwnSoils);
@@ -265,13 +264,13 @@ void frmSoilDes::mnuDuplicateSoil_Click() {
     QString copy;
     const bool done = runGuarded(this, [this, &name, &copy] {
         OwnSoilsStore store = OwnSoilsStore::ofProgram();
-        SoilNamePrompt::runWithName(
-            this, QStringLiteral("Duplicate Soil"),
-            QStringLiteral("Name of the copy of '%1':").arg(name), name + QStringLiteral(" copy"),
-            [&store, &name, &copy](const QString& newName) {
-                store.duplicate(name, newName);
-                copy = newName;
-            });
+        SoilNamePrompt::runWithName(this, QStringLiteral("Duplicate Soil"),
+                                    QStringLiteral("Name of the copy of '%1':").arg(name),
+                                    name + QStringLiteral(" copy"),
+                                    [&store, &name, &copy](const QString& newName) {
+                                        store.duplicate(name, newName);
+                                        copy = newName;
+                                    });
     });
     if (!done || copy.isEmpty())
         return;
@@ -290,7 +289,8 @@ void frmSoilDes::mnuExportSoil_Click() {
         return;
     runGuarded(this, [this, &name, &file] {
         OwnSoilsStore::ofProgram().exportSoil(name, file);
-        showUserMessage(this, QStringLiteral("The soil '%1' was exported to '%2'.").arg(name, file));
+        showUserMessage(this,
+                        QStringLiteral("The soil '%1' was exported to '%2'.").arg(name, file));
     });
 }
 
@@ -312,11 +312,10 @@ void frmSoilDes::mnuImportSoil_Click() {
         try {
             take(offered);
         } catch (const RefusedName& refused) {
-            SoilNamePrompt::runWithName(
-                this, QStringLiteral("Import Soil"),
-                QString::fromUtf8(refused.what()) +
-                    QStringLiteral("\nName of the imported soil:"),
-                offered, take);
+            SoilNamePrompt::runWithName(this, QStringLiteral("Import Soil"),
+                                        QString::fromUtf8(refused.what()) +
+                                            QStringLiteral("\nName of the imported soil:"),
+                                        offered, take);
         }
     });
     if (!done || imported.isEmpty())

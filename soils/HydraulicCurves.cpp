@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-std::vector<HydraulicCurves::Point> HydraulicCurves::sample(const VanGenuchtenParameters& parameters,
-                                                            int count) {
+std::vector<HydraulicCurves::Point>
+HydraulicCurves::sample(const VanGenuchtenParameters& parameters, int count) {
     const VanGenuchtenMualem model(parameters);
     const int points = std::max(2, count);
     const double low = std::log10(LowestSuction), high = std::log10(HighestSuction);

@@ -5,13 +5,14 @@
 #include <vector>
 
 // The retention curve θ(h) and the conductivity curve K(h) of a soil's van Genuchten-Mualem
-// parameters (the functions the solver uses), sampled at suctions |h| evenly spaced on a
+// parameters (van Genuchten 1980, Mualem 1976: the functions the solver uses, see
+// physics/VanGenuchtenMualem), sampled at suctions |h| evenly spaced on a
 // logarithmic scale from 0.1 cm (near saturation) to 100 000 cm (far drier than the permanent
 // wilting point, about 15 000 cm).
 namespace HydraulicCurves {
 
-constexpr double LowestSuction = 0.1;     // cm
-constexpr double HighestSuction = 1.0e5;  // cm
+constexpr double LowestSuction = 0.1;    // cm
+constexpr double HighestSuction = 1.0e5; // cm
 
 struct Point {
     double suction = 0;      // |h|, cm

@@ -17,8 +17,8 @@
 // last time) on a pool of threads with the bundled database's solver settings, and stores it
 // when every case has passed its mass-balance check: as a new soil, or in place of an own soil
 // it recomputes, whose number it keeps and whose old rows stay until the new ones are stored.
-// A stop, a failed case or a refused store leaves the database as it was. The program runs it on a thread of its own and follows its
-// progress; the command line does the same.
+// A stop, a failed case or a refused store leaves the database as it was. The program runs it on a
+// thread of its own and follows its progress; the command line does the same.
 class OwnSoilAddition {
 public:
     enum class Outcome { Running, Stored, Stopped, Failed };

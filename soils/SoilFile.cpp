@@ -14,7 +14,8 @@ namespace {
 const QString Table = QStringLiteral("SoilFile");
 
 [[noreturn]] void refuse(const QString& path, const QString& problem) {
-    throw std::runtime_error(QStringLiteral("The soil file '%1' %2.").arg(path, problem).toStdString());
+    throw std::runtime_error(
+        QStringLiteral("The soil file '%1' %2.").arg(path, problem).toStdString());
 }
 
 QString what(const QString& path) {
@@ -61,11 +62,13 @@ void requireEveryRow(sqlite3* connection, const QString& schema, const OwnSoil& 
     const qint64 expected = qint64(bundled.flowRates.size() * bundled.times.size());
     for (const QString& table : BundledDatabase::dataTables()) {
         const QString from = quotedIdentifier(schema) + QLatin1Char('.') + quotedIdentifier(table);
-        const qint64 all = count(connection, QStringLiteral("SELECT count(*) FROM %1").arg(from), path);
-        const qint64 own = count(
-            connection,
-            QStringLiteral("SELECT count(*) FROM %1 WHERE SoilType = %2").arg(from).arg(soil.number),
-            path);
+        const qint64 all =
+            count(connection, QStringLiteral("SELECT count(*) FROM %1").arg(from), path);
+        const qint64 own = count(connection,
+                                 QStringLiteral("SELECT count(*) FROM %1 WHERE SoilType = %2")
+                                     .arg(from)
+                                     .arg(soil.number),
+                                 path);
         if (all != expected || own != expected)
             refuse(path, QStringLiteral("is damaged (its table %1 has %2 rows of the soil's %3)")
                              .arg(table)
@@ -110,7 +113,8 @@ OwnSoil SoilFile::checkAttached(sqlite3* connection, const QString& schema, cons
             refuse(path, verdict.problem);
         const std::vector<OwnSoil> soils = OwnSoilsTables::soilsOf(connection, schema, path);
         if (soils.size() != 1)
-            refuse(path, QStringLiteral("is damaged (it holds %1 soils, not one)").arg(soils.size()));
+            refuse(path,
+                   QStringLiteral("is damaged (it holds %1 soils, not one)").arg(soils.size()));
         requireEveryRow(connection, schema, soils.front(), path, bundled);
         return soils.front();
     } catch (const NumberedError& error) {
@@ -124,9 +128,9 @@ void SoilFile::mark(sqlite3* connection, const QString& path) {
               QStringLiteral("CREATE TABLE main.%1 (Key TEXT PRIMARY KEY, Value TEXT NOT NULL)")
                   .arg(Table),
               context);
-    SqliteStatement row(connection,
-                        QStringLiteral("INSERT INTO main.%1 (Key, Value) VALUES (?1, ?2)").arg(Table),
-                        context);
+    SqliteStatement row(
+        connection, QStringLiteral("INSERT INTO main.%1 (Key, Value) VALUES (?1, ?2)").arg(Table),
+        context);
     row.bind(1, QStringLiteral("Format")).bind(2, formatName()).run();
     SqliteStatement version(
         connection, QStringLiteral("INSERT INTO main.%1 (Key, Value) VALUES (?1, ?2)").arg(Table),

@@ -15,9 +15,9 @@ struct sqlite3;
 namespace SoilFile {
 
 constexpr int Version = 1;
-QString suffix();       // ".ombrix-soil"
-QString filterText();   // for a file dialog: "Soil files (*.ombrix-soil)"
-QString formatName();   // "Ombrix soil"
+QString suffix();     // ".ombrix-soil"
+QString filterText(); // for a file dialog: "Soil files (*.ombrix-soil)"
+QString formatName(); // "Ombrix soil"
 
 // The soil of the file at `path`, once the file is found sound (checkAttached).
 OwnSoil read(const QString& path, const BundledDatabase& bundled);

@@ -126,11 +126,13 @@ private slots:
         QCOMPARE(rowsOf(bundled->ownPath(), 1001), rowsOf(fresh.path(), 1001));
         QCOMPARE(rowsOf(bundled->ownPath(), 1002), orchard);
         // Another soil's name is not taken over; a removed soil is not brought back.
-        QVERIFY(failure([&] { store->replace(1001, syntheticBuild(ownLoam("Orchard"), layout())); })
-                    .contains("that of an own soil"));
+        QVERIFY(failure([&] {
+                    store->replace(1001, syntheticBuild(ownLoam("Orchard"), layout()));
+                }).contains("that of an own soil"));
         store->remove("Orchard");
-        QVERIFY(failure([&] { store->replace(1002, syntheticBuild(ownLoam("Orchard"), layout())); })
-                    .contains("no longer"));
+        QVERIFY(failure([&] {
+                    store->replace(1002, syntheticBuild(ownLoam("Orchard"), layout()));
+                }).contains("no longer"));
     }
 
     void duplicatesUnderANewName() {
@@ -142,7 +144,8 @@ private slots:
         QVERIFY(!rowsOf(bundled->ownPath(), 1003).isEmpty());
         const QByteArray before = readAll(bundled->ownPath());
         for (const char* taken : {"ORCHARD", "Loam", "7", ""})
-            QVERIFY_THROWS_EXCEPTION(RefusedName, store->duplicate("Field 7", QString::fromLatin1(taken)));
+            QVERIFY_THROWS_EXCEPTION(RefusedName,
+                                     store->duplicate("Field 7", QString::fromLatin1(taken)));
         QCOMPARE(readAll(bundled->ownPath()), before);
     }
 
@@ -221,8 +224,9 @@ private slots:
         writeAll(file, "an older note");
         store->exportSoil("Orchard", file);
         QCOMPARE(SoilFile::read(file, store->bundled()).record.name, QString("Orchard"));
-        QVERIFY(failure([&] { store->exportSoil("Orchard", bundled->folder()); })
-                    .contains("cannot be written"));
+        QVERIFY(failure([&] {
+                    store->exportSoil("Orchard", bundled->folder());
+                }).contains("cannot be written"));
         QVERIFY(failure([&] { store->exportSoil("Nowhere", file); }).contains("'Nowhere'"));
     }
 };

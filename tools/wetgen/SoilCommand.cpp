@@ -178,7 +178,8 @@ int remove(const QCommandLineParser& parser, OwnSoilsStore store) {
     return 0;
 }
 
-QString requiredValue(const QCommandLineParser& parser, const QString& option, const QString& what) {
+QString requiredValue(const QCommandLineParser& parser, const QString& option,
+                      const QString& what) {
     if (!parser.isSet(option))
         throw UsageError(("give " + what + " with --" + option).toStdString());
     return parser.value(option);
@@ -206,15 +207,15 @@ int exportSoil(const QCommandLineParser& parser, const OwnSoilsStore& store) {
 // The soil file's soil under its own name, or the one --name gives.
 int importSoil(const QCommandLineParser& parser, OwnSoilsStore store) {
     const QString file = requiredValue(parser, "file", "the soil file to read");
-    const QString name =
-        parser.isSet("name") ? parser.value("name") : SoilFile::read(file, store.bundled()).record.name;
+    const QString name = parser.isSet("name") ? parser.value("name")
+                                              : SoilFile::read(file, store.bundled()).record.name;
     qint64 number = 0;
     try {
         number = store.importSoil(file, name);
     } catch (const RefusedName& refused) {
-        throw std::runtime_error(
-            (QString::fromUtf8(refused.what()) + " Give the imported soil another name with --name.")
-                .toStdString());
+        throw std::runtime_error((QString::fromUtf8(refused.what()) +
+                                  " Give the imported soil another name with --name.")
+                                     .toStdString());
     }
     QTextStream(stderr) << QString("ombrix-wetgen: imported '%1' from %2 as soil %3 in %4\n")
                                .arg(name, file)

@@ -219,10 +219,10 @@ private slots:
                            "--layer", "Sand@0.4", "--layer", "Clay@0.2"}
             << "layer 3 (Clay): its top at 0.2 m is not below the top of the layer above it";
         QTest::newRow("no name") << QStringList{"add", "--like", "Loam"} << "--name";
-        QTest::newRow("no action") << QStringList{}
-                                   << "soil add, list, remove, duplicate, export or import";
-        QTest::newRow("export without a file") << QStringList{"export", "--name", "x"}
-                                               << "give the soil file to write with --file";
+        QTest::newRow("no action")
+            << QStringList{} << "soil add, list, remove, duplicate, export or import";
+        QTest::newRow("export without a file")
+            << QStringList{"export", "--name", "x"} << "give the soil file to write with --file";
         QTest::newRow("an unknown action") << QStringList{"rename"} << "soil add";
     }
     void refusesBadRequests() {
