@@ -1,9 +1,6 @@
 #include "shell/SoilCurvesView.h"
 
-#include "physics/Conductivity.h"
-
 #include <QPainter>
-#include <QPainterPath>
 #include <cmath>
 
 namespace {
@@ -22,6 +19,17 @@ QString powerOfTen(int exponent) {
 
 double logOf(double value) {
     return std::log10(value);
+}
+
+// The title of a vertical axis, written upwards beside it.
+void drawVerticalTitle(QPainter& painter, const QRectF& plot, const QString& title) {
+    painter.save();
+    painter.translate(painter.fontMetrics().height() * 0.2, plot.center().y());
+    painter.rotate(-90);
+    painter.drawText(
+        QRectF(-plot.height() / 2 - 20, 0, plot.height() + 40, painter.fontMetrics().height()),
+        Qt::AlignHCenter | Qt::AlignTop, title);
+    painter.restore();
 }
 } // namespace
 
@@ -48,7 +56,7 @@ void SoilCurvesView::showSoil(const std::optional<VanGenuchtenParameters>& param
         m_curve = HydraulicCurves::sample(*parameters, Samples);
         m_thetaTop = std::max(0.1, std::ceil(parameters->thetaS * 10.0 - 1e-9) / 10.0);
         m_topDecade =
-            int(std::ceil(logOf(Conductivity::cmPerDayFromCmPerHour(parameters->Ks)) - 1e-9));
+            int(std::ceil(logOf(HydraulicCurves::saturatedConductivity(*parameters)) - 1e-9));
     }
     update();
 }
@@ -114,17 +122,6 @@ void SoilCurvesView::drawSuctionAxis(QPainter& painter, const QRectF& plot, bool
         painter.drawText(QRectF(plot.left(), plot.bottom() + 4 + metrics.height(), plot.width(),
                                 metrics.height()),
                          Qt::AlignHCenter, QStringLiteral("Suction |h| (cm), log scale"));
-}
-
-// The title of a vertical axis, written upwards beside it.
-static void drawVerticalTitle(QPainter& painter, const QRectF& plot, const QString& title) {
-    painter.save();
-    painter.translate(painter.fontMetrics().height() * 0.2, plot.center().y());
-    painter.rotate(-90);
-    painter.drawText(
-        QRectF(-plot.height() / 2 - 20, 0, plot.height() + 40, painter.fontMetrics().height()),
-        Qt::AlignHCenter | Qt::AlignTop, title);
-    painter.restore();
 }
 
 void SoilCurvesView::drawRetentionAxis(QPainter& painter, const QRectF& plot) const {

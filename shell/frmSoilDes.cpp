@@ -19,6 +19,7 @@
 #include "soils/OwnSoilsStore.h"
 #include "soils/SoilFile.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>

@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+double HydraulicCurves::saturatedConductivity(const VanGenuchtenParameters& parameters) {
+    return Conductivity::cmPerDayFromCmPerHour(parameters.Ks);
+}
+
 std::vector<HydraulicCurves::Point>
 HydraulicCurves::sample(const VanGenuchtenParameters& parameters, int count) {
     const VanGenuchtenMualem model(parameters);

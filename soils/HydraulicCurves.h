@@ -20,6 +20,9 @@ struct Point {
     double conductivity = 0; // cm/day
 };
 
+// Ks in cm/day, the unit of the conductivity curve.
+double saturatedConductivity(const VanGenuchtenParameters& parameters);
+
 // `count` points (at least 2), from the lowest suction to the highest.
 std::vector<Point> sample(const VanGenuchtenParameters& parameters, int count);
 
