@@ -572,6 +572,39 @@ private slots:
         QVERIFY(!after.sameAs(before)); // the solver's rows, not the synthetic ones
     }
 
+    // A layered soil opens in the editor with its profile: Layers ticked, its layers listed.
+    void editsALayeredSoilWithItsProfile() {
+        startProgram();
+        OwnSoilsStore store = OwnSoilsStore::ofProgram();
+        SoilRecord layered = ownLoam("Loam over sand");
+        layered.surfaceSoil = "Loam";
+        layered.layers = {{"Sand", store.bundled().soil("Sand")->parameters, 30.0}};
+        store.add(syntheticBuild(layered, OwnSoilAddition::layoutFor(store.bundled())));
+        frmMain* window = openWindow();
+        bool ticked = false;
+        int layers = 0;
+        QString surface, below, top;
+        whenModal<QWidget>([&](QWidget* picker) {
+            selectRow(picker, "Loam over sand");
+            whenModal<frmNewSoil>([&](frmNewSoil* dialog) {
+                ticked = child<QGroupBox>(dialog, "fraLayers")->isChecked();
+                layers = child<SoilProfileEditor>(dialog, "ctlProfile")->layerCount();
+                surface = child<QComboBox>(dialog, "cmbLayerSoil1")->currentText();
+                below = child<QComboBox>(dialog, "cmbLayerSoil2")->currentText();
+                top = child<QLineEdit>(dialog, "txtLayerTop2")->text();
+                click(dialog, "cmdClose");
+            });
+            trigger(picker, "mnuEditSoil");
+            QTest::keyClick(picker, Qt::Key_Escape);
+        });
+        QCOMPARE(window->SelectSoilType(), QString());
+        QVERIFY(ticked);
+        QCOMPARE(layers, 2);
+        QCOMPARE(surface, QString("Loam"));
+        QCOMPARE(below, QString("Sand"));
+        QCOMPARE(top, QString("0.3"));
+    }
+
     // Duplicate, Export and Import from the picker: a taken name is told and asked again; the
     // imported soil carries the exported one's rows.
     void duplicatesExportsAndImportsThroughThePicker() {
