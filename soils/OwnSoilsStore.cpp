@@ -13,17 +13,12 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <cstring>
 #include <sqlite3.h>
-#include <QUuid>
 
 using namespace OwnSoilsTables;
 
 namespace {
-
-// A file beside the target, for a new database renamed into its place.
-QString besideName(const QString& target) {
-    return target + QStringLiteral(".new-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-}
 
 // The own soil of the number in the list; null when none has it.
 const OwnSoil* numbered(const std::vector<OwnSoil>& soils, qint64 number) {
@@ -58,11 +53,34 @@ void deleteEverySoil(sqlite3* connection, const QString& path) {
               context(path));
 }
 
-// The database of the connection copied whole, as it is, into the file (empty or new).
-void copyInto(sqlite3* connection, const QString& file, const QString& path) {
-    SqliteStatement copy(connection, QStringLiteral("VACUUM INTO ?1"),
-                         QStringLiteral("copying ") + context(path));
-    copy.bind(1, file).run();
+// The bytes of the main database of the connection.
+QByteArray serialized(sqlite3* connection, const QString& path) {
+    sqlite3_int64 size = 0;
+    unsigned char* data = sqlite3_serialize(connection, "main", &size, 0);
+    if (!data)
+        refuse(QStringLiteral("The soil of '%1' could not be copied in memory.").arg(path));
+    QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    sqlite3_free(data);
+    return bytes;
+}
+
+// A database in memory holding a copy of the bytes, to be changed and serialized again.
+SqliteHandle inMemory(const QByteArray& bytes, const QString& path) {
+    sqlite3* raw = nullptr;
+    const int opened = sqlite3_open(":memory:", &raw);
+    SqliteHandle connection(raw);
+    if (opened != SQLITE_OK)
+        raiseSqliteError(raw, opened, QStringLiteral("copying ") + context(path));
+    auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(sqlite3_uint64(bytes.size())));
+    if (!copy)
+        refuse(QStringLiteral("No memory to copy '%1'.").arg(path));
+    std::memcpy(copy, bytes.constData(), size_t(bytes.size()));
+    const int rc =
+        sqlite3_deserialize(raw, "main", copy, bytes.size(), bytes.size(),
+                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
+    if (rc != SQLITE_OK)
+        raiseSqliteError(raw, rc, QStringLiteral("copying ") + context(path));
+    return connection;
 }
 
 // The own-soils database cannot be written at the path: why.
@@ -260,43 +278,45 @@ void OwnSoilsStore::remove(const QString& name) {
 // and the copy marked as a soil file, then renamed over the file.
 void OwnSoilsStore::exportSoil(const QString& name, const QString& file) const {
     const OwnSoil exported = soil(name);
-    ReplacementFile target(file);
-    if (const QString problem = target.open(); !problem.isEmpty())
-        refuse(QStringLiteral("The soil file '%1' cannot be written: %2.").arg(file, problem));
-    copyInto(openOwn(m_path, m_bundled, false).get(), target.path(), m_path);
+    const SqliteHandle copy =
+        inMemory(serialized(openOwn(m_path, m_bundled, false).get(), m_path), file);
     {
-        const SqliteHandle copy =
-            openFile(target.path(), true, QStringLiteral("the soil file '%1'").arg(file));
-        {
-            WriteTransaction transaction(copy.get(), file);
-            for (const OwnSoil& other : soilsOf(copy.get(), QStringLiteral("main"), file))
-                if (other.number != exported.number)
-                    deleteSoil(copy.get(), other.number, file);
-            runSqlite(copy.get(), QStringLiteral("DROP TABLE IF EXISTS main.SoilNumbersUsed"),
-                      context(file));
-            SoilFile::mark(copy.get(), file);
-            transaction.commit();
-        }
-        runSqlite(copy.get(), QStringLiteral("VACUUM"), context(file));
+        WriteTransaction transaction(copy.get(), file);
+        for (const OwnSoil& other : soilsOf(copy.get(), QStringLiteral("main"), file))
+            if (other.number != exported.number)
+                deleteSoil(copy.get(), other.number, file);
+        runSqlite(copy.get(), QStringLiteral("DROP TABLE IF EXISTS main.SoilNumbersUsed"),
+                  context(file));
+        SoilFile::mark(copy.get(), file);
+        transaction.commit();
     }
-    if (const QString problem = target.commit(); !problem.isEmpty())
+    runSqlite(copy.get(), QStringLiteral("VACUUM"), context(file));
+    ReplacementFile target(file);
+    QString problem = target.open();
+    if (problem.isEmpty())
+        problem = target.write(serialized(copy.get(), file));
+    if (problem.isEmpty())
+        problem = target.commit();
+    if (!problem.isEmpty())
         refuse(QStringLiteral("The soil file '%1' cannot be written: %2.").arg(file, problem));
 }
 
 // An own-soils database without soils, laid out as the soil file: the first import makes it.
 void OwnSoilsStore::createEmptyFrom(const QString& file) {
-    const QString written = besideName(m_path);
-    copyInto(openFile(file, false, QStringLiteral("the soil file '%1'").arg(file)).get(), written,
-             file);
+    const SqliteHandle empty = inMemory(
+        serialized(openFile(file, false, QStringLiteral("the soil file '%1'").arg(file)).get(),
+                   file),
+        m_path);
     {
-        const SqliteHandle empty = openFile(written, true, context(m_path));
         WriteTransaction transaction(empty.get(), m_path);
         deleteEverySoil(empty.get(), m_path);
         runSqlite(empty.get(), QStringLiteral("DROP TABLE main.SoilFile"), context(m_path));
         transaction.commit();
     }
-    if (!QFile::rename(written, m_path))
-        QFile::remove(written); // another program created it in the meantime
+    bool taken = false; // another program created it in the meantime: it is used as it is
+    if (const QString problem = writeNewFile(m_path, serialized(empty.get(), m_path), taken);
+        !problem.isEmpty())
+        refuseWriting(m_path, problem);
 }
 
 qint64 OwnSoilsStore::importSoil(const QString& file, const QString& name) {
