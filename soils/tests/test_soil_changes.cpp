@@ -194,7 +194,7 @@ private slots:
         QTest::newRow("not a database") << "text"
                                         << "is not a soil file of Ombrix";
         QTest::newRow("pages overwritten") << "bytes"
-                                           << "is damaged (";
+                                           << "database disk image is malformed";
     }
     void refusesAnUnfitSoilFile() {
         QFETCH(QString, damage);
