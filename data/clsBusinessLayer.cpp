@@ -144,6 +144,14 @@ int clsBusinessLayer::SoilPosition(qint64 number) {
     return 0;
 }
 
+QString clsBusinessLayer::SoilName(qint64 number) {
+    AdoRecordset& soils = DataLayer().colDatasets.Item(QStringLiteral("Soil"));
+    for (soils.MoveFirst(); !soils.isEOF(); soils.MoveNext())
+        if (soils.value(QStringLiteral("SoilTypeNo")).toLongLong() == number)
+            return soils.value(QStringLiteral("Name")).toString();
+    return {};
+}
+
 QString clsBusinessLayer::ReturnDataForPrint(QWidget* window, QVector<QVector<QVariant>>& rows) {
     DataLayer().sfDatasetDelete(Simulation);
     QString status = DataLayer().sfDatasetLoad(Simulation, ExportSql(window), soilOf(window));

@@ -45,6 +45,8 @@ public:
     // 1, 2, 3...; 0 when "Soil" has no such soil.
     qint64 SoilNumberAt(int position);
     int SoilPosition(qint64 number);
+    // The name of the soil of that number in "Soil"; "" when it has none.
+    QString SoilName(qint64 number);
 
     // The data table for the window's emitter placement and water content, in brackets.
     static QString SimulationTable(const QWidget* window);

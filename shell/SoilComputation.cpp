@@ -19,16 +19,19 @@ QString SoilComputation::soilName() const {
     return m_addition ? m_addition->soil().name : QString();
 }
 
-void SoilComputation::start(const OwnSoilsStore& store, const SoilRecord& soil) {
+QString SoilComputation::busyText() const {
+    return QStringLiteral("The soil '%1' is being computed: wait until it is stored, or cancel it.")
+        .arg(soilName());
+}
+
+void SoilComputation::start(const OwnSoilsStore& store, const SoilRecord& soil,
+                            std::optional<qint64> replacing) {
     if (m_addition)
-        throw std::runtime_error(
-            QStringLiteral(
-                "The soil '%1' is being computed: wait until it is stored, or cancel it.")
-                .arg(soilName())
-                .toStdString());
-    store.requireAcceptable(soil);
-    m_addition = std::make_unique<OwnSoilAddition>(
-        store, soil, OwnSoilAddition::layoutFor(store.bundled()), OwnSoilAddition::allCores());
+        throw std::runtime_error(busyText().toStdString());
+    store.requireAcceptable(soil, replacing);
+    m_addition =
+        std::make_unique<OwnSoilAddition>(store, soil, OwnSoilAddition::layoutFor(store.bundled()),
+                                          OwnSoilAddition::allCores(), replacing);
     m_addition->start();
     m_stopping = false;
     if (!m_follow) {
@@ -87,10 +90,11 @@ void SoilComputation::follow() {
     m_follow->stop();
     const QString soil = m_addition->soil().name;
     const QString failure = m_addition->failure();
+    const std::optional<qint64> replaced = m_addition->replacing();
     m_addition->wait();
     m_addition.reset();
     if (outcome == OwnSoilAddition::Outcome::Stored)
-        OwnSoilsNotices::instance().announceChange();
+        OwnSoilsNotices::instance().announceChange(replaced);
     emit ended(outcome, soil, failure);
 }
 

@@ -20,10 +20,13 @@ public:
 
     bool isRunning() const { return bool(m_addition); }
     QString soilName() const;
-    // Computes the soil into the store on all cores. Throws std::runtime_error when a soil is
-    // computing already, when the soil or its name is refused, or when the bundled database's
-    // lists make no cases.
-    void start(const OwnSoilsStore& store, const SoilRecord& soil);
+    // Why another soil cannot be computed while this one is.
+    QString busyText() const;
+    // Computes the soil into the store on all cores: a new soil, or in place of the own soil
+    // numbered `replacing`. Throws std::runtime_error when a soil is computing already, when
+    // the soil or its name is refused, or when the bundled database's lists make no cases.
+    void start(const OwnSoilsStore& store, const SoilRecord& soil,
+               std::optional<qint64> replacing = std::nullopt);
     // Asks the computation to stop; it ends, storing nothing, within a time step.
     void cancel();
     bool isStopping() const { return m_stopping; }

@@ -95,6 +95,8 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent) {
     connect(tmrMain, &QTimer::timeout, this, &frmMain::tmrMain_Timer);
     connect(&OwnSoilsNotices::instance(), &OwnSoilsNotices::soilsChanged, this,
             &frmMain::refreshSoils);
+    connect(&OwnSoilsNotices::instance(), &OwnSoilsNotices::soilRecomputed, this,
+            &frmMain::redrawRecomputedSoil);
     setTwipsGeometry(this, 0, 0, DesignWidth, DesignHeight);
     dockStatusBar();
 }
@@ -353,6 +355,18 @@ void frmMain::refreshSoils() {
     runGuarded(this, [this] {
         ignoreStatus(queryLayer()->ReloadSoils());
         showFirstSoilIfGone();
+    });
+}
+
+// The window's own soil was recomputed: its graph would show the old rows, so the window takes
+// the soil's name as it is now and draws the new rows.
+void frmMain::redrawRecomputedSoil(qint64 number) {
+    if (m_unloaded || WindowControls::tag(lblSoilDes).toLongLong() != number)
+        return;
+    runGuarded(this, [this, number] {
+        if (const QString name = queryLayer()->SoilName(number); !name.isEmpty())
+            lblSoilDes->setText(name);
+        ignoreStatus(queryLayer()->ShowGraph(this));
     });
 }
 

@@ -79,6 +79,7 @@ private:
     // The query layer's ShowGraph, and the emitter's notice of the case drawn.
     [[nodiscard]] QString drawCase();
     void refreshSoils();
+    void redrawRecomputedSoil(qint64 number);
     bool showFirstSoilIfGone();
     bool leaveARemovedSoil();
     void dockStatusBar();

@@ -5,6 +5,7 @@
 #include "resources/ResourceTable.h"
 #include "shell/NumberField.h"
 #include "shell/SoilComputation.h"
+#include "shell/SoilCurvesView.h"
 #include "shell/SoilProfileEditor.h"
 #include "soils/OwnSoilRules.h"
 #include "soils/OwnSoilsFile.h"
@@ -57,7 +58,11 @@ QString layersClassification(const SoilProfileEditor::Checked& profile) {
 frmNewSoil::frmNewSoil(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmNewSoil"));
     setWindowTitle(QStringLiteral("New Soil"));
-    auto* layout = new QVBoxLayout(this);
+    auto* columns = new QHBoxLayout(this);
+    auto* layout = new QVBoxLayout;
+    columns->addLayout(layout, 1);
+    picCurves = new SoilCurvesView(this);
+    columns->addWidget(picCurves);
     layout->addWidget(createDescription());
     layout->addWidget(createParameters());
     layout->addWidget(createLayers());
@@ -100,6 +105,7 @@ frmNewSoil::frmNewSoil(QWidget* parent) : QDialog(parent) {
     connect(cmdCancel, &QPushButton::clicked, this, &frmNewSoil::cmdCancel_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmNewSoil::reject);
     createChecks();
+    showCurves();
 }
 
 frmNewSoil::~frmNewSoil() {
@@ -181,6 +187,8 @@ QWidget* frmNewSoil::createParameters() {
         grid->addWidget(field, 2, i);
         txtParameters.append(field);
     }
+    for (QLineEdit* field : std::as_const(txtParameters))
+        connect(field, &QLineEdit::textChanged, this, &frmNewSoil::showCurves);
     connect(cmdUseSoil, &QPushButton::clicked, this, &frmNewSoil::cmdUseSoil_Click);
     return frame;
 }
@@ -283,6 +291,51 @@ void frmNewSoil::showTextureClass() {
     cmdUseClass->setEnabled(!texture.isEmpty() && m_bundled.soil(texture));
 }
 
+// The curves of the parameters as typed, when all five are valid whole values and make a
+// soil; of a layered soil, those of its surface soil. None otherwise.
+void frmNewSoil::showCurves() {
+    if (isLayered()) {
+        const SoilRecord surface = ctlProfile->checked().surface;
+        picCurves->showSoil(surface.name.isEmpty() ? std::nullopt
+                                                   : std::optional(surface.parameters));
+        return;
+    }
+    std::vector<double> values;
+    for (const QLineEdit* field : std::as_const(txtParameters)) {
+        const NumberField* number = m_numbers.value(field);
+        if (!number || !number->problem().isEmpty())
+            return picCurves->showSoil(std::nullopt);
+        values.push_back(*number->value());
+    }
+    const VanGenuchtenParameters parameters = OwnSoilRules::parameters(values);
+    picCurves->showSoil(OwnSoilRules::parametersProblem(parameters).isEmpty()
+                            ? std::optional(parameters)
+                            : std::nullopt);
+}
+
+void frmNewSoil::Edit(const OwnSoil& soil) {
+    setObjectName(QStringLiteral("frmEditSoil"));
+    setWindowTitle(QStringLiteral("Edit Soil"));
+    m_edited = soil.number;
+    const SoilRecord& record = soil.record;
+    txtName->setText(record.name);
+    txtTexture->setText(record.texture);
+    txtClassification->setText(record.classification);
+    txtClay->setText(NumberField::text(record.clayPercent));
+    fillFrom(record);
+    if (!record.layers.empty()) {
+        QList<SoilProfileEditor::Layer> layers{{record.surfaceSoil, 0}};
+        for (const SoilLayer& layer : record.layers)
+            layers.append({layer.name, layer.top / 100.0});
+        ctlProfile->setLayers(layers);
+        fraLayers->setChecked(true);
+    }
+    lblProgress->setText(
+        QStringLiteral("Compute runs every case of the soil again; its rows are replaced once "
+                       "all have passed their water-balance check, and windows that show it "
+                       "draw it anew."));
+}
+
 void frmNewSoil::fillFrom(const SoilRecord& soil) {
     const std::vector<double> values = OwnSoilRules::parameterValues(soil.parameters);
     for (int i = 0; i < txtParameters.size(); ++i)
@@ -322,6 +375,7 @@ void frmNewSoil::showLayered() {
 // The texture and the clay of the surface soil go where none are typed, and replace those of
 // the surface soil chosen before.
 void frmNewSoil::surfaceChanged() {
+    showCurves();
     if (!isLayered())
         return;
     const SoilRecord surface = ctlProfile->checked().surface;
@@ -446,7 +500,8 @@ void frmNewSoil::cmdCompute_Click() {
     if (!soil)
         return;
     try {
-        SoilComputation::instance().start(OwnSoilsStore(OwnSoilsFile::path(), m_bundled), *soil);
+        SoilComputation::instance().start(OwnSoilsStore(OwnSoilsFile::path(), m_bundled), *soil,
+                                          m_edited);
     } catch (const std::exception& error) {
         refuse(this, txtName, QString::fromUtf8(error.what()));
         return;

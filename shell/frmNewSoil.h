@@ -18,6 +18,7 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class SoilCurvesView;
 
 // The dialog for one of the user's own soils: its name and descriptive texts, its sand, silt
 // and clay contents, and its hydraulic parameters, which may start from a bundled soil's or
@@ -30,7 +31,11 @@ class QPushButton;
 // while one goes on, it shows that one. What is typed stays as
 // typed: a field is checked whole when it is left (the dialog's check line tells what is
 // wrong) and at "Compute", where a message names the first field that is wrong and its range,
-// and values that are valid but unusual for a soil ask whether to go on.
+// and values that are valid but unusual for a soil ask whether to go on. Beside the fields, the
+// soil's retention and conductivity curves follow the parameters as typed, once all five are
+// valid. Opened to edit an own soil (Edit), it shows that soil's values, and Compute
+// recomputes it in place: the soil keeps its number, and its old rows stay until the new
+// ones are stored.
 class frmNewSoil : public QDialog {
     Q_OBJECT
 public:
@@ -39,6 +44,9 @@ public:
 
     // Reads the bundled soils to start from. Failures of the database propagate.
     void Load();
+    // Makes the dialog the editor of the own soil: its values (a layered soil's profile too)
+    // filled in, Compute replacing it.
+    void Edit(const OwnSoil& soil);
     // The stored soil's name, once the dialog was accepted.
     QString storedSoil() const { return m_stored; }
 
@@ -76,6 +84,7 @@ private:
     void enableInputs(bool enabled);
     void stopShowing();
     std::optional<double> number(const QLineEdit* field) const;
+    void showCurves();
 
     // One field's whole-value check: "" when it is fine, else the message naming it.
     struct FieldCheck {
@@ -85,8 +94,9 @@ private:
 
     BundledDatabase m_bundled;
     QString m_stored;
-    bool m_showing = false;     // whether this dialog shows the computation
-    QList<FieldCheck> m_checks; // every field, in the order they are checked
+    std::optional<qint64> m_edited; // the number of the own soil edited
+    bool m_showing = false;         // whether this dialog shows the computation
+    QList<FieldCheck> m_checks;     // every field, in the order they are checked
     QMap<const QLineEdit*, NumberField*> m_numbers;
 
     QString m_filledTexture, m_filledClay; // as the layers' surface soil filled them in
@@ -106,6 +116,7 @@ private:
     QComboBox* cmbBundled = nullptr;
     QPushButton* cmdUseSoil = nullptr;
     QList<QLineEdit*> txtParameters; // θr, θs, α, n, Ks
+    SoilCurvesView* picCurves = nullptr;
     QLabel* lblCheck = nullptr;
     QProgressBar* prgCompute = nullptr;
     QLabel* lblProgress = nullptr;

@@ -11,14 +11,20 @@
 #include "shell/ElidedTextTips.h"
 #include "shell/GuardedStep.h"
 #include "shell/OwnSoilsNotices.h"
+#include "shell/SoilComputation.h"
 #include "shell/SoilLayerRows.h"
+#include "shell/SoilNamePrompt.h"
 #include "shell/basGlobals.h"
 #include "shell/frmNewSoil.h"
 #include "soils/OwnSoilsStore.h"
+#include "soils/SoilFile.h"
 
+#include <QDir>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QTreeWidget>
@@ -72,15 +78,52 @@ frmSoilDes::frmSoilDes(QWidget* parent)
     cmdRemoveSoil->setAutoDefault(false);
     cmdRemoveSoil->setEnabled(false);
     setTwipsGeometry(cmdRemoveSoil, 3240, 3300, 1935, 375);
-    m_controls = {lvSoil, frame1, label1, cmdReturn, cmdNewSoil, cmdRemoveSoil};
+    createOwnSoilsMenu();
+    m_controls = {lvSoil, frame1, label1, cmdReturn, cmdNewSoil, cmdRemoveSoil, cmdOwnSoils};
     resize(twipsToPixels(MinWidth), twipsToPixels(MinHeight));
     connect(cmdReturn, &QPushButton::clicked, this, &frmSoilDes::cmdReturn_Click);
     connect(lvSoil, &QTreeWidget::itemDoubleClicked, this, &frmSoilDes::lvSoil_DblClick);
     connect(cmdNewSoil, &QPushButton::clicked, this, &frmSoilDes::cmdNewSoil_Click);
     connect(cmdRemoveSoil, &QPushButton::clicked, this, &frmSoilDes::cmdRemoveSoil_Click);
-    connect(lvSoil, &QTreeWidget::currentItemChanged, this, &frmSoilDes::enableRemoval);
+    connect(lvSoil, &QTreeWidget::currentItemChanged, this, &frmSoilDes::enableOwnSoilCommands);
     connect(&OwnSoilsNotices::instance(), &OwnSoilsNotices::soilsChanged, this,
             [this] { runGuarded(this, [this] { refill(); }); });
+}
+
+// The commands on own soils beyond new and remove: on a menu button below them, and, with
+// those two, on the list's context menu.
+void frmSoilDes::createOwnSoilsMenu() {
+    cmdOwnSoils = new QPushButton(QStringLiteral("&Own Soils"), this);
+    cmdOwnSoils->setObjectName(QStringLiteral("cmdOwnSoils"));
+    cmdOwnSoils->setToolTip(QStringLiteral("Edit, duplicate, export or import a soil of your own"));
+    cmdOwnSoils->setAutoDefault(false);
+    setTwipsGeometry(cmdOwnSoils, 3240, 3720, 1935, 375);
+    mnuOwnSoils = new QMenu(cmdOwnSoils);
+    mnuOwnSoils->setObjectName(QStringLiteral("mnuOwnSoils"));
+    const auto add = [this](const char* name, const char* caption, void (frmSoilDes::*slot)()) {
+        QAction* action = mnuOwnSoils->addAction(QString::fromUtf8(caption));
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    m_selectedSoilActions = {
+        add("mnuEditSoil", "&Edit Soil...", &frmSoilDes::mnuEditSoil_Click),
+        add("mnuDuplicateSoil", "&Duplicate Soil...", &frmSoilDes::mnuDuplicateSoil_Click),
+        add("mnuExportSoil", "E&xport Soil...", &frmSoilDes::mnuExportSoil_Click)};
+    mnuOwnSoils->addSeparator();
+    add("mnuImportSoil", "&Import Soil...", &frmSoilDes::mnuImportSoil_Click);
+    cmdOwnSoils->setMenu(mnuOwnSoils);
+    lvSoil->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(lvSoil, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QMenu menu(this);
+        menu.addAction(QStringLiteral("&New Soil..."), this, &frmSoilDes::cmdNewSoil_Click);
+        menu.addActions(m_selectedSoilActions);
+        menu.addAction(QStringLiteral("&Remove Soil"), this, &frmSoilDes::cmdRemoveSoil_Click)
+            ->setEnabled(cmdRemoveSoil->isEnabled());
+        menu.addSeparator();
+        menu.addActions(mnuOwnSoils->actions().mid(m_selectedSoilActions.size() + 1));
+        menu.exec(lvSoil->viewport()->mapToGlobal(at));
+    });
 }
 
 clsBusinessLayer* frmSoilDes::queryLayer() {
@@ -131,12 +174,19 @@ void frmSoilDes::readOwnSoils() {
     } catch (const std::exception&) {
         m_ownSoils.clear();
     }
-    enableRemoval();
+    enableOwnSoilCommands();
 }
 
-void frmSoilDes::enableRemoval() {
+QString frmSoilDes::selectedOwnSoil() const {
     const QTreeWidgetItem* row = lvSoil->currentItem();
-    cmdRemoveSoil->setEnabled(row && m_ownSoils.contains(row->text(0)));
+    return row && m_ownSoils.contains(row->text(0)) ? row->text(0) : QString();
+}
+
+void frmSoilDes::enableOwnSoilCommands() {
+    const bool own = !selectedOwnSoil().isEmpty();
+    cmdRemoveSoil->setEnabled(own);
+    for (QAction* action : m_selectedSoilActions)
+        action->setEnabled(own);
 }
 
 // The list read again after the soils changed (here, or by a computation that went on in the
@@ -166,10 +216,9 @@ void frmSoilDes::cmdNewSoil_Click() {
 }
 
 void frmSoilDes::cmdRemoveSoil_Click() {
-    const QTreeWidgetItem* row = lvSoil->currentItem();
-    if (!row || !m_ownSoils.contains(row->text(0)))
+    const QString name = selectedOwnSoil();
+    if (name.isEmpty())
         return;
-    const QString name = row->text(0);
     const UserMessage question{this,
                                QString::fromLatin1(ApplicationTitle),
                                QStringLiteral("Remove the soil '%1' and its wetting patterns? A "
@@ -187,6 +236,93 @@ void frmSoilDes::cmdRemoveSoil_Click() {
         return;
     }
     OwnSoilsNotices::instance().announceChange();
+}
+
+// The selected own soil in the new-soil dialog, its values filled in: Compute recomputes it
+// under its number, and every window that shows it draws it anew.
+void frmSoilDes::mnuEditSoil_Click() {
+    const QString name = selectedOwnSoil();
+    if (name.isEmpty())
+        return;
+    if (SoilComputation::instance().isRunning()) {
+        showFailureMessage(this, SoilComputation::instance().busyText());
+        return;
+    }
+    frmNewSoil dialog(this);
+    if (runGuarded(this,
+                   [&dialog, &name] {
+                       dialog.Load();
+                       dialog.Edit(OwnSoilsStore::ofProgram().soil(name));
+                   }) &&
+        dialog.exec() == QDialog::Accepted)
+        selectSoil(dialog.storedSoil());
+}
+
+void frmSoilDes::mnuDuplicateSoil_Click() {
+    const QString name = selectedOwnSoil();
+    if (name.isEmpty())
+        return;
+    QString copy;
+    const bool done = runGuarded(this, [this, &name, &copy] {
+        OwnSoilsStore store = OwnSoilsStore::ofProgram();
+        SoilNamePrompt::runWithName(this, QStringLiteral("Duplicate Soil"),
+                                    QStringLiteral("Name of the copy of '%1':").arg(name),
+                                    name + QStringLiteral(" copy"),
+                                    [&store, &name, &copy](const QString& newName) {
+                                        store.duplicate(name, newName);
+                                        copy = newName;
+                                    });
+    });
+    if (!done || copy.isEmpty())
+        return;
+    OwnSoilsNotices::instance().announceChange();
+    selectSoil(copy);
+}
+
+void frmSoilDes::mnuExportSoil_Click() {
+    const QString name = selectedOwnSoil();
+    if (name.isEmpty())
+        return;
+    const QString file = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Export Soil"),
+        QDir(QDir::homePath()).filePath(name + SoilFile::suffix()), SoilFile::filterText());
+    if (file.isEmpty())
+        return;
+    runGuarded(this, [this, &name, &file] {
+        OwnSoilsStore::ofProgram().exportSoil(name, file);
+        showUserMessage(this,
+                        QStringLiteral("The soil '%1' was exported to '%2'.").arg(name, file));
+    });
+}
+
+// A soil file's soil stored among the own soils; a name that is taken (or that the rules
+// refuse) asks for another.
+void frmSoilDes::mnuImportSoil_Click() {
+    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Import Soil"),
+                                                      QDir::homePath(), SoilFile::filterText());
+    if (file.isEmpty())
+        return;
+    QString imported;
+    const bool done = runGuarded(this, [this, &file, &imported] {
+        OwnSoilsStore store = OwnSoilsStore::ofProgram();
+        const QString offered = SoilFile::read(file, store.bundled()).record.name;
+        const auto take = [&store, &file, &imported](const QString& name) {
+            store.importSoil(file, name);
+            imported = name;
+        };
+        try {
+            take(offered);
+        } catch (const RefusedName& refused) {
+            SoilNamePrompt::runWithName(this, QStringLiteral("Import Soil"),
+                                        QString::fromUtf8(refused.what()) +
+                                            QStringLiteral("\nName of the imported soil:"),
+                                        offered, take);
+        }
+    });
+    if (!done || imported.isEmpty())
+        return;
+    OwnSoilsNotices::instance().announceChange();
+    selectSoil(imported);
 }
 
 QList<double> frmSoilDes::columnFractions() const {

@@ -5,7 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+class QAction;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -16,8 +18,10 @@ class clsBusinessLayer;
 // saves the list's column proportions and the window's size for the next picker. Closed any
 // other way (Esc, the window manager) it reports no choice. "New Soil..." computes one of
 // the user's own soils and lists it, selected; "Remove Soil" removes the selected own soil.
-// Both tell every window that the soils have changed. A layered own soil's row has a line for
-// each of its layers under it (SoilLayerRows).
+// "Own Soils" (a menu, and the list's context menu) edits the selected own soil (new
+// parameters, recomputed under its number), duplicates it under a new name, exports it to a
+// soil file, or imports a soil from one. Each tells every window that the soils have changed.
+// A layered own soil's row has a line for each of its layers under it (SoilLayerRows).
 class frmSoilDes : public QDialog {
     Q_OBJECT
 public:
@@ -41,11 +45,17 @@ private:
     void lvSoil_DblClick(QTreeWidgetItem* row);
     void cmdNewSoil_Click();
     void cmdRemoveSoil_Click();
+    void mnuEditSoil_Click();
+    void mnuDuplicateSoil_Click();
+    void mnuExportSoil_Click();
+    void mnuImportSoil_Click();
+    void createOwnSoilsMenu();
+    QString selectedOwnSoil() const; // "" when the selected row is no own soil
     void refill();
     void selectSoil(const QString& name);
     void showSelected(QTreeWidgetItem* row);
     void readOwnSoils();
-    void enableRemoval();
+    void enableOwnSoilCommands();
     void setColumnFractions(const QList<double>& fractions);
     void applyResize();
     QList<double> columnFractions() const; // each column's width / the list's width
@@ -60,5 +70,8 @@ private:
     QPushButton* cmdReturn = nullptr;
     QPushButton* cmdNewSoil = nullptr;
     QPushButton* cmdRemoveSoil = nullptr;
+    QPushButton* cmdOwnSoils = nullptr;
+    QMenu* mnuOwnSoils = nullptr;
+    QList<QAction*> m_selectedSoilActions; // those that act on the selected own soil
     QStringList m_ownSoils; // the names of the user's own soils, which may be removed
 };

@@ -5,9 +5,9 @@
 #include <stdexcept>
 
 OwnSoilAddition::OwnSoilAddition(OwnSoilsStore store, SoilRecord soil, DatabaseLayout layout,
-                                 int threads)
+                                 int threads, std::optional<qint64> replacing)
     : m_store(std::move(store)), m_soil(std::move(soil)), m_plan(planFor(m_soil, layout)),
-      m_threads(std::max(1, threads)), m_cases(int(m_plan.cases().size())),
+      m_threads(std::max(1, threads)), m_replacing(replacing), m_cases(int(m_plan.cases().size())),
       m_estimate(costsOf(m_plan), m_threads) {
     m_plan.settings = settingsFor(m_store.bundled());
 }
@@ -88,11 +88,13 @@ void OwnSoilAddition::run() {
     observer.advanced = [this](double hours) { m_hoursDone = m_hoursDone + hours; };
     observer.cancelled = [this] { return m_stop.load(); };
     try {
-        m_store.requireAcceptable(m_soil);
+        m_store.requireAcceptable(m_soil, m_replacing);
         const BuildResult computed = DatabaseBuild::run(m_plan, m_threads, observer);
         if (m_stop)
             throw BuildCancelled();
-        m_number = m_store.add(computed);
+        if (m_replacing)
+            m_store.replace(*m_replacing, computed);
+        m_number = m_replacing ? *m_replacing : m_store.add(computed);
         m_outcome = Outcome::Stored;
     } catch (const BuildCancelled&) {
         m_outcome = Outcome::Stopped;

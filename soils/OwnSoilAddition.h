@@ -15,9 +15,10 @@
 // Adds one soil to the own-soils database: computes every case of it that the bundled
 // database lists (both placements, the three initial moistures, each flow rate, hours 1 to the
 // last time) on a pool of threads with the bundled database's solver settings, and stores it
-// when every case has passed its mass-balance check. A stop, a failed case or a refused store
-// leaves the database as it was. The program runs it on a thread of its own and follows its
-// progress; the command line does the same.
+// when every case has passed its mass-balance check: as a new soil, or in place of an own soil
+// it recomputes, whose number it keeps and whose old rows stay until the new ones are stored.
+// A stop, a failed case or a refused store leaves the database as it was. The program runs it on a
+// thread of its own and follows its progress; the command line does the same.
 class OwnSoilAddition {
 public:
     enum class Outcome { Running, Stored, Stopped, Failed };
@@ -28,7 +29,9 @@ public:
         std::optional<double> secondsLeft; // once a case has been measured (TimeLeftEstimate)
     };
 
-    OwnSoilAddition(OwnSoilsStore store, SoilRecord soil, DatabaseLayout layout, int threads);
+    // `replacing`: the number of the own soil the computed one takes the place of.
+    OwnSoilAddition(OwnSoilsStore store, SoilRecord soil, DatabaseLayout layout, int threads,
+                    std::optional<qint64> replacing = std::nullopt);
     // Stops a computation still running and waits for its thread.
     ~OwnSoilAddition();
     OwnSoilAddition(const OwnSoilAddition&) = delete;
@@ -56,6 +59,7 @@ public:
     Progress progress() const;
     QString failure() const;                   // what went wrong, once the outcome is Failed
     qint64 number() const { return m_number; } // the stored soil's, once Stored
+    std::optional<qint64> replacing() const { return m_replacing; }
     const SoilRecord& soil() const { return m_soil; }
 
 private:
@@ -70,6 +74,7 @@ private:
     SoilRecord m_soil;
     BuildPlan m_plan;
     int m_threads;
+    std::optional<qint64> m_replacing;
     int m_cases;
     std::chrono::steady_clock::time_point m_started;
     std::atomic<Outcome> m_outcome = Outcome::Running;

@@ -127,7 +127,11 @@ QString OwnSoilRules::problem(const SoilRecord& soil) {
             return text;
     if (!clayLimit().admits(soil.clayPercent))
         return clayLimit().message();
-    if (const QString surface = AcceptedRanges::soilProblem(soil.parameters); !surface.isEmpty())
+    if (const QString surface = parametersProblem(soil.parameters); !surface.isEmpty())
         return surface;
     return layersProblem(soil.layers);
+}
+
+QString OwnSoilRules::parametersProblem(const VanGenuchtenParameters& parameters) {
+    return AcceptedRanges::soilProblem(parameters);
 }

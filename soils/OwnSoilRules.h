@@ -31,6 +31,8 @@ VanGenuchtenParameters parameters(const std::vector<double>& values);
 // The first rule the soil breaks, naming the field; "" when it keeps them all. Whether its
 // name is free is the store's to say.
 [[nodiscard]] QString problem(const SoilRecord& soil);
+// The first range the hydraulic parameters leave, naming it; "" when they keep them all.
+[[nodiscard]] QString parametersProblem(const VanGenuchtenParameters& parameters);
 // The rules of the texts, one at a time, as the soil keeps them (the new-soil dialog checks
 // its fields with them): the name, which a soil must have, its texture and its
 // classification, which may be empty. "" when the text keeps them.

@@ -3,143 +3,85 @@
 #include "frontdb/DatabaseBuild.h"
 #include "frontdb/DatabaseWriter.h"
 #include "frontdb/InterruptCleanup.h"
-#include "physics/Conductivity.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/ReplacementFile.h"
-#include "platform/database/DatabaseFile.h"
-#include "platform/database/DatabaseFormat.h"
 #include "soils/OwnSoilRules.h"
-#include "soils/OwnSoilsCheck.h"
 #include "soils/OwnSoilsFile.h"
+#include "soils/OwnSoilsTables.h"
+#include "soils/SoilFile.h"
 #include "soils/SqliteStatement.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
-#include <optional>
+#include <cstring>
 #include <sqlite3.h>
-#include <stdexcept>
+
+using namespace OwnSoilsTables;
 
 namespace {
 
-constexpr int BusyMilliseconds = 10000; // another program writing the file: wait this long
-
-[[noreturn]] void refuse(const QString& message) {
-    throw std::runtime_error(message.toStdString());
+// The own soil of the number in the list; null when none has it.
+const OwnSoil* numbered(const std::vector<OwnSoil>& soils, qint64 number) {
+    for (const OwnSoil& soil : soils)
+        if (soil.number == number)
+            return &soil;
+    return nullptr;
 }
 
-QString context(const QString& path) {
-    return QStringLiteral("the own soils database '%1'").arg(path);
+const OwnSoil* named(const std::vector<OwnSoil>& soils, const QString& name) {
+    for (const OwnSoil& soil : soils)
+        if (OwnSoilRules::nameKey(soil.record.name) == OwnSoilRules::nameKey(name))
+            return &soil;
+    return nullptr;
 }
 
-// The own-soils database, opened for reading or writing after the checks that keep a foreign
-// or damaged file untouched.
-SqliteHandle openOwn(const QString& path, const BundledDatabase& bundled, bool writable) {
-    if (databaseFormat(path) != DatabaseFormat::SQLite)
-        refuse(QStringLiteral("The own soils database '%1' is not an SQLite database; it was "
-                              "left as it is.")
-                   .arg(path));
-    OwnSoilsFile::rollBackInterruptedWrite(path);
+void requireFreeName(const QString& name, const BundledDatabase& bundled,
+                     const std::vector<OwnSoil>& own, std::optional<qint64> except = {}) {
+    try {
+        requireFree(name, bundled, own, except);
+    } catch (const std::runtime_error& error) {
+        throw RefusedName(error.what());
+    }
+}
+
+// Every soil's rows deleted from the database on the connection, the numbers of removed soils
+// forgotten.
+void deleteEverySoil(sqlite3* connection, const QString& path) {
+    for (const OwnSoil& soil : soilsOf(connection, QStringLiteral("main"), path))
+        deleteSoil(connection, soil.number, path);
+    runSqlite(connection, QStringLiteral("DROP TABLE IF EXISTS main.SoilNumbersUsed"),
+              context(path));
+}
+
+// The bytes of the main database of the connection.
+QByteArray serialized(sqlite3* connection, const QString& path) {
+    sqlite3_int64 size = 0;
+    unsigned char* data = sqlite3_serialize(connection, "main", &size, 0);
+    if (!data)
+        refuse(QStringLiteral("The soil of '%1' could not be copied in memory.").arg(path));
+    QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    sqlite3_free(data);
+    return bytes;
+}
+
+// A database in memory holding a copy of the bytes, to be changed and serialized again.
+SqliteHandle inMemory(const QByteArray& bytes, const QString& path) {
     sqlite3* raw = nullptr;
-    const int rc =
-        sqlite3_open_v2(path.toUtf8().constData(), &raw,
-                        writable ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY, nullptr);
+    const int opened = sqlite3_open(":memory:", &raw);
     SqliteHandle connection(raw);
+    if (opened != SQLITE_OK)
+        raiseSqliteError(raw, opened, QStringLiteral("copying ") + context(path));
+    auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(sqlite3_uint64(bytes.size())));
+    if (!copy)
+        refuse(QStringLiteral("No memory to copy '%1'.").arg(path));
+    std::memcpy(copy, bytes.constData(), size_t(bytes.size()));
+    const int rc =
+        sqlite3_deserialize(raw, "main", copy, bytes.size(), bytes.size(),
+                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
     if (rc != SQLITE_OK)
-        raiseSqliteError(raw, rc, QStringLiteral("opening ") + context(path));
-    sqlite3_busy_timeout(raw, BusyMilliseconds);
-    const OwnSoilsVerdict verdict = OwnSoilsVerdict::check(raw, QStringLiteral("main"), bundled);
-    if (!verdict.usable())
-        refuse(QStringLiteral("The own soils database '%1' %2; it was left as it is.")
-                   .arg(path, verdict.problem));
+        raiseSqliteError(raw, rc, QStringLiteral("copying ") + context(path));
     return connection;
 }
-
-bool hasLayers(sqlite3* connection, const QString& schema, const QString& path) {
-    return !tableColumns(connection, schema, QStringLiteral("SoilLayers"), context(path)).isEmpty();
-}
-
-// The layers of the layered soils, from the top down, each given to its soil: the first
-// names the soil of the surface layer, whose parameters are the soil's own.
-void readLayers(sqlite3* connection, const QString& path, std::vector<OwnSoil>& soils) {
-    if (!hasLayers(connection, QStringLiteral("main"), path))
-        return;
-    SqliteStatement rows(
-        connection,
-        QStringLiteral("SELECT SoilTypeNo, Name, TopM, ThetaR, ThetaS, AlphaPerCm, "
-                       "N, KsCmPerDay, Layer FROM main.SoilLayers ORDER BY SoilTypeNo, "
-                       "Layer"),
-        QStringLiteral("listing ") + context(path));
-    while (rows.next()) {
-        const auto value = [&](int column) { return rows.value(column).toDouble(); };
-        const SoilLayer layer{
-            rows.value(1).toString(),
-            {value(3), value(4), value(5), value(6), Conductivity::cmPerHourFromCmPerDay(value(7))},
-            value(2) * 100.0};
-        for (OwnSoil& soil : soils) {
-            if (soil.number != rows.value(0).toLongLong())
-                continue;
-            if (rows.value(8).toInt() == 1)
-                soil.record.surfaceSoil = layer.name;
-            else
-                soil.record.layers.push_back(layer);
-        }
-    }
-}
-
-std::vector<OwnSoil> soilsOf(sqlite3* connection, const QString& path) {
-    SqliteStatement rows(connection,
-                         QStringLiteral("SELECT * FROM main.SoilTypeData ORDER BY SoilTypeNo"),
-                         QStringLiteral("listing ") + context(path));
-    const QStringList names = tableColumns(connection, QStringLiteral("main"),
-                                           QStringLiteral("SoilTypeData"), context(path));
-    const int number = int(names.indexOf(QStringLiteral("SoilTypeNo")));
-    std::vector<OwnSoil> soils;
-    while (rows.next())
-        soils.push_back(
-            {rows.value(number).toLongLong(), BundledDatabase::soilRecord(rows, names)});
-    readLayers(connection, path, soils);
-    return soils;
-}
-
-void requireFree(const QString& name, const BundledDatabase& bundled,
-                 const std::vector<OwnSoil>& own) {
-    for (const SoilRecord& soil : bundled.soils)
-        if (OwnSoilRules::nameKey(soil.name) == OwnSoilRules::nameKey(name))
-            refuse(QStringLiteral("The name '%1' is that of a bundled soil.").arg(soil.name));
-    for (const OwnSoil& soil : own)
-        if (OwnSoilRules::nameKey(soil.record.name) == OwnSoilRules::nameKey(name))
-            refuse(QStringLiteral("The name '%1' is that of an own soil already.")
-                       .arg(soil.record.name));
-}
-
-// One write transaction: taken at once, so that two programs adding soils take turns; rolled
-// back unless committed. Once it holds the file, an interrupt waits for its end, so that it
-// leaves no journal to roll back.
-class WriteTransaction {
-public:
-    WriteTransaction(sqlite3* connection, const QString& path)
-        : m_connection(connection), m_context(context(path)) {
-        runSqlite(connection, QStringLiteral("BEGIN IMMEDIATE"), m_context);
-        m_held.emplace();
-    }
-    ~WriteTransaction() {
-        if (!m_committed)
-            sqlite3_exec(m_connection, "ROLLBACK", nullptr, nullptr, nullptr);
-    }
-    WriteTransaction(const WriteTransaction&) = delete;
-    WriteTransaction& operator=(const WriteTransaction&) = delete;
-    void commit() {
-        runSqlite(m_connection, QStringLiteral("COMMIT"), m_context);
-        m_committed = true;
-    }
-
-private:
-    sqlite3* m_connection;
-    QString m_context;
-    bool m_committed = false;
-    std::optional<InterruptCleanup::Deferral> m_held; // ends after the rollback
-};
 
 // The own-soils database cannot be written at the path: why.
 [[noreturn]] void refuseWriting(const QString& path, const QString& problem) {
@@ -169,80 +111,6 @@ void attachImage(sqlite3* connection, QByteArray& image, const QString& path) {
         raiseSqliteError(connection, rc, QStringLiteral("adding to ") + context(path));
 }
 
-// The numbers of removed soils are kept, so that a window or a note that still names one
-// never finds another soil under it.
-const QString NumbersUsed = QStringLiteral("SoilNumbersUsed");
-
-void keepNumberUsed(sqlite3* connection, qint64 number, const QString& path) {
-    runSqlite(connection,
-              QStringLiteral("CREATE TABLE IF NOT EXISTS main.%1 (Highest INTEGER NOT NULL)")
-                  .arg(NumbersUsed),
-              context(path));
-    SqliteStatement keep(
-        connection, QStringLiteral("INSERT INTO main.%1 (Highest) VALUES (?1)").arg(NumbersUsed),
-        QStringLiteral("removing from ") + context(path));
-    keep.bind(1, number).run();
-}
-
-qint64 nextNumber(sqlite3* connection, const std::vector<OwnSoil>& own, const QString& path) {
-    qint64 number = OwnSoilsFile::FirstSoilNumber;
-    for (const OwnSoil& soil : own)
-        number = std::max(number, soil.number + 1);
-    if (!tableColumns(connection, QStringLiteral("main"), NumbersUsed, context(path)).isEmpty())
-        for (const qint64 used : firstColumn<qint64>(
-                 connection, QStringLiteral("SELECT max(Highest) FROM main.%1").arg(NumbersUsed),
-                 context(path)))
-            number = std::max(number, used + 1);
-    return number;
-}
-
-// Copies a table's rows from the attached part into the database, every soil number
-// replaced by the given one and new row numbers given by the database.
-void copyRows(sqlite3* connection, const QString& table, qint64 number, const QString& path) {
-    const QStringList target = tableColumns(connection, QStringLiteral("main"), table, path);
-    const QStringList source = tableColumns(connection, QStringLiteral("part"), table, path);
-    QStringList columns, values;
-    for (const QString& column : target) {
-        if (!source.contains(column) || column == QLatin1String("ID"))
-            continue;
-        columns << quotedIdentifier(column);
-        const bool soilNumber =
-            column == QLatin1String("SoilTypeNo") || column == QLatin1String("SoilType");
-        values << (soilNumber ? QStringLiteral("?1") : quotedIdentifier(column));
-    }
-    if (columns.isEmpty())
-        return;
-    SqliteStatement insert(connection,
-                           QStringLiteral("INSERT INTO main.%1 (%2) SELECT %3 FROM part.%1")
-                               .arg(quotedIdentifier(table), columns.join(QLatin1Char(',')),
-                                    values.join(QLatin1Char(','))),
-                           QStringLiteral("adding to ") + context(path));
-    insert.bind(1, number).run();
-}
-
-void deleteSoil(sqlite3* connection, qint64 number, const QString& path) {
-    const QString what = QStringLiteral("removing from ") + context(path);
-    QStringList tables = BundledDatabase::dataTables();
-    for (const QString& logged : {QStringLiteral("CaseLog"), DatabaseLayout::deliveryTable})
-        if (!tableColumns(connection, QStringLiteral("main"), logged, what).isEmpty())
-            tables << logged;
-    for (const QString& table : tables) {
-        SqliteStatement rows(
-            connection,
-            QStringLiteral("DELETE FROM main.%1 WHERE SoilType = ?1").arg(quotedIdentifier(table)),
-            what);
-        rows.bind(1, number).run();
-    }
-    if (hasLayers(connection, QStringLiteral("main"), path)) {
-        SqliteStatement layers(
-            connection, QStringLiteral("DELETE FROM main.SoilLayers WHERE SoilTypeNo = ?1"), what);
-        layers.bind(1, number).run();
-    }
-    SqliteStatement soil(
-        connection, QStringLiteral("DELETE FROM main.SoilTypeData WHERE SoilTypeNo = ?1"), what);
-    soil.bind(1, number).run();
-}
-
 } // namespace
 
 OwnSoilsStore::OwnSoilsStore(QString ownPath, BundledDatabase bundled)
@@ -257,15 +125,31 @@ std::vector<OwnSoil> OwnSoilsStore::list() const {
     if (!QFileInfo(m_path).isFile())
         return {};
     const SqliteHandle connection = openOwn(m_path, m_bundled, false);
-    return soilsOf(connection.get(), m_path);
+    return soilsOf(connection.get(), QStringLiteral("main"), m_path);
 }
 
-void OwnSoilsStore::requireAcceptable(const SoilRecord& soil) const {
+OwnSoil OwnSoilsStore::soil(const QString& name) const {
+    const std::vector<OwnSoil> soils = list();
+    if (const OwnSoil* found = named(soils, name))
+        return *found;
+    refuse(QStringLiteral("No own soil in '%1' is named '%2'.").arg(m_path, name));
+}
+
+void OwnSoilsStore::requireFreeName(const QString& name) const {
+    if (const QString problem = OwnSoilRules::nameProblem(name); !problem.isEmpty())
+        throw RefusedName(problem.toStdString());
+    ::requireFreeName(name, m_bundled, list());
+}
+
+void OwnSoilsStore::requireAcceptable(const SoilRecord& soil,
+                                      std::optional<qint64> replacing) const {
+    if (const QString problem = OwnSoilRules::nameProblem(soil.name); !problem.isEmpty())
+        throw RefusedName(problem.toStdString());
     const QString problem = OwnSoilRules::problem(soil);
     if (!problem.isEmpty())
         refuse(problem);
     requireWritable(soil);
-    requireFree(soil.name, m_bundled, list());
+    ::requireFreeName(soil.name, m_bundled, list(), replacing);
 }
 
 // Before anything is computed: the soil must find a file it may be stored in, and room for
@@ -293,7 +177,14 @@ qint64 OwnSoilsStore::add(const BuildResult& computed) {
         if (created > 0)
             return created;
     }
-    return merge(computed);
+    return storeComputed(computed, std::nullopt);
+}
+
+void OwnSoilsStore::replace(qint64 number, const BuildResult& computed) {
+    if (computed.plan.soils.size() != 1)
+        refuse(QStringLiteral("An own soil is recomputed one at a time."));
+    requireAcceptable(computed.plan.soils.front(), number);
+    static_cast<void>(storeComputed(computed, number));
 }
 
 // A new database, which appears whole, unless another program created it in the meantime
@@ -313,29 +204,31 @@ qint64 OwnSoilsStore::create(const BuildResult& computed) {
     return taken ? 0 : first.firstSoilNumber;
 }
 
-qint64 OwnSoilsStore::merge(const BuildResult& computed) {
+// The computed soil's rows, written apart and brought in one transaction: under the next free
+// number, or in place of those of the soil it replaces.
+qint64 OwnSoilsStore::storeComputed(const BuildResult& computed, std::optional<qint64> replacing) {
     QByteArray image = DatabaseWriter::image(computed);
     const SqliteHandle own = openOwn(m_path, m_bundled, true);
     sqlite3* connection = own.get();
     attachImage(connection, image, m_path);
+    const QString name = computed.plan.soils.front().name;
     qint64 number = 0;
     {
         WriteTransaction transaction(connection, m_path);
-        const std::vector<OwnSoil> soils = soilsOf(connection, m_path);
-        requireFree(computed.plan.soils.front().name, m_bundled, soils);
-        number = nextNumber(connection, soils, m_path);
-        for (const QString& table :
-             BundledDatabase::soilTables() + QStringList{QStringLiteral("CaseLog")})
-            copyRows(connection, table, number, m_path);
-        // An own-soils database of an older version gains the table of the water delivered.
-        runSqlite(connection, DatabaseWriter::deliveryTable(QStringLiteral("main")),
-                  context(m_path));
-        copyRows(connection, DatabaseLayout::deliveryTable, number, m_path);
-        if (hasLayers(connection, QStringLiteral("part"), m_path)) {
-            runSqlite(connection, DatabaseWriter::layerTable(QStringLiteral("main")),
-                      context(m_path));
-            copyRows(connection, QStringLiteral("SoilLayers"), number, m_path);
+        const std::vector<OwnSoil> soils = soilsOf(connection, QStringLiteral("main"), m_path);
+        ::requireFreeName(name, m_bundled, soils, replacing);
+        if (replacing) {
+            if (!numbered(soils, *replacing))
+                refuse(QStringLiteral("The own soil %1 is no longer in '%2'; nothing was stored.")
+                           .arg(*replacing)
+                           .arg(m_path));
+            number = *replacing;
+            deleteSoil(connection, number, m_path);
+        } else {
+            number = nextNumber(connection, soils, m_path);
         }
+        copySoil(connection, QStringLiteral("part"), computed.firstSoilNumber, number, name,
+                 m_path);
         if (!tableColumns(connection, QStringLiteral("main"), QStringLiteral("Provenance"), m_path)
                  .isEmpty())
             runSqlite(connection,
@@ -348,18 +241,113 @@ qint64 OwnSoilsStore::merge(const BuildResult& computed) {
     return number;
 }
 
+qint64 OwnSoilsStore::duplicate(const QString& name, const QString& newName) {
+    if (!QFileInfo(m_path).isFile())
+        refuse(QStringLiteral("There is no own soils database '%1'.").arg(m_path));
+    if (const QString problem = OwnSoilRules::nameProblem(newName); !problem.isEmpty())
+        throw RefusedName(problem.toStdString());
+    const SqliteHandle own = openOwn(m_path, m_bundled, true);
+    WriteTransaction transaction(own.get(), m_path);
+    const std::vector<OwnSoil> soils = soilsOf(own.get(), QStringLiteral("main"), m_path);
+    const OwnSoil* original = named(soils, name);
+    if (!original)
+        refuse(QStringLiteral("No own soil in '%1' is named '%2'.").arg(m_path, name));
+    ::requireFreeName(newName, m_bundled, soils);
+    const qint64 number = nextNumber(own.get(), soils, m_path);
+    copySoil(own.get(), QStringLiteral("main"), original->number, number, newName.trimmed(),
+             m_path);
+    transaction.commit();
+    return number;
+}
+
 void OwnSoilsStore::remove(const QString& name) {
     if (!QFileInfo(m_path).isFile())
         refuse(QStringLiteral("There is no own soils database '%1'.").arg(m_path));
     const SqliteHandle own = openOwn(m_path, m_bundled, true);
     WriteTransaction transaction(own.get(), m_path);
-    for (const OwnSoil& soil : soilsOf(own.get(), m_path)) {
-        if (OwnSoilRules::nameKey(soil.record.name) == OwnSoilRules::nameKey(name)) {
-            deleteSoil(own.get(), soil.number, m_path);
-            keepNumberUsed(own.get(), soil.number, m_path);
-            transaction.commit();
-            return;
-        }
+    const std::vector<OwnSoil> soils = soilsOf(own.get(), QStringLiteral("main"), m_path);
+    const OwnSoil* soil = named(soils, name);
+    if (!soil)
+        refuse(QStringLiteral("No own soil in '%1' is named '%2'.").arg(m_path, name));
+    deleteSoil(own.get(), soil->number, m_path);
+    keepNumberUsed(own.get(), soil->number, m_path);
+    transaction.commit();
+}
+
+// The whole own-soils database copied beside the file, every other soil deleted from the copy
+// and the copy marked as a soil file, then renamed over the file.
+void OwnSoilsStore::exportSoil(const QString& name, const QString& file) const {
+    const OwnSoil exported = soil(name);
+    const SqliteHandle copy =
+        inMemory(serialized(openOwn(m_path, m_bundled, false).get(), m_path), file);
+    {
+        WriteTransaction transaction(copy.get(), file);
+        for (const OwnSoil& other : soilsOf(copy.get(), QStringLiteral("main"), file))
+            if (other.number != exported.number)
+                deleteSoil(copy.get(), other.number, file);
+        runSqlite(copy.get(), QStringLiteral("DROP TABLE IF EXISTS main.SoilNumbersUsed"),
+                  context(file));
+        SoilFile::mark(copy.get(), file);
+        transaction.commit();
     }
-    refuse(QStringLiteral("No own soil in '%1' is named '%2'.").arg(m_path, name));
+    runSqlite(copy.get(), QStringLiteral("VACUUM"), context(file));
+    ReplacementFile target(file);
+    QString problem = target.open();
+    if (problem.isEmpty())
+        problem = target.write(serialized(copy.get(), file));
+    if (problem.isEmpty())
+        problem = target.commit();
+    if (!problem.isEmpty())
+        refuse(QStringLiteral("The soil file '%1' cannot be written: %2.").arg(file, problem));
+}
+
+// An own-soils database without soils, laid out as the soil file: the first import makes it.
+void OwnSoilsStore::createEmptyFrom(const QString& file) {
+    const SqliteHandle empty = inMemory(
+        serialized(openFile(file, false, QStringLiteral("the soil file '%1'").arg(file)).get(),
+                   file),
+        m_path);
+    {
+        WriteTransaction transaction(empty.get(), m_path);
+        deleteEverySoil(empty.get(), m_path);
+        runSqlite(empty.get(), QStringLiteral("DROP TABLE main.SoilFile"), context(m_path));
+        transaction.commit();
+    }
+    bool taken = false; // another program created it in the meantime: it is used as it is
+    if (const QString problem = writeNewFile(m_path, serialized(empty.get(), m_path), taken);
+        !problem.isEmpty())
+        refuseWriting(m_path, problem);
+}
+
+qint64 OwnSoilsStore::importSoil(const QString& file, const QString& name) {
+    const OwnSoil offered = SoilFile::read(file, m_bundled);
+    SoilRecord renamed = offered.record;
+    renamed.name = name.trimmed();
+    try {
+        requireAcceptable(renamed);
+    } catch (const RefusedName&) {
+        throw;
+    } catch (const std::exception& error) {
+        refuse(QStringLiteral("The soil file '%1' was not imported: %2").arg(file, error.what()));
+    }
+    if (!QFileInfo::exists(m_path))
+        createEmptyFrom(file);
+    const SqliteHandle own = openOwn(m_path, m_bundled, true);
+    sqlite3* connection = own.get();
+    SqliteStatement attach(connection, QStringLiteral("ATTACH DATABASE ?1 AS part"),
+                           context(m_path));
+    attach.bind(1, file).run();
+    qint64 number = 0;
+    {
+        WriteTransaction transaction(connection, m_path);
+        const OwnSoil soil =
+            SoilFile::checkAttached(connection, QStringLiteral("part"), file, m_bundled);
+        const std::vector<OwnSoil> soils = soilsOf(connection, QStringLiteral("main"), m_path);
+        ::requireFreeName(renamed.name, m_bundled, soils);
+        number = nextNumber(connection, soils, m_path);
+        copySoil(connection, QStringLiteral("part"), soil.number, number, renamed.name, m_path);
+        transaction.commit();
+    }
+    runSqlite(connection, QStringLiteral("DETACH DATABASE part"), context(m_path));
+    return number;
 }

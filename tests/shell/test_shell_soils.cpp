@@ -1,7 +1,10 @@
 // The user's own soils in the program: a soil computed through the picker's "New Soil..."
 // dialog, listed, drawn and exported like a bundled soil and removed again; every field's
 // checks; a layered soil built from listed soils, its layers' checks and their lines in the
-// picker; Cancel and closing while the soil computes store nothing; an unfit own-soils
+// picker; an own soil edited (a window showing it drawn anew), duplicated, exported and
+// imported through the picker's Own Soils menu, a taken name asking for another; the
+// dialog's curves of the typed parameters; Cancel and closing while the soil computes store
+// nothing; an unfit own-soils
 // database is told once and the program goes on with the bundled soils.
 #include "data/SimulationControls.h"
 #include "data/WindowControls.h"
@@ -13,6 +16,7 @@
 #include "shell/ElidedTextTips.h"
 #include "shell/OwnSoilsNotices.h"
 #include "shell/SoilComputation.h"
+#include "shell/SoilCurvesView.h"
 #include "shell/SoilProfileEditor.h"
 #include "shell/basGlobals.h"
 #include "shell/basMDIMain.h"
@@ -21,6 +25,7 @@
 #include "shell/frmNewSoil.h"
 #include "soils/OwnSoilAddition.h"
 #include "soils/OwnSoilsStore.h"
+#include "soils/SoilFile.h"
 #include "tests/shell/ShellTestSupport.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/OwnSoils.h"
@@ -31,6 +36,7 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -107,6 +113,34 @@ QStringList rowsOf(QWidget* picker) {
 void selectRow(QWidget* picker, const QString& name) {
     auto* list = child<QTreeWidget>(picker, "lvSoil");
     list->setCurrentItem(list->findItems(name, Qt::MatchExactly).value(0));
+}
+
+void trigger(QWidget* window, const QString& action) {
+    child<QAction>(window, action)->trigger();
+}
+
+// Answers the next name prompt with the name (its question kept), then, while names remain,
+// the message that refuses it (its text kept) and the prompt again.
+void answerNamePrompts(QStringList names, QStringList* refusals, QStringList* prompts = nullptr) {
+    whenModal<QInputDialog>([names, refusals, prompts](QInputDialog* prompt) mutable {
+        if (prompts)
+            *prompts << prompt->labelText();
+        prompt->setTextValue(names.takeFirst());
+        if (!names.isEmpty())
+            whenModal<QMessageBox>([names, refusals, prompts](QMessageBox* box) {
+                *refusals << box->text();
+                box->accept();
+                answerNamePrompts(names, refusals, prompts);
+            });
+        prompt->accept();
+    });
+}
+
+void answerFileDialog(const QString& file) {
+    whenModal<QFileDialog>([file](QFileDialog* dialog) {
+        dialog->findChild<QLineEdit*>("fileNameEdit")->setText(file);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
 }
 
 // The graph's records, as drawn: their labels and sizes.
@@ -492,6 +526,190 @@ private slots:
         QCOMPARE(dialog.focusWidget()->objectName(), field);
         QVERIFY(!child<QPushButton>(&dialog, "cmdCancel")->isEnabled());
         QVERIFY(!QFile::exists(m_bundled->ownPath()));
+    }
+
+    // Edit recomputes the own soil under its number; a window that shows it draws the new
+    // rows at once, under the name as edited.
+    void editsAnOwnSoilAndItsWindowsDrawItAnew() {
+        startProgram();
+        addOwnSoil("Orchard");
+        frmMain* window = openWindow();
+        frmMain* other = openWindow();
+        chooseSoil(window, "Orchard");
+        QCOMPARE(window->UpdateGraph(), QString());
+        Drawing before;
+        before.add(window->graph());
+        QString title, name, n;
+        bool curves = false;
+        whenModal<QWidget>([&](QWidget* picker) {
+            selectRow(picker, "Orchard");
+            whenModal<frmNewSoil>([&](frmNewSoil* dialog) {
+                title = dialog->windowTitle();
+                name = child<QLineEdit>(dialog, "txtName")->text();
+                n = child<QLineEdit>(dialog, "txtN")->text();
+                curves = child<SoilCurvesView>(dialog, "picCurves")->hasCurves();
+                type(dialog, "txtName", "Orchard (limed)");
+                type(dialog, "txtN", "1.6");
+                click(dialog, "cmdCompute");
+            });
+            trigger(picker, "mnuEditSoil");
+            QTest::keyClick(picker, Qt::Key_Escape);
+        });
+        QCOMPARE(other->SelectSoilType(), QString());
+        QCOMPARE(title, QString("Edit Soil"));
+        QCOMPARE(name, QString("Orchard"));
+        QCOMPARE(n, QString("1.56"));
+        QVERIFY(curves);
+        const std::vector<OwnSoil> soils = OwnSoilsStore::ofProgram().list();
+        QCOMPARE(soils.size(), size_t(1));
+        QCOMPARE(soils.front().number, qint64(1001));
+        QCOMPARE(soils.front().record.parameters.n, 1.6);
+        QCOMPARE(soilLabel(window)->text(), QString("Orchard (limed)"));
+        QCOMPARE(window->graph()->SoilType(), QString("Orchard (limed)"));
+        Drawing after;
+        after.add(window->graph());
+        QCOMPARE(after.labels, before.labels);
+        QVERIFY(!after.sameAs(before)); // the solver's rows, not the synthetic ones
+    }
+
+    // A layered soil opens in the editor with its profile: Layers ticked, its layers listed.
+    void editsALayeredSoilWithItsProfile() {
+        startProgram();
+        OwnSoilsStore store = OwnSoilsStore::ofProgram();
+        SoilRecord layered = ownLoam("Loam over sand");
+        layered.surfaceSoil = "Loam";
+        layered.layers = {{"Sand", store.bundled().soil("Sand")->parameters, 30.0}};
+        store.add(syntheticBuild(layered, OwnSoilAddition::layoutFor(store.bundled())));
+        frmMain* window = openWindow();
+        bool ticked = false;
+        int layers = 0;
+        QString surface, below, top;
+        whenModal<QWidget>([&](QWidget* picker) {
+            selectRow(picker, "Loam over sand");
+            whenModal<frmNewSoil>([&](frmNewSoil* dialog) {
+                ticked = child<QGroupBox>(dialog, "fraLayers")->isChecked();
+                layers = child<SoilProfileEditor>(dialog, "ctlProfile")->layerCount();
+                surface = child<QComboBox>(dialog, "cmbLayerSoil1")->currentText();
+                below = child<QComboBox>(dialog, "cmbLayerSoil2")->currentText();
+                top = child<QLineEdit>(dialog, "txtLayerTop2")->text();
+                click(dialog, "cmdClose");
+            });
+            trigger(picker, "mnuEditSoil");
+            QTest::keyClick(picker, Qt::Key_Escape);
+        });
+        QCOMPARE(window->SelectSoilType(), QString());
+        QVERIFY(ticked);
+        QCOMPARE(layers, 2);
+        QCOMPARE(surface, QString("Loam"));
+        QCOMPARE(below, QString("Sand"));
+        QCOMPARE(top, QString("0.3"));
+    }
+
+    // Duplicate, Export and Import from the picker: a taken name is told and asked again; the
+    // imported soil carries the exported one's rows.
+    void duplicatesExportsAndImportsThroughThePicker() {
+        startProgram();
+        addOwnSoil("Orchard");
+        frmMain* window = openWindow();
+        const QString file = m_bundled->folder() + "/orchard" + SoilFile::suffix();
+        QStringList refusals, told, rows;
+        QStringList prompts;
+        whenModal<QWidget>([&](QWidget* picker) {
+            selectRow(picker, "Orchard");
+            answerNamePrompts({"orchard", "Orchard 2"}, &refusals);
+            trigger(picker, "mnuDuplicateSoil");
+            answerFileDialog(file);
+            whenModal<QMessageBox>([&told](QMessageBox* box) {
+                told << box->text();
+                box->accept();
+            });
+            trigger(picker, "mnuExportSoil");
+            answerFileDialog(file);
+            answerNamePrompts({"Sand", "Orchard (Anna)"}, &refusals, &prompts);
+            trigger(picker, "mnuImportSoil");
+            rows = rowsOf(picker);
+            click(picker, "cmdReturn");
+        });
+        QCOMPARE(window->SelectSoilType(), QString());
+        QCOMPARE(refusals, (QStringList{"The name 'Orchard' is that of an own soil already.",
+                                        "The name 'Sand' is that of a bundled soil."}));
+        QCOMPARE(prompts.size(), 2);
+        QCOMPARE(prompts.first(), QString("The name 'Orchard 2' is that of an own soil already.\n"
+                                          "Name of the imported soil:"));
+        // The copy is selected, and exported; its file's name is taken on import.
+        QCOMPARE(told,
+                 QStringList{QString("The soil 'Orchard 2' was exported to '%1'.").arg(file)});
+        QCOMPARE(rows.mid(12), (QStringList{"Orchard", "Orchard 2", "Orchard (Anna)"}));
+        QCOMPARE(soilLabel(window)->text(), QString("Orchard (Anna)"));
+        QCOMPARE(WindowControls::tag(soilLabel(window)), QString("1003"));
+        const Drawing imported = drawnCases(window);
+        chooseSoil(window, "Orchard");
+        QVERIFY(drawnCases(window).sameAs(imported));
+    }
+
+    // The curves follow the parameters as typed, and only valid whole values draw them: the
+    // retention curve from θs near saturation down towards θr, the conductivity from Ks down,
+    // where the plots' axes put them.
+    void drawsTheCurvesOfValidParameters_data() {
+        QTest::addColumn<QString>("thetaS");
+        QTest::addColumn<bool>("drawn");
+        QTest::newRow("valid") << "0.43" << true;
+        QTest::newRow("comma in the C locale") << "0,43" << false;
+        QTest::newRow("out of range") << "0.9" << false;
+        QTest::newRow("below θr") << "0.05" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void drawsTheCurvesOfValidParameters() {
+        QFETCH(QString, thetaS);
+        QFETCH(bool, drawn);
+        startProgram();
+        frmNewSoil dialog;
+        dialog.Load();
+        auto* view = child<SoilCurvesView>(&dialog, "picCurves");
+        QVERIFY(!view->hasCurves());
+        for (const auto& [field, text] : {std::pair{"txtThetaR", "0.078"},
+                                          {"txtAlpha", "0.036"},
+                                          {"txtN", "1.56"},
+                                          {"txtKs", "24.96"}})
+            type(&dialog, field, text);
+        type(&dialog, "txtThetaS", thetaS);
+        QCOMPARE(view->hasCurves(), drawn);
+        if (!drawn)
+            return;
+        const QImage picture = view->grab().toImage(); // laid out in the dialog, then drawn
+        const QRectF top = view->retentionPlot(), bottom = view->conductivityPlot();
+        const QPolygonF theta = view->retentionLine(), k = view->conductivityLine();
+        const auto level = [](const QRectF& plot, double fraction) {
+            return plot.bottom() - plot.height() * fraction;
+        };
+        QCOMPARE(theta.first().x(), top.left());
+        QCOMPARE(theta.last().x(), top.right());
+        QVERIFY(std::abs(theta.first().y() - level(top, 0.43 / 0.5)) < 0.5);
+        QVERIFY(std::abs(theta.last().y() - level(top, 0.078 / 0.5)) < 2);
+        QCOMPARE(view->topDecade(), 2);
+        // Near saturation K is below Ks, by less than a decade.
+        const double ks = level(bottom, (std::log10(24.96) + 8) / 10);
+        QVERIFY(k.first().y() >= ks && k.first().y() < ks + bottom.height() / 10);
+        for (qsizetype i = 1; i < theta.size(); ++i)
+            QVERIFY(theta[i].y() >= theta[i - 1].y() && k[i].y() >= k[i - 1].y());
+        QVERIFY(k.last().y() > bottom.bottom()); // below ten decades under Ks at 10⁵ cm
+        // Drawn where the lines say: each curve's colour at the point of |h| = 100 cm.
+        QCOMPARE(picture.size(), view->size());
+        const qsizetype at = theta.size() / 2;
+        for (const auto& [line, colour] : {std::pair{theta, SoilCurvesView::RetentionColour},
+                                           std::pair{k, SoilCurvesView::ConductivityColour}}) {
+            bool found = false; // the line is smoothed: a pixel near its colour, on the line
+            for (int dy = -2; dy <= 2 && !found; ++dy) {
+                const QColor pixel =
+                    picture.pixelColor(qRound(line[at].x()), qRound(line[at].y()) + dy);
+                const QColor wanted = QColor::fromRgb(colour);
+                found = std::abs(pixel.red() - wanted.red()) +
+                            std::abs(pixel.green() - wanted.green()) +
+                            std::abs(pixel.blue() - wanted.blue()) <
+                        60;
+            }
+            QVERIFY2(found, qPrintable(QString::number(colour, 16)));
+        }
     }
 
     // Each field's check, at Compute: the message names the field, and nothing computes.

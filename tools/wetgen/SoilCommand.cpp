@@ -4,6 +4,7 @@
 #include "physics/WetgenSettings.h"
 #include "soils/OwnSoilAddition.h"
 #include "soils/OwnSoilRules.h"
+#include "soils/SoilFile.h"
 #include "soils/TextureTriangle.h"
 #include "tools/wetgen/CommandOptions.h"
 #include "tools/wetgen/LayerOption.h"
@@ -177,11 +178,58 @@ int remove(const QCommandLineParser& parser, OwnSoilsStore store) {
     return 0;
 }
 
+QString requiredValue(const QCommandLineParser& parser, const QString& option,
+                      const QString& what) {
+    if (!parser.isSet(option))
+        throw UsageError(("give " + what + " with --" + option).toStdString());
+    return parser.value(option);
+}
+
+int duplicate(const QCommandLineParser& parser, OwnSoilsStore store) {
+    const QString name = requiredValue(parser, "name", "the soil's name");
+    const QString copy = requiredValue(parser, "new-name", "the copy's name");
+    const qint64 number = store.duplicate(name, copy);
+    QTextStream(stderr) << QString("ombrix-wetgen: stored a copy of '%1' as '%2', soil %3, in %4\n")
+                               .arg(name, copy)
+                               .arg(number)
+                               .arg(store.path());
+    return 0;
+}
+
+int exportSoil(const QCommandLineParser& parser, const OwnSoilsStore& store) {
+    const QString name = requiredValue(parser, "name", "the soil's name");
+    const QString file = requiredValue(parser, "file", "the soil file to write");
+    store.exportSoil(name, file);
+    QTextStream(stderr) << QString("ombrix-wetgen: exported '%1' to %2\n").arg(name, file);
+    return 0;
+}
+
+// The soil file's soil under its own name, or the one --name gives.
+int importSoil(const QCommandLineParser& parser, OwnSoilsStore store) {
+    const QString file = requiredValue(parser, "file", "the soil file to read");
+    const QString name = parser.isSet("name") ? parser.value("name")
+                                              : SoilFile::read(file, store.bundled()).record.name;
+    qint64 number = 0;
+    try {
+        number = store.importSoil(file, name);
+    } catch (const RefusedName& refused) {
+        throw std::runtime_error((QString::fromUtf8(refused.what()) +
+                                  " Give the imported soil another name with --name.")
+                                     .toStdString());
+    }
+    QTextStream(stderr) << QString("ombrix-wetgen: imported '%1' from %2 as soil %3 in %4\n")
+                               .arg(name, file)
+                               .arg(number)
+                               .arg(store.path());
+    return 0;
+}
+
 int dispatch(const QCommandLineParser& parser) {
     const QStringList positional = parser.positionalArguments();
     const QString action = positional.value(0);
-    if (positional.size() != 1 || !QStringList{"add", "list", "remove"}.contains(action))
-        throw UsageError("say soil add, soil list or soil remove");
+    const QStringList actions{"add", "list", "remove", "duplicate", "export", "import"};
+    if (positional.size() != 1 || !actions.contains(action))
+        throw UsageError("say soil add, list, remove, duplicate, export or import");
     if (!parser.isSet("db"))
         throw UsageError("give the own soils database with --db");
     OwnSoilsStore store(parser.value("db"), BundledDatabase::open(parser.value("bundled")));
@@ -189,6 +237,12 @@ int dispatch(const QCommandLineParser& parser) {
         return add(parser, store);
     if (action == "list")
         return list(store);
+    if (action == "duplicate")
+        return duplicate(parser, store);
+    if (action == "export")
+        return exportSoil(parser, store);
+    if (action == "import")
+        return importSoil(parser, store);
     return remove(parser, store);
 }
 
@@ -198,18 +252,24 @@ int SoilCommand::run(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Adds a soil to an own-soils database, computing its cases as the program does; lists "
-        "the database's soils; removes one.\n"
+        "the database's soils; removes, duplicates, exports or imports one (a soil file, "
+        "*.ombrix-soil, carries a soil with its computed rows to another user).\n"
         "  soil add --db FILE --name NAME (--like SOIL | --theta-r V --theta-s V --alpha V -n V "
         "--ks V | --sand % --silt % --clay %) [--layer SOIL@DEPTH_M]... [--texture TEXT] "
         "[--classification TEXT]\n"
         "  soil list --db FILE\n"
-        "  soil remove --db FILE --name NAME");
-    parser.addPositionalArgument("action", "add, list or remove");
+        "  soil remove --db FILE --name NAME\n"
+        "  soil duplicate --db FILE --name NAME --new-name NAME\n"
+        "  soil export --db FILE --name NAME --file SOILFILE\n"
+        "  soil import --db FILE --file SOILFILE [--name NAME]");
+    parser.addPositionalArgument("action", "add, list, remove, duplicate, export or import");
     parser.addOptions({
         {"db", "The own soils database.", "file"},
         {"bundled", "The bundled database whose lists and soils own soils follow.", "file",
          CommandOptions::bundledDatabase()},
         {"name", "The soil's name (at most 50 characters, unlike every other soil's).", "name"},
+        {"new-name", "The name of the copy that duplicate makes.", "name"},
+        {"file", "The soil file that export writes or import reads.", "file"},
         {"like", "Start from this bundled soil's parameters.", "soil"},
         {"theta-r", "Residual water content.", "value"},
         {"theta-s", "Saturated water content.", "value"},

@@ -1,7 +1,8 @@
-// ombrix-wetgen soil add|list|remove, run as the user runs it: adding soils three ways,
-// listing and removing them, refusing bad requests, clashing names and unfit databases
-// without touching the file, and a computation killed half-way, or while it stores, leaving
-// the file as it was and nothing beside it.
+// ombrix-wetgen soil add|list|remove|duplicate|export|import, run as the user runs it: adding
+// soils three ways, listing and removing them, a copy, a soil file passed on and taken in
+// under another name when its own is taken, refusing bad requests, clashing names and unfit
+// databases without touching the file, and a computation killed half-way, or while it
+// stores, leaving the file as it was and nothing beside it.
 #include "soils/BundledDatabase.h"
 #include "soils/OwnSoilAddition.h"
 #include "soils/OwnSoilsStore.h"
@@ -144,6 +145,29 @@ private slots:
         QVERIFY(listed().at(1).startsWith("1003\tTriangle"));
     }
 
+    void duplicatesExportsAndImports() {
+        addOne("Dune");
+        Run run = soil("duplicate", {"--name", "dune", "--new-name", "Dune 2"});
+        QVERIFY2(run.status == 0, qPrintable(run.errors));
+        QVERIFY(run.errors.contains("as 'Dune 2', soil 1002"));
+        const QString file = bundled->folder() + "/dune.ombrix-soil";
+        run = soil("export", {"--name", "Dune", "--file", file});
+        QVERIFY2(run.status == 0, qPrintable(run.errors));
+        const QString theirs = bundled->folder() + "/theirs.db";
+        run = wetgen({"import", "--db", theirs, "--bundled", bundled->path(), "--file", file});
+        QVERIFY2(run.status == 0, qPrintable(run.errors));
+        QVERIFY(run.errors.contains("imported 'Dune' from " + file + " as soil 1001"));
+        run = soil("import", {"--file", file});
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.errors.contains("is that of an own soil already. Give the imported soil "
+                                     "another name with --name."),
+                 qPrintable(run.errors));
+        run = soil("import", {"--file", file, "--name", "Dune (Anna)"});
+        QVERIFY2(run.status == 0, qPrintable(run.errors));
+        QCOMPARE(listed().size(), 3);
+        QVERIFY(listed().at(2).startsWith("1003\tDune (Anna)\t"));
+    }
+
     // A layered soil of bundled and own soils, computed and listed with its layers.
     void addsALayeredSoil() {
         addOne("Dune");
@@ -195,7 +219,10 @@ private slots:
                            "--layer", "Sand@0.4", "--layer", "Clay@0.2"}
             << "layer 3 (Clay): its top at 0.2 m is not below the top of the layer above it";
         QTest::newRow("no name") << QStringList{"add", "--like", "Loam"} << "--name";
-        QTest::newRow("no action") << QStringList{} << "soil add, soil list or soil remove";
+        QTest::newRow("no action")
+            << QStringList{} << "soil add, list, remove, duplicate, export or import";
+        QTest::newRow("export without a file")
+            << QStringList{"export", "--name", "x"} << "give the soil file to write with --file";
         QTest::newRow("an unknown action") << QStringList{"rename"} << "soil add";
     }
     void refusesBadRequests() {
