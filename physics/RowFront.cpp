@@ -1,56 +1,12 @@
 #include "physics/RowFront.h"
 
 #include "physics/RowSolver.h"
+#include "physics/WettedZone.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace {
-
-// Where the rise of water content falls to the threshold between two cell centres.
-double crossing(double x1, double rise1, double x2, double rise2, double threshold) {
-    return x1 + (rise1 - threshold) / (rise1 - rise2) * (x2 - x1);
-}
-
-std::vector<double> risesOf(const RowSolver& solver) {
-    std::vector<double> rise(solver.mesh().cellCount());
-    for (size_t k = 0; k < rise.size(); ++k)
-        rise[k] = solver.theta()[k] - solver.initialTheta(int(k));
-    return rise;
-}
-
-std::vector<char> connectedZone(const RowSolver& solver, const std::vector<double>& rise,
-                                double threshold) {
-    const RowMesh& mesh = solver.mesh();
-    std::vector<char> inside(mesh.cellCount(), 0);
-    std::vector<int> pending;
-    auto visit = [&](int k) {
-        if (mesh.active(k) && !inside[k] && rise[k] >= threshold) {
-            inside[k] = 1;
-            pending.push_back(k);
-        }
-    };
-    for (int k : solver.emitterCells())
-        visit(k);
-    while (!pending.empty()) {
-        const int k = pending.back();
-        pending.pop_back();
-        const int ix = mesh.alongIndex(k), iy = mesh.acrossIndex(k), j = mesh.row(k);
-        if (ix > 0)
-            visit(mesh.cell(ix - 1, iy, j));
-        if (ix + 1 < mesh.along())
-            visit(mesh.cell(ix + 1, iy, j));
-        if (iy > 0)
-            visit(mesh.cell(ix, iy - 1, j));
-        if (iy + 1 < mesh.across())
-            visit(mesh.cell(ix, iy + 1, j));
-        if (j > 0)
-            visit(mesh.cell(ix, iy, j - 1));
-        if (j + 1 < mesh.rows())
-            visit(mesh.cell(ix, iy, j + 1));
-    }
-    return inside;
-}
 
 // The reach of the zone from cell k along one axis, outward (step +1) or inward (-1): the
 // cell's centre, the axis's end when the cell is the last, or the crossing of the threshold
@@ -69,7 +25,8 @@ struct Zone {
             return axis.end();
         if (!mesh.active(neighbour) || inside[neighbour])
             return axis.centre(index);
-        return crossing(axis.centre(index), rise[k], axis.centre(next), rise[neighbour], threshold);
+        return WettedZone::crossing(axis.centre(index), rise[k], axis.centre(next), rise[neighbour],
+                                    threshold);
     }
 };
 
@@ -77,16 +34,15 @@ struct Zone {
 
 RowFront RowFront::measure(const RowSolver& solver, double threshold, double midpoint) {
     const RowMesh& mesh = solver.mesh();
-    const std::vector<double> rise = risesOf(solver);
-    const std::vector<char> inside = connectedZone(solver, rise, threshold);
-    const Zone zone{mesh, rise, inside, threshold};
+    const WettedZone wetted = WettedZone::of(solver, threshold);
+    const Zone zone{mesh, wetted.rise, wetted.inside, threshold};
     const int last = mesh.along() - 1;
     // The last cells along the row are the midpoint's once the mesh reaches it.
     const bool atMidpoint = mesh.x().end() >= midpoint;
     RowFront front;
     front.highest = mesh.z().end();
     for (int k = 0; k < mesh.cellCount(); ++k) {
-        if (!inside[k])
+        if (!wetted.inside[k])
             continue;
         front.empty = false;
         const int ix = mesh.alongIndex(k), iy = mesh.acrossIndex(k), j = mesh.row(k);

@@ -88,14 +88,9 @@ RowResult RowScenario::run(const ScenarioPlan& plan, double spacing,
         throw std::invalid_argument(layerProblem.toStdString());
     const TabulatedProfile soils(request.soil, request.layers);
     const HydraulicModel& soil = soils.profile().soilAt(0);
-    EmitterGeometry emitter;
-    emitter.placement = request.placement;
-    emitter.flow = request.flowRate * cm3PerL;
-    emitter.cavityRadius = settings.cavityRadius;
-    emitter.inletHead = settings.inletHead;
-    emitter.dischargeExponent = settings.emitterExponent;
-    const bool buried = request.placement == EmitterGeometry::Placement::Buried;
-    emitter.depth = buried ? plan.emitterDepth : 0.0;
+    // A row's emitters are points, whatever shape the plan names.
+    EmitterGeometry emitter = Scenario::emitterOf(plan, settings);
+    emitter.shape = EmitterGeometry::Shape::Point;
 
     const double half = spacing / 2;
     const AxisGrid x = alongAxis(settings.spacing, AxisGrid({0}), settings.initialRadius, half);

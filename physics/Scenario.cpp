@@ -128,6 +128,20 @@ double WaterField::gainedWater(double initialTheta) const {
     return sum;
 }
 
+EmitterGeometry Scenario::emitterOf(const ScenarioPlan& plan, const WetgenSettings& settings) {
+    const CaseSpec& request = plan.emitterCase;
+    EmitterGeometry emitter;
+    emitter.placement = request.placement;
+    emitter.shape = plan.shape;
+    emitter.flow = request.flowRate * cm3PerL;
+    emitter.cavityRadius = settings.cavityRadius;
+    emitter.inletHead = settings.inletHead;
+    emitter.dischargeExponent = settings.emitterExponent;
+    const bool buried = request.placement == EmitterGeometry::Placement::Buried;
+    emitter.depth = buried ? plan.emitterDepth : 0.0;
+    return emitter;
+}
+
 ScenarioResult Scenario::run(const ScenarioPlan& plan, const WetgenSettings& settings,
                              CaseObserver* observer) {
     CaseObserver quiet;
@@ -138,15 +152,7 @@ ScenarioResult Scenario::run(const ScenarioPlan& plan, const WetgenSettings& set
         throw std::invalid_argument(layerProblem.toStdString());
     const TabulatedProfile soils(request.soil, request.layers);
     const HydraulicModel& soil = soils.profile().soilAt(0);
-    EmitterGeometry emitter;
-    emitter.placement = request.placement;
-    emitter.shape = plan.shape;
-    emitter.flow = request.flowRate * cm3PerL;
-    emitter.cavityRadius = settings.cavityRadius;
-    emitter.inletHead = settings.inletHead;
-    emitter.dischargeExponent = settings.emitterExponent;
-    const bool buried = request.placement == EmitterGeometry::Placement::Buried;
-    emitter.depth = buried ? plan.emitterDepth : 0.0;
+    const EmitterGeometry emitter = emitterOf(plan, settings);
 
     const AxisGrid r = AxisGrid::outward(settings.spacing, 0, settings.initialRadius);
     const ProfileAxis depthAxis(settings.spacing, emitter.depth, soils.profile().interfaces());

@@ -58,4 +58,6 @@ class Scenario {
 public:
     static ScenarioResult run(const ScenarioPlan& plan, const WetgenSettings& settings,
                               CaseObserver* observer = nullptr);
+    // The emitter of a plan (cm, cm3/h), with the dripper of the settings.
+    static EmitterGeometry emitterOf(const ScenarioPlan& plan, const WetgenSettings& settings);
 };
