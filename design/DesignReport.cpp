@@ -99,7 +99,8 @@ QStringList DesignReport::answerLines() const {
         return {};
     QStringList lines{
         QStringLiteral("Watering time to reach D = %1: %2")
-            .arg(length(m_inputs.rootDepth), hoursAndMinutes(m_answers.hours)),
+                .arg(length(m_inputs.rootDepth), hoursAndMinutes(m_answers.hours)) +
+            afterWatering(),
         QString::fromLatin1(m_answers.row ? "Wetted width 2r across the row at an emitter then: %1"
                                           : "Wetted diameter 2r at that time: %1")
             .arg(length(m_answers.wettedDiameter())),
@@ -120,6 +121,14 @@ QStringList DesignReport::answerLines() const {
         lines.append(QStringLiteral("Depth of water per watering: %1")
                          .arg(waterDepth(*m_answers.waterDepth)));
     return lines;
+}
+
+// A scenario's zone may reach D after its watering has stopped, as it goes on spreading.
+QString DesignReport::afterWatering() const {
+    if (m_case.wateringStops <= 0 || m_answers.hours <= m_case.wateringStops)
+        return {};
+    return QStringLiteral(" from the start (the watering stops after %1)")
+        .arg(hoursAndMinutes(m_case.wateringStops));
 }
 
 QString DesignReport::waterLine() const {

@@ -338,6 +338,9 @@ private slots:
                          .arg(DesignReport::hoursAndMinutes(answers.hours))),
                  qPrintable(report.answerLines().join('\n')));
         QVERIFY2(report.notes().last().contains(note), qPrintable(report.notes().last()));
+        QCOMPARE(report.answerLines().first().endsWith(" from the start (the watering stops "
+                                                       "after 1 h)"),
+                 stops > 0 && answers.hours > stops);
         QVERIFY(report.notes().last().contains("not flow \u00d7 time"));
     }
 

@@ -143,7 +143,10 @@ void TestShellScenarioDesign::designCommandAnswersFromTheHourTable() {
     const DesignInputs inputs{std::round(depth * 1e4) / 1e4, 0.3, 1.0};
     QTRY_COMPARE(panel->lines(), expectedLines(window, inputs));
     const QString lines = panel->lines().join('\n');
-    QVERIFY2(lines.contains(QRegularExpression("Watering time to reach D = [0-9.]+ m: 1 h")),
+    QVERIFY2(lines.contains(
+                 QRegularExpression("Watering time to reach D = [0-9.]+ m: 1 h [0-9]+ min from "
+                                    "the start \\(the watering stops after 1 h\\)$",
+                                    QRegularExpression::MultilineOption)),
              qPrintable(lines));
     QVERIFY2(lines.contains("Water per emitter: 2.00 L (applied in the first 1 h"),
              qPrintable(lines));
