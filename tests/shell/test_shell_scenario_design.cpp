@@ -8,11 +8,10 @@
 #include "scenario/ScenarioDocument.h"
 #include "settings/basIndProfile.h"
 #include "shell/ScenarioDesignSource.h"
-#include "shell/basGlobals.h"
-#include "shell/basMDIMain.h"
 #include "shell/frmDesign.h"
 #include "shell/frmMDIMain.h"
 #include "shell/frmScenario.h"
+#include "tests/shell/ShellTestSupport.h"
 #include "tests/support/FixtureFolder.h"
 
 #include <QComboBox>
@@ -40,13 +39,6 @@ QStringList expectedLines(const frmScenario* window, const DesignInputs& inputs,
     return DesignReport(designCase, inputs, answers, units).lines();
 }
 
-QStringList pageTexts(const PrintDocument& document, int page) {
-    QStringList texts;
-    for (const PrintDocument::Item& item : document.pageItems(page))
-        if (item.kind == PrintDocument::Item::Kind::Text)
-            texts.append(item.text);
-    return texts;
-}
 } // namespace
 
 class TestShellScenarioDesign : public QObject {
@@ -73,15 +65,7 @@ private:
 };
 
 void TestShellScenarioDesign::init() {
-    m_folder = std::make_unique<FixtureFolder>();
-    QVERIFY(QFile::copy(QStringLiteral(OMBRIX_SOURCE_DIR "/tools/wetgen/trickle.mdb"),
-                        m_folder->databasePath()));
-    intSimWindowCount = 0;
-    m_frame = std::make_unique<frmMDIMain>();
-    QCOMPARE(InitMainFrame(m_frame.get()), QString());
-    m_frame->resize(1200, 900);
-    m_frame->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
+    QCOMPARE(showMainFrame(m_folder, m_frame, true), QString());
 }
 
 void TestShellScenarioDesign::cleanup() {
