@@ -16,7 +16,7 @@ WettedHour interpolated(const WettedHour& from, const WettedHour& to, double hou
     const double span = to.hour - from.hour;
     const double fraction = span > 0 ? (hour - from.hour) / span : 1.0;
     return {hour, between(from.r, to.r, fraction), between(from.zplus, to.zplus, fraction),
-            between(from.zminus, to.zminus, fraction)};
+            between(from.zminus, to.zminus, fraction), between(from.applied, to.applied, fraction)};
 }
 
 bool isPositive(double value) {
@@ -80,11 +80,17 @@ QList<DesignProblem> BulbDesign::inputProblems(const DesignInputs& inputs) const
     return problems;
 }
 
+double BulbDesign::deepestBottom() const {
+    double deepest = 0;
+    for (const WettedHour& row : m_case.hours)
+        deepest = std::max(deepest, bottomOf(row));
+    return deepest;
+}
+
 DesignAnswers BulbDesign::answer(const DesignInputs& inputs) const {
     DesignAnswers answers;
     answers.problems = inputProblems(inputs);
-    for (const WettedHour& row : m_case.hours)
-        answers.deepestBottom = std::max(answers.deepestBottom, bottomOf(row));
+    answers.deepestBottom = deepestBottom();
     answers.lastHour = m_case.hours.isEmpty() ? 0.0 : m_case.hours.last().hour;
     if (!answers.problems.isEmpty())
         return answers;
@@ -97,7 +103,7 @@ DesignAnswers BulbDesign::answer(const DesignInputs& inputs) const {
     answers.radius = at(*hours).r;
     if (m_case.shownHours > 0)
         answers.widthAtDepth = widthAt(inputs.rootDepth, m_case.shownHours);
-    answers.waterPerEmitter = m_case.flow * *hours;
+    answers.waterPerEmitter = m_case.appliedInRows ? at(*hours).applied : m_case.flow * *hours;
     answerSpacings(inputs, answers);
     return answers;
 }

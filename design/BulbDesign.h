@@ -6,12 +6,14 @@
 
 // One hourly row of a case: the wetted zone after `hour` hours of watering, in metres: its
 // radius r (half its widest width), its extent below the emitter (zplus; the depth z for an
-// emitter on the surface) and above it (zminus; 0 on the surface).
+// emitter on the surface) and above it (zminus; 0 on the surface); and the water applied
+// since the start (L), where the rows hold it (DesignCase::appliedInRows).
 struct WettedHour {
     double hour = 0;
     double r = 0;
     double zplus = 0;
     double zminus = 0;
+    double applied = 0;
 };
 
 // A case as the design answers need it.
@@ -20,6 +22,12 @@ struct DesignCase {
     double flow = 0;           // L/h
     double emitterDepth = 0;   // m below the surface; 0 for an emitter on the surface
     double shownHours = 0;     // the last time step the graph draws; 0 when none
+    // The rows hold the water applied (a scenario, whose schedule may pause or stop): the water
+    // per emitter is theirs, interpolated, not flow x time.
+    bool appliedInRows = false;
+    // When a schedule's last watering stops, h, if before the last row; 0 when it waters
+    // throughout.
+    double wateringStops = 0;
 };
 
 // The designer's inputs, in metres.
@@ -39,6 +47,17 @@ enum class DesignProblem {
     LateralSpacing,       // Sl <= 0
 };
 
+// The answers of an emitter row's 3-D strip, which stand in for the 2r rule: the spacing is
+// the row's, the bulbs meet from the hour the row's did, and the wetted area is the strip's.
+struct RowStrip {
+    double spacing = 0;    // Se, m
+    int mergedHour = 0;    // the first hour at whose end the bulbs had met; 0: not within the rows
+    double wettedArea = 0; // per emitter at the watering time, m2
+    // The width across the row at D halfway between emitters after the graph's last time step;
+    // none when the zone there does not reach D (DesignAnswers::widthAtDepth is at an emitter).
+    std::optional<double> widthAtMidpoint;
+};
+
 // The answers for one case and one set of inputs; the numbers hold only when `problems` is
 // empty. Lengths in metres.
 struct DesignAnswers {
@@ -55,6 +74,7 @@ struct DesignAnswers {
     std::optional<double> waterDepth;    // mm over the field; with Se and Sl
     double deepestBottom = 0;            // the deepest the zone's bottom reaches, m
     double lastHour = 0;                 // the case's last hourly row
+    std::optional<RowStrip> row;         // the answers of an emitter row; none for one emitter
 
     double wettedDiameter() const { return 2 * radius; }
     // The largest emitter spacing at which neighbouring bulbs meet, and the common design
@@ -83,10 +103,14 @@ public:
     // The first time at which the zone's bottom reaches `depth`; none within the rows.
     std::optional<double> hoursToReach(double depth) const;
 
+    // What keeps the inputs from being answered for this case (D not reached aside).
+    QList<DesignProblem> inputProblems(const DesignInputs& inputs) const;
+    // The deepest the zone's bottom reaches in the rows.
+    double deepestBottom() const;
+
     const DesignCase& designCase() const { return m_case; }
 
 private:
-    QList<DesignProblem> inputProblems(const DesignInputs& inputs) const;
     double bottomOf(const WettedHour& zone) const { return m_case.emitterDepth + zone.zplus; }
     void answerSpacings(const DesignInputs& inputs, DesignAnswers& answers) const;
 

@@ -99,23 +99,45 @@ QStringList DesignReport::answerLines() const {
         return {};
     QStringList lines{
         QStringLiteral("Watering time to reach D = %1: %2")
-            .arg(length(m_inputs.rootDepth), hoursAndMinutes(m_answers.hours)),
-        QStringLiteral("Wetted diameter 2r at that time: %1")
+                .arg(length(m_inputs.rootDepth), hoursAndMinutes(m_answers.hours)) +
+            afterWatering(),
+        QString::fromLatin1(m_answers.row ? "Wetted width 2r across the row at an emitter then: %1"
+                                          : "Wetted diameter 2r at that time: %1")
             .arg(length(m_answers.wettedDiameter())),
     };
     if (m_case.shownHours > 0)
-        lines.append(widthLine());
-    lines.append(meetingLine());
-    lines.append(QStringLiteral("Design rule, 80 % of 2r: Se \u2264 %1")
-                     .arg(distance(m_answers.ruleSpacing())));
+        lines.append(m_answers.row ? rowWidthLine() : widthLine());
+    if (m_answers.row) {
+        lines.append(rowMeetingLine());
+    } else {
+        lines.append(meetingLine());
+        lines.append(QStringLiteral("Design rule, 80 % of 2r: Se \u2264 %1")
+                         .arg(distance(m_answers.ruleSpacing())));
+    }
     if (m_answers.wettedPercent)
         lines.append(wettedAreaLine());
-    lines.append(QStringLiteral("Water per emitter: %1 (%2 for %3 h)")
-                     .arg(volume(m_answers.waterPerEmitter), flow(), fixed(m_answers.hours, 2)));
+    lines.append(waterLine());
     if (m_answers.waterDepth)
         lines.append(QStringLiteral("Depth of water per watering: %1")
                          .arg(waterDepth(*m_answers.waterDepth)));
     return lines;
+}
+
+// A scenario's zone may reach D after its watering has stopped, as it goes on spreading.
+QString DesignReport::afterWatering() const {
+    if (m_case.wateringStops <= 0 || m_answers.hours <= m_case.wateringStops)
+        return {};
+    return QStringLiteral(" from the start (the watering stops after %1)")
+        .arg(hoursAndMinutes(m_case.wateringStops));
+}
+
+QString DesignReport::waterLine() const {
+    const QString water = volume(m_answers.waterPerEmitter);
+    if (m_case.appliedInRows)
+        return QStringLiteral("Water per emitter: %1 (applied in the first %2 at %3)")
+            .arg(water, hoursAndMinutes(m_answers.hours), flow());
+    return QStringLiteral("Water per emitter: %1 (%2 for %3 h)")
+        .arg(water, flow(), fixed(m_answers.hours, 2));
 }
 
 QString DesignReport::widthLine() const {
@@ -124,6 +146,15 @@ QString DesignReport::widthLine() const {
         return QStringLiteral("Width at D after %1 h: the %1-hour bulb does not reach D")
             .arg(after);
     return QStringLiteral("Width at D after %1 h: %2").arg(after, length(*m_answers.widthAtDepth));
+}
+
+QString DesignReport::rowWidthLine() const {
+    const auto width = [this](const std::optional<double>& w) {
+        return w ? length(*w) : QStringLiteral("not reached");
+    };
+    return QStringLiteral("Width across the row at D after %1 h: %2 at an emitter, %3 midway")
+        .arg(hoursText(m_case.shownHours), width(m_answers.widthAtDepth),
+             width(m_answers.row->widthAtMidpoint));
 }
 
 QString DesignReport::meetingLine() const {
@@ -135,10 +166,37 @@ QString DesignReport::meetingLine() const {
         .arg(distance(*m_inputs.emitterSpacing), yesNo(*m_answers.bulbsMeet), reach);
 }
 
+// An emitter row answers from the hour its bulbs met, not from 2r.
+QString DesignReport::rowMeetingLine() const {
+    const RowStrip& row = *m_answers.row;
+    const QString spacing = distance(row.spacing);
+    if (*m_answers.bulbsMeet)
+        return QStringLiteral("Bulbs meet at the row's Se = %1: yes, by hour %2 (3-D strip)")
+            .arg(spacing)
+            .arg(row.mergedHour);
+    if (row.mergedHour > 0)
+        return QStringLiteral("Bulbs meet at the row's Se = %1: not yet, in hour %2 (3-D strip)")
+            .arg(spacing)
+            .arg(row.mergedHour);
+    return QStringLiteral("Bulbs meet at the row's Se = %1: no, not within %2 h (3-D strip)")
+        .arg(spacing, hoursText(m_answers.lastHour));
+}
+
+QString DesignReport::area(double squareMetres) const {
+    const double perMetre = m_units.distance(1.0);
+    return DisplayUnits::withUnit(squareMetres * perMetre * perMetre, 3,
+                                  m_units.distanceUnit() + QStringLiteral("\u00b2"));
+}
+
 QString DesignReport::wettedAreaLine() const {
-    const QString area = *m_answers.strip ? QStringLiteral("a strip 2r wide, A = Se \u00b7 2r")
-                                          : QStringLiteral("separate bulbs, A = \u03c0r\u00b2");
-    return QStringLiteral("Wetted area P: %1 % (%2)").arg(fixed(*m_answers.wettedPercent, 1), area);
+    QString how;
+    if (m_answers.row)
+        how = QStringLiteral("the row's strip, A = %1 per emitter")
+                  .arg(area(m_answers.row->wettedArea));
+    else
+        how = *m_answers.strip ? QStringLiteral("a strip 2r wide, A = Se \u00b7 2r")
+                               : QStringLiteral("separate bulbs, A = \u03c0r\u00b2");
+    return QStringLiteral("Wetted area P: %1 % (%2)").arg(fixed(*m_answers.wettedPercent, 1), how);
 }
 
 QStringList DesignReport::notes() const {
@@ -147,18 +205,44 @@ QStringList DesignReport::notes() const {
                        "before the first hour from the start, when nothing is wetted."),
     };
     if (m_case.emitterDepth > 0)
-        notes.append(QStringLiteral("Buried emitter at %1 (Graph Options): the zone's bottom is "
+        notes.append(QStringLiteral("Buried emitter at %1 (%2): the zone's bottom is "
                                     "the emitter depth e + zplus.")
-                         .arg(length(m_case.emitterDepth)));
+                         .arg(length(m_case.emitterDepth), m_case.appliedInRows
+                                                               ? QStringLiteral("the scenario's")
+                                                               : QStringLiteral("Graph Options")));
     if (m_case.shownHours > 0)
         notes.append(
             QStringLiteral("Width at D: from the half-ellipse the graph draws after %1 h, r "
                            "across and zplus below the emitter (zminus above): "
                            "2r\u221a(1 \u2212 ((D \u2212 e)/zplus)\u00b2).")
                 .arg(hoursText(m_case.shownHours)));
+    if (m_answers.row)
+        notes.append(rowNote());
     notes.append(QStringLiteral("Wetted area after Keller and Karmeli (1974): "
                                 "P = 100 \u00b7 min(1, A / (Se \u00b7 Sl))."));
+    if (m_case.appliedInRows)
+        notes.append(waterNote());
     return notes;
+}
+
+QString DesignReport::rowNote() const {
+    return QStringLiteral(
+        "Emitter row: Se is the row's, and the answers come from its 3-D strip instead of the "
+        "2r rule: r is the half-width across the row at an emitter, D is reached where the zone "
+        "first gets to it below an emitter or midway, the bulbs meet from the hour the row's "
+        "did, and A is Se times the mean of the widths at an emitter and midway once they meet "
+        "(before, the bulb's plan, \u03c0 times its extents along and across the row).");
+}
+
+// A scenario's water is what its schedule applied, which pauses and stops.
+QString DesignReport::waterNote() const {
+    QString note = QStringLiteral("Water per emitter: the water applied up to that time (the "
+                                  "hour table's Applied, interpolated), not flow \u00d7 time: "
+                                  "the schedule's pauses apply none");
+    if (m_case.wateringStops > 0)
+        note += QStringLiteral(", and its watering stops after %1")
+                    .arg(hoursAndMinutes(m_case.wateringStops));
+    return note + QStringLiteral("; the time is counted from the start of watering.");
 }
 
 QStringList DesignReport::keyValueLines() const {
@@ -170,7 +254,8 @@ QStringList DesignReport::keyValueLines() const {
     };
     if (m_answers.bulbsMeet)
         lines.append(QStringLiteral("bulbs_meet: ") + yesNo(*m_answers.bulbsMeet));
-    lines.append(QStringLiteral("spacing_to_meet_m: ") + fixed(m_answers.spacingToMeet(), 3));
+    if (!m_answers.row) // a row's spacing is its own
+        lines.append(QStringLiteral("spacing_to_meet_m: ") + fixed(m_answers.spacingToMeet(), 3));
     if (m_answers.wettedPercent)
         lines.append(QStringLiteral("wetted_percent: ") + fixed(*m_answers.wettedPercent, 1));
     lines.append(QStringLiteral("water_per_emitter_L: ") + fixed(m_answers.waterPerEmitter, 2));

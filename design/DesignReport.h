@@ -6,10 +6,11 @@
 #include <QString>
 #include <QStringList>
 
-// The design answers of one case in words: the lines the design panel shows and the printed
-// page carries, the notes on how they are taken, and the "key: value" lines of the command
-// line. The panel and the page show lengths, spacings, flows and volumes in the display units;
-// the "key: value" lines are in SI units (metres, litres, millimetres).
+// The design answers of one case (or of an emitter row, whose answers carry a RowStrip and
+// whose case is its cross-section through an emitter) in words: the lines the design panel shows
+// and the printed page carries, the notes on how they are taken, and the "key: value" lines of the
+// command line. The panel and the page show lengths, spacings, flows and volumes in the display
+// units; the "key: value" lines are in SI units (metres, litres, millimetres).
 class DesignReport {
 public:
     DesignReport(const DesignCase& designCase, const DesignInputs& inputs,
@@ -37,9 +38,16 @@ private:
     QString volume(double litres) const;
     QString flow() const;
     QString waterDepth(double millimetres) const;
+    QString area(double squareMetres) const;
     QString widthLine() const;
+    QString rowWidthLine() const;
     QString meetingLine() const;
+    QString rowMeetingLine() const;
     QString wettedAreaLine() const;
+    QString afterWatering() const;
+    QString waterLine() const;
+    QString rowNote() const;
+    QString waterNote() const;
 
     const DesignCase& m_case;
     const DesignInputs& m_inputs;

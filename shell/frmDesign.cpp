@@ -1,17 +1,12 @@
 #include "shell/frmDesign.h"
 
-#include "data/DesignCaseReader.h"
 #include "data/SimulationControls.h"
-#include "data/clsBusinessLayer.h"
-#include "design/DesignReport.h"
 #include "design/DesignSheet.h"
 #include "platform/core/NumberText.h"
-#include "platform/core/NumberedError.h"
 #include "platform/core/StatusText.h"
 #include "settings/basIndProfile.h"
+#include "shell/DesignSource.h"
 
-#include <QComboBox>
-#include <QEvent>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QFormLayout>
@@ -19,7 +14,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -29,15 +23,6 @@ constexpr int PanelWidth = 430; // pixels
 constexpr int Gap = 8;          // pixels between the window and its panel
 constexpr int TextMargin = 50;  // pixels of the panel's width beside its texts
 const QColor ProblemColour(160, 0, 0);
-
-QString waterText(const QWidget* window) {
-    using namespace SimulationControls;
-    if (WindowControls::isSelected(window, MoistOption))
-        return QStringLiteral("moist");
-    if (WindowControls::isSelected(window, WetOption))
-        return QStringLiteral("wet");
-    return QStringLiteral("dry");
-}
 
 // The number in a field, or a message naming the field and its unit.
 std::optional<double> fieldNumber(const QLineEdit* field, const QString& unitName,
@@ -66,12 +51,13 @@ DisplayUnits settingsUnits() {
 }
 } // namespace
 
-frmDesign::frmDesign(QWidget* simulationWindow)
-    : QWidget(simulationWindow, Qt::Tool), m_window(simulationWindow),
-      m_queries(new clsBusinessLayer(this)), m_update(new QTimer(this)),
+frmDesign::frmDesign(QWidget* window, DesignSource* source)
+    : QWidget(window, Qt::Tool), m_window(window), m_source(source), m_update(new QTimer(this)),
       m_settingsWatch(new QFileSystemWatcher(this)) {
     setObjectName(QStringLiteral("frmDesign"));
-    setWindowTitle(QStringLiteral("Design - ") + simulationWindow->windowTitle());
+    m_source->setParent(this);
+    setWindowTitle(QStringLiteral("Design - ") +
+                   QString(window->windowTitle()).remove(QStringLiteral("[*]")));
     setAttribute(Qt::WA_DeleteOnClose, false);
     auto* layout = new QVBoxLayout(this);
     // The panel is as high as its answers and notes need, which change with the case.
@@ -123,7 +109,7 @@ frmDesign::frmDesign(QWidget* simulationWindow)
     m_update->setSingleShot(true);
     m_update->setInterval(0);
     connect(m_update, &QTimer::timeout, this, &frmDesign::updateAnswers);
-    followWindow();
+    connect(m_source, &DesignSource::changed, this, &frmDesign::scheduleUpdate);
     watchSettings();
     updateAnswers();
 }
@@ -137,21 +123,9 @@ QLineEdit* frmDesign::addField(const QString& name, const QString& text) {
     return field;
 }
 
-// Every input of the window that changes its case: the lists, the options and the soil
-// (its label's tag holds the soil's number).
-void frmDesign::followWindow() {
-    using namespace SimulationControls;
-    for (auto list : {FlowList, TimeList})
-        connect(WindowControls::require(m_window, list), &QComboBox::currentIndexChanged, this,
-                &frmDesign::scheduleUpdate);
-    for (auto option : {SurfaceOption, BuriedOption, DryOption, MoistOption, WetOption})
-        connect(WindowControls::require(m_window, option), &QRadioButton::toggled, this,
-                &frmDesign::scheduleUpdate);
-    WindowControls::require(m_window, SoilLabel)->installEventFilter(this);
-}
-
-// The graph settings give a buried emitter's depth; the options dialog writes them anew
-// (the file may be replaced, so it is watched again after every change).
+// The graph settings give the display units and a simulation window's depth of a buried
+// emitter; the options dialog writes them anew (the file may be replaced, so it is watched
+// again after every change).
 void frmDesign::watchSettings() {
     const QString path = SettingsPath();
     if (QFileInfo::exists(path))
@@ -161,12 +135,6 @@ void frmDesign::watchSettings() {
             m_settingsWatch->addPath(file);
         scheduleUpdate();
     });
-}
-
-bool frmDesign::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != this && event->type() == QEvent::DynamicPropertyChange)
-        scheduleUpdate();
-    return QWidget::eventFilter(watched, event);
 }
 
 void frmDesign::scheduleUpdate() {
@@ -205,12 +173,7 @@ void frmDesign::hideEvent(QHideEvent* event) {
 }
 
 QString frmDesign::caseText() const {
-    using namespace SimulationControls;
-    const bool buried = WindowControls::isSelected(m_window, BuriedOption);
-    return QStringLiteral("%1, %2 l/hr, %3 emitter, %4 soil")
-        .arg(WindowControls::require(m_window, SoilLabel)->text(),
-             WindowControls::require(m_window, FlowList)->currentText(),
-             buried ? QStringLiteral("buried") : QStringLiteral("surface"), waterText(m_window));
+    return m_source->caseText();
 }
 
 // Each field's label names its unit.
@@ -253,27 +216,17 @@ QStringList frmDesign::readInputs(DesignInputs& inputs) const {
 }
 
 // The answers, or the messages that stand in their place.
-frmDesign::Shown frmDesign::answers() {
+DesignShown frmDesign::answers() {
     DesignInputs inputs;
     const QStringList messages = readInputs(inputs);
     if (!messages.isEmpty())
         return {messages, {}, false};
-    DesignCase designCase;
-    try {
-        ignoreStatus(readDesignCase(*m_queries, m_window, designCase)); // no rows: no hours
-    } catch (const NumberedError& failure) {
-        return {{QStringLiteral("The simulation data could not be read: ") + failure.description()},
-                {},
-                false};
-    }
-    const DesignAnswers answers = BulbDesign(designCase).answer(inputs);
-    const DesignReport report(designCase, inputs, answers, m_units);
-    return {report.lines(), report.isValid() ? report.notes() : QStringList(), report.isValid()};
+    return m_source->answer(inputs, m_units);
 }
 
 void frmDesign::updateAnswers() {
     followUnits();
-    const Shown shown = answers();
+    const DesignShown shown = answers();
     const QString text = caseText();
     m_lines = shown.lines;
     lblCase->setText(text);
@@ -285,7 +238,7 @@ void frmDesign::updateAnswers() {
     lblNotes->setText(shown.notes.join(QLatin1Char('\n')));
     // Wrapped texts are as high as their lines at the panel's width.
     for (QLabel* label : {lblCase, lblAnswers, lblNotes})
-        label->setMinimumHeight(label->heightForWidth(label->width()));
+        label->setMinimumHeight(qMax(0, label->heightForWidth(label->width())));
     if (m_sheet)
         m_sheet->setLines(QStringList{QStringLiteral("Design: ") + text} + shown.lines);
 }

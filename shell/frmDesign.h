@@ -7,23 +7,26 @@
 #include <QWidget>
 
 class DesignSheet;
+class DesignSource;
 class QFileSystemWatcher;
 class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QTimer;
-class clsBusinessLayer;
 struct DesignInputs;
+struct DesignShown;
 
-// The design panel of one simulation window: a tool window beside it with the root-zone
-// depth D and the emitter and lateral spacings Se and Sl (in the display units of the graph
-// settings), and the design answers for the window's case. It follows the window's inputs (and the
-// emitter depth of the graph settings) as they change, and while it is open the window's printed
-// page carries its answers (a DesignSheet the print layer finds in the window).
+// The design panel of one simulation or scenario window: a tool window beside it with the
+// root-zone depth D and the emitter and lateral spacings Se and Sl (in the display units of
+// the graph settings), and the design answers for the window's case, which its DesignSource
+// reads. It follows the window's inputs (and the graph settings) as they change, and while it
+// is open the window's printed page carries its answers (a DesignSheet the print layer finds
+// in the window).
 class frmDesign : public QWidget {
     Q_OBJECT
 public:
-    explicit frmDesign(QWidget* simulationWindow);
+    // The panel takes the source as its child.
+    frmDesign(QWidget* window, DesignSource* source);
     ~frmDesign() override;
 
     // Shows the panel beside its window, or brings it to the front.
@@ -35,28 +38,20 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QLineEdit* addField(const QString& name, const QString& text);
-    void followWindow();
     void labelFields();
     void followUnits();
     void watchSettings();
     void scheduleUpdate();
     void updateAnswers();
-    // What the panel shows: the answers and their notes, or the messages in their place.
-    struct Shown {
-        QStringList lines;
-        QStringList notes;
-        bool valid = false;
-    };
-    Shown answers();
+    DesignShown answers();
     // The fields as inputs; a message naming each field that holds no number.
     QStringList readInputs(DesignInputs& inputs) const;
 
     QWidget* m_window;
-    clsBusinessLayer* m_queries;
+    DesignSource* m_source;
     QTimer* m_update;
     QFileSystemWatcher* m_settingsWatch;
     QLineEdit* txtDepth;

@@ -50,11 +50,12 @@ constexpr double LogoBandWidth = 950.0; // twips: the 60-pixel logo and its bord
 constexpr int HelpTableOfContents = 1;
 const QSize ScenarioWindowSize(1040, 760); // pixels: inputs, graph and table at ease
 
-// The commands of the simulation windows, and printing, which takes the scenario windows too.
-const char* const WindowCommandButtons[] = {"simulate", "soiltype", "design"};
-const char* const WindowCommandItems[] = {"mnuPrintData", "mnuDesign"};
-const char* const PrintButtons[] = {"print", "printpreview"};
-const char* const PrintItems[] = {"mnuPreview", "mnuPrint"};
+// The commands of the simulation windows, and those that take the scenario windows too:
+// printing and the design panel.
+const char* const WindowCommandButtons[] = {"simulate", "soiltype"};
+const char* const WindowCommandItems[] = {"mnuPrintData"};
+const char* const AnyWindowButtons[] = {"print", "printpreview", "design"};
+const char* const AnyWindowItems[] = {"mnuPreview", "mnuPrint", "mnuDesign"};
 // A window's title as its title bar shows it: the mark of unsaved changes is a "*".
 QString shownTitle(const QWidget* window) {
     return QString(window->windowTitle())
@@ -308,12 +309,12 @@ void frmMDIMain::setWindowCommandsEnabled(bool enabled) {
 }
 
 void frmMDIMain::updateScenarioCommands() {
-    const bool printable = m_simulationsOpen || !scenarioWindows().isEmpty();
-    for (const char* key : PrintButtons)
+    const bool anyWindow = m_simulationsOpen || !scenarioWindows().isEmpty();
+    for (const char* key : AnyWindowButtons)
         if (QAction* button = toolbarButton(QString::fromLatin1(key)))
-            button->setEnabled(printable); // the toolbar is made after the menus
-    for (const char* name : PrintItems)
-        menuItem(QString::fromLatin1(name))->setEnabled(printable);
+            button->setEnabled(anyWindow); // the toolbar is made after the menus
+    for (const char* name : AnyWindowItems)
+        menuItem(QString::fromLatin1(name))->setEnabled(anyWindow);
     const frmScenario* active = activeScenarioWindow();
     const bool savable = active && active->document();
     for (const char* name : {"mnuSaveScenario", "mnuSaveScenarioAs"})
@@ -564,4 +565,6 @@ void frmMDIMain::selectSoilTypeCommand() {
 void frmMDIMain::designCommand() {
     if (frmMain* window = activeSimulationWindow())
         window->ShowDesign();
+    else if (frmScenario* scenario = activeScenarioWindow())
+        scenario->showDesign();
 }

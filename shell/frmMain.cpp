@@ -17,6 +17,7 @@
 #include "shell/ControlGeometry.h"
 #include "shell/GuardedStep.h"
 #include "shell/OwnSoilsNotices.h"
+#include "shell/SimulationDesignSource.h"
 #include "shell/SimulationWindowStyle.h"
 #include "shell/basGlobals.h"
 #include "shell/basHook.h"
@@ -278,7 +279,7 @@ void frmMain::ShowDesign() {
     if (m_unloaded)
         return;
     if (!m_design)
-        m_design = new frmDesign(this);
+        m_design = new frmDesign(this, new SimulationDesignSource(this));
     m_design->showBeside();
 }
 

@@ -13,7 +13,9 @@
 #include "settings/basIndProfile.h"
 #include "shell/GuardedStep.h"
 #include "shell/OwnSoilsNotices.h"
+#include "shell/ScenarioDesignSource.h"
 #include "shell/ScenarioInputsPanel.h"
+#include "shell/frmDesign.h"
 #include "soils/OwnSoilAddition.h"
 
 #include <QCloseEvent>
@@ -289,6 +291,7 @@ void frmScenario::finishRun() {
 
 void frmScenario::showDocument(ScenarioDocument document) {
     m_document = std::move(document);
+    m_inputsDiffer = false;
     const int hours = m_document->inputs.hours;
     m_outlines.clear();
     for (double step : GraphAppearance::timeSteps(hours, timeStepsOf(drawableSettings())))
@@ -393,11 +396,25 @@ void frmScenario::redraw() {
     view.quantity = FieldQuantity(cmbQuantity->currentData().toInt());
     // A drawing that fails shows as far as it got, as in the simulation windows.
     strLastError = ScenarioGraph::draw(*GraphEllipse1, *m_document, view);
+    emit shownChanged();
 }
 
 void frmScenario::inputsChanged() {
-    if (m_document)
-        setStatus(QStringLiteral("The inputs have changed: press Compute to see them."), false);
+    if (!m_document)
+        return;
+    setStatus(QStringLiteral("The inputs have changed: press Compute to see them."), false);
+    m_inputsDiffer = true;
+    emit shownChanged();
+}
+
+frmDesign* frmScenario::designPanel() const {
+    return m_design;
+}
+
+void frmScenario::showDesign() {
+    if (!m_design)
+        m_design = new frmDesign(this, new ScenarioDesignSource(this));
+    m_design->showBeside();
 }
 
 void frmScenario::showOpened(const QString& path, ScenarioDocument document) {

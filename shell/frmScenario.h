@@ -3,6 +3,7 @@
 #include "scenario/FieldColours.h"
 #include "scenario/ScenarioDocument.h"
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <vector>
 
 class GraphEllipse;
+class frmDesign;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -61,6 +63,12 @@ public:
     // Draws the result again, with the graph settings as the file holds them now.
     void redraw();
 
+    // Opens the window's design panel beside it, or brings it to the front.
+    void showDesign();
+    frmDesign* designPanel() const;
+    // Whether the inputs have changed since the scenario shown was computed or opened.
+    bool inputsDiffer() const { return m_inputsDiffer; }
+
     // The document's file, "" until the scenario is saved or opened.
     QString filePath() const { return m_path; }
     // Shows a saved scenario: its inputs and its results, drawn without computing.
@@ -79,6 +87,8 @@ public:
 signals:
     // The window's document was computed, opened or saved (its file, "" when none).
     void documentChanged(const QString& path);
+    // What the window shows has changed: its scenario, the hour shown, or its inputs.
+    void shownChanged();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -116,4 +126,6 @@ private:
     std::optional<ScenarioDocument> m_document;
     std::vector<int> m_outlines;
     QString m_path;
+    bool m_inputsDiffer = false;
+    QPointer<frmDesign> m_design; // made when first asked for
 };

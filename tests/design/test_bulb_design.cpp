@@ -1,5 +1,6 @@
 #include "design/BulbDesign.h"
 #include "design/DesignReport.h"
+#include "design/RowDesign.h"
 
 #include <QtTest>
 #include <cmath>
@@ -24,6 +25,31 @@ std::optional<double> given(double value) {
 
 DesignCase loam(bool buried, double shownHours = 0) {
     return {buried ? BuriedLoam : SurfaceLoam, Flow, buried ? EmitterDepth : 0.0, shownHours};
+}
+
+// The loam's surface rows as a scenario's, with the water its schedule applied by each hour.
+DesignCase scheduled(const QVector<double>& applied, double stops) {
+    DesignCase designCase = loam(false, 6);
+    for (qsizetype i = 0; i < designCase.hours.size(); ++i)
+        designCase.hours[i].applied = applied[i];
+    designCase.appliedInRows = true;
+    designCase.wateringStops = stops;
+    return designCase;
+}
+
+// A row of emitters 0.30 m apart at 2 L/h on the surface whose bulbs meet in hour 2, in
+// metres: hour, along, across at an emitter and midway, below the emitter and midway,
+// above, applied (L). Midway the zone goes deeper than under the emitters by hour 3.
+RowDesignCase row(double shownHours = 0) {
+    return {{{1, 0.10, 0.12, 0, 0.10, 0, 0, 2},
+             {2, 0.15, 0.16, 0.10, 0.14, 0.12, 0, 4},
+             {3, 0.15, 0.18, 0.15, 0.17, 0.18, 0, 6}},
+            0.30,
+            2,
+            Flow,
+            0,
+            shownHours,
+            0};
 }
 
 bool near(double actual, double expected) {
@@ -268,6 +294,155 @@ private slots:
                      .problemLines(),
                  QStringList({"Root-zone depth D: enter a depth greater than 0 in.",
                               "Emitter spacing Se: enter a spacing greater than 0 ft."}));
+    }
+
+    // A scenario's rows carry the water its schedule applied: the water per emitter is theirs
+    // at the watering time, interpolated, not flow x time, and the panel says so.
+    void waterAppliedByTheSchedule_data() {
+        QTest::addColumn<QVector<double>>("applied");
+        QTest::addColumn<double>("stops");
+        QTest::addColumn<double>("depth");
+        QTest::addColumn<double>("water");
+        QTest::addColumn<QString>("note");
+        const QVector<double> oneHour{2, 2, 2, 2, 2, 2};
+        // D = 0.15 at 2.460064 h (see above), an hour after the watering stopped: 2 L.
+        QTest::newRow("after the watering stopped")
+            << oneHour << 1.0 << 0.15 << 2.0 << ", and its watering stops after 1 h;";
+        // D = 0.05 at 0.524659 h, while watering: 0.524659 x 2 L.
+        QTest::newRow("within the first watering")
+            << oneHour << 1.0 << 0.05 << 1.049317943 << ", and its watering stops after 1 h;";
+        // Pulses of an hour with an hour's pause: 2 L by hour 2, 4 L by hour 3; at 2.460064 h,
+        // 2 + 0.460064 x 2 = 2.920128 L.
+        QTest::newRow("pulses") << QVector<double>{2, 2, 4, 4, 6, 6} << 5.0 << 0.15 << 2.920127796
+                                << ", and its watering stops after 5 h;";
+        QTest::newRow("watering throughout") << QVector<double>{2, 4, 6, 8, 10, 12} << 0.0 << 0.15
+                                             << 4.920127796 << "pauses apply none; the time";
+    }
+
+    void waterAppliedByTheSchedule() {
+        QFETCH(QVector<double>, applied);
+        QFETCH(double, stops);
+        QFETCH(double, depth);
+        QFETCH(double, water);
+        QFETCH(QString, note);
+        const DesignCase designCase = scheduled(applied, stops);
+        const DesignInputs inputs{depth, 0.3, 1.0};
+        const DesignAnswers answers = BulbDesign(designCase).answer(inputs);
+        QVERIFY(answers.problems.isEmpty());
+        QCOMPARE_NEAR(answers.waterPerEmitter, water);
+        QCOMPARE_NEAR(*answers.waterDepth, water / 0.3);
+        const DesignReport report(designCase, inputs, answers);
+        QVERIFY2(report.answerLines().contains(
+                     QStringLiteral("Water per emitter: %1 L (applied in the first %2 at 2 L/h)")
+                         .arg(water, 0, 'f', 2)
+                         .arg(DesignReport::hoursAndMinutes(answers.hours))),
+                 qPrintable(report.answerLines().join('\n')));
+        QVERIFY2(report.notes().last().contains(note), qPrintable(report.notes().last()));
+        QCOMPARE(report.answerLines().first().endsWith(" from the start (the watering stops "
+                                                       "after 1 h)"),
+                 stops > 0 && answers.hours > stops);
+        QVERIFY(report.notes().last().contains("not flow \u00d7 time"));
+    }
+
+    // An emitter row answers from its 3-D strip: the earlier of the cross-sections at an
+    // emitter and midway reaches D, the bulbs meet from the row's merged hour, the wetted
+    // area is the bulb's plan before they meet and the strip's after, and Se is the row's.
+    void answersFromARowsStrip_data() {
+        QTest::addColumn<double>("depth");
+        QTest::addColumn<double>("sl");
+        QTest::addColumn<double>("hours");
+        QTest::addColumn<double>("across");
+        QTest::addColumn<bool>("meet");
+        QTest::addColumn<double>("area");
+        QTest::addColumn<double>("percent");
+        QTest::addColumn<double>("water");
+        // Below the emitter 0.05 at 0.5 h (midway only at 1.42 h): across 0.06, along 0.05;
+        // A = pi 0.05 x 0.06 = 0.0094248 m2 of 0.30 x 1 m2: P = 3.14159 %; 1 L.
+        QTest::newRow("separate bulbs in the first hour")
+            << 0.05 << 1.0 << 0.5 << 0.06 << false << M_PI * 0.05 * 0.06 << 3.141592654 << 1.0;
+        // 0.12: at 1.5 h below the emitter (midway at 2 h); not yet met: along 0.125, across
+        // 0.14, A = pi 0.125 x 0.14 = 0.054978 m2, P = 18.32596 %; 3 L.
+        QTest::newRow("before the merged hour")
+            << 0.12 << 1.0 << 1.5 << 0.14 << false << M_PI * 0.125 * 0.14 << 18.32595715 << 3.0;
+        // 0.175 is never reached below an emitter (0.17) but midway at 2 + 0.055 / 0.06 =
+        // 2.916667 h, after the bulbs met: across 0.178333, midway 0.145833, A = 0.30 x
+        // (0.178333 + 0.145833) = 0.09725 m2 of 0.15 m2: P = 64.8333 %; 4 + 0.916667 x 2 L.
+        QTest::newRow("midway deeper, merged") << 0.175 << 0.5 << 2.916666667 << 0.1783333333
+                                               << true << 0.09725 << 64.83333333 << 5.833333333;
+        QTest::newRow("strip wider than the field") << 0.175 << 0.2 << 2.916666667 << 0.1783333333
+                                                    << true << 0.09725 << 100.0 << 5.833333333;
+    }
+
+    void answersFromARowsStrip() {
+        QFETCH(double, depth);
+        QFETCH(double, sl);
+        QFETCH(double, hours);
+        QFETCH(double, across);
+        QFETCH(bool, meet);
+        QFETCH(double, area);
+        QFETCH(double, percent);
+        QFETCH(double, water);
+        // The panel's Se (5 m) is not the row's and is not read.
+        const DesignAnswers answers = RowDesign(row()).answer({depth, 5.0, sl});
+        QVERIFY(answers.problems.isEmpty());
+        QVERIFY(answers.row);
+        QCOMPARE(answers.row->spacing, 0.30);
+        QCOMPARE_NEAR(answers.hours, hours);
+        QCOMPARE_NEAR(answers.radius, across);
+        QCOMPARE(*answers.bulbsMeet, meet);
+        QCOMPARE(*answers.strip, meet);
+        QCOMPARE_NEAR(answers.row->wettedArea, area);
+        QCOMPARE_NEAR(*answers.wettedPercent, percent);
+        QCOMPARE_NEAR(answers.waterPerEmitter, water);
+        QCOMPARE_NEAR(*answers.waterDepth, water / (0.30 * sl));
+    }
+
+    // The width across the row at D after the hour shown, at an emitter and midway, each
+    // from its half-ellipse; a depth neither reaches, and bad inputs, are refused.
+    void rowWidthsAndRefusals() {
+        const DesignAnswers shown = RowDesign(row(3)).answer({0.12, {}, {}});
+        // 2 x 0.18 sqrt(1 - (0.12 / 0.17)^2) and 2 x 0.15 sqrt(1 - (0.12 / 0.18)^2).
+        QCOMPARE_NEAR(*shown.widthAtDepth, 0.2549984734);
+        QCOMPARE_NEAR(*shown.row->widthAtMidpoint, 0.2236067977);
+        QVERIFY(!RowDesign(row(1)).answer({0.12, {}, {}}).row->widthAtMidpoint);
+        const DesignAnswers deep = RowDesign(row(3)).answer({0.20, {}, 1.0});
+        QCOMPARE(deep.problems, QList{DesignProblem::DepthNotReached});
+        QCOMPARE_NEAR(deep.deepestBottom, 0.18);
+        QCOMPARE(RowDesign(row()).answer({0.0, {}, -1.0}).problems,
+                 (QList{DesignProblem::DepthNotPositive, DesignProblem::LateralSpacing}));
+    }
+
+    // The row's answers say they come from its strip, not from the 2r rule.
+    void reportsARowsAnswers() {
+        const RowDesign design(row(3));
+        const DesignInputs inputs{0.175, {}, 0.5};
+        const DesignAnswers answers = design.answer(inputs);
+        const DesignReport report(design.emitterSection(), inputs, answers);
+        QCOMPARE(report.answerLines(),
+                 QStringList({"Watering time to reach D = 0.175 m: 2 h 55 min",
+                              "Wetted width 2r across the row at an emitter then: 0.357 m",
+                              "Width across the row at D after 3 h: not reached at an emitter, "
+                              "0.070 m midway",
+                              "Bulbs meet at the row's Se = 0.300 m: yes, by hour 2 (3-D strip)",
+                              "Wetted area P: 64.8 % (the row's strip, A = 0.097 m\u00b2 per "
+                              "emitter)",
+                              "Water per emitter: 5.83 L (applied in the first 2 h 55 min at 2 "
+                              "L/h)",
+                              "Depth of water per watering: 38.9 mm"}));
+        QVERIFY(report.notes().join(' ').contains("3-D strip instead of the 2r rule"));
+        QVERIFY(!report.keyValueLines().join(' ').contains("spacing_to_meet_m"));
+        const DesignInputs early{0.12, {}, {}};
+        QVERIFY(DesignReport(design.emitterSection(), early, design.answer(early))
+                    .answerLines()
+                    .contains("Bulbs meet at the row's Se = 0.300 m: not yet, in hour 2 (3-D "
+                              "strip)"));
+        RowDesignCase apart = row(3);
+        apart.mergedHour = 0;
+        const RowDesign separate(apart);
+        QVERIFY(DesignReport(separate.emitterSection(), early, separate.answer(early))
+                    .answerLines()
+                    .contains("Bulbs meet at the row's Se = 0.300 m: no, not within 3 h (3-D "
+                              "strip)"));
     }
 
     void hoursAndMinutes_data() {

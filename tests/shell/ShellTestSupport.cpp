@@ -1,6 +1,7 @@
 #include "tests/shell/ShellTestSupport.h"
 
 #include "data/basSafeRoutines.h"
+#include "platform/print/PrintDocument.h"
 #include "platform/widgets/UserMessage.h"
 #include "shell/basGlobals.h"
 #include "shell/basMDIMain.h"
@@ -11,6 +12,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -193,9 +195,14 @@ QStringList unnamedControls(QWidget* window) {
     return unnamed;
 }
 
-QString showMainFrame(std::unique_ptr<FixtureFolder>& folder, std::unique_ptr<frmMDIMain>& frame) {
+QString showMainFrame(std::unique_ptr<FixtureFolder>& folder, std::unique_ptr<frmMDIMain>& frame,
+                      bool bundledDatabase) {
     folder = std::make_unique<FixtureFolder>();
-    writeSimulationDatabase(folder->filePath("trickle.mdb"));
+    if (!bundledDatabase)
+        writeSimulationDatabase(folder->filePath("trickle.mdb"));
+    else if (!QFile::copy(QStringLiteral(OMBRIX_SOURCE_DIR "/tools/wetgen/trickle.mdb"),
+                          folder->databasePath()))
+        return QStringLiteral("the bundled database is not copied");
     intSimWindowCount = 0;
     frame = std::make_unique<frmMDIMain>();
     const QString problem = InitMainFrame(frame.get());
@@ -206,4 +213,12 @@ QString showMainFrame(std::unique_ptr<FixtureFolder>& folder, std::unique_ptr<fr
     return QTest::qWaitForWindowExposed(frame.get())
                ? QString()
                : QStringLiteral("the main frame is not shown");
+}
+
+QStringList pageTexts(const PrintDocument& document, int page) {
+    QStringList texts;
+    for (const PrintDocument::Item& item : document.pageItems(page))
+        if (item.kind == PrintDocument::Item::Kind::Text)
+            texts.append(item.text);
+    return texts;
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 class FixtureFolder;
+class PrintDocument;
 class QWidget;
 class frmMDIMain;
 
@@ -60,7 +61,12 @@ QStringList unreadableTexts(const QWidget* window);
 // accessible name, each as "object name (role)".
 QStringList unnamedControls(QWidget* window);
 
-// A fresh fixture folder holding the simulation database into folder, and the program's main
-// frame on it into frame, shown at 1000 x 800 with no simulation window counted yet; what went
-// wrong, empty when the frame is shown.
-QString showMainFrame(std::unique_ptr<FixtureFolder>& folder, std::unique_ptr<frmMDIMain>& frame);
+// A fresh fixture folder holding the simulation database (or a copy of the bundled one, whose
+// soils a scenario computes with) into folder, and the program's main frame on it into frame,
+// shown at 1000 x 800 with no simulation window counted yet; what went wrong, empty when the
+// frame is shown.
+QString showMainFrame(std::unique_ptr<FixtureFolder>& folder, std::unique_ptr<frmMDIMain>& frame,
+                      bool bundledDatabase = false);
+
+// The texts a composed print document puts on a page (1 the first).
+QStringList pageTexts(const PrintDocument& document, int page);

@@ -39,13 +39,6 @@ QStringList expectedLines(QWidget* window, const DesignInputs& inputs) {
     return DesignReport(designCase, inputs, answers).lines();
 }
 
-QStringList pageTexts(const PrintDocument& document, int page) {
-    QStringList texts;
-    for (const PrintDocument::Item& item : document.pageItems(page))
-        if (item.kind == PrintDocument::Item::Kind::Text)
-            texts.append(item.text);
-    return texts;
-}
 } // namespace
 
 Q_DECLARE_METATYPE(std::function<void(frmMain*, frmDesign*)>)

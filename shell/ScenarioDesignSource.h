@@ -1,0 +1,28 @@
+#pragma once
+
+#include "shell/DesignSource.h"
+
+class frmScenario;
+class ScenarioDocument;
+
+// The design case of a scenario window: the hour table of its computed scenario (r, the
+// extent below and above the emitter and the water applied, hour by hour), its flow and
+// emitter depth, and the hour the window shows. The water per emitter is the water the
+// schedule applied up to the time asked (it pauses and stops), not flow x time. Changed
+// whenever the window shows something new: a computed or opened scenario, another hour, or
+// inputs that differ from the scenario's.
+class ScenarioDesignSource : public DesignSource {
+    Q_OBJECT
+public:
+    // The design panel takes the source as its child.
+    explicit ScenarioDesignSource(frmScenario* scenarioWindow);
+
+    QString caseText() const override;
+    DesignShown answer(const DesignInputs& inputs, const DisplayUnits& units) override;
+
+    // The design case of a computed scenario shown at `shownHour`.
+    static DesignCase designCaseOf(const ScenarioDocument& document, int shownHour);
+
+private:
+    frmScenario* m_window;
+};

@@ -1,0 +1,211 @@
+// The design panel of a scenario window: opened by the frame's Design command, it answers
+// from the scenario's hour table (the water its schedule applied, not flow x time), follows
+// the hour shown, the window's inputs and the display units, and is printed with the window.
+#include "design/DesignReport.h"
+#include "output/basPrint.h"
+#include "platform/core/StatusText.h"
+#include "platform/print/PrintDocument.h"
+#include "scenario/ScenarioDocument.h"
+#include "settings/basIndProfile.h"
+#include "shell/ScenarioDesignSource.h"
+#include "shell/frmDesign.h"
+#include "shell/frmMDIMain.h"
+#include "shell/frmScenario.h"
+#include "tests/shell/ShellTestSupport.h"
+#include "tests/support/FixtureFolder.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QRadioButton>
+#include <QtTest>
+#include <memory>
+
+namespace {
+void type(QWidget* window, const char* field, const QString& text) {
+    auto* edit = window->findChild<QLineEdit*>(QString::fromLatin1(field));
+    QVERIFY2(edit, field);
+    edit->setText(text);
+}
+
+// The answers of the window's scenario at the hour it shows, worded anew.
+QStringList expectedLines(const frmScenario* window, const DesignInputs& inputs,
+                          DisplayUnits units = DisplayUnits()) {
+    const DesignCase designCase =
+        ScenarioDesignSource::designCaseOf(*window->document(), window->hour());
+    const DesignAnswers answers = BulbDesign(designCase).answer(inputs);
+    return DesignReport(designCase, inputs, answers, units).lines();
+}
+
+} // namespace
+
+class TestShellScenarioDesign : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void init();
+    void cleanup();
+
+    void designCommandAnswersFromTheHourTable();
+    void panelFollowsTheHourShownAndTheInputs();
+    void panelFollowsTheDisplayUnits();
+    void printedPageShowsTheAnswersWhileThePanelIsOpen();
+
+private:
+    // Loam, 2 L/h on the surface, one hour of watering, three hours followed, dry; computed.
+    frmScenario* computedScenario();
+    frmDesign* openPanel(frmScenario* window);
+    // A root depth between the depths of hours 1 and 2: reached after the watering stopped.
+    double depthAfterTheWatering(const frmScenario* window) const;
+
+    std::unique_ptr<FixtureFolder> m_folder;
+    std::unique_ptr<frmMDIMain> m_frame;
+};
+
+void TestShellScenarioDesign::init() {
+    QCOMPARE(showMainFrame(m_folder, m_frame, true), QString());
+}
+
+void TestShellScenarioDesign::cleanup() {
+    m_frame.reset();
+    m_folder.reset();
+}
+
+frmScenario* TestShellScenarioDesign::computedScenario() {
+    m_frame->menuItem("mnuNewScenario")->trigger();
+    QMdiSubWindow* current = m_frame->mdiArea()->currentSubWindow();
+    auto* window = current ? qobject_cast<frmScenario*>(current->widget()) : nullptr;
+    if (!window)
+        return nullptr;
+    auto* soil = window->findChild<QComboBox*>("cmbScenarioSoil");
+    soil->setCurrentIndex(soil->findText("Loam"));
+    type(window, "txtFlow", "2");
+    window->findChild<QRadioButton*>("optOneWatering")->setChecked(true);
+    type(window, "txtWateringHours", "1");
+    type(window, "txtWateringMinutes", "0");
+    type(window, "txtTotal", "3");
+    window->findChild<QRadioButton*>("optStateDry")->setChecked(true);
+    window->compute();
+    if (!QTest::qWaitFor([&] { return !window->isComputing(); }, 60000) || !window->document())
+        return nullptr;
+    return window;
+}
+
+frmDesign* TestShellScenarioDesign::openPanel(frmScenario* window) {
+    m_frame->menuItem("mnuDesign")->trigger();
+    return window->designPanel();
+}
+
+double TestShellScenarioDesign::depthAfterTheWatering(const frmScenario* window) const {
+    const std::vector<HourResult>& hours = window->document()->result.summary.hours;
+    return (hours[0].zplus + hours[1].zplus) / 2;
+}
+
+// Before a computation the panel asks for one; then it answers from the table, with the
+// water the one hour of watering applied, though D is reached after it.
+void TestShellScenarioDesign::designCommandAnswersFromTheHourTable() {
+    m_frame->menuItem("mnuNewScenario")->trigger();
+    auto* empty = qobject_cast<frmScenario*>(m_frame->mdiArea()->currentSubWindow()->widget());
+    QVERIFY(m_frame->menuItem("mnuDesign")->isEnabled());
+    QVERIFY(m_frame->toolbarButton("design")->isEnabled());
+    frmDesign* waiting = openPanel(empty);
+    QVERIFY(waiting);
+    QCOMPARE(waiting->lines(), QStringList{"Compute the scenario to see its design answers."});
+
+    frmScenario* window = computedScenario();
+    QVERIFY(window);
+    frmDesign* panel = openPanel(window);
+    QVERIFY(panel);
+    QVERIFY(QTest::qWaitForWindowExposed(panel));
+    QVERIFY(!panel->isModal());
+    QCOMPARE(panel->caseText(), QString("Loam, 2 l/hr, surface emitter, initially Dry, 3 h "
+                                        "followed"));
+    const double depth = depthAfterTheWatering(window);
+    type(panel, "txtDepth", QString::number(depth, 'f', 4));
+    const DesignInputs inputs{std::round(depth * 1e4) / 1e4, 0.3, 1.0};
+    QTRY_COMPARE(panel->lines(), expectedLines(window, inputs));
+    const QString lines = panel->lines().join('\n');
+    QVERIFY2(lines.contains(
+                 QRegularExpression("Watering time to reach D = [0-9.]+ m: 1 h [0-9]+ min from "
+                                    "the start \\(the watering stops after 1 h\\)$",
+                                    QRegularExpression::MultilineOption)),
+             qPrintable(lines));
+    QVERIFY2(lines.contains("Water per emitter: 2.00 L (applied in the first 1 h"),
+             qPrintable(lines));
+    const QString notes = panel->findChild<QLabel*>("lblNotes")->text();
+    QVERIFY2(notes.contains("not flow \u00d7 time") &&
+                 notes.contains("its watering stops after 1 h"),
+             qPrintable(notes));
+}
+
+// Another hour shown gives the width at D of that hour's ellipse; inputs that differ from
+// the scenario's are said to, and the answers stay the computed scenario's.
+void TestShellScenarioDesign::panelFollowsTheHourShownAndTheInputs() {
+    frmScenario* window = computedScenario();
+    QVERIFY(window);
+    frmDesign* panel = openPanel(window);
+    type(panel, "txtDepth", "0.05");
+    QTRY_COMPARE(panel->lines(), expectedLines(window, {0.05, 0.3, 1.0}));
+    QVERIFY(panel->lines().join('\n').contains("Width at D after 3 h: "));
+    window->showHour(1);
+    QTRY_VERIFY(panel->lines().join('\n').contains("Width at D after 1 h: "));
+    QCOMPARE(panel->lines(), expectedLines(window, {0.05, 0.3, 1.0}));
+    auto* notes = panel->findChild<QLabel*>("lblNotes");
+    QVERIFY(!notes->text().contains("inputs have changed"));
+    auto* flow = window->findChild<QLineEdit*>("txtFlow");
+    flow->selectAll();
+    QTest::keyClicks(flow, "4"); // as the user types
+    QTRY_VERIFY(notes->text().contains("The window's inputs have changed since"));
+    QCOMPARE(panel->lines(), expectedLines(window, {0.05, 0.3, 1.0}));
+}
+
+void TestShellScenarioDesign::panelFollowsTheDisplayUnits() {
+    frmScenario* window = computedScenario();
+    QVERIFY(window);
+    frmDesign* panel = openPanel(window);
+    type(panel, "txtDepth", "0.05");
+    QTRY_COMPARE(panel->lines(), expectedLines(window, {0.05, 0.3, 1.0}));
+    GraphSettings settings;
+    QCOMPARE(LoadGraphSettings(settings), QString());
+    settings.Units = UnitSystem::UsCustomary;
+    QCOMPARE(SaveGraphSettings(settings), QString());
+    QTRY_COMPARE(panel->findChild<QLineEdit*>("txtDepth")->text(), QString("1.97"));
+    const DisplayUnits us(UnitSystem::UsCustomary);
+    QTRY_COMPARE(panel->lines(), expectedLines(window,
+                                               {us.metresFromLength(1.97), 0.98 / us.distance(1.0),
+                                                3.28 / us.distance(1.0)},
+                                               us));
+    QVERIFY2(panel->lines().first().startsWith("Watering time to reach D = 2.0 in: "),
+             qPrintable(panel->lines().join('\n')));
+}
+
+// While the panel is open the printed page carries its answers under the scenario's graph;
+// closed, the page is as before.
+void TestShellScenarioDesign::printedPageShowsTheAnswersWhileThePanelIsOpen() {
+    frmScenario* window = computedScenario();
+    QVERIFY(window);
+    frmDesign* panel = openPanel(window);
+    QVERIFY(QTest::qWaitForWindowExposed(panel));
+    type(panel, "txtDepth", "0.05");
+    QTRY_COMPARE(panel->lines(), expectedLines(window, {0.05, 0.3, 1.0}));
+    PrintDocument document;
+    const auto compose = [&] {
+        ignoreStatus(SetUpPrintDocument(document)); // always ""
+        document.beginPreview();
+        ignoreStatus(ComposePages(document, m_frame->printableWindows())); // always ""
+        document.endPreview();
+    };
+    compose();
+    const QString texts = pageTexts(document, 1).join(' ');
+    QVERIFY(texts.contains("Design: " + panel->caseText()));
+    for (const QString& line : panel->lines())
+        QVERIFY2(texts.contains(line), qPrintable(line));
+    panel->close();
+    compose();
+    QCOMPARE(pageTexts(document, 1).size(), 2); // the page number and the date
+}
+
+QTEST_MAIN(TestShellScenarioDesign)
+#include "test_shell_scenario_design.moc"
