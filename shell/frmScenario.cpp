@@ -46,7 +46,7 @@
 namespace {
 constexpr int FollowInterval = 100; // milliseconds between looks at the computation
 constexpr int ProgressSteps = 1000;
-constexpr int InputsWidth = 330; // pixels of the inputs' column
+constexpr int InputsWidth = 380; // pixels of the inputs' column: a soil profile's rows fit
 // The smallest graph, and the rows the table shows at least, so that the window fits the
 // workspace of a small screen (800 x 600) with its graph whole and some rows of its table.
 const QSize GraphMinimum(240, 200);

@@ -22,6 +22,7 @@
 #include "tests/support/ReadOnlyFolder.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,7 +31,10 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPicture>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QtTest>
 #include <memory>
@@ -427,7 +431,17 @@ void TestShellScenario::windowFitsTheWorkspace() {
     QVERIFY(shown(table));
     QVERIFY2(table->viewport()->height() >= 3 * table->verticalHeader()->defaultSectionSize(),
              qPrintable(QString::number(table->viewport()->height())));
-    QVERIFY(shown(window->inputs()->parentWidget()->parentWidget())); // the scroll area
+    auto* inputs = qobject_cast<QScrollArea*>(window->inputs()->parentWidget()->parentWidget());
+    QVERIFY(inputs && shown(inputs));
+    // A soil profile of four layers fits the column's width: nothing of it is cut off.
+    auto* profile = window->findChild<QGroupBox*>("fraProfile");
+    profile->setChecked(true);
+    QVERIFY(QMetaObject::invokeMethod(profile, "clicked", Q_ARG(bool, true)));
+    for (int added = 0; added < 2; ++added)
+        window->findChild<QPushButton*>("cmdAddLayer")->click();
+    QVERIFY(window->findChild<QLineEdit*>("txtLayerTop4"));
+    QTRY_VERIFY(window->inputs()->width() >= window->inputs()->minimumSizeHint().width());
+    QCOMPARE(inputs->horizontalScrollBar()->maximum(), 0);
 }
 
 void TestShellScenario::unreadableDocumentsAreRefusedNamingThem_data() {
