@@ -32,6 +32,8 @@ inline constexpr const char* PairStartUpText = "Paired/StartUp:MinimalProgramWit
 inline constexpr const char* PairStartUp = "Paired/StartUp:MinimalProgram";
 inline constexpr const char* ScenarioLoam24h = "Scenario/Loam24h";
 inline constexpr const char* ScenarioStepHour = "Scenario/StepToAnotherHour";
+inline constexpr const char* ScenarioWindowStep = "Scenario/WindowStepToAnotherHour";
+inline constexpr const char* ScenarioLayeredWindowStep = "Scenario/LayeredWindowStepToAnotherHour";
 inline constexpr const char* ScenarioDocument96h = "Scenario/Document96h";
 } // namespace Figure
 

@@ -18,7 +18,7 @@ struct Measure {
     const char* less = nullptr;
 };
 
-enum class GoalKind { None, Below, RatioAtMost };
+enum class GoalKind { None, Below, RatioAtMost, SizeAtMost };
 
 struct Row {
     const char* label;
@@ -27,13 +27,14 @@ struct Row {
     double floorSeconds = 0; // a fixed floor in seconds
     const char* floorLabel = "";
     GoalKind goal = GoalKind::None;
-    double limit = 0; // seconds for Below, a ratio for RatioAtMost
+    double limit = 0; // seconds for Below, a ratio for RatioAtMost, KiB for SizeAtMost
     // A paired figure (bench/PairedRuns.h) that gives the median and the ratio in place of the
     // two measures: the median of the ratios of runs made in turn.
     const char* pair = nullptr;
 };
 
 constexpr double Frame = 1.0 / 60.0;
+constexpr double KiBPerMB = 1e6 / 1024;
 
 const Row Rows[] = {
     {"ShowGraph, surface, plain", {Figure::RoundTripSurfacePlain}, {}, Frame, "one frame"},
@@ -179,8 +180,27 @@ const Row Rows[] = {
      "one frame",
      GoalKind::Below,
      Frame},
-    {"  document of the same over 96 h (goal: 20 MB)",
-     {Figure::ScenarioDocument96h, Counter::DocumentKiB}},
+    {"  scenario window stepped: outlines, map, paint",
+     {Figure::ScenarioWindowStep},
+     {},
+     Frame,
+     "one frame",
+     GoalKind::Below,
+     Frame},
+    {"  the same, loam over sand from 0.3 m",
+     {Figure::ScenarioLayeredWindowStep},
+     {},
+     Frame,
+     "one frame",
+     GoalKind::Below,
+     Frame},
+    {"  document of the same over 96 h",
+     {Figure::ScenarioDocument96h, Counter::DocumentKiB},
+     {},
+     0,
+     "",
+     GoalKind::SizeAtMost,
+     20 * KiBPerMB},
     {"print preview of four windows", {Figure::PreviewFour}, {}, 0, "", GoalKind::Below, 0.1},
     {"data export of four windows (save dialog answered)", {Figure::ExportFour}},
     {"minimal program: start to first paint", {Figure::Minimal}},
@@ -248,6 +268,8 @@ std::string goalText(const Row& row) {
         return "< " + formatSeconds(row.limit);
     case GoalKind::RatioAtMost:
         return "ratio <= " + formatRatio(row.limit);
+    case GoalKind::SizeAtMost:
+        return "<= " + std::to_string(int(row.limit / KiBPerMB)) + " MB";
     case GoalKind::None:
         break;
     }
@@ -262,6 +284,8 @@ std::string verdict(const Row& row, double value, std::optional<double> ratio) {
         if (!ratio)
             return "?";
         return *ratio <= row.limit ? "met" : "MISSED";
+    case GoalKind::SizeAtMost:
+        return value <= row.limit ? "met" : "MISSED";
     case GoalKind::None:
         break;
     }

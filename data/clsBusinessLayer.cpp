@@ -1,10 +1,12 @@
 #include "data/clsBusinessLayer.h"
 
+#include "data/LayerInterfaces.h"
 #include "data/SimulationControls.h"
 #include "data/WindowControls.h"
 #include "data/basSafeRoutines.h"
 #include "data/clsDataLayer.h"
 #include "data/clsUserConLayer.h"
+#include "graph/GraphEllipse.h"
 #include "platform/core/VariantConvert.h"
 #include "platform/database/AdoRecordset.h"
 
@@ -99,8 +101,12 @@ QString clsBusinessLayer::showList(QWidget* window, const QString& name, const Q
 QString clsBusinessLayer::ShowGraph(QWidget* window) {
     DataLayer().sfDatasetDelete(Simulation);
     QString status = DataLayer().sfDatasetLoad(Simulation, SimulationSql(window), soilOf(window));
-    if (status.isEmpty())
+    if (status.isEmpty()) {
+        // A layered own soil's interfaces are marked on its graph.
+        WindowControls::require(window, SimulationControls::Graph)
+            ->setInterfaces(layerInterfaces(*this, soilOf(window)));
         status = UserConLayer().UpdateGraph(Simulation, DataLayer().colDatasets, window);
+    }
     return status;
 }
 

@@ -79,6 +79,7 @@ public:
     void setInterfaces(const std::vector<SoilInterface>& interfaces) {
         m_state.interfaces = interfaces;
     }
+    const std::vector<SoilInterface>& interfaces() const { return m_state.interfaces; }
     [[nodiscard]] QString RemoveAllEllipses();
     void Cls();
     void Refresh();

@@ -43,6 +43,8 @@ void writeInputs(DocumentFile& file, const ScenarioInputs& in) {
             {"FlowRate", in.flowRate},
             {"Buried", in.buried ? 1 : 0},
             {"EmitterDepthM", in.emitterDepth},
+            {"InletHeadM", in.inletHead},
+            {"EmitterExponent", in.emitterExponent},
             {"Watering", scheduleText(in.watering)},
             {"Hours", in.hours},
             {"Initial", in.initial == ScenarioInputs::Initial::Head ? "head" : "water content"},
@@ -61,6 +63,11 @@ ScenarioInputs readInputs(const DocumentFile& file, int version) {
     in.flowRate = v.number("FlowRate");
     in.buried = v.number("Buried") != 0;
     in.emitterDepth = v.number("EmitterDepthM");
+    // Before the dripper could be chosen, every scenario had the default one.
+    if (version >= ScenarioDocument::dripperFormat || v.entries.contains("InletHeadM")) {
+        in.inletHead = v.number("InletHeadM");
+        in.emitterExponent = v.number("EmitterExponent");
+    }
     in.watering = scheduleOf(v.text("Watering"));
     in.hours = int(v.number("Hours"));
     const QString initial = v.text("Initial");
@@ -106,6 +113,13 @@ void readSummary(const DocumentFile& file, ScenarioResult& r) {
     c.seconds = v.number("Seconds");
 }
 
+// The oldest format that holds the inputs: an older program reads it as it was meant.
+int formatOf(const ScenarioInputs& in) {
+    if (in.buried && !in.hasDefaultDripper())
+        return ScenarioDocument::dripperFormat;
+    return in.layers.empty() ? ScenarioDocument::uniformFormat : ScenarioDocument::layeredFormat;
+}
+
 void checkHours(const ScenarioDocument& d) {
     const size_t hours = size_t(d.inputs.hours);
     if (d.result.summary.hours.size() != hours || d.result.fields.size() != hours)
@@ -119,8 +133,7 @@ void checkHours(const ScenarioDocument& d) {
 
 void ScenarioDocument::save(const QString& path) const {
     DocumentFile file = DocumentFile::create(path);
-    file.setValues("Format", {{"Version", inputs.layers.empty() ? uniformFormat : formatVersion},
-                              {"Program", "Ombrix"}});
+    file.setValues("Format", {{"Version", formatOf(inputs)}, {"Program", "Ombrix"}});
     writeInputs(file, inputs);
     for (const SoilLayer& layer : inputs.layers)
         file.addLayer(layer);

@@ -17,12 +17,15 @@ public:
 // and of the layers below it, the results of every hour and the water-content fields
 // (compressed, in single precision), so that opening it draws without computing, whatever
 // soils exist by then. A document carries the oldest format that holds it: 1 for a uniform
-// soil (whose layers' table, when there is one, is not read), 2 for a layered one; a program
-// reads its own format and the older ones.
+// soil (whose layers' table, when there is one, is not read), 2 for a layered one, 3 for a
+// buried emitter whose dripper is not the default one (older formats had that dripper); a
+// program reads its own format and the older ones.
 class ScenarioDocument {
 public:
-    static constexpr int formatVersion = 2;
+    static constexpr int formatVersion = 3;
     static constexpr int uniformFormat = 1; // the first format, of uniform soils alone
+    static constexpr int layeredFormat = 2;
+    static constexpr int dripperFormat = 3;
 
     ScenarioInputs inputs;
     ScenarioResult result;

@@ -64,6 +64,7 @@ QString ScenarioGraph::draw(GraphEllipse& graph, const ScenarioDocument& documen
         interfaces.push_back({float(layer.top / cmPerM), layer.name});
     graph.setInterfaces(interfaces);
     graph.setColourMap(FieldColours::map(document.result.fields[size_t(view.hour - 1)],
-                                         view.quantity, in.soil, document.result.initialTheta));
+                                         view.quantity, in.soil, in.layers,
+                                         document.result.initialTheta));
     return graph.DrawGraph();
 }

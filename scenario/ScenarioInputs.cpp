@@ -1,10 +1,12 @@
 #include "scenario/ScenarioInputs.h"
 
-#include "physics/WetgenSettings.h"
+#include "physics/AcceptedRanges.h"
 
 #include <cmath>
 
 namespace {
+
+constexpr double CmPerM = 100;
 
 bool within(double v, double low, double high) {
     return std::isfinite(v) && v >= low && v <= high;
@@ -24,6 +26,11 @@ QString ScenarioInputs::problem() const {
         return QString("The emitter depth must be from %1 to %2 m.")
             .arg(ScenarioLimits::minDepth)
             .arg(ScenarioLimits::maxDepth);
+    for (const auto& [value, limit] :
+         {std::pair{inletHead, &AcceptedRanges::inletHead()},
+          std::pair{emitterExponent, &AcceptedRanges::emitterExponent()}})
+        if (!limit->admits(value))
+            return limit->message();
     if (hours < 1 || hours > ScenarioLimits::maxHours)
         return QString("The total time must be from 1 to %1 h.").arg(ScenarioLimits::maxHours);
     const QString schedule = WateringSchedule::problem(watering);
@@ -59,4 +66,22 @@ ScenarioPlan ScenarioInputs::plan() const {
     s.watering = WateringSchedule::pulses(watering);
     s.emitterDepth = emitterDepth * 100;
     return s;
+}
+
+WetgenSettings ScenarioInputs::settings(WetgenSettings base) const {
+    base.inletHead = inletHead * CmPerM;
+    base.emitterExponent = emitterExponent;
+    return base;
+}
+
+bool ScenarioInputs::hasDefaultDripper() const {
+    return inletHead == defaultInletHead() && emitterExponent == defaultEmitterExponent();
+}
+
+double ScenarioInputs::defaultInletHead() {
+    return WetgenSettings().inletHead / CmPerM;
+}
+
+double ScenarioInputs::defaultEmitterExponent() {
+    return WetgenSettings().emitterExponent;
 }

@@ -17,7 +17,7 @@ private:
 };
 
 ScenarioRun::ScenarioRun(ScenarioInputs inputs, WetgenSettings settings)
-    : m_inputs(std::move(inputs)), m_settings(std::move(settings)) {}
+    : m_inputs(std::move(inputs)), m_settings(m_inputs.settings(std::move(settings))) {}
 
 ScenarioRun::~ScenarioRun() {
     requestStop();

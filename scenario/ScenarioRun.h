@@ -23,7 +23,8 @@ public:
         std::optional<double> secondsLeft; // once an hour has been simulated
     };
 
-    // The inputs must have no problem (ScenarioInputs::problem).
+    // The inputs must have no problem (ScenarioInputs::problem); the settings' dripper is the
+    // inputs'.
     ScenarioRun(ScenarioInputs inputs, WetgenSettings settings);
     // Stops a computation still running and waits for its thread.
     ~ScenarioRun();

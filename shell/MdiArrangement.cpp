@@ -191,5 +191,7 @@ void placeNewSubWindow(QMdiArea* area, QMdiSubWindow* window) {
         }
         return std::nullopt;
     };
-    window->move(firstClear(true).value_or(firstClear(false).value_or(QPoint(0, 0))));
+    // Where no place inside is clear, the first clear one beyond, brought back inside.
+    const QPoint place = firstClear(true).value_or(firstClear(false).value_or(QPoint(0, 0)));
+    window->move(std::min(place.x(), room.width()), std::min(place.y(), room.height()));
 }

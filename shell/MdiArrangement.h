@@ -24,5 +24,6 @@ void showNumberWhenMinimised(QMdiSubWindow* window);
 QString minimisedTitle(const QString& title);
 
 // Moves a window that has just been shown inside the visible client area, along the cascade's
-// diagonal to the first place clear of the corners of the windows already there.
+// diagonal to the first place clear of the corners of the windows already there; where none
+// inside is clear (a window about as large as the area), as far along as it fits.
 void placeNewSubWindow(QMdiArea* area, QMdiSubWindow* window);

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -135,6 +136,7 @@ QWidget* ScenarioInputsPanel::createSoilAndEmitter() {
     m_depth = numberField(txtDepth, depthLimit(), false);
     form->addRow(optSurface);
     form->addRow(optBuried, txtDepth);
+    createDripper(form);
     txtFlow = addField(QStringLiteral("txtFlow"), AcceptedRanges::flowRate().field);
     m_flow = numberField(txtFlow, AcceptedRanges::flowRate(), false);
     form->addRow(QStringLiteral("Flow (L/h)"), txtFlow);
@@ -142,6 +144,24 @@ QWidget* ScenarioInputsPanel::createSoilAndEmitter() {
     txtDepth->setText(NumberField::text(WetgenSettings().emitterDepth / 100));
     txtFlow->setText(NumberField::text(2));
     return frame;
+}
+
+// A buried emitter's dripper: its inlet head and discharge exponent, the solver's by default.
+void ScenarioInputsPanel::createDripper(QFormLayout* form) {
+    const ParameterLimit& head = AcceptedRanges::inletHead();
+    const ParameterLimit& exponent = AcceptedRanges::emitterExponent();
+    txtInletHead = addField(QStringLiteral("txtInletHead"),
+                            head.field + QStringLiteral(" of the buried dripper, ") + head.range());
+    txtExponent =
+        addField(QStringLiteral("txtExponent"),
+                 exponent.field + QStringLiteral(" of the buried dripper, ") + exponent.range() +
+                     QStringLiteral(": 0 compensating, 0.5 turbulent, 1 laminar"));
+    m_inletHead = numberField(txtInletHead, head, false);
+    m_exponent = numberField(txtExponent, exponent, false);
+    form->addRow(QStringLiteral("Inlet head (m)"), txtInletHead);
+    form->addRow(QStringLiteral("Emitter exponent"), txtExponent);
+    txtInletHead->setText(NumberField::text(ScenarioInputs::defaultInletHead()));
+    txtExponent->setText(NumberField::text(ScenarioInputs::defaultEmitterExponent()));
 }
 
 // Off: the soil above, uniform or with its own layers. On: the layers given here, the first
@@ -250,7 +270,8 @@ void ScenarioInputsPanel::enableFields() {
         return; // still being built
     cmbSoil->setEnabled(!fraProfile->isChecked());
     ctlProfile->setVisible(fraProfile->isChecked());
-    txtDepth->setEnabled(optBuried->isChecked());
+    for (QLineEdit* edit : {txtDepth, txtInletHead, txtExponent})
+        edit->setEnabled(optBuried->isChecked());
     txtWateringHours->setEnabled(optOneWatering->isChecked());
     txtWateringMinutes->setEnabled(optOneWatering->isChecked());
     txtPulses->setEnabled(optPulses->isChecked());
@@ -325,8 +346,11 @@ QString ScenarioInputsPanel::readSoil(ScenarioInputs& in) {
     }
     in.buried = optBuried->isChecked();
     if (in.buried)
-        if (const QString problem = problemOf(m_depth, in.emitterDepth); !problem.isEmpty())
-            return problem;
+        for (const auto& [field, value] :
+             {std::pair{m_depth, &in.emitterDepth}, std::pair{m_inletHead, &in.inletHead},
+              std::pair{m_exponent, &in.emitterExponent}})
+            if (const QString problem = problemOf(field, *value); !problem.isEmpty())
+                return problem;
     return problemOf(m_flow, in.flowRate);
 }
 
@@ -441,6 +465,8 @@ void ScenarioInputsPanel::show(const ScenarioInputs& in) {
     showProfile(in);
     (in.buried ? optBuried : optSurface)->setChecked(true);
     txtDepth->setText(NumberField::text(in.emitterDepth));
+    txtInletHead->setText(NumberField::text(in.inletHead));
+    txtExponent->setText(NumberField::text(in.emitterExponent));
     txtFlow->setText(NumberField::text(in.flowRate));
     txtTotal->setText(QString::number(in.hours));
     const double minutes = in.watering.front() * MinutesPerHour;

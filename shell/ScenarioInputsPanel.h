@@ -12,15 +12,17 @@ class SoilProfileEditor;
 class QButtonGroup;
 class QGroupBox;
 class QComboBox;
+class QFormLayout;
 class QLineEdit;
 class QRadioButton;
 
 // The inputs of a scenario: the soil (a bundled soil or an own soil, with the layers of a
 // layered one), or a "Soil profile" of layers of those soils built here (off by default: a
-// uniform soil), the emitter on the surface or buried at a depth, its flow, one watering in hours
-// and minutes or pulses as on and off durations, the total time followed, and the initial state
-// (one of the database's three suctions, a head or a water content). What is typed stays as typed:
-// each number is read whole, in the user's locale, when the inputs are read.
+// uniform soil), the emitter on the surface or buried at a depth with its dripper's inlet head
+// and exponent, its flow, one watering in hours and minutes or pulses as on and off durations,
+// the total time followed, and the initial state (one of the database's three suctions, a head
+// or a water content). What is typed stays as typed: each number is read whole, in the user's
+// locale, when the inputs are read.
 class ScenarioInputsPanel : public QWidget {
     Q_OBJECT
 public:
@@ -47,6 +49,7 @@ private:
         std::vector<SoilLayer> layers; // of a layered own soil
     };
     QWidget* createSoilAndEmitter();
+    void createDripper(QFormLayout* form);
     QWidget* createProfile();
     void profileToggled(bool on);
     void offerProfileSoils();
@@ -73,6 +76,8 @@ private:
     QRadioButton* optSurface = nullptr;
     QRadioButton* optBuried = nullptr;
     QLineEdit* txtDepth = nullptr;
+    QLineEdit* txtInletHead = nullptr;
+    QLineEdit* txtExponent = nullptr;
     QLineEdit* txtFlow = nullptr;
     QRadioButton* optOneWatering = nullptr;
     QRadioButton* optPulses = nullptr;
@@ -86,6 +91,8 @@ private:
     QLineEdit* txtHead = nullptr;
     QLineEdit* txtTheta = nullptr;
     NumberField* m_depth = nullptr;
+    NumberField* m_inletHead = nullptr;
+    NumberField* m_exponent = nullptr;
     NumberField* m_flow = nullptr;
     NumberField* m_hours = nullptr;
     NumberField* m_minutes = nullptr;

@@ -13,6 +13,7 @@
 
 namespace {
 constexpr double CmPerMetre = 100.0;
+constexpr int SoilNameLetters = 6; // the soil list's width when room is short
 
 // A problem of the physics' layer check as the dialog's messages read: a sentence.
 QString sentence(const QString& problem) {
@@ -89,6 +90,9 @@ void SoilProfileEditor::appendRow(const QString& soil, const QString& top) {
             new QPushButton(QStringLiteral("Remove"), line)};
     row.caption->setMinimumWidth(
         row.caption->fontMetrics().horizontalAdvance(QStringLiteral("Layer 4 ")));
+    // As narrow as a short name, wider where there is room: the rows fit a narrow column.
+    row.soil->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    row.soil->setMinimumContentsLength(SoilNameLetters);
     fillSoils(row.soil, soil);
     auto* topLabel = new QLabel(QStringLiteral("top (m)"), line);
     topLabel->setBuddy(row.top);

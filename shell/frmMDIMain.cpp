@@ -279,8 +279,9 @@ void frmMDIMain::addScenarioWindow(frmScenario* window) {
     subWindow->setAttribute(Qt::WA_DeleteOnClose);
     subWindow->setWindowIcon(resourceIcon(ResourceNumbers::Program));
     showNumberWhenMinimised(subWindow);
-    subWindow->resize(ScenarioWindowSize.boundedTo(m_mdiArea->viewport()->size()));
     subWindow->show();
+    // Sized once shown, when its frame and the workspace have their sizes: within the workspace.
+    subWindow->resize(ScenarioWindowSize.boundedTo(m_mdiArea->viewport()->size()));
     placeNewSubWindow(m_mdiArea, subWindow);
     m_mdiArea->setActiveSubWindow(subWindow);
     connect(window, &frmScenario::documentChanged, this, [this](const QString& path) {

@@ -28,6 +28,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -36,6 +37,7 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -44,7 +46,11 @@
 namespace {
 constexpr int FollowInterval = 100; // milliseconds between looks at the computation
 constexpr int ProgressSteps = 1000;
-constexpr int InputsWidth = 330; // pixels of the inputs' column
+constexpr int InputsWidth = 380; // pixels of the inputs' column: a soil profile's rows fit
+// The smallest graph, and the rows the table shows at least, so that the window fits the
+// workspace of a small screen (800 x 600) with its graph whole and some rows of its table.
+const QSize GraphMinimum(240, 200);
+constexpr int TableRowsShown = 3;
 const QString DocumentSuffix = QStringLiteral(".ombrix");
 const QString DocumentFilter = QStringLiteral("Ombrix scenarios (*.ombrix)");
 const QColor ProblemColour(160, 0, 0);
@@ -134,7 +140,7 @@ QWidget* frmScenario::createResultColumn() {
     auto* layout = new QVBoxLayout(top);
     layout->setContentsMargins(0, 0, 0, 0);
     GraphEllipse1 = WindowControls::create(SimulationControls::Graph, top);
-    GraphEllipse1->setMinimumSize(360, 420);
+    GraphEllipse1->setMinimumSize(GraphMinimum);
     layout->addWidget(GraphEllipse1, 1);
     connect(GraphEllipse1, &GraphEllipse::DblClick, this, &frmScenario::GraphEllipse1_DblClick);
 
@@ -190,8 +196,13 @@ QWidget* frmScenario::createResultColumn() {
         if (row >= 0)
             showHour(row + 1);
     });
+    tblHours->setMinimumHeight(tblHours->horizontalHeader()->sizeHint().height() +
+                               TableRowsShown * tblHours->verticalHeader()->defaultSectionSize() +
+                               style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                               2 * tblHours->frameWidth());
     splitter->addWidget(top);
     splitter->addWidget(tblHours);
+    splitter->setChildrenCollapsible(false);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 1);
     return splitter;
@@ -325,11 +336,17 @@ void frmScenario::fillTable() {
     }
 }
 
+// How the result was computed; of a buried emitter, with the dripper it had.
 QString frmScenario::resultText() const {
     const CaseResult& summary = m_document->result.summary;
-    return QStringLiteral("Computed in %1 s; the water balance closes within %2 %.")
-        .arg(summary.seconds, 0, 'f', 1)
-        .arg(summary.worstMassBalance * 100, 0, 'g', 2);
+    const ScenarioInputs& in = m_document->inputs;
+    QString text = QStringLiteral("Computed in %1 s; the water balance closes within %2 %.")
+                       .arg(summary.seconds, 0, 'f', 1)
+                       .arg(summary.worstMassBalance * 100, 0, 'g', 2);
+    if (in.buried)
+        text += QStringLiteral(" The buried dripper: inlet head %1 m, exponent %2.")
+                    .arg(QLocale().toString(in.inletHead), QLocale().toString(in.emitterExponent));
+    return text;
 }
 
 const ScenarioDocument* frmScenario::document() const {

@@ -1,5 +1,6 @@
-// Checks of the scenario document: a saved scenario opens as it was saved, its layers too, a
-// document of the uniform format opens without a layers' table, a failed save keeps the old
+// Checks of the scenario document: a saved scenario opens as it was saved, its layers and its
+// dripper too, a document of the uniform format opens without a layers' table and with the
+// default dripper, a failed save keeps the old
 // file, and newer, damaged and foreign files are refused naming the file.
 #include "physics/WetgenSettings.h"
 #include "scenario/ScenarioDocument.h"
@@ -81,6 +82,7 @@ private slots:
     void openGivesWhatWasSaved();
     void layersKept();
     void uniformFormatOpensWithoutLayersTable();
+    void dripperKept();
     void failedSaveKeepsTheOldFile();
     void refused_data();
     void refused();
@@ -135,7 +137,7 @@ void TestScenarioDocument::openGivesWhatWasSaved() {
 }
 
 void TestScenarioDocument::layersKept() {
-    QCOMPARE(versionOf(savedProfile), ScenarioDocument::formatVersion);
+    QCOMPARE(versionOf(savedProfile), ScenarioDocument::layeredFormat);
     const ScenarioDocument back = ScenarioDocument::open(savedProfile);
     QCOMPARE(back.inputs.layers.size(), size_t(2));
     for (size_t k = 0; k < 2; ++k) {
@@ -163,6 +165,39 @@ void TestScenarioDocument::uniformFormatOpensWithoutLayersTable() {
     const ScenarioDocument back = ScenarioDocument::open(path);
     QVERIFY(back.inputs.layers.empty());
     QCOMPARE(back.result.summary.hours.size(), size_t(3));
+}
+
+// A buried emitter's own dripper is written in the format that first holds it, and computes the
+// scenario that was saved; a document from before the dripper could be chosen had the default.
+void TestScenarioDocument::dripperKept() {
+    QCOMPARE(versionOf(saved), ScenarioDocument::uniformFormat); // buried, default dripper
+    ScenarioDocument d;
+    d.inputs = document.inputs;
+    d.inputs.inletHead = 1.5;
+    d.inputs.emitterExponent = 0.2;
+    d.inputs.hours = 1;
+    d.inputs.watering = {1};
+    const WetgenSettings coarse = WetgenSettings().refined(0.5);
+    d.result = Scenario::run(d.inputs.plan(), d.inputs.settings(coarse));
+    const QString path = folder.filePath("dripper.ombrix");
+    d.save(path);
+    QCOMPARE(versionOf(path), ScenarioDocument::dripperFormat);
+    const ScenarioDocument back = ScenarioDocument::open(path);
+    QCOMPARE(back.inputs.inletHead, 1.5);
+    QCOMPARE(back.inputs.emitterExponent, 0.2);
+    const ScenarioResult again = Scenario::run(back.inputs.plan(), back.inputs.settings(coarse));
+    QCOMPARE(again.summary.hours.back().delivered, d.result.summary.hours.back().delivered);
+    // Its format needs the dripper.
+    edit(path, "DELETE FROM Inputs WHERE Key = 'EmitterExponent'");
+    QVERIFY_THROWS_EXCEPTION(DocumentError, ScenarioDocument::open(path));
+
+    const QString older = folder.filePath("before-dripper.ombrix");
+    QVERIFY(QFile::copy(saved, older));
+    QFile::setPermissions(older, QFile::ReadOwner | QFile::WriteOwner);
+    edit(older, "DELETE FROM Inputs WHERE Key IN ('InletHeadM', 'EmitterExponent')");
+    const ScenarioDocument old = ScenarioDocument::open(older);
+    QCOMPARE(old.inputs.inletHead, WetgenSettings().inletHead / 100);
+    QCOMPARE(old.inputs.emitterExponent, WetgenSettings().emitterExponent);
 }
 
 void TestScenarioDocument::failedSaveKeepsTheOldFile() {
@@ -193,9 +228,9 @@ void TestScenarioDocument::refused_data() {
     const auto copyLayers = [](const char* name, const QString& sql, const QString& message) {
         QTest::newRow(name) << true << sql << QByteArray() << message;
     };
-    copy("newer version", "UPDATE Format SET Value = 3 WHERE Key = 'Version'",
-         "%F was written by a newer version of Ombrix (scenario format 3; this version reads "
-         "format 2 and older).");
+    copy("newer version", "UPDATE Format SET Value = 4 WHERE Key = 'Version'",
+         "%F was written by a newer version of Ombrix (scenario format 4; this version reads "
+         "format 3 and older).");
     copy("version 0", "UPDATE Format SET Value = 0 WHERE Key = 'Version'",
          "%F is damaged: its format version is not one of a scenario.");
     copyLayers("layers' table missing", "DROP TABLE Layers",
@@ -212,6 +247,9 @@ void TestScenarioDocument::refused_data() {
          "%F is damaged: it has no FlowRate.");
     copy("an input out of range", "UPDATE Inputs SET Value = 80 WHERE Key = 'FlowRate'",
          "%F is damaged: The flow rate must be from 0.1 to 50 L/h.");
+    copy("a dripper out of range", "UPDATE Inputs SET Value = 0.5 WHERE Key = 'InletHeadM'",
+         "%F is damaged: The inlet head (m) must be a number from 1 to 50.");
+
     copy("a word for a number", "UPDATE Inputs SET Value = 'wet' WHERE Key = 'ThetaS'",
          "%F is damaged: ThetaS is not a number.");
     copy("an hour missing", "DELETE FROM Hours WHERE Hour = 2",

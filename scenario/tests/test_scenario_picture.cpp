@@ -1,6 +1,7 @@
 // Checks of a scenario's picture: the colour map lies behind the outline, in the step of the
-// water content, with the soil beyond in the initial state's step; a layered soil's interface
-// is a line at its depth, which a uniform soil has not; a saved and opened scenario draws the
+// water content, with the soil beyond in the initial state's step; a layered soil's cells are
+// measured against their own layer's soil on one scale over all layers; its interface is a line
+// at its depth, which a uniform soil has not; a saved and opened scenario draws the
 // same picture, with its layers too; hours outside the scenario are refused.
 #include "physics/WetgenSettings.h"
 #include "scenario/ScenarioDocument.h"
@@ -39,6 +40,14 @@ std::vector<int> greyRows(const QImage& image, int x) {
     return rows;
 }
 
+// The colour the map gives the point (m): its patch's, else the background.
+qint32 colourAt(const ColourMap& map, float r, float z) {
+    for (const ColourMap::Patch& p : map.patches)
+        if (p.r0 <= r && r < p.r1 && p.z0 <= z && z < p.z1)
+            return p.colour;
+    return map.background;
+}
+
 } // namespace
 
 class TestScenarioPicture : public QObject {
@@ -48,6 +57,8 @@ private slots:
     void initTestCase();
     void colourMapBehindTheOutline_data();
     void colourMapBehindTheOutline();
+    void layersMeasuredAgainstTheirOwnSoil_data();
+    void layersMeasuredAgainstTheirOwnSoil();
     void interfaceLineAtItsDepth();
     void openedScenarioDrawsTheSamePicture_data();
     void openedScenarioDrawsTheSamePicture();
@@ -73,7 +84,7 @@ void TestScenarioPicture::colourMapBehindTheOutline() {
     const auto shown = FieldQuantity(quantity);
     const WaterField& field = document.result.fields[1];
     const ColourMap map =
-        FieldColours::map(field, shown, document.inputs.soil, document.result.initialTheta);
+        FieldColours::map(field, shown, document.inputs.soil, {}, document.result.initialTheta);
     QCOMPARE(map.scale.size(), size_t(FieldColours::steps));
     const double unit = shown == FieldQuantity::Saturation ? 100 / 0.43 : 1.0;
     QCOMPARE(map.low, float(0.078 * unit));
@@ -96,6 +107,47 @@ void TestScenarioPicture::colourMapBehindTheOutline() {
     const QColor expected(first.colour & 0xFF, (first.colour >> 8) & 0xFF, first.colour >> 16);
     const QColor below = image.pixelColor(image.width() / 2 + 4, int(0.3 * image.height()) + 8);
     QCOMPARE(below, expected);
+}
+
+// Loam over clay from 0.1 m, one column of two cells at the same water content of 0.30: one scale
+// spans both soils; the same water content is the same colour in both layers, while the clay,
+// of a smaller saturated content, is nearer saturation.
+void TestScenarioPicture::layersMeasuredAgainstTheirOwnSoil_data() {
+    QTest::addColumn<int>("quantity");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<int>("loamStep");
+    QTest::addColumn<int>("clayStep");
+    const auto step = [](double value, double low, double high) {
+        return int((value - low) / (high - low) * FieldColours::steps);
+    };
+    QTest::newRow("water content") << int(FieldQuantity::WaterContent) << 0.068 << 0.43
+                                   << step(0.30, 0.068, 0.43) << step(0.30, 0.068, 0.43);
+    const double low = 100 * 0.068 / 0.38; // the clay's residual saturation, the lower one
+    QTest::newRow("saturation") << int(FieldQuantity::Saturation) << low << 100.0
+                                << step(100 * 0.30 / 0.43, low, 100)
+                                << step(100 * 0.30 / 0.38, low, 100);
+}
+
+void TestScenarioPicture::layersMeasuredAgainstTheirOwnSoil() {
+    QFETCH(int, quantity);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(int, loamStep);
+    QFETCH(int, clayStep);
+    const VanGenuchtenParameters loam{0.078, 0.43, 0.036, 1.56, 24.96 / 24, 0};
+    const std::vector<SoilLayer> clay{{"Clay", {0.068, 0.38, 0.008, 1.09, 4.8 / 24, 0}, 10}};
+    WaterField field;
+    field.hour = 1;
+    field.rFaces = {0, 10};
+    field.zFaces = {0, 10, 20};
+    field.theta = {0.30f, 0.30f};
+    field.head = {-100, -100};
+    const ColourMap map = FieldColours::map(field, FieldQuantity(quantity), loam, clay, 0.2);
+    QCOMPARE(map.low, float(low));
+    QCOMPARE(map.high, float(high));
+    QCOMPARE(colourAt(map, 0.05f, 0.05f), map.scale[size_t(loamStep)]);
+    QCOMPARE(colourAt(map, 0.05f, 0.15f), map.scale[size_t(clayStep)]);
 }
 
 // On the graph's depth scale, read off the picture: from the ground line (where the colour

@@ -22,6 +22,8 @@
 #include "tests/support/ReadOnlyFolder.h"
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -29,7 +31,10 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPicture>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QtTest>
 #include <memory>
@@ -72,6 +77,9 @@ private slots:
     void aShortScenarioComputesAndStepsThroughItsHours();
     void cancelKeepsNothingAndTheProgramStaysUsable();
     void savedScenarioOpensToTheSamePicture();
+    void dripperRoundTripsThroughTheDocument();
+    void windowFitsTheWorkspace_data();
+    void windowFitsTheWorkspace();
     void unreadableDocumentsAreRefusedNamingThem_data();
     void unreadableDocumentsAreRefusedNamingThem();
     void failedSaveKeepsTheOldFile();
@@ -177,6 +185,16 @@ void TestShellScenario::wrongInputsAreRefusedNamingTheInput_data() {
                                                << "1.5"
                                                << "The emitter depth (m) must be a number from "
                                                   "0.05 to 1.";
+    QTest::newRow("inlet head of a buried emitter")
+        << "optBuried"
+        << "txtInletHead"
+        << "60"
+        << "The inlet head (m) must be a number from 1 to 50.";
+    QTest::newRow("exponent of a buried emitter") << "optBuried"
+                                                  << "txtExponent"
+                                                  << "1.2"
+                                                  << "The emitter exponent must be a number "
+                                                     "from 0 to 1.";
     QTest::newRow("total time not whole")
         << ""
         << "txtTotal"
@@ -339,6 +357,91 @@ void TestShellScenario::savedScenarioOpensToTheSamePicture() {
     QCOMPARE(opened->findChild<QComboBox*>("cmbScenarioSoil")->currentText(), QString("Loam"));
     QCOMPARE(opened->hoursTable()->rowCount(), 2);
     QCOMPARE(pictureOf(opened->graph()), saved);
+}
+
+// A buried emitter's dripper is computed with, kept in the document and shown again when it
+// is opened, in the inputs and in the result's line.
+void TestShellScenario::dripperRoundTripsThroughTheDocument() {
+    frmScenario* window = openScenario();
+    QVERIFY(window);
+    enterShortCase(window);
+    choose(window, "optBuried");
+    type(window, "txtInletHead", "1.5");
+    type(window, "txtExponent", "0.2");
+    window->compute();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isComputing(), 60000);
+    QVERIFY2(window->document(), qPrintable(window->statusText()));
+    const ScenarioInputs& in = window->document()->inputs;
+    QCOMPARE(in.inletHead, 1.5);
+    QCOMPARE(in.emitterExponent, 0.2);
+    const ScenarioResult expected = Scenario::run(in.plan(), in.settings(WetgenSettings()));
+    QCOMPARE(window->document()->result.summary.hours.back().delivered,
+             expected.summary.hours.back().delivered);
+    const QString path = m_folder->filePath("dripper.ombrix");
+    QVERIFY(window->saveTo(path));
+    window->parentWidget()->close();
+    QTRY_VERIFY(m_frame->scenarioWindows().isEmpty());
+
+    frmScenario* opened = m_frame->openScenarioFile(path);
+    QVERIFY(opened);
+    QVERIFY(opened->findChild<QRadioButton*>("optBuried")->isChecked());
+    QCOMPARE(opened->findChild<QLineEdit*>("txtInletHead")->text(), QString("1.5"));
+    QCOMPARE(opened->findChild<QLineEdit*>("txtExponent")->text(), QString("0.2"));
+    QVERIFY(opened->findChild<QLineEdit*>("txtInletHead")->isEnabled());
+    QCOMPARE(opened->document()->inputs.inletHead, 1.5);
+    QVERIFY2(opened->statusText().contains("inlet head 1.5 m, exponent 0.2"),
+             qPrintable(opened->statusText()));
+    ScenarioInputs again;
+    QCOMPARE(opened->inputs()->read(again), QString());
+    QCOMPARE(again.emitterExponent, 0.2);
+}
+
+void TestShellScenario::windowFitsTheWorkspace_data() {
+    QTest::addColumn<QSize>("frame");
+    QTest::newRow("the program's start size") << QSize(960, 720);
+    QTest::newRow("an 800 x 600 screen") << QSize(800, 600);
+}
+
+// A new scenario window opens inside the workspace beside the two simulation windows of the
+// start, its graph whole and its table showing rows; the inputs scroll where they do not fit.
+void TestShellScenario::windowFitsTheWorkspace() {
+    QFETCH(QSize, frame);
+    m_frame->resize(frame);
+    QTRY_COMPARE(m_frame->size(), frame);
+    for (int k = 0; k < 2; ++k) {
+        QString key;
+        QCOMPARE(NewSimulationWindow(m_frame.get(), key), QString());
+        m_frame->showSimulationWindow(colSimWindows.Item(key));
+    }
+    frmScenario* window = openScenario();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QRect workspace = m_frame->mdiArea()->viewport()->rect();
+    QVERIFY2(workspace.contains(window->parentWidget()->geometry()),
+             qPrintable(QString("%1 x %2 in %3 x %4")
+                            .arg(window->parentWidget()->width())
+                            .arg(window->parentWidget()->height())
+                            .arg(workspace.width())
+                            .arg(workspace.height())));
+    const auto shown = [window](const QWidget* part) {
+        return window->rect().contains(QRect(part->mapTo(window, QPoint(0, 0)), part->size()));
+    };
+    QVERIFY(shown(window->graph()));
+    QTableWidget* table = window->hoursTable();
+    QVERIFY(shown(table));
+    QVERIFY2(table->viewport()->height() >= 3 * table->verticalHeader()->defaultSectionSize(),
+             qPrintable(QString::number(table->viewport()->height())));
+    auto* inputs = qobject_cast<QScrollArea*>(window->inputs()->parentWidget()->parentWidget());
+    QVERIFY(inputs && shown(inputs));
+    // A soil profile of four layers fits the column's width: nothing of it is cut off.
+    auto* profile = window->findChild<QGroupBox*>("fraProfile");
+    profile->setChecked(true);
+    QVERIFY(QMetaObject::invokeMethod(profile, "clicked", Q_ARG(bool, true)));
+    for (int added = 0; added < 2; ++added)
+        window->findChild<QPushButton*>("cmdAddLayer")->click();
+    QVERIFY(window->findChild<QLineEdit*>("txtLayerTop4"));
+    QTRY_VERIFY(window->inputs()->width() >= window->inputs()->minimumSizeHint().width());
+    QCOMPARE(inputs->horizontalScrollBar()->maximum(), 0);
 }
 
 void TestShellScenario::unreadableDocumentsAreRefusedNamingThem_data() {

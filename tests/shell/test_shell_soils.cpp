@@ -42,6 +42,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPicture>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -74,6 +76,18 @@ void fillInALoam(QWidget* dialog, const QString& name) {
     type(dialog, "txtSilt", "40");
     type(dialog, "txtClay", "20");
     click(dialog, "cmdUseClass");
+}
+
+// The rows of the graph's picture in the grey of an interface line, across the plot's middle.
+int greyRows(const GraphEllipse* graph) {
+    QImage image(graph->size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    graph->Image().play(&painter);
+    int rows = 0;
+    for (int y = 0; y < image.height(); ++y)
+        rows += image.pixelColor(int(0.6 * image.width()), y) == QColor(96, 96, 96);
+    return rows;
 }
 
 void choose(QWidget* dialog, const QString& combo, const QString& soil) {
@@ -428,6 +442,30 @@ private slots:
         again.Load();
         QVERIFY(itemsOf(&again, "cmbLayerSoil1").contains("Orchard"));
         QVERIFY(!itemsOf(&again, "cmbLayerSoil1").contains("Loam over sand"));
+    }
+
+    // A simulation window showing a layered own soil marks its interfaces with a thin grey line
+    // and the layer's name, as scenario windows do; a uniform soil shows none.
+    void layeredOwnSoilMarksItsInterfaces() {
+        startProgram();
+        SoilRecord layered = ownLoam("Loam over sand");
+        layered.surfaceSoil = "Loam";
+        layered.layers = {{"Sand", {0.045, 0.43, 0.145, 2.68, 712.8 / 24}, 10}};
+        OwnSoilsStore store = OwnSoilsStore::ofProgram();
+        store.add(syntheticBuild(layered, OwnSoilAddition::layoutFor(store.bundled())));
+        addOwnSoil("Orchard");
+        frmMain* window = openWindow();
+        chooseSoil(window, "Loam over sand");
+        QCOMPARE(window->UpdateGraph(), QString());
+        const std::vector<SoilInterface>& marked = window->graph()->interfaces();
+        QCOMPARE(marked.size(), size_t(1));
+        QCOMPARE(marked.front().name, QString("Sand"));
+        QCOMPARE(marked.front().depth, 0.1f);
+        QCOMPARE(greyRows(window->graph()), 1);
+        chooseSoil(window, "Orchard");
+        QCOMPARE(window->UpdateGraph(), QString());
+        QVERIFY(window->graph()->interfaces().empty());
+        QCOMPARE(greyRows(window->graph()), 0);
     }
 
     // Layers are added below the last, four at most, and taken out with the places of those

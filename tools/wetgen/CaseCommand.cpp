@@ -247,7 +247,8 @@ int CaseCommand::run(const QStringList& arguments) {
         return runRow(parser, plan, settings);
     std::optional<ScenarioDocument> document;
     if (parser.isSet("save"))
-        document.emplace().inputs = ScenarioOptions::inputs(parser, plan, soilName(parser));
+        document.emplace().inputs =
+            ScenarioOptions::inputs(parser, plan, settings, soilName(parser));
     std::optional<FieldFile> field;
     if (parser.isSet("field"))
         field.emplace(parser.value("field"));

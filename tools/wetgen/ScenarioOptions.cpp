@@ -108,7 +108,7 @@ ScenarioPlan ScenarioOptions::scenario(const QCommandLineParser& parser, const C
 }
 
 ScenarioInputs ScenarioOptions::inputs(const QCommandLineParser& parser, const ScenarioPlan& plan,
-                                       const QString& soilName) {
+                                       const WetgenSettings& settings, const QString& soilName) {
     const CaseSpec& c = plan.emitterCase;
     if (plan.shape == EmitterGeometry::Shape::Line)
         fail("--save keeps the scenario of one emitter, not of a line source (--line)");
@@ -119,6 +119,8 @@ ScenarioInputs ScenarioOptions::inputs(const QCommandLineParser& parser, const S
     in.flowRate = c.flowRate;
     in.buried = c.placement == EmitterGeometry::Placement::Buried;
     in.emitterDepth = plan.emitterDepth / 100;
+    in.inletHead = settings.inletHead / 100;
+    in.emitterExponent = settings.emitterExponent;
     in.watering = plan.watering.durations();
     in.hours = c.hours;
     const bool byTheta = parser.isSet("theta0");

@@ -15,8 +15,8 @@ public:
     static QList<QCommandLineOption> options();
     // The scenario of the parsed options around `request` (its hours the whole time followed).
     static ScenarioPlan scenario(const QCommandLineParser& parser, const CaseSpec& request);
-    // The inputs a document keeps of that scenario, checked as the program checks them;
-    // `soilName` names the soil.
+    // The inputs a document keeps of that scenario run with the settings' dripper, checked as
+    // the program checks them; `soilName` names the soil.
     static ScenarioInputs inputs(const QCommandLineParser& parser, const ScenarioPlan& plan,
-                                 const QString& soilName);
+                                 const WetgenSettings& settings, const QString& soilName);
 };

@@ -202,7 +202,8 @@ void TestWetgenScenario::fieldFileHoldsTheStoredWater() {
     QTemporaryDir folder;
     const QString csv = folder.filePath("field.csv"), saved = folder.filePath("loam.ombrix");
     const Run run = wetgen({"case", "--soil", "Loam", "--flow", "2", "--hours", "3", "--watering",
-                            "1.5", "--refine", "0.5", "--field", csv, "--save", saved});
+                            "1.5", "--refine", "0.5", "--field", csv, "--save", saved,
+                            "--inlet-head", "5", "--emitter-exponent", "0.3"});
     QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
     const Printed table = printed(run.out);
     QCOMPARE(table.stored.size(), size_t(3));
@@ -215,6 +216,8 @@ void TestWetgenScenario::fieldFileHoldsTheStoredWater() {
     QCOMPARE(document.inputs.soilName, QString("Loam"));
     QCOMPARE(document.inputs.watering, std::vector<double>{1.5});
     QCOMPARE(document.inputs.hours, 3);
+    QCOMPARE(document.inputs.inletHead, 5.0);
+    QCOMPARE(document.inputs.emitterExponent, 0.3);
     QCOMPARE(document.result.fields.size(), size_t(3));
     for (const auto& [hour, stored] : table.stored)
         QVERIFY(std::abs(document.result.summary.hours[size_t(hour - 1)].stored - stored) <= 1e-5);
