@@ -154,9 +154,11 @@ ScenarioResult Scenario::run(const ScenarioPlan& plan, const WetgenSettings& set
     const HydraulicModel& soil = soils.profile().soilAt(0);
     const EmitterGeometry emitter = emitterOf(plan, settings);
 
-    const AxisGrid r = AxisGrid::outward(settings.spacing, 0, settings.initialRadius);
+    const bool line = emitter.shape == EmitterGeometry::Shape::Line;
+    const AxisGrid r = AxisGrid::outward(settings.spacing, 0,
+                                         line ? settings.lineStartRadius : settings.initialRadius);
     const ProfileAxis depthAxis(settings.spacing, emitter.depth, soils.profile().interfaces());
-    const AxisGrid z = depthAxis.initial(settings.initialDepth);
+    const AxisGrid z = depthAxis.initial(line ? settings.lineStartDepth : settings.initialDepth);
     const double h0 =
         std::isnan(plan.initialTheta) ? request.initialHead : soil.head(plan.initialTheta);
     checkMeshSize(r, z, settings, 0);

@@ -25,6 +25,11 @@ struct WetgenSettings {
     // The mesh starts small and grows by `extension` whenever water (a rise of `edgeLevel`
     // times the threshold) reaches beyond `edgeFraction` of its radius or depth.
     double initialRadius = 20.0, initialDepth = 30.0;
+    // A line source starts smaller: its mesh grows by the same rule onto the same faces, and
+    // its first hour, which takes most of the time steps, costs about half as much (its fronts
+    // agree with those of the larger start to 10^-5). The database's cases keep the start their
+    // committed rows were computed from.
+    double lineStartRadius = 6.0, lineStartDepth = 9.0;
     double edgeFraction = 0.85, edgeLevel = 0.1, extension = 1.4;
     // Cells of one case's mesh, at most: a build runs a case on every core, and each cell
     // holds about RichardsSolver::bytesPerCell.

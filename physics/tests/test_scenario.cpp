@@ -53,6 +53,8 @@ private slots:
     void waterConservedAfterWateringStops();
     void frontKeepsMovingAfterTheEmitterStops();
     void pulsesWithoutPauseEqualOneWatering();
+    void lineStartsSmallWithTheSameFronts_data();
+    void lineStartsSmallWithTheSameFronts();
 };
 
 void TestScenario::schedule_data() {
@@ -169,6 +171,36 @@ void TestScenario::pulsesWithoutPauseEqualOneWatering() {
         QCOMPARE(a.zplus, b.zplus);
         QCOMPARE(a.applied, b.applied);
         QCOMPARE(a.stored, b.stored);
+    }
+}
+
+void TestScenario::lineStartsSmallWithTheSameFronts_data() {
+    QTest::addColumn<bool>("buried");
+    QTest::newRow("surface") << false;
+    QTest::newRow("buried") << true;
+}
+
+// A line source starts on a smaller mesh than a single emitter; grown by the same rule onto the
+// same faces, it gives the fronts of the larger start every hour.
+void TestScenario::lineStartsSmallWithTheSameFronts() {
+    QFETCH(bool, buried);
+    ScenarioPlan line = loam(
+        buried ? EmitterGeometry::Placement::Buried : EmitterGeometry::Placement::Surface, {4}, 4);
+    line.shape = EmitterGeometry::Shape::Line;
+    WetgenSettings large = coarse();
+    large.lineStartRadius = large.initialRadius;
+    large.lineStartDepth = large.initialDepth;
+    const CaseResult small = Scenario::run(line, coarse()).summary;
+    const CaseResult reference = Scenario::run(line, large).summary;
+    QVERIFY(small.extensions > reference.extensions);
+    for (size_t k = 0; k < reference.hours.size(); ++k) {
+        const HourResult &a = small.hours[k], &b = reference.hours[k];
+        for (const auto& [size, expected] :
+             {std::pair{a.r, b.r}, std::pair{a.zplus, b.zplus}, std::pair{a.zminus, b.zminus}})
+            QVERIFY2(
+                std::abs(size - expected) <= 1e-4 * expected,
+                qPrintable(
+                    QString("hour %1: %2 m against %3 m").arg(b.hour).arg(size).arg(expected)));
     }
 }
 

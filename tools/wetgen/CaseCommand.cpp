@@ -1,5 +1,6 @@
 #include "tools/wetgen/CaseCommand.h"
 
+#include "frontdb/Shard.h"
 #include "frontdb/SoilCatalogue.h"
 #include "physics/Conductivity.h"
 #include "physics/RowScenario.h"
@@ -15,6 +16,7 @@
 #include <QCommandLineParser>
 #include <QTextStream>
 
+#include <algorithm>
 #include <iterator>
 #include <optional>
 #include <stdexcept>
@@ -132,9 +134,10 @@ void print(const CaseResult& result, double initialTheta, EmitterGeometry::Shape
 // The hour table of an emitter row: the extents at the emitter (and along the row from it),
 // then at the midpoint between two emitters, the water per emitter, and the hour at which the
 // bulbs of neighbouring emitters meet.
-void printRow(const RowResult& result) {
+void printRow(double spacing, const RowResult& result) {
     QTextStream out(stdout);
-    out << "threshold " << result.threshold << "\n"
+    out << "spacing " << spacing << "\n"
+        << "threshold " << result.threshold << "\n"
         << "initial water content " << QString::number(result.initialTheta, 'g', 12) << "\n"
         << "hour x_along_m y_across_m zplus_m zminus_m y_across_mid_m zplus_mid_m applied_L "
            "stored_L drained_L mass_balance_error\n";
@@ -149,20 +152,46 @@ void printRow(const RowResult& result) {
         << (result.mergedHour > 0 ? QString::number(result.mergedHour) : QString("none")) << "\n";
 }
 
-double rowSpacing(const QCommandLineParser& parser) {
+// One spacing of --spacing, in cm.
+double rowSpacing(const QString& text) {
+    bool ok = false;
+    const double m = text.toDouble(&ok);
+    if (!ok || !(m > RowScenario::minSpacing / 100 && m <= RowScenario::maxSpacing / 100))
+        fail(QString("--spacing needs a spacing above %1 and at most %2 m, not %3")
+                 .arg(RowScenario::minSpacing / 100)
+                 .arg(RowScenario::maxSpacing / 100)
+                 .arg(text));
+    return m * 100;
+}
+
+// The spacings of --spacing (m, separated by commas) that this run computes: all of them, or
+// with --shard K/N every N-th from the K-th, as the database build shares out its cases.
+std::vector<double> rowSpacings(const QCommandLineParser& parser) {
     if (parser.isSet("line"))
         fail("give --spacing (an emitter row) or --line (a line source), not both");
     for (const char* single : {"field", "save"})
         if (parser.isSet(single))
             fail(QString("--%1 keeps a single emitter or a line source, not a row (--spacing)")
                      .arg(single));
-    const double m = CommandOptions::number(parser, "spacing");
-    if (!(m > RowScenario::minSpacing / 100 && m <= RowScenario::maxSpacing / 100))
-        fail(QString("--spacing needs a spacing above %1 and at most %2 m, not %3")
-                 .arg(RowScenario::minSpacing / 100)
-                 .arg(RowScenario::maxSpacing / 100)
-                 .arg(parser.value("spacing")));
-    return m * 100;
+    const QStringList listed = parser.value("spacing").split(',');
+    std::vector<double> spacings;
+    for (const QString& text : listed)
+        spacings.push_back(rowSpacing(text.trimmed()));
+    if (!parser.isSet("shard"))
+        return spacings;
+    const std::optional<Shard> shard = Shard::parse(parser.value("shard"));
+    if (!shard)
+        fail("--shard needs K/N with whole numbers 1 <= K <= N, not \"" + parser.value("shard") +
+             "\"");
+    if (size_t(shard->count) > spacings.size())
+        fail(QString("--shard %1: --spacing lists only %2 spacings")
+                 .arg(shard->text())
+                 .arg(spacings.size()));
+    std::vector<double> share;
+    for (size_t i = 0; i < spacings.size(); ++i)
+        if (shard->holds(i))
+            share.push_back(spacings[i]);
+    return share;
 }
 
 int soundness(double worstMassBalance, const WetgenSettings& settings) {
@@ -175,11 +204,16 @@ int soundness(double worstMassBalance, const WetgenSettings& settings) {
     return 1;
 }
 
-int runRow(const QCommandLineParser& parser, const ScenarioPlan& plan,
-           const WetgenSettings& settings) {
-    const RowResult result = RowScenario::run(plan, rowSpacing(parser), settings);
-    printRow(result);
-    return soundness(result.worstMassBalance, settings);
+// The table of each spacing in turn; a row whose mass balance missed its limit fails the run.
+int runRows(const QCommandLineParser& parser, const ScenarioPlan& plan,
+            const WetgenSettings& settings) {
+    int status = 0;
+    for (double spacing : rowSpacings(parser)) {
+        const RowResult result = RowScenario::run(plan, spacing, settings);
+        printRow(spacing / 100, result);
+        status = std::max(status, soundness(result.worstMassBalance, settings));
+    }
+    return status;
 }
 
 QString limitHelp(const char* what, size_t parameter) {
@@ -235,16 +269,20 @@ int CaseCommand::run(const QStringList& arguments) {
         {"field", "Write the water-content field of every hour to this CSV file.", "file"},
         {"spacing",
          "An emitter row: the emitters this far apart (m, above 0 to 10) along a line, in "
-         "three dimensions.",
+         "three dimensions; several spacings separated by commas give a table each.",
          "m"},
+        {"shard", "Compute only this share of the spacings of --spacing: every N-th from the K-th.",
+         "K/N"},
     });
     parser.addOptions(CommandOptions::emitterOptions());
     parser.addOptions(ScenarioOptions::options());
     CommandOptions::parse(parser, arguments);
     const ScenarioPlan plan = ScenarioOptions::scenario(parser, caseRequest(parser));
     const WetgenSettings settings = caseSettings(parser);
+    if (parser.isSet("shard") && !parser.isSet("spacing"))
+        fail("--shard shares out the spacings of --spacing");
     if (parser.isSet("spacing"))
-        return runRow(parser, plan, settings);
+        return runRows(parser, plan, settings);
     std::optional<ScenarioDocument> document;
     if (parser.isSet("save"))
         document.emplace().inputs =

@@ -15,6 +15,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <spawn.h>
+#include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
@@ -29,6 +30,16 @@ BuildPlan committedPlan() {
     BuildPlan plan;
     plan.soils = SoilCatalogue::load(SoilCatalogue::defaultPath()).soils;
     return plan;
+}
+
+// The goals of the line source (CPU seconds on one core) and of the emitter row (CPU seconds
+// and peak megabytes; it runs on one core, so what it meets there it meets on four).
+constexpr double lineSourceGoalSeconds = 1, rowGoalSeconds = 60, rowGoalMegabytes = 2048;
+
+// Puts a goal beside its figure, and whether the figure meets it (1) or not (0).
+void reportGoal(benchmark::State& state, const std::string& name, double figure, double goal) {
+    state.counters[name] = goal;
+    state.counters["met_" + name] = figure <= goal ? 1 : 0;
 }
 
 double processSeconds() {
@@ -80,28 +91,41 @@ void LineSource(benchmark::State& state) {
     line.watering = WateringSchedule::single(24);
     line.emitterDepth = plan.settings.emitterDepth;
     line.shape = EmitterGeometry::Shape::Line;
+    double seconds = 0;
     for (auto _ : state) {
         const double start = processSeconds();
         benchmark::DoNotOptimize(Scenario::run(line, plan.settings));
-        state.SetIterationTime(processSeconds() - start);
+        seconds = processSeconds() - start;
+        state.SetIterationTime(seconds);
     }
+    reportGoal(state, "goal_s", seconds, lineSourceGoalSeconds);
     state.SetLabel(state.range(0) ? "line source, loam, 2 L/h per m, dry, buried, 24 h"
                                   : "line source, loam, 2 L/h per m, dry, surface, 24 h");
 }
 
 // An emitter row in three dimensions: loam, 2 L/h, dry, surface, emitters 0.3 m apart, 24 h;
-// the goals are at most 60 s and 2 GB. The peak memory is the process's.
+// the goals are at most 60 s and 2 GB. The row runs on one thread: its CPU seconds are the time
+// it takes on a free core (on a loaded machine the wall time runs longer). The peak memory is
+// the process's.
 void EmitterRow(benchmark::State& state) {
     const BuildPlan plan = committedPlan();
     ScenarioPlan row;
     row.emitterCase = plan.request({dry, false, loam, twoLitres});
     row.emitterCase.hours = 24;
     row.watering = WateringSchedule::single(24);
-    for (auto _ : state)
+    double seconds = 0;
+    for (auto _ : state) {
+        const double start = processSeconds();
         benchmark::DoNotOptimize(RowScenario::run(row, 30, plan.settings));
+        seconds = processSeconds() - start;
+        state.SetIterationTime(seconds);
+    }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak_MB"] = double(usage.ru_maxrss) / 1024;
+    const double peak = double(usage.ru_maxrss) / 1024;
+    state.counters["peak_MB"] = peak;
+    reportGoal(state, "goal_s", seconds, rowGoalSeconds);
+    reportGoal(state, "goal_MB", peak, rowGoalMegabytes);
     state.SetLabel("emitter row, loam, 2 L/h, 0.3 m apart, dry, surface, 24 h");
 }
 
@@ -183,7 +207,7 @@ void WholeBuild(benchmark::State& state) {
 BENCHMARK(OneCase)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(TwoLayers)->Unit(benchmark::kSecond)->Iterations(1)->UseManualTime();
 BENCHMARK(LineSource)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1)->UseManualTime();
-BENCHMARK(EmitterRow)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(EmitterRow)->Unit(benchmark::kSecond)->Iterations(1)->UseManualTime();
 #ifdef OMBRIX_WETGEN_BASELINE
 BENCHMARK(BesideBaseline)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1)->UseManualTime();
 #endif

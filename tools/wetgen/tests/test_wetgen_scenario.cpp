@@ -142,6 +142,8 @@ private slots:
     void lineSourceTableAndField();
     void emitterRowTable_data();
     void emitterRowTable();
+    void rowSpacingsShared_data();
+    void rowSpacingsShared();
     void badScenarioRefusedBeforeComputing_data();
     void badScenarioRefusedBeforeComputing();
 };
@@ -290,6 +292,32 @@ void TestWetgenScenario::emitterRowTable() {
     QCOMPARE(hour[7], QString("1"));
 }
 
+// Several spacings give a table each, headed by its spacing; the shards of a list share its
+// spacings out, every N-th from the K-th, as the database build shares out its cases.
+void TestWetgenScenario::rowSpacingsShared_data() {
+    QTest::addColumn<QStringList>("shard");
+    QTest::addColumn<QStringList>("spacings");
+    QTest::newRow("whole list") << QStringList() << QStringList{"0.2", "2", "0.3"};
+    QTest::newRow("shard 1/2") << QStringList{"--shard", "1/2"} << QStringList{"0.2", "0.3"};
+    QTest::newRow("shard 2/2") << QStringList{"--shard", "2/2"} << QStringList{"2"};
+}
+
+void TestWetgenScenario::rowSpacingsShared() {
+    QFETCH(QStringList, shard);
+    QFETCH(QStringList, spacings);
+    const Run run = wetgen(QStringList{"case", "--soil", "Loam", "--flow", "1", "--hours", "1",
+                                       "--refine", "0.5", "--spacing", "0.2,2,0.3"} +
+                           shard);
+    QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+    const QStringList lines = run.out.trimmed().split('\n');
+    QStringList headed;
+    for (const QString& line : lines.filter(QRegularExpression("^spacing ")))
+        headed << line.mid(QString("spacing ").size());
+    QCOMPARE(headed, spacings);
+    QCOMPARE(lines.filter(QRegularExpression("^merged_hour ")).size(), spacings.size());
+    QCOMPARE(lines.contains("merged_hour none"), spacings.contains("2"));
+}
+
 void TestWetgenScenario::badScenarioRefusedBeforeComputing_data() {
     QTest::addColumn<QString>("arguments");
     QTest::addColumn<QString>("message");
@@ -354,6 +382,15 @@ void TestWetgenScenario::badScenarioRefusedBeforeComputing_data() {
     QTest::newRow("document of a row")
         << row + "0.3 --save %D/x.ombrix"
         << "--save keeps a single emitter or a line source, not a row (--spacing)";
+    QTest::newRow("a bad spacing in a list")
+        << row + "0.2,0,0.4"
+        << "--spacing needs a spacing above 0 and at most 10 m, not 0";
+    QTest::newRow("more shards than spacings") << row + "0.2,0.3 --shard 3/3"
+                                               << "--shard 3/3: --spacing lists only 2 spacings";
+    QTest::newRow("malformed shard") << row + "0.2,0.3 --shard 2"
+                                     << "--shard needs K/N with whole numbers 1 <= K <= N";
+    QTest::newRow("shard of no row") << "case --soil Loam --hours 1 --shard 1/2"
+                                     << "--shard shares out the spacings of --spacing";
     QTest::newRow("field file in a missing folder")
         << "case --soil Loam --hours 1 --field %D/none/f.csv"
         << "cannot write %D/none/f.csv";
