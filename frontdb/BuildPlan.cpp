@@ -42,6 +42,13 @@ double BuildPlan::expectedCost(const CaseKey& key) const {
            (key.buried ? BuriedFactor : 1.0);
 }
 
+std::vector<double> BuildPlan::expectedCosts() const {
+    std::vector<double> costs;
+    for (const CaseKey& key : cases())
+        costs.push_back(expectedCost(key));
+    return costs;
+}
+
 QString BuildPlan::describe(const CaseKey& key) const {
     return QString("%1, %2 L/h, %3, %4")
         .arg(soils[key.soil].name)
