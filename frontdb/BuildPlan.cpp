@@ -1,5 +1,7 @@
 #include "frontdb/BuildPlan.h"
 
+#include "frontdb/SoilModel.h"
+
 #include <cmath>
 
 std::vector<CaseKey> BuildPlan::allCases() const {
@@ -24,7 +26,7 @@ std::vector<CaseKey> BuildPlan::cases() const {
 CaseSpec BuildPlan::request(const CaseKey& key) const {
     CaseSpec request;
     request.soil = soils[key.soil].parameters;
-    request.soil.airEntry = settings.airEntryFor(request.soil.n);
+    request.soil.airEntry = SoilModel::airEntryOf(soils[key.soil], settings);
     request.layers = soils[key.soil].layers;
     for (SoilLayer& layer : request.layers)
         layer.soil.airEntry = settings.airEntryFor(layer.soil.n);
