@@ -20,12 +20,16 @@ QString SoilModel::describe(const SoilRecord& soil, const WetgenSettings& settin
     const QString own = name(airEntryOf(soil, settings));
     if (soil.layers.empty())
         return QStringLiteral("Model: ") + own;
-    QStringList lines{QStringLiteral("Model of each layer:"),
-                      QStringLiteral("Layer 1, %1: %2").arg(soil.surfaceSoil, own)};
+    // "Layer 2, Clay: ...", or "Layer 2: ..." for a layer of typed parameters.
+    const auto line = [](size_t number, const QString& soilName, const QString& model) {
+        return QStringLiteral("Layer %1%2: %3")
+            .arg(number)
+            .arg(soilName.isEmpty() ? QString() : QStringLiteral(", ") + soilName, model);
+    };
+    QStringList lines{QStringLiteral("Model of each layer:"), line(1, soil.surfaceSoil, own)};
     for (size_t i = 0; i < soil.layers.size(); ++i)
-        lines << QStringLiteral("Layer %1, %2: %3")
-                     .arg(i + 2)
-                     .arg(soil.layers[i].name, name(settings.airEntryFor(soil.layers[i].soil.n)));
+        lines << line(i + 2, soil.layers[i].name,
+                      name(settings.airEntryFor(soil.layers[i].soil.n)));
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -166,7 +166,9 @@ QWidget* frmNewSoil::createParameters() {
     auto* frame = fraParameters =
         new QGroupBox(QStringLiteral("Hydraulic Parameters (van Genuchten-Mualem)"), this);
     frame->setObjectName(QStringLiteral("fraParameters"));
-    auto* grid = new QGridLayout(frame);
+    auto* column = new QVBoxLayout(frame);
+    auto* grid = new QGridLayout;
+    column->addLayout(grid);
     auto* start = new QHBoxLayout;
     auto* startLabel = new QLabel(QStringLiteral("Start &from"), frame);
     cmbBundled = new QComboBox(frame);
@@ -192,12 +194,12 @@ QWidget* frmNewSoil::createParameters() {
         connect(field, &QLineEdit::textChanged, this, &frmNewSoil::showCurves);
     connect(txtParameters[3], &QLineEdit::textChanged, this, &frmNewSoil::followRule);
     connect(cmdUseSoil, &QPushButton::clicked, this, &frmNewSoil::cmdUseSoil_Click);
-    createModelChoice(frame, grid);
+    createModelChoice(frame, column);
     return frame;
 }
 
 // The model of the soil's hydraulic functions, with the rule that picks it by default.
-void frmNewSoil::createModelChoice(QWidget* frame, QGridLayout* grid) {
+void frmNewSoil::createModelChoice(QWidget* frame, QVBoxLayout* column) {
     const WetgenSettings settings;
     cmbModel = new QComboBox(frame);
     cmbModel->setObjectName(QStringLiteral("cmbModel"));
@@ -211,8 +213,8 @@ void frmNewSoil::createModelChoice(QWidget* frame, QGridLayout* grid) {
     auto* row = new QHBoxLayout;
     row->addWidget(label);
     row->addWidget(cmbModel, 1);
-    grid->addLayout(row, 3, 0, 1, int(ParameterLabels.size()));
-    grid->addWidget(rule, 4, 0, 1, int(ParameterLabels.size()));
+    column->addLayout(row);
+    column->addWidget(rule); // wrapped, so below the grid, which would clip it
     connect(cmbModel, &QComboBox::activated, this, [this] { m_modelChosen = true; });
 }
 

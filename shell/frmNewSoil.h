@@ -13,12 +13,12 @@ class NumberField;
 struct ParameterLimit;
 class SoilProfileEditor;
 class QComboBox;
-class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QVBoxLayout;
 class SoilCurvesView;
 
 // The dialog for one of the user's own soils: its name and descriptive texts, its sand, silt
@@ -61,7 +61,7 @@ private:
     QWidget* createDescription();
     QWidget* createParameters();
     QWidget* createLayers();
-    void createModelChoice(QWidget* frame, QGridLayout* grid);
+    void createModelChoice(QWidget* frame, QVBoxLayout* column);
     void addModel(double airEntryHead);
     QLineEdit* addField(const QString& name, const QString& toolTip);
     void createChecks();

@@ -433,7 +433,7 @@ private slots:
         frmMain* window = openWindow();
         frmMain* other = openWindow();
         QStringList rows, lines;
-        QString selected, classification, texture, clay, afterClick;
+        QString selected, classification, texture, clay, afterClick, modelTip;
         bool parametersEnabled = true, stillOpen = false;
         int bundledLines = -1;
         whenModal<QWidget>([&](QWidget* picker) {
@@ -458,6 +458,7 @@ private slots:
             QTreeWidgetItem* row = list->currentItem();
             selected = row->text(0);
             classification = row->text(3);
+            modelTip = row->toolTip(0);
             for (int i = 0; i < row->childCount(); ++i)
                 lines << row->child(i)->text(0);
             bundledLines = list->findItems("Loam", Qt::MatchExactly).value(0)->childCount();
@@ -487,11 +488,16 @@ private slots:
                                      "1/cm, n 2.68, Ks 712.8 cm/day",
                                      "Layer 3, below 0.6 m: Orchard\nθr 0.078, θs 0.43, α 0.036 "
                                      "1/cm, n 1.56, Ks 24.96 cm/day"}));
+        const QString standard = "standard van Genuchten-Mualem functions (van Genuchten 1980; "
+                                 "Mualem 1976)";
+        QCOMPARE(modelTip, "Model of each layer:\nLayer 1, Loam: " + standard +
+                               "\nLayer 2, Sand: " + standard + "\nLayer 3, Orchard: " + standard);
         QCOMPARE(bundledLines, 0);
         QCOMPARE(afterClick, QString("Sand"));
         QVERIFY(!stillOpen);
         const OwnSoil stored = OwnSoilsStore::ofProgram().list().back();
         QCOMPARE(stored.record.surfaceSoil, QString("Loam"));
+        QCOMPARE(stored.record.airEntryHead, std::nullopt); // its layers follow the rule
         QCOMPARE(stored.record.layers.size(), size_t(2));
         QCOMPARE(stored.record.layers[1].top, 60.0);
         QCOMPARE(soilLabel(window)->text(), QString("Loam over sand"));
