@@ -1,5 +1,7 @@
 #include "frontdb/BuildPlan.h"
 
+#include "frontdb/SoilModel.h"
+
 #include <cmath>
 
 std::vector<CaseKey> BuildPlan::allCases() const {
@@ -24,7 +26,7 @@ std::vector<CaseKey> BuildPlan::cases() const {
 CaseSpec BuildPlan::request(const CaseKey& key) const {
     CaseSpec request;
     request.soil = soils[key.soil].parameters;
-    request.soil.airEntry = settings.airEntryFor(request.soil.n);
+    request.soil.airEntry = SoilModel::airEntryOf(soils[key.soil], settings);
     request.layers = soils[key.soil].layers;
     for (SoilLayer& layer : request.layers)
         layer.soil.airEntry = settings.airEntryFor(layer.soil.n);
@@ -40,6 +42,13 @@ double BuildPlan::expectedCost(const CaseKey& key) const {
     constexpr double BuriedFactor = 1.8;
     return layout.hours * std::pow(layout.flowRates[key.flow], 0.25) *
            (key.buried ? BuriedFactor : 1.0);
+}
+
+std::vector<double> BuildPlan::expectedCosts() const {
+    std::vector<double> costs;
+    for (const CaseKey& key : cases())
+        costs.push_back(expectedCost(key));
+    return costs;
 }
 
 QString BuildPlan::describe(const CaseKey& key) const {

@@ -40,6 +40,8 @@ struct BuildPlan {
     // of sand, loam and clay computed one soil at a time; the initial state counts for
     // little.
     double expectedCost(const CaseKey& key) const;
+    // The expected cost of each of cases(), in their order.
+    std::vector<double> expectedCosts() const;
     // "Loam, 2 L/h, Dry, buried"
     QString describe(const CaseKey& key) const;
 };

@@ -28,4 +28,8 @@ struct DatabaseLayout {
     // surface emitter reached the edge of the domain in that hour (PondedToEdge, 0 or 1). A
     // database written before it has no such table.
     static const QString deliveryTable;
+    // Beside the soil list, the air-entry head (AirEntryCm; 0: the standard functions) of each
+    // soil (SoilTypeNo) whose model was chosen for it (SoilRecord::airEntryHead). A database
+    // without it, or a soil it does not name, follows the rule by n.
+    static const QString modelTable;
 };

@@ -57,6 +57,19 @@ void writeLayers(SqliteFile& w, const BuildPlan& b, int firstSoilNumber) {
     }
 }
 
+// The air-entry head chosen for each soil that has one; no table when none has.
+void writeModels(SqliteFile& w, const BuildPlan& b, int firstSoilNumber) {
+    const bool chosen = std::any_of(b.soils.begin(), b.soils.end(), [](const SoilRecord& soil) {
+        return soil.airEntryHead.has_value();
+    });
+    if (!chosen)
+        return;
+    w.exec(DatabaseWriter::modelTable("main"));
+    for (size_t s = 0; s < b.soils.size(); ++s)
+        if (const std::optional<double> head = b.soils[s].airEntryHead)
+            w.insert(DatabaseLayout::modelTable, {firstSoilNumber + int(s), *head});
+}
+
 void writeLists(SqliteFile& w, const BuildPlan& b, int firstSoilNumber) {
     w.exec(soilTable);
     for (size_t s = 0; s < b.soils.size(); ++s) {
@@ -68,6 +81,7 @@ void writeLists(SqliteFile& w, const BuildPlan& b, int firstSoilNumber) {
                   p.alpha, p.n, Conductivity::cmPerDayFromCmPerHour(p.Ks)});
     }
     writeLayers(w, b, firstSoilNumber);
+    writeModels(w, b, firstSoilNumber);
     w.exec("CREATE TABLE FlowRateData (FlowRateNo INTEGER PRIMARY KEY, FlowRate REAL NOT NULL)");
     for (size_t f = 0; f < b.layout.flowRates.size(); ++f)
         w.insert("FlowRateData", {int(f + 1), b.layout.flowRates[f]});
@@ -152,6 +166,11 @@ QString DatabaseWriter::layerTable(const QString& schema) {
            "NULL, TopM REAL NOT NULL, ThetaR REAL NOT NULL, ThetaS REAL NOT NULL, AlphaPerCm "
            "REAL NOT NULL, N REAL NOT NULL, KsCmPerDay REAL NOT NULL, PRIMARY KEY (SoilTypeNo, "
            "Layer))";
+}
+
+QString DatabaseWriter::modelTable(const QString& schema) {
+    return "CREATE TABLE IF NOT EXISTS " + schema + "." + DatabaseLayout::modelTable +
+           " (SoilTypeNo INTEGER PRIMARY KEY, AirEntryCm REAL NOT NULL)";
 }
 
 QString DatabaseWriter::deliveryTable(const QString& schema) {

@@ -24,4 +24,7 @@ public:
     // The table of the water delivered (DatabaseLayout::deliveryTable) in `schema`, made unless
     // it exists.
     static QString deliveryTable(const QString& schema);
+    // The table of the chosen models (DatabaseLayout::modelTable) in `schema`, made unless it
+    // exists; a database holds it only when one of its soils has a chosen model.
+    static QString modelTable(const QString& schema);
 };

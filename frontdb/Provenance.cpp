@@ -1,6 +1,7 @@
 #include "frontdb/Provenance.h"
 
 #include "frontdb/DatabaseBuild.h"
+#include "frontdb/SoilModel.h"
 #include "physics/HydraulicTable.h"
 
 #include <QDateTime>
@@ -89,7 +90,7 @@ QString model(const WetgenSettings& s) {
 QString modelPerSoil(const BuildResult& b) {
     QStringList list;
     for (const SoilRecord& soil : b.plan.soils) {
-        const double hs = b.plan.settings.airEntryFor(soil.parameters.n);
+        const double hs = SoilModel::airEntryOf(soil, b.plan.settings);
         list << soil.name + (hs < 0 ? QString(": air-entry head %1 cm").arg(hs) : ": standard");
     }
     return list.join("; ") + ".";

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 // One soil of the catalogue: its descriptive columns and hydraulic parameters (Ks in cm/h).
@@ -16,6 +17,9 @@ struct SoilRecord {
     // the name of the soil those are of (empty when they were typed).
     std::vector<SoilLayer> layers;
     QString surfaceSoil;
+    // The air-entry head (cm; 0: the standard functions) chosen for the soil's own parameters;
+    // none: the database's rule by n (SoilModel).
+    std::optional<double> airEntryHead;
 };
 
 // A soil catalogue file: comma-separated text (UTF-8 or any text with a byte-order mark, any

@@ -45,7 +45,7 @@ for tool in "$render" "$wetgen" "$design"; do
   refuses "$tool" --no-such-option
 done
 
-# The program answers --help and --version without any display.
+# The program answers --help and --version, and refuses an unknown option, without any display.
 without_display() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@"; }
 [[ "$(without_display "$ombrix" --version 2> /dev/null)" == "ombrix $version" ]] \
   || fail "ombrix --version without a display"
@@ -55,6 +55,7 @@ grep -q '^Usage: ombrix \[options\]' <<< "$ombrix_help" || fail "ombrix --help h
 grep -q '^\.SH OPTIONS$' "$man_dir/ombrix.1" || fail "ombrix.1 has no OPTIONS section"
 covers ombrix "$ombrix_help"
 refuses "$ombrix" -platform offscreen --no-such-option
+refuses without_display "$ombrix" -style fusion -reverse --bogus
 
 covers ombrix-render "$(help "$render" --help)"
 covers ombrix-design "$(help "$design" --help)"

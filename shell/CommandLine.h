@@ -5,8 +5,8 @@
 
 // The program's command line: --help and --version, answered before any window system is
 // needed (so also without a display), and nothing else of its own. Qt's own options
-// (-platform, -style...) are taken by the application object; any other option or argument
-// is refused.
+// (-platform, -style...) are left to the application object; any other option or argument
+// is refused before it is made, so also without a display.
 namespace CommandLine {
 
 // The help text, "Usage: ombrix [options]" with the options.
@@ -17,8 +17,8 @@ QString helpText();
 // program is to start.
 std::optional<int> answerBeforeStart(const QStringList& arguments);
 
-// For the arguments left by the application object: status 2, with a message naming the
-// first unknown option or argument on standard error, or nothing when there is none.
+// For the arguments as given, Qt's own options set aside: status 2, with a message naming
+// the first unknown option or argument on standard error, or nothing when there is none.
 std::optional<int> refuseUnknown(const QStringList& arguments);
 
 } // namespace CommandLine

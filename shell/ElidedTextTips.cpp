@@ -27,6 +27,8 @@ bool ElidedTextTips::eventFilter(QObject* watched, QEvent* event) {
     const QString text = elidedText(m_view, help->pos());
     if (text.isEmpty())
         return QObject::eventFilter(watched, event);
-    QToolTip::showText(help->globalPos(), text, m_view->viewport());
+    const QString own = m_view->indexAt(help->pos()).data(Qt::ToolTipRole).toString();
+    QToolTip::showText(help->globalPos(), own.isEmpty() ? text : text + QLatin1Char('\n') + own,
+                       m_view->viewport());
     return true;
 }

@@ -7,7 +7,8 @@
 class QAbstractItemView;
 
 // Shows the whole text of a cell that the view has shortened with an ellipsis, as the cell's
-// tooltip; over a cell that shows its whole text the view's own tooltip stays.
+// tooltip, followed by the cell's own tooltip if it has one; over a cell that shows its whole
+// text the view's own tooltip stays.
 class ElidedTextTips : public QObject {
     Q_OBJECT
 public:

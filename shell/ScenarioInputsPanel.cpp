@@ -1,6 +1,7 @@
 #include "shell/ScenarioInputsPanel.h"
 
 #include "frontdb/DatabaseLayout.h"
+#include "frontdb/SoilModel.h"
 #include "physics/WetgenSettings.h"
 #include "shell/NumberField.h"
 #include "shell/SoilProfileEditor.h"
@@ -74,6 +75,13 @@ std::vector<SoilLayer> computedLayers(std::vector<SoilLayer> layers) {
     for (SoilLayer& layer : layers)
         layer.soil.airEntry = WetgenSettings().airEntryFor(layer.soil.n);
     return layers;
+}
+
+// The soil's own parameters with the air-entry head of its model.
+VanGenuchtenParameters computedParameters(const SoilRecord& soil) {
+    VanGenuchtenParameters parameters = soil.parameters;
+    parameters.airEntry = SoilModel::airEntryOf(soil, WetgenSettings());
+    return parameters;
 }
 
 } // namespace
@@ -286,11 +294,11 @@ void ScenarioInputsPanel::loadSoils() {
     m_layerSoils.clear();
     if (store.bundled().hasParameters)
         for (const SoilRecord& soil : store.bundled().soils) {
-            soils.push_back({soil.name, soil.parameters, {}});
+            soils.push_back({soil.name, computedParameters(soil), {}});
             m_layerSoils.push_back(soil);
         }
     for (const OwnSoil& own : store.list()) {
-        soils.push_back({own.record.name, own.record.parameters, own.record.layers});
+        soils.push_back({own.record.name, computedParameters(own.record), own.record.layers});
         m_layerSoils.push_back(own.record);
     }
     offerProfileSoils();
@@ -304,7 +312,6 @@ void ScenarioInputsPanel::loadSoils() {
 
 void ScenarioInputsPanel::addSoil(const Soil& soil) {
     m_soils.push_back(soil);
-    m_soils.back().parameters.airEntry = WetgenSettings().airEntryFor(soil.parameters.n);
     cmbSoil->addItem(soil.name);
 }
 
@@ -362,8 +369,7 @@ QString ScenarioInputsPanel::readProfile(ScenarioInputs& in) {
         return QStringLiteral("Soil profile: ") + profile.problem;
     }
     in.soilName = profile.surface.name;
-    in.soil = profile.surface.parameters;
-    in.soil.airEntry = WetgenSettings().airEntryFor(in.soil.n);
+    in.soil = computedParameters(profile.surface);
     in.layers = computedLayers(profile.below);
     return {};
 }

@@ -19,6 +19,7 @@
 #include "shell/OwnSoilsNotices.h"
 #include "shell/SimulationDesignSource.h"
 #include "shell/SimulationWindowStyle.h"
+#include "shell/SoilModelTips.h"
 #include "shell/basGlobals.h"
 #include "shell/basHook.h"
 #include "shell/frmDesign.h"
@@ -43,6 +44,7 @@ constexpr float DesignHeight = 5745.0f; // outer height at design, twips; also t
 constexpr int TimerInterval = 100;      // milliseconds between pointer-watcher polls
 constexpr int VisibleListEntries = 8;   // entries a dropped-down list shows at a time
 constexpr double ListHeight = 315.0;    // twips: a list's height at design, and its least
+const QString SoilLabelTip = QStringLiteral("Double Click to Select Soil Type");
 
 QFont designFont() {
     QFont font(QStringLiteral("Verdana"));
@@ -125,7 +127,7 @@ void frmMain::createSelectionFrames(SimulationControls::Builder& build) {
     lblSoilDes->setFont(bold);
     lblSoilDes->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblSoilDes->setWordWrap(true);
-    lblSoilDes->setToolTip(QStringLiteral("Double Click to Select Soil Type"));
+    lblSoilDes->setToolTip(SoilLabelTip);
     lblSoilDes->installEventFilter(this);
 
     QGroupBox* frame1 =
@@ -382,6 +384,10 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
         strLastError = SelectSoilType();
         return true;
     }
+    // The label's tooltip names the model of the soil it shows now, however it came there.
+    if (watched == lblSoilDes && event->type() == QEvent::ToolTip)
+        lblSoilDes->setToolTip(
+            SoilModelTips::withModel(SoilLabelTip, WindowControls::tag(lblSoilDes).toLongLong()));
     return QWidget::eventFilter(watched, event);
 }
 

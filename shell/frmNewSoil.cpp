@@ -1,5 +1,6 @@
 #include "shell/frmNewSoil.h"
 
+#include "frontdb/SoilModel.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/widgets/UserMessage.h"
 #include "resources/ResourceTable.h"
@@ -165,7 +166,9 @@ QWidget* frmNewSoil::createParameters() {
     auto* frame = fraParameters =
         new QGroupBox(QStringLiteral("Hydraulic Parameters (van Genuchten-Mualem)"), this);
     frame->setObjectName(QStringLiteral("fraParameters"));
-    auto* grid = new QGridLayout(frame);
+    auto* column = new QVBoxLayout(frame);
+    auto* grid = new QGridLayout;
+    column->addLayout(grid);
     auto* start = new QHBoxLayout;
     auto* startLabel = new QLabel(QStringLiteral("Start &from"), frame);
     cmbBundled = new QComboBox(frame);
@@ -189,8 +192,53 @@ QWidget* frmNewSoil::createParameters() {
     }
     for (QLineEdit* field : std::as_const(txtParameters))
         connect(field, &QLineEdit::textChanged, this, &frmNewSoil::showCurves);
+    connect(txtParameters[3], &QLineEdit::textChanged, this, &frmNewSoil::followRule);
     connect(cmdUseSoil, &QPushButton::clicked, this, &frmNewSoil::cmdUseSoil_Click);
+    createModelChoice(frame, column);
     return frame;
+}
+
+// The model of the soil's hydraulic functions, with the rule that picks it by default.
+void frmNewSoil::createModelChoice(QWidget* frame, QVBoxLayout* column) {
+    const WetgenSettings settings;
+    cmbModel = new QComboBox(frame);
+    cmbModel->setObjectName(QStringLiteral("cmbModel"));
+    addModel(0.0);
+    addModel(settings.airEntryHead);
+    auto* label = new QLabel(QStringLiteral("&Model"), frame);
+    label->setBuddy(cmbModel);
+    auto* rule = new QLabel(SoilModel::rule(settings), frame);
+    rule->setObjectName(QStringLiteral("lblModelRule"));
+    rule->setWordWrap(true);
+    auto* row = new QHBoxLayout;
+    row->addWidget(label);
+    row->addWidget(cmbModel, 1);
+    column->addLayout(row);
+    column->addWidget(rule); // wrapped, so below the grid, which would clip it
+    connect(cmbModel, &QComboBox::activated, this, [this] { m_modelChosen = true; });
+}
+
+// A model to choose: its air-entry head as its data, its name and references as its tooltip.
+void frmNewSoil::addModel(double airEntryHead) {
+    cmbModel->addItem(airEntryHead == 0
+                          ? QStringLiteral("Standard functions")
+                          : QStringLiteral("Air-entry head of %1 cm").arg(airEntryHead),
+                      airEntryHead);
+    cmbModel->setItemData(cmbModel->count() - 1, SoilModel::name(airEntryHead), Qt::ToolTipRole);
+}
+
+// Until the user chooses a model, the one the database's rule gives the typed n.
+void frmNewSoil::followRule() {
+    const NumberField* n = m_numbers.value(txtParameters[3]);
+    if (m_modelChosen || !n || !n->problem().isEmpty())
+        return;
+    const int index = cmbModel->findData(WetgenSettings().airEntryFor(*n->value()));
+    if (index >= 0)
+        cmbModel->setCurrentIndex(index);
+}
+
+double frmNewSoil::chosenAirEntry() const {
+    return cmbModel->currentData().toDouble();
 }
 
 // A layered soil instead of the parameters: its layers, each a soil already listed.
@@ -323,6 +371,12 @@ void frmNewSoil::Edit(const OwnSoil& soil) {
     txtClassification->setText(record.classification);
     txtClay->setText(NumberField::text(record.clayPercent));
     fillFrom(record);
+    if (const std::optional<double> head = record.airEntryHead) {
+        if (cmbModel->findData(*head) < 0) // another head, from the command line: kept
+            addModel(*head);
+        cmbModel->setCurrentIndex(cmbModel->findData(*head));
+        m_modelChosen = true;
+    }
     if (!record.layers.empty()) {
         QList<SoilProfileEditor::Layer> layers{{record.surfaceSoil, 0}};
         for (const SoilLayer& layer : record.layers)
@@ -439,6 +493,7 @@ std::optional<SoilRecord> frmNewSoil::checkedSoil() {
         for (const QLineEdit* field : txtParameters)
             values.push_back(*number(field));
         soil.parameters = OwnSoilRules::parameters(values);
+        soil.airEntryHead = chosenAirEntry();
     }
     const QString problem = OwnSoilRules::problem(soil);
     if (!problem.isEmpty()) {

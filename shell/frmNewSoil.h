@@ -18,6 +18,7 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QVBoxLayout;
 class SoilCurvesView;
 
 // The dialog for one of the user's own soils: its name and descriptive texts, its sand, silt
@@ -33,9 +34,11 @@ class SoilCurvesView;
 // wrong) and at "Compute", where a message names the first field that is wrong and its range,
 // and values that are valid but unusual for a soil ask whether to go on. Beside the fields, the
 // soil's retention and conductivity curves follow the parameters as typed, once all five are
-// valid. Opened to edit an own soil (Edit), it shows that soil's values, and Compute
-// recomputes it in place: the soil keeps its number, and its old rows stay until the new
-// ones are stored.
+// valid. The hydraulic model, the standard functions or those with the database's air-entry
+// head, starts as the database's rule gives it for the typed n and follows n until the user
+// chooses one; it is stored with the soil. Opened to edit an own soil (Edit), it shows that soil's
+// values, and Compute recomputes it in place: the soil keeps its number, and its old rows stay
+// until the new ones are stored.
 class frmNewSoil : public QDialog {
     Q_OBJECT
 public:
@@ -58,6 +61,8 @@ private:
     QWidget* createDescription();
     QWidget* createParameters();
     QWidget* createLayers();
+    void createModelChoice(QWidget* frame, QVBoxLayout* column);
+    void addModel(double airEntryHead);
     QLineEdit* addField(const QString& name, const QString& toolTip);
     void createChecks();
     NumberField* numberField(QLineEdit* edit, const ParameterLimit& limit, bool optional);
@@ -85,6 +90,8 @@ private:
     void stopShowing();
     std::optional<double> number(const QLineEdit* field) const;
     void showCurves();
+    void followRule();
+    double chosenAirEntry() const;
 
     // One field's whole-value check: "" when it is fine, else the message naming it.
     struct FieldCheck {
@@ -116,6 +123,8 @@ private:
     QComboBox* cmbBundled = nullptr;
     QPushButton* cmdUseSoil = nullptr;
     QList<QLineEdit*> txtParameters; // θr, θs, α, n, Ks
+    QComboBox* cmbModel = nullptr;   // the hydraulic model: its air-entry head as item data
+    bool m_modelChosen = false;      // by the user: it no longer follows the rule by n
     SoilCurvesView* picCurves = nullptr;
     QLabel* lblCheck = nullptr;
     QProgressBar* prgCompute = nullptr;

@@ -13,6 +13,7 @@
 #include "shell/OwnSoilsNotices.h"
 #include "shell/SoilComputation.h"
 #include "shell/SoilLayerRows.h"
+#include "shell/SoilModelTips.h"
 #include "shell/SoilNamePrompt.h"
 #include "shell/basGlobals.h"
 #include "shell/frmNewSoil.h"
@@ -161,15 +162,20 @@ void frmSoilDes::setColumnFractions(const QList<double>& fractions) {
             column, static_cast<int>(roundHalfEven(fractions[column] * lvSoil->width())));
 }
 
-// The own soils' names, to tell which rows may be removed, and the layers of the layered ones
-// under their rows; none when the own-soils database cannot be read (the user has been told
-// why when the list was read).
+// The own soils' names, to tell which rows may be removed, the layers of the layered ones
+// under their rows and every soil's model in its row's tooltip; none when the own-soils
+// database cannot be read (the user has been told why when the list was read).
 void frmSoilDes::readOwnSoils() {
     m_ownSoils.clear();
     try {
-        const std::vector<OwnSoil> soils = OwnSoilsStore::ofProgram().list();
-        for (const OwnSoil& soil : soils)
+        const OwnSoilsStore store = OwnSoilsStore::ofProgram();
+        for (const SoilRecord& soil : store.bundled().soils)
+            SoilModelTips::show(lvSoil, soil);
+        const std::vector<OwnSoil> soils = store.list();
+        for (const OwnSoil& soil : soils) {
             m_ownSoils << soil.record.name;
+            SoilModelTips::show(lvSoil, soil.record);
+        }
         SoilLayerRows::show(lvSoil, soils);
     } catch (const std::exception&) {
         m_ownSoils.clear();

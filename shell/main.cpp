@@ -17,13 +17,14 @@ QStringList argumentsOf(int argc, char* argv[]) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // --help and --version need no display: they are answered before the application is made.
-    if (const std::optional<int> answered = CommandLine::answerBeforeStart(argumentsOf(argc, argv)))
+    // --help, --version and unknown options need no display: they are answered before the
+    // application is made.
+    const QStringList arguments = argumentsOf(argc, argv);
+    if (const std::optional<int> answered = CommandLine::answerBeforeStart(arguments))
         return *answered;
-    QApplication app(argc, argv);
-    if (const std::optional<int> refused =
-            CommandLine::refuseUnknown(QCoreApplication::arguments()))
+    if (const std::optional<int> refused = CommandLine::refuseUnknown(arguments))
         return *refused;
+    QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QString::fromLatin1(ApplicationTitle));
     // The desktop entry the windows belong to, for the desktop's icon and task list.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.ombrix.Ombrix"));

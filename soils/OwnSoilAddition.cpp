@@ -8,7 +8,7 @@ OwnSoilAddition::OwnSoilAddition(OwnSoilsStore store, SoilRecord soil, DatabaseL
                                  int threads, std::optional<qint64> replacing)
     : m_store(std::move(store)), m_soil(std::move(soil)), m_plan(planFor(m_soil, layout)),
       m_threads(std::max(1, threads)), m_replacing(replacing), m_cases(int(m_plan.cases().size())),
-      m_estimate(costsOf(m_plan), m_threads) {
+      m_estimate(m_plan.expectedCosts(), m_threads) {
     m_plan.settings = settingsFor(m_store.bundled());
 }
 
@@ -19,13 +19,6 @@ BuildPlan OwnSoilAddition::planFor(const SoilRecord& soil, const DatabaseLayout&
     plan.soilSource =
         QStringLiteral("The user's own soil: its hydraulic parameters as the user gave them.");
     return plan;
-}
-
-std::vector<double> OwnSoilAddition::costsOf(const BuildPlan& plan) {
-    std::vector<double> costs;
-    for (const CaseKey& key : plan.cases())
-        costs.push_back(plan.expectedCost(key));
-    return costs;
 }
 
 OwnSoilAddition::~OwnSoilAddition() {

@@ -64,7 +64,6 @@ public:
 
 private:
     static BuildPlan planFor(const SoilRecord& soil, const DatabaseLayout& layout);
-    static std::vector<double> costsOf(const BuildPlan& plan);
     void run();
     void caseStarted(int index);
     void caseDone(int index);

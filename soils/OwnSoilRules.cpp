@@ -129,6 +129,8 @@ QString OwnSoilRules::problem(const SoilRecord& soil) {
         return clayLimit().message();
     if (const QString surface = parametersProblem(soil.parameters); !surface.isEmpty())
         return surface;
+    if (soil.airEntryHead && !AcceptedRanges::airEntryHead().admits(*soil.airEntryHead))
+        return AcceptedRanges::airEntryHead().message();
     return layersProblem(soil.layers);
 }
 

@@ -9,7 +9,8 @@
 // What an own soil must be before it is computed: a name of at most 50 characters that no
 // other soil has and that is not a whole number (a number chooses a soil by its number),
 // short descriptive texts without control or invisible characters, a clay content in
-// percent, and hydraulic parameters inside the ranges the solver accepts (AcceptedRanges);
+// percent, hydraulic parameters inside the ranges the solver accepts (AcceptedRanges) and
+// an air-entry head there when one was chosen;
 // a layered soil's layers lie where a profile may have them (SoilLayer::problem), each with
 // parameters the solver accepts.
 // Characters are counted as a reader sees them (a letter with its accents is one), and two

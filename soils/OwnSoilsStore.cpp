@@ -287,7 +287,7 @@ void OwnSoilsStore::exportSoil(const QString& name, const QString& file) const {
                 deleteSoil(copy.get(), other.number, file);
         runSqlite(copy.get(), QStringLiteral("DROP TABLE IF EXISTS main.SoilNumbersUsed"),
                   context(file));
-        SoilFile::mark(copy.get(), file);
+        SoilFile::mark(copy.get(), file, exported.record);
         transaction.commit();
     }
     runSqlite(copy.get(), QStringLiteral("VACUUM"), context(file));

@@ -34,7 +34,8 @@ bool hasTable(sqlite3* connection, const QString& schema, const QString& table,
 
 // The column of a table that holds the soil's number.
 QString numberColumn(const QString& table) {
-    return table == QLatin1String("SoilTypeData") || table == QLatin1String("SoilLayers")
+    return table == QLatin1String("SoilTypeData") || table == QLatin1String("SoilLayers") ||
+                   table == DatabaseLayout::modelTable
                ? QStringLiteral("SoilTypeNo")
                : QStringLiteral("SoilType");
 }
@@ -66,6 +67,21 @@ void readLayers(sqlite3* connection, const QString& schema, const QString& path,
                 soil.record.layers.push_back(layer);
         }
     }
+}
+
+// The models chosen for the soils that have one; a database written before has none.
+void readModels(sqlite3* connection, const QString& schema, const QString& path,
+                std::vector<OwnSoil>& soils) {
+    if (!hasTable(connection, schema, DatabaseLayout::modelTable, path))
+        return;
+    SqliteStatement rows(connection,
+                         QStringLiteral("SELECT SoilTypeNo, AirEntryCm FROM %1.%2")
+                             .arg(quotedIdentifier(schema), DatabaseLayout::modelTable),
+                         QStringLiteral("listing ") + OwnSoilsTables::context(path));
+    while (rows.next())
+        for (OwnSoil& soil : soils)
+            if (soil.number == rows.value(0).toLongLong())
+                soil.record.airEntryHead = rows.value(1).toDouble();
 }
 
 // Copies a table's rows of one soil from a schema into the main one: its number replaced, the
@@ -154,6 +170,7 @@ std::vector<OwnSoil> OwnSoilsTables::soilsOf(sqlite3* connection, const QString&
         soils.push_back(
             {rows.value(number).toLongLong(), BundledDatabase::soilRecord(rows, names)});
     readLayers(connection, schema, path, soils);
+    readModels(connection, schema, path, soils);
     return soils;
 }
 
@@ -196,8 +213,8 @@ qint64 OwnSoilsTables::nextNumber(sqlite3* connection, const std::vector<OwnSoil
 void OwnSoilsTables::deleteSoil(sqlite3* connection, qint64 number, const QString& path) {
     const QString what = QStringLiteral("removing from ") + context(path);
     QStringList tables = BundledDatabase::soilTables();
-    for (const QString& optional :
-         {QStringLiteral("CaseLog"), QStringLiteral("SoilLayers"), DatabaseLayout::deliveryTable})
+    for (const QString& optional : {QStringLiteral("CaseLog"), QStringLiteral("SoilLayers"),
+                                    DatabaseLayout::deliveryTable, DatabaseLayout::modelTable})
         if (hasTable(connection, QStringLiteral("main"), optional, path))
             tables << optional;
     for (const QString& table : tables) {
@@ -222,6 +239,10 @@ void OwnSoilsTables::copySoil(sqlite3* connection, const QString& fromSchema, qi
     if (hasLayers(connection, fromSchema, path)) {
         runSqlite(connection, DatabaseWriter::layerTable(QStringLiteral("main")), context(path));
         copyRows(connection, fromSchema, QStringLiteral("SoilLayers"), from, to, name, path);
+    }
+    if (hasTable(connection, fromSchema, DatabaseLayout::modelTable, path)) {
+        runSqlite(connection, DatabaseWriter::modelTable(QStringLiteral("main")), context(path));
+        copyRows(connection, fromSchema, DatabaseLayout::modelTable, from, to, name, path);
     }
 }
 

@@ -122,7 +122,7 @@ OwnSoil SoilFile::checkAttached(sqlite3* connection, const QString& schema, cons
     }
 }
 
-void SoilFile::mark(sqlite3* connection, const QString& path) {
+void SoilFile::mark(sqlite3* connection, const QString& path, const SoilRecord& soil) {
     const QString context = QStringLiteral("writing the soil file '%1'").arg(path);
     runSqlite(connection,
               QStringLiteral("CREATE TABLE main.%1 (Key TEXT PRIMARY KEY, Value TEXT NOT NULL)")
@@ -135,5 +135,7 @@ void SoilFile::mark(sqlite3* connection, const QString& path) {
     SqliteStatement version(
         connection, QStringLiteral("INSERT INTO main.%1 (Key, Value) VALUES (?1, ?2)").arg(Table),
         context);
-    version.bind(1, QStringLiteral("Version")).bind(2, QString::number(Version)).run();
+    version.bind(1, QStringLiteral("Version"))
+        .bind(2, QString::number(soil.airEntryHead ? Version : 1))
+        .run();
 }

@@ -14,7 +14,9 @@ struct sqlite3;
 // so a later format may add tables and columns only by raising the version.
 namespace SoilFile {
 
-constexpr int Version = 1;
+// The newest format: 2 adds the soil's chosen model (DatabaseLayout::modelTable); a soil
+// without one is written in format 1, which older programs read.
+constexpr int Version = 2;
 QString suffix();     // ".ombrix-soil"
 QString filterText(); // for a file dialog: "Soil files (*.ombrix-soil)"
 QString formatName(); // "Ombrix soil"
@@ -27,7 +29,7 @@ OwnSoil read(const QString& path, const BundledDatabase& bundled);
 // soil with a row for every flow rate and hour in each table.
 OwnSoil checkAttached(sqlite3* connection, const QString& schema, const QString& path,
                       const BundledDatabase& bundled);
-// Makes the database on the connection a soil file: writes its SoilFile table.
-void mark(sqlite3* connection, const QString& path);
+// Makes the database on the connection a soil file of the soil: writes its SoilFile table.
+void mark(sqlite3* connection, const QString& path, const SoilRecord& soil);
 
 } // namespace SoilFile

@@ -1,6 +1,6 @@
 // Own soils changed after they were stored: recomputed in place (the number kept, the old rows
 // gone with the new ones' arrival), duplicated, exported to a soil file and imported from one
-// with the same values and rows; a taken name on import refused as a name; damaged, foreign
+// with the same values, model and rows; a taken name on import refused as a name; damaged, foreign
 // and newer soil files refused by name, the own-soils database left as it was.
 #include "soils/BundledDatabase.h"
 #include "soils/OwnSoilAddition.h"
@@ -61,12 +61,29 @@ QString valuesOf(const SoilRecord& soil) {
         values << QString::number(value, 'g', 17);
     for (const SoilLayer& layer : soil.layers)
         values << layer.name << QString::number(layer.top) << QString::number(layer.soil.n);
+    values << (soil.airEntryHead ? QString::number(*soil.airEntryHead) : QString("by the rule"));
     return values.join('|');
 }
 
-// Two layers below the surface loam: a layered soil's layers must travel with it.
+// The format version a soil file records.
+QString versionOf(const QString& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* query = nullptr;
+    sqlite3_prepare_v2(db, "SELECT Value FROM SoilFile WHERE Key = 'Version'", -1, &query, nullptr);
+    QString version;
+    if (query && sqlite3_step(query) == SQLITE_ROW)
+        version = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(query, 0)));
+    sqlite3_finalize(query);
+    sqlite3_close(db);
+    return version;
+}
+
+// Two layers below the surface loam, with the air-entry head chosen for the surface: a
+// layered soil's layers and its model must travel with it.
 SoilRecord layeredLoam(const QString& name) {
     SoilRecord soil = ownLoam(name);
+    soil.airEntryHead = -2.0;
     soil.layers = {{"Sand", {0.045, 0.43, 0.145, 2.68, 29.7}, 5.0},
                    {"Clay", {0.068, 0.38, 0.008, 1.09, 0.2}, 40.0}};
     return soil;
@@ -162,6 +179,10 @@ private slots:
         QCOMPARE(valuesOf(imported.record), valuesOf(stored("Field 7").record));
         QCOMPARE(rowsOf(colleague.ownPath(), 1001), rowsOf(bundled->ownPath(), 1001));
         QCOMPARE(theirs.list().size(), size_t(1));
+        // A soil with a chosen model is written in the format that holds it, one without in
+        // the format older programs read.
+        QCOMPARE(versionOf(file), QString::number(SoilFile::Version));
+        QCOMPARE(versionOf(exportedFile("Orchard")), QString("1"));
         // Back home, its name taken: refused as a name, taken under another.
         const QByteArray before = readAll(bundled->ownPath());
         QVERIFY_THROWS_EXCEPTION(RefusedName, store->importSoil(file, "field 7"));
@@ -173,9 +194,9 @@ private slots:
     void refusesAnUnfitSoilFile_data() {
         QTest::addColumn<QString>("damage");
         QTest::addColumn<QString>("message");
-        QTest::newRow("newer format") << "UPDATE SoilFile SET Value = '2' WHERE Key = 'Version'"
+        QTest::newRow("newer format") << "UPDATE SoilFile SET Value = '3' WHERE Key = 'Version'"
                                       << "was written by a newer version of Ombrix (soil file "
-                                         "format 2; this version reads format 1 and older)";
+                                         "format 3; this version reads format 2 and older)";
         QTest::newRow("no version") << "UPDATE SoilFile SET Value = 'x' WHERE Key = 'Version'"
                                     << "is damaged";
         QTest::newRow("not a soil file") << "DROP TABLE SoilFile"

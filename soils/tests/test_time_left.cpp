@@ -35,10 +35,9 @@ Cases measured(const CaseTimes& times) {
     BuildPlan plan;
     plan.soils.resize(1);
     Cases cases;
-    for (const CaseKey& key : plan.cases()) {
-        cases.costs.push_back(plan.expectedCost(key));
+    cases.costs = plan.expectedCosts(); // as the program and ombrix-wetgen build weigh them
+    for (const CaseKey& key : plan.cases())
         cases.lengths.push_back(times[size_t(key.state)][key.buried][size_t(key.flow)]);
-    }
     return cases;
 }
 

@@ -1,6 +1,7 @@
 // The user's own soils in the program: a soil computed through the picker's "New Soil..."
-// dialog, listed, drawn and exported like a bundled soil and removed again; every field's
-// checks; a layered soil built from listed soils, its layers' checks and their lines in the
+// dialog, listed, drawn and exported like a bundled soil and removed again; each soil's model
+// named on the picker's rows and the soil label, and the dialog's choice of it computed; every
+// field's checks; a layered soil built from listed soils, its layers' checks and their lines in the
 // picker; an own soil edited (a window showing it drawn anew), duplicated, exported and
 // imported through the picker's Own Soils menu, a taken name asking for another; the
 // dialog's curves of the typed parameters; Cancel and closing while the soil computes store
@@ -36,6 +37,7 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -285,6 +287,64 @@ private slots:
         QCOMPARE(window->graph()->SoilType(), QString("Field 7 loam"));
     }
 
+    // Each soil's model is named where the soil is chosen, on the picker's rows and on the
+    // window's soil label: the standard functions for the loam, the air-entry head for the
+    // clay. The new-soil dialog follows the rule for the typed n until the user chooses a
+    // model; the chosen one is stored with the soil and computed: the loam with the air-entry
+    // head is drawn otherwise than the bundled loam.
+    void namesEachSoilsModelAndComputesTheChosenOne() {
+        const QString standard = "Model: standard van Genuchten-Mualem functions (van Genuchten "
+                                 "1980; Mualem 1976)";
+        const QString airEntry = "Model: van Genuchten-Mualem functions with an air-entry head "
+                                 "of -2 cm (Vogel, van Genuchten and Cislerova 2001; Ippisch, "
+                                 "Vogel and Bastian 2006)";
+        startProgram();
+        frmMain* window = openWindow();
+        QStringList followed;
+        QMap<QString, QString> tips;
+        whenModal<QWidget>([&](QWidget* picker) {
+            whenModal<frmNewSoil>([&](frmNewSoil* dialog) {
+                auto* model = child<QComboBox>(dialog, "cmbModel");
+                fillInALoam(dialog, "Field 7 loam");
+                followed << model->currentText();
+                type(dialog, "txtN", "1.2");
+                followed << model->currentText();
+                type(dialog, "txtN", "1.56");
+                followed << model->currentText();
+                model->setCurrentIndex(1);
+                emit model->activated(1); // as the user chooses it
+                type(dialog, "txtN", "1.6");
+                type(dialog, "txtN", "1.56");
+                followed << model->currentText();
+                click(dialog, "cmdCompute");
+            });
+            click(picker, "cmdNewSoil");
+            auto* list = child<QTreeWidget>(picker, "lvSoil");
+            for (const char* soil : {"Loam", "Clay", "Field 7 loam"})
+                tips[soil] = list->findItems(soil, Qt::MatchExactly).value(0)->toolTip(2);
+            click(picker, "cmdReturn");
+        });
+        QCOMPARE(window->SelectSoilType(), QString());
+        QCOMPARE(followed, QStringList({"Standard functions", "Air-entry head of -2 cm",
+                                        "Standard functions", "Air-entry head of -2 cm"}));
+        QCOMPARE(tips["Loam"], standard);
+        QCOMPARE(tips["Clay"], airEntry);
+        QCOMPARE(tips["Field 7 loam"], airEntry);
+        QCOMPARE(OwnSoilsStore::ofProgram().soil("Field 7 loam").record.airEntryHead,
+                 std::optional(-2.0));
+        const auto labelTip = [](frmMain* shown) {
+            QLabel* label = soilLabel(shown);
+            QHelpEvent hover(QEvent::ToolTip, QPoint(2, 2), label->mapToGlobal(QPoint(2, 2)));
+            QCoreApplication::sendEvent(label, &hover);
+            return label->toolTip();
+        };
+        QCOMPARE(labelTip(window), "Double Click to Select Soil Type\n" + airEntry);
+        const Drawing own = drawnCases(window);
+        chooseSoil(window, "Loam");
+        QCOMPARE(labelTip(window), "Double Click to Select Soil Type\n" + standard);
+        QVERIFY(!drawnCases(window).sameAs(own));
+    }
+
     void exportsAnOwnSoilsRows() {
         startProgram();
         addOwnSoil("Orchard");
@@ -373,7 +433,7 @@ private slots:
         frmMain* window = openWindow();
         frmMain* other = openWindow();
         QStringList rows, lines;
-        QString selected, classification, texture, clay, afterClick;
+        QString selected, classification, texture, clay, afterClick, modelTip;
         bool parametersEnabled = true, stillOpen = false;
         int bundledLines = -1;
         whenModal<QWidget>([&](QWidget* picker) {
@@ -398,6 +458,7 @@ private slots:
             QTreeWidgetItem* row = list->currentItem();
             selected = row->text(0);
             classification = row->text(3);
+            modelTip = row->toolTip(0);
             for (int i = 0; i < row->childCount(); ++i)
                 lines << row->child(i)->text(0);
             bundledLines = list->findItems("Loam", Qt::MatchExactly).value(0)->childCount();
@@ -427,11 +488,16 @@ private slots:
                                      "1/cm, n 2.68, Ks 712.8 cm/day",
                                      "Layer 3, below 0.6 m: Orchard\nθr 0.078, θs 0.43, α 0.036 "
                                      "1/cm, n 1.56, Ks 24.96 cm/day"}));
+        const QString standard = "standard van Genuchten-Mualem functions (van Genuchten 1980; "
+                                 "Mualem 1976)";
+        QCOMPARE(modelTip, "Model of each layer:\nLayer 1, Loam: " + standard +
+                               "\nLayer 2, Sand: " + standard + "\nLayer 3, Orchard: " + standard);
         QCOMPARE(bundledLines, 0);
         QCOMPARE(afterClick, QString("Sand"));
         QVERIFY(!stillOpen);
         const OwnSoil stored = OwnSoilsStore::ofProgram().list().back();
         QCOMPARE(stored.record.surfaceSoil, QString("Loam"));
+        QCOMPARE(stored.record.airEntryHead, std::nullopt); // its layers follow the rule
         QCOMPARE(stored.record.layers.size(), size_t(2));
         QCOMPARE(stored.record.layers[1].top, 60.0);
         QCOMPARE(soilLabel(window)->text(), QString("Loam over sand"));

@@ -2,6 +2,7 @@
 
 #include "frontdb/DatabaseBuild.h"
 #include "frontdb/DatabaseWriter.h"
+#include "soils/TimeLeftEstimate.h"
 #include "tools/wetgen/CommandOptions.h"
 
 #include <QFileInfo>
@@ -17,24 +18,35 @@ namespace {
     throw std::runtime_error(message.toStdString());
 }
 
-// "ombrix-wetgen: 12/60 cases, 30 s elapsed, about 120 s left" on one line of stderr.
+// "ombrix-wetgen: 12/60 cases, 30 s elapsed, about 120 s left" on one line of stderr, the
+// time left estimated as the program estimates it (TimeLeftEstimate over the plan's expected
+// costs). Told by the workers, never two at once.
 class ProgressLine {
 public:
-    void operator()(int, int done, int total) const {
-        const double elapsed =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ProgressLine(const BuildPlan& plan, int threads) : m_estimate(plan.expectedCosts(), threads) {}
+
+    void caseStarted(int index) { m_estimate.caseStarted(index, elapsed()); }
+
+    void caseDone(int index, int done, int total) {
+        const double now = elapsed();
+        m_estimate.caseDone(index, now);
         QTextStream(stderr) << QString("\rombrix-wetgen: %1/%2 cases, %3 s elapsed, about %4 s "
                                        "left ")
                                    .arg(done)
                                    .arg(total)
-                                   .arg(elapsed, 0, 'f', 0)
-                                   .arg(elapsed / done * (total - done), 0, 'f', 0);
+                                   .arg(now, 0, 'f', 0)
+                                   .arg(m_estimate.secondsLeft(now).value_or(0), 0, 'f', 0);
         if (done == total)
             QTextStream(stderr) << "\n";
     }
 
 private:
-    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    double elapsed() const {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count();
+    }
+
+    std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
+    TimeLeftEstimate m_estimate;
 };
 
 BuildPlan plan(const QCommandLineParser& parser) {
@@ -96,7 +108,11 @@ int BuildCommand::run(const QStringList& arguments) {
     QTextStream(stderr) << "ombrix-wetgen: " << cases << " cases to compute on "
                         << std::min(threads, cases) << " threads\n";
     BuildObserver observer;
-    observer.caseDone = ProgressLine();
+    ProgressLine progress(planned, threads);
+    observer.caseStarted = [&progress](int index) { progress.caseStarted(index); };
+    observer.caseDone = [&progress](int index, int done, int total) {
+        progress.caseDone(index, done, total);
+    };
     const BuildResult build = DatabaseBuild::run(planned, threads, observer);
     DatabaseWriter::write(output, build);
     for (size_t i = 0; i < build.results.size(); ++i)

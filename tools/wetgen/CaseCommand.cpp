@@ -69,9 +69,7 @@ CaseSpec caseRequest(const QCommandLineParser& parser) {
     CaseSpec request;
     request.soil = soilParameters(parser);
     request.soil.airEntry =
-        parser.isSet("air-entry")
-            ? CommandOptions::limited(parser, "air-entry", AcceptedRanges::airEntryHead())
-            : WetgenSettings().airEntryFor(request.soil.n);
+        CommandOptions::airEntry(parser).value_or(WetgenSettings().airEntryFor(request.soil.n));
     if (parser.isSet("layer"))
         request.layers = LayerOption::layers(parser, layerSoils(parser), WetgenSettings());
     request.initialHead = CommandOptions::limited(parser, "h0", AcceptedRanges::initialHead());
@@ -258,14 +256,7 @@ int CaseCommand::run(const QStringList& arguments) {
         {"max-step",
          CommandOptions::limitHelp("Largest time step (h)", AcceptedRanges::maximumStep()),
          "value"},
-        {"air-entry",
-         CommandOptions::limitHelp(
-             QString("Air-entry head of the hydraulic functions (cm); default: the build's "
-                     "rule (0, or %1 for n < %2)")
-                 .arg(WetgenSettings().airEntryHead)
-                 .arg(WetgenSettings().standardFromN),
-             AcceptedRanges::airEntryHead()),
-         "value"},
+        CommandOptions::airEntryOption(),
         {"field", "Write the water-content field of every hour to this CSV file.", "file"},
         {"spacing",
          "An emitter row: the emitters this far apart (m, above 0 to 10) along a line, in "

@@ -112,6 +112,24 @@ QString CommandOptions::limitHelp(const QString& what, const ParameterLimit& lim
     return QString("%1, %2 (%3).").arg(what, limit.range(), limit.reason);
 }
 
+QCommandLineOption CommandOptions::airEntryOption() {
+    const WetgenSettings defaults;
+    return {"air-entry",
+            limitHelp(QString("Air-entry head of the hydraulic functions (cm): 0 the standard "
+                              "ones, %1 the database's for fine soils; default: the database's "
+                              "rule (0, or %1 for n < %2)")
+                          .arg(defaults.airEntryHead)
+                          .arg(defaults.standardFromN),
+                      AcceptedRanges::airEntryHead()),
+            "value"};
+}
+
+std::optional<double> CommandOptions::airEntry(const QCommandLineParser& parser) {
+    if (!parser.isSet("air-entry"))
+        return std::nullopt;
+    return limited(parser, "air-entry", AcceptedRanges::airEntryHead());
+}
+
 QCommandLineOption CommandOptions::outputOption() {
     return {{"o", "output"}, "Database file to write.", "file"};
 }

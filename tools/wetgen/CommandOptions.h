@@ -6,6 +6,7 @@
 #include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // The options of a command, read and checked: a bad value throws std::runtime_error naming
 // the option and the value.
@@ -33,6 +34,10 @@ public:
     // settings with their values.
     static QList<QCommandLineOption> emitterOptions();
     static void applyEmitterOptions(const QCommandLineParser& parser, WetgenSettings& settings);
+    // --air-entry CM, the air-entry head of a soil's hydraulic functions, and its value: none
+    // when the option is not given (the database's rule by n).
+    static QCommandLineOption airEntryOption();
+    static std::optional<double> airEntry(const QCommandLineParser& parser);
     // -o FILE, and the file it gives.
     static QCommandLineOption outputOption();
     static QString output(const QCommandLineParser& parser);

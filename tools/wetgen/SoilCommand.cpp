@@ -99,6 +99,11 @@ SoilRecord describedSoil(const QCommandLineParser& parser, const BundledDatabase
         soil.texture = parser.value("texture").trimmed();
     if (parser.isSet("classification"))
         soil.classification = parser.value("classification").trimmed();
+    try {
+        soil.airEntryHead = CommandOptions::airEntry(parser);
+    } catch (const std::runtime_error& error) {
+        throw UsageError(error.what());
+    }
     return soil;
 }
 
@@ -255,8 +260,8 @@ int SoilCommand::run(const QStringList& arguments) {
         "the database's soils; removes, duplicates, exports or imports one (a soil file, "
         "*.ombrix-soil, carries a soil with its computed rows to another user).\n"
         "  soil add --db FILE --name NAME (--like SOIL | --theta-r V --theta-s V --alpha V -n V "
-        "--ks V | --sand % --silt % --clay %) [--layer SOIL@DEPTH_M]... [--texture TEXT] "
-        "[--classification TEXT]\n"
+        "--ks V | --sand % --silt % --clay %) [--air-entry CM] [--layer SOIL@DEPTH_M]... "
+        "[--texture TEXT] [--classification TEXT]\n"
         "  soil list --db FILE\n"
         "  soil remove --db FILE --name NAME\n"
         "  soil duplicate --db FILE --name NAME --new-name NAME\n"
@@ -282,6 +287,7 @@ int SoilCommand::run(const QStringList& arguments) {
         {"clay", "Clay content (%), shown in the soil list.", "percent"},
         {"texture", "Texture description shown in the soil list.", "text"},
         {"classification", "Classification shown in the soil list.", "text"},
+        CommandOptions::airEntryOption(),
         LayerOption::option(),
         {{"j", "threads"},
          "Cases computed at once.",

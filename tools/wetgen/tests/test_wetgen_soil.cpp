@@ -130,8 +130,12 @@ private slots:
                            "3"});
         QVERIFY2(run.status == 0, qPrintable(run.errors));
         run = soil("add", {"--name", "Triangle", "--sand", "40", "--silt", "40", "--clay", "20",
-                           "-j", "3"});
+                           "--air-entry", "-2", "-j", "3"});
         QVERIFY2(run.status == 0, qPrintable(run.errors));
+        // The model chosen is kept with the soil; the others follow the rule.
+        OwnSoilsStore store(bundled->ownPath(), BundledDatabase::open(bundled->path()));
+        QCOMPARE(store.soil("Triangle").record.airEntryHead, std::optional(-2.0));
+        QCOMPARE(store.soil("Dune").record.airEntryHead, std::nullopt);
         QCOMPARE(listed(),
                  (QStringList{
                      "1001\tDune\tCoarse\t3\tUSDA sand; hydrologic group A\t0.045\t0.43\t0.145\t"
@@ -218,6 +222,9 @@ private slots:
             << QStringList{"add",     "--name",   "x",       "--like",  "Loam",
                            "--layer", "Sand@0.4", "--layer", "Clay@0.2"}
             << "layer 3 (Clay): its top at 0.2 m is not below the top of the layer above it";
+        QTest::newRow("an air-entry head above 0")
+            << QStringList{"add", "--name", "x", "--like", "Loam", "--air-entry", "2"}
+            << "--air-entry needs a number from -10 to 0, not 2";
         QTest::newRow("no name") << QStringList{"add", "--like", "Loam"} << "--name";
         QTest::newRow("no action")
             << QStringList{} << "soil add, list, remove, duplicate, export or import";
