@@ -25,6 +25,17 @@ std::vector<int> ScenarioGraph::outlinesAt(const std::vector<int>& chosen, int h
     return hours;
 }
 
+std::vector<int> ScenarioGraph::wholeHours(const std::vector<double>& steps, int hours) {
+    std::vector<int> whole;
+    for (double step : steps) {
+        const int h = std::max(int(step), whole.empty() ? 1 : whole.back() + 1);
+        if (h > hours)
+            break;
+        whole.push_back(h);
+    }
+    return whole;
+}
+
 QString ScenarioGraph::initialState(const ScenarioDocument& document) {
     const ScenarioInputs& in = document.inputs;
     if (in.initial == ScenarioInputs::Initial::WaterContent)

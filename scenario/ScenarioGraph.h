@@ -25,6 +25,9 @@ public:
     // The hours outlined when `hour` is shown: those of `chosen` up to it and `hour` itself,
     // in order, the latest `most` of them.
     static std::vector<int> outlinesAt(const std::vector<int>& chosen, int hour, int most);
+    // The time steps as whole hours of a scenario of `hours`: each one later than the one
+    // before (rounding can give the same hour twice), none past the last hour.
+    static std::vector<int> wholeHours(const std::vector<double>& steps, int hours);
     // The initial state as the legend names it: the database's name of its suction, else the
     // head or the water content.
     static QString initialState(const ScenarioDocument& document);

@@ -304,9 +304,9 @@ void frmScenario::showDocument(ScenarioDocument document) {
     m_document = std::move(document);
     m_inputsDiffer = false;
     const int hours = m_document->inputs.hours;
-    m_outlines.clear();
-    for (double step : GraphAppearance::timeSteps(hours, timeStepsOf(drawableSettings())))
-        m_outlines.push_back(int(step));
+    const QVector<double> steps =
+        GraphAppearance::timeSteps(hours, timeStepsOf(drawableSettings()));
+    m_outlines = ScenarioGraph::wholeHours({steps.begin(), steps.end()}, hours);
     txtOutlines->setText(hoursText(m_outlines));
     fillTable();
     const QSignalBlocker blockSlider(sldHour), blockSpin(spnHour);

@@ -5,6 +5,7 @@
 // same picture, with its layers too; hours outside the scenario are refused.
 #include "physics/WetgenSettings.h"
 #include "scenario/ScenarioDocument.h"
+#include "scenario/ScenarioGraph.h"
 #include "scenario/ScenarioPicture.h"
 
 #include <QTemporaryDir>
@@ -63,6 +64,8 @@ private slots:
     void openedScenarioDrawsTheSamePicture_data();
     void openedScenarioDrawsTheSamePicture();
     void hourOutsideTheScenarioRefused();
+    void outlinedHoursAreDistinctWholeHours_data();
+    void outlinedHoursAreDistinctWholeHours();
 
 private:
     ScenarioDocument document, layered;
@@ -206,4 +209,27 @@ void TestScenarioPicture::hourOutsideTheScenarioRefused() {
 }
 
 QTEST_MAIN(TestScenarioPicture)
+// The time-step rule rounds to the same hour twice on short scenarios (2, 2, 3, ... for 12 h);
+// the outlines offered are distinct hours, in order, within the scenario.
+void TestScenarioPicture::outlinedHoursAreDistinctWholeHours_data() {
+    QTest::addColumn<std::vector<double>>("steps");
+    QTest::addColumn<int>("hours");
+    QTest::addColumn<std::vector<int>>("expected");
+    QTest::newRow("12 h, a repeated hour")
+        << std::vector<double>{2, 2, 3, 5, 8, 12} << 12 << std::vector<int>{2, 3, 4, 5, 8, 12};
+    QTest::newRow("3 h, repeats pushed out")
+        << std::vector<double>{1, 1, 2} << 3 << std::vector<int>{1, 2, 3};
+    QTest::newRow("none past the last hour")
+        << std::vector<double>{1, 2, 2} << 2 << std::vector<int>{1, 2};
+    QTest::newRow("distinct steps kept")
+        << std::vector<double>{2, 5, 14, 48} << 48 << std::vector<int>{2, 5, 14, 48};
+}
+
+void TestScenarioPicture::outlinedHoursAreDistinctWholeHours() {
+    QFETCH(std::vector<double>, steps);
+    QFETCH(int, hours);
+    QFETCH(std::vector<int>, expected);
+    QCOMPARE(ScenarioGraph::wholeHours(steps, hours), expected);
+}
+
 #include "test_scenario_picture.moc"
