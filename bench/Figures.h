@@ -35,6 +35,7 @@ inline constexpr const char* ScenarioStepHour = "Scenario/StepToAnotherHour";
 inline constexpr const char* ScenarioWindowStep = "Scenario/WindowStepToAnotherHour";
 inline constexpr const char* ScenarioLayeredWindowStep = "Scenario/LayeredWindowStepToAnotherHour";
 inline constexpr const char* ScenarioDocument96h = "Scenario/Document96h";
+inline constexpr const char* ScenarioRowDocument24h = "Scenario/RowDocument24h";
 } // namespace Figure
 
 // Counters of the process figures: peak resident memory in KiB at a probe point.

@@ -201,6 +201,8 @@ const Row Rows[] = {
      "",
      GoalKind::SizeAtMost,
      20 * KiBPerMB},
+    {"  document of an emitter row, 0.3 m apart, 24 h",
+     {Figure::ScenarioRowDocument24h, Counter::DocumentKiB}},
     {"print preview of four windows", {Figure::PreviewFour}, {}, 0, "", GoalKind::Below, 0.1},
     {"data export of four windows (save dialog answered)", {Figure::ExportFour}},
     {"minimal program: start to first paint", {Figure::Minimal}},

@@ -1,10 +1,12 @@
 // Scenarios: computing a 24-hour loam scenario (2 L/h for 4 hours, then 20 hours of
 // redistribution) on one core, stepping its picture and its window (uniform, and layered) to
-// another hour, and the size of a 96-hour scenario's document.
+// another hour, and the sizes of a 96-hour scenario's document and of the document of a row
+// of such emitters 0.3 m apart over 24 hours.
 #include "bench/BenchFolder.h"
 #include "bench/Figures.h"
 #include "frontdb/SoilCatalogue.h"
 #include "graph/GraphEllipse.h"
+#include "physics/RowScenario.h"
 #include "physics/WetgenSettings.h"
 #include "scenario/ScenarioDocument.h"
 #include "scenario/ScenarioPicture.h"
@@ -123,14 +125,30 @@ void stepWindow(benchmark::State& state, bool layers) {
     }
 }
 
+// The size of a document saved as the window saves it.
+void documentSize(benchmark::State& state, const ScenarioDocument& d) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("scenario.ombrix");
+    for (auto _ : state)
+        d.save(path);
+    state.counters[Counter::DocumentKiB] = double(QFileInfo(path).size()) / 1024;
+}
+
 void document96(benchmark::State& state) {
     try {
-        const ScenarioDocument d = computed(loam(96));
-        const QTemporaryDir folder;
-        const QString path = folder.filePath("loam-96h.ombrix");
-        for (auto _ : state)
-            d.save(path);
-        state.counters[Counter::DocumentKiB] = double(QFileInfo(path).size()) / 1024;
+        documentSize(state, computed(loam(96)));
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
+}
+
+void rowDocument24(benchmark::State& state) {
+    try {
+        ScenarioInputs in = loam(24);
+        in.emitters = ScenarioInputs::Emitters::Row;
+        in.spacing = 0.3;
+        const RowResult row = RowScenario::run(in.plan(), in.spacing * 100, WetgenSettings());
+        documentSize(state, ScenarioDocument::ofRow(in, row));
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
     }
@@ -154,8 +172,12 @@ void registerScenarioBenchmarks() {
             ->Repetitions(5)
             ->ReportAggregatesOnly(true)
             ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(Figure::ScenarioDocument96h, document96)
-        ->Iterations(1)
-        ->Repetitions(1)
-        ->Unit(benchmark::kSecond);
+    using Size = void (*)(benchmark::State&);
+    for (const auto& [figure, size] :
+         {std::pair<const char*, Size>{Figure::ScenarioDocument96h, document96},
+          std::pair<const char*, Size>{Figure::ScenarioRowDocument24h, rowDocument24}})
+        benchmark::RegisterBenchmark(figure, size)
+            ->Iterations(1)
+            ->Repetitions(1)
+            ->Unit(benchmark::kSecond);
 }

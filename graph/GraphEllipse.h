@@ -75,6 +75,7 @@ public:
     [[nodiscard]] QString AddEllipse(const clsData& record);
     // The colour map drawn behind the outlines from the next drawing; an empty one removes it.
     void setColourMap(const ColourMap& map) { m_state.colourMap = map; }
+    const ColourMap& colourMap() const { return m_state.colourMap; }
     // The interfaces of a layered soil marked from the next drawing; none for a uniform soil.
     void setInterfaces(const std::vector<SoilInterface>& interfaces) {
         m_state.interfaces = interfaces;

@@ -67,6 +67,20 @@ RowHour hourOf(const RowSolver& solver, int hour, double threshold, double depth
     return h;
 }
 
+RowField fieldOf(const RowSolver& solver, int hour) {
+    const RowMesh& mesh = solver.mesh();
+    RowField f;
+    f.hour = hour;
+    f.xFaces = mesh.x().faces();
+    f.yFaces = mesh.y().faces();
+    f.zFaces = mesh.z().faces();
+    f.theta.assign(size_t(mesh.cellCount()), NAN);
+    for (int k = 0; k < mesh.cellCount(); ++k)
+        if (mesh.active(k))
+            f.theta[size_t(k)] = float(solver.theta()[k]);
+    return f;
+}
+
 } // namespace
 
 RowResult RowScenario::run(const ScenarioPlan& plan, double spacing,
@@ -133,6 +147,7 @@ RowResult RowScenario::run(const ScenarioPlan& plan, double spacing,
         result.worstMassBalance = std::max(result.worstMassBalance, std::abs(h.massBalanceError));
         if (result.mergedHour == 0 && h.along >= half / cmPerM)
             result.mergedHour = hour;
+        result.fields.push_back(fieldOf(solver, hour));
     }
     result.domainAcross = solver.mesh().y().end() / cmPerM;
     result.domainDepth = solver.mesh().z().end() / cmPerM;

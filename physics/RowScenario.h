@@ -17,8 +17,26 @@ struct RowHour {
     double massBalanceError = 0;
 };
 
+// The soil's water content after one whole hour on the row's mesh of that hour: cell faces in
+// cm along the row (x, from the emitter), across it (y, from the plane of the row) and down
+// (z, from the surface), and per cell, x fastest, then y, then z, the water content in single
+// precision; NaN in a buried emitter's cavity.
+struct RowField {
+    int hour = 0;
+    std::vector<double> xFaces, yFaces, zFaces;
+    std::vector<float> theta;
+
+    int along() const { return int(xFaces.size()) - 1; }
+    int across() const { return int(yFaces.size()) - 1; }
+    int rows() const { return int(zFaces.size()) - 1; }
+    float at(int ix, int iy, int j) const {
+        return theta[size_t((j * across() + iy) * along() + ix)];
+    }
+};
+
 struct RowResult {
     std::vector<RowHour> hours;
+    std::vector<RowField> fields; // hours 1 to the last
     int mergedHour = 0; // the first hour at whose end the bulbs have met; 0: not by the last
     double threshold = 0, initialTheta = 0;
     double worstMassBalance = 0;
@@ -31,8 +49,8 @@ struct RowResult {
 // Runs a scenario of an emitter row hour by hour: the plan's emitter repeated every `spacing`
 // cm along a line, computed in the box of one emitter (RowSolver) on cells `rowCoarsening`
 // times the settings' sizes, growing it along the row (up to the midpoint), across it and
-// downward whenever water nears its edges. Spacings outside the limits and layers whose
-// SoilLayer::problem is not empty are refused with std::invalid_argument.
+// downward whenever water nears its edges, and keeps each hour's field. Spacings outside the limits
+// and layers whose SoilLayer::problem is not empty are refused with std::invalid_argument.
 class RowScenario {
 public:
     static constexpr double minSpacing = 0, maxSpacing = 1000; // cm, the first excluded

@@ -27,6 +27,9 @@ const char* const schema[] = {
     "zminus REAL NOT NULL, AppliedL REAL NOT NULL, StoredL REAL NOT NULL, DrainedL REAL NOT "
     "NULL, MassBalanceError REAL NOT NULL)",
     "CREATE TABLE Fields (Hour INTEGER PRIMARY KEY, Field BLOB NOT NULL)",
+    "CREATE TABLE RowHours (Hour INTEGER PRIMARY KEY, AlongM REAL NOT NULL, AcrossM REAL NOT "
+    "NULL, AcrossMidpointM REAL NOT NULL, ZplusM REAL NOT NULL, ZplusMidpointM REAL NOT NULL, "
+    "ZminusM REAL NOT NULL)",
 };
 
 // The database's own words for a failure, without the driver's.
@@ -166,6 +169,17 @@ void DocumentFile::addHour(const HourResult& h) {
         fail(reason(q.lastError()));
 }
 
+void DocumentFile::addRowHour(const RowHour& h) {
+    QSqlQuery q(QSqlDatabase::database(connection, false));
+    q.prepare("INSERT INTO RowHours VALUES (?, ?, ?, ?, ?, ?, ?)");
+    for (const QVariant& v :
+         {QVariant(h.hour), QVariant(h.along), QVariant(h.across), QVariant(h.acrossMidpoint),
+          QVariant(h.zplus), QVariant(h.zplusMidpoint), QVariant(h.zminus)})
+        q.addBindValue(v);
+    if (!q.exec())
+        fail(reason(q.lastError()));
+}
+
 void DocumentFile::addField(int hour, const QByteArray& blob) {
     QSqlQuery q(QSqlDatabase::database(connection, false));
     q.prepare("INSERT INTO Fields VALUES (?, ?)");
@@ -227,6 +241,27 @@ std::vector<HourResult> DocumentFile::hours() const {
         rows.push_back({q.value(0).toInt(), q.value(1).toDouble(), q.value(2).toDouble(),
                         q.value(3).toDouble(), q.value(4).toDouble(), q.value(5).toDouble(),
                         q.value(6).toDouble(), q.value(7).toDouble()});
+    return rows;
+}
+
+// The row's own extents; its water balance is the hours' (hours()).
+std::vector<RowHour> DocumentFile::rowHours() const {
+    QSqlQuery q(QSqlDatabase::database(connection, false));
+    if (!q.exec("SELECT Hour, AlongM, AcrossM, AcrossMidpointM, ZplusM, ZplusMidpointM, ZminusM "
+                "FROM RowHours ORDER BY Hour"))
+        fail(reason(q.lastError()));
+    std::vector<RowHour> rows;
+    while (q.next()) {
+        RowHour h;
+        h.hour = q.value(0).toInt();
+        h.along = q.value(1).toDouble();
+        h.across = q.value(2).toDouble();
+        h.acrossMidpoint = q.value(3).toDouble();
+        h.zplus = q.value(4).toDouble();
+        h.zplusMidpoint = q.value(5).toDouble();
+        h.zminus = q.value(6).toDouble();
+        rows.push_back(h);
+    }
     return rows;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "physics/RowScenario.h"
 #include "physics/SoilLayer.h"
 #include "physics/WettingCase.h"
 
@@ -13,10 +14,10 @@
 #include <vector>
 
 // The SQLite file of a scenario document: tables of keys and values, the layers of the soil
-// profile, the rows of the hours and the fields as blobs. A created file is written under a
-// temporary name and takes its own only at commit; one dropped before that is removed. Failures of
-// the file throw DocumentError naming it; missing or malformed values throw std::invalid_argument
-// saying what is wrong (the document names the file).
+// profile, the rows of the hours (and of an emitter row's extents) and the fields as blobs. A
+// created file is written under a temporary name and takes its own only at commit; one dropped
+// before that is removed. Failures of the file throw DocumentError naming it; missing or malformed
+// values throw std::invalid_argument saying what is wrong (the document names the file).
 class DocumentFile {
 public:
     // The values of one key-value table.
@@ -39,12 +40,14 @@ public:
                    std::initializer_list<std::pair<QString, QVariant>> values);
     void addLayer(const SoilLayer& layer);
     void addHour(const HourResult& hour);
+    void addRowHour(const RowHour& hour);
     void addField(int hour, const QByteArray& blob);
     void commit();
 
     Values values(const QString& table) const;
     std::vector<SoilLayer> layers() const;
     std::vector<HourResult> hours() const;
+    std::vector<RowHour> rowHours() const;
     std::vector<std::pair<int, QByteArray>> fields() const;
 
 private:

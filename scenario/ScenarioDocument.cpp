@@ -28,6 +28,19 @@ std::vector<double> scheduleOf(const QString& text) {
     return durations;
 }
 
+using Emitters = ScenarioInputs::Emitters;
+
+QString emittersText(Emitters emitters) {
+    return emitters == Emitters::Row ? "row" : emitters == Emitters::Line ? "line" : "single";
+}
+
+Emitters emittersOf(const QString& text) {
+    for (Emitters e : {Emitters::Single, Emitters::Row, Emitters::Line})
+        if (text == emittersText(e))
+            return e;
+    throw std::invalid_argument("its emitters are neither one, a row nor a line");
+}
+
 void writeInputs(DocumentFile& file, const ScenarioInputs& in) {
     const VanGenuchtenParameters& p = in.soil;
     file.setValues(
@@ -50,6 +63,9 @@ void writeInputs(DocumentFile& file, const ScenarioInputs& in) {
             {"Initial", in.initial == ScenarioInputs::Initial::Head ? "head" : "water content"},
             {"InitialValue", in.initialValue},
         });
+    if (in.emitters != Emitters::Single)
+        file.setValues("Inputs",
+                       {{"Emitters", emittersText(in.emitters)}, {"SpacingM", in.spacing}});
 }
 
 ScenarioInputs readInputs(const DocumentFile& file, int version) {
@@ -76,6 +92,10 @@ ScenarioInputs readInputs(const DocumentFile& file, int version) {
     in.initial =
         initial == "head" ? ScenarioInputs::Initial::Head : ScenarioInputs::Initial::WaterContent;
     in.initialValue = v.number("InitialValue");
+    if (version >= ScenarioDocument::emittersFormat) {
+        in.emitters = emittersOf(v.text("Emitters"));
+        in.spacing = v.number("SpacingM");
+    }
     const QString problem = in.problem();
     if (!problem.isEmpty())
         throw std::invalid_argument(problem.toStdString());
@@ -98,6 +118,38 @@ void writeSummary(DocumentFile& file, const ScenarioResult& r) {
                               });
 }
 
+void writeRow(DocumentFile& file, const RowResult& row) {
+    file.setValues("Summary", {{"MergedHour", row.mergedHour}});
+    for (const RowHour& h : row.hours)
+        file.addRowHour(h);
+    for (const RowField& f : row.fields)
+        file.addField(f.hour, FieldBlob::packRow(f));
+}
+
+// The row's extents with the water balance of the hours.
+void readRow(const DocumentFile& file, ScenarioDocument& d) {
+    RowResult& row = d.row;
+    row.mergedHour = int(file.values("Summary").number("MergedHour"));
+    row.hours = file.rowHours();
+    if (row.hours.size() != d.result.summary.hours.size())
+        throw std::invalid_argument("it lacks hours of its row's results");
+    for (size_t k = 0; k < row.hours.size(); ++k) {
+        const HourResult& h = d.result.summary.hours[k];
+        RowHour& r = row.hours[k];
+        if (r.hour != h.hour)
+            throw std::invalid_argument("its row's hours are not those of its results");
+        r.applied = h.applied;
+        r.stored = h.stored;
+        r.drained = h.drained;
+        r.massBalanceError = h.massBalanceError;
+    }
+    for (const auto& [hour, blob] : file.fields())
+        row.fields.push_back(FieldBlob::unpackRow(hour, blob));
+    row.threshold = d.result.summary.threshold;
+    row.initialTheta = d.result.initialTheta;
+    row.worstMassBalance = d.result.summary.worstMassBalance;
+}
+
 void readSummary(const DocumentFile& file, ScenarioResult& r) {
     const auto v = file.values("Summary");
     CaseResult& c = r.summary;
@@ -115,21 +167,62 @@ void readSummary(const DocumentFile& file, ScenarioResult& r) {
 
 // The oldest format that holds the inputs: an older program reads it as it was meant.
 int formatOf(const ScenarioInputs& in) {
+    if (in.emitters != Emitters::Single)
+        return ScenarioDocument::emittersFormat;
     if (in.buried && !in.hasDefaultDripper())
         return ScenarioDocument::dripperFormat;
     return in.layers.empty() ? ScenarioDocument::uniformFormat : ScenarioDocument::layeredFormat;
 }
 
-void checkHours(const ScenarioDocument& d) {
+template <typename Field>
+void checkHours(const ScenarioDocument& d, const std::vector<Field>& fields) {
     const size_t hours = size_t(d.inputs.hours);
-    if (d.result.summary.hours.size() != hours || d.result.fields.size() != hours)
+    if (d.result.summary.hours.size() != hours || fields.size() != hours)
         throw std::invalid_argument("it lacks hours of its results");
     for (size_t k = 0; k < hours; ++k)
-        if (d.result.summary.hours[k].hour != int(k + 1) || d.result.fields[k].hour != int(k + 1))
+        if (d.result.summary.hours[k].hour != int(k + 1) || fields[k].hour != int(k + 1))
             throw std::invalid_argument("its hours are not 1 to its total time");
 }
 
+ScenarioResult summaryOf(const RowResult& row) {
+    ScenarioResult r;
+    r.initialTheta = row.initialTheta;
+    CaseResult& c = r.summary;
+    for (const RowHour& h : row.hours) {
+        HourResult hour;
+        hour.hour = h.hour;
+        hour.r = h.across;
+        hour.zplus = h.zplus;
+        hour.zminus = h.zminus;
+        hour.applied = h.applied;
+        hour.stored = h.stored;
+        hour.drained = h.drained;
+        hour.massBalanceError = h.massBalanceError;
+        c.hours.push_back(hour);
+    }
+    c.threshold = row.threshold;
+    c.worstMassBalance = row.worstMassBalance;
+    c.domainRadius = row.domainAcross;
+    c.domainDepth = row.domainDepth;
+    c.cells = row.cells;
+    c.extensions = row.extensions;
+    c.steps = row.steps;
+    c.iterations = row.iterations;
+    c.seconds = row.seconds;
+    return r;
+}
+
 } // namespace
+
+ScenarioDocument ScenarioDocument::ofRow(ScenarioInputs inputs, RowResult row) {
+    ScenarioDocument d;
+    d.inputs = std::move(inputs);
+    for (RowField& field : row.fields)
+        FieldBlob::quantise(field);
+    d.result = summaryOf(row);
+    d.row = std::move(row);
+    return d;
+}
 
 void ScenarioDocument::save(const QString& path) const {
     DocumentFile file = DocumentFile::create(path);
@@ -140,6 +233,8 @@ void ScenarioDocument::save(const QString& path) const {
     writeSummary(file, result);
     for (const HourResult& h : result.summary.hours)
         file.addHour(h);
+    if (inputs.emitters == Emitters::Row)
+        writeRow(file, row);
     for (const WaterField& f : result.fields)
         file.addField(f.hour, FieldBlob::pack(f));
     file.commit();
@@ -165,9 +260,16 @@ ScenarioDocument ScenarioDocument::open(const QString& path) {
         d.inputs = readInputs(file, version);
         readSummary(file, d.result);
         d.result.summary.hours = file.hours();
-        for (const auto& [hour, blob] : file.fields())
+        if (d.inputs.emitters == Emitters::Row) {
+            readRow(file, d);
+            checkHours(d, d.row.fields);
+            return d;
+        }
+        for (const auto& [hour, blob] : file.fields()) {
             d.result.fields.push_back(FieldBlob::unpack(hour, blob));
-        checkHours(d);
+            d.result.fields.back().shape = d.inputs.plan().shape;
+        }
+        checkHours(d, d.result.fields);
         return d;
     } catch (const std::invalid_argument& e) {
         QString why = QString::fromStdString(e.what());

@@ -9,7 +9,33 @@
 #include <algorithm>
 
 namespace {
+
 constexpr double cmPerM = 100;
+
+bool isRow(const ScenarioDocument& d) {
+    return d.inputs.emitters == ScenarioInputs::Emitters::Row;
+}
+
+// The field of an hour as the view shows it.
+WaterField fieldOf(const ScenarioDocument& d, const ScenarioGraph::View& view, int hour) {
+    if (!isRow(d))
+        return d.result.fields[size_t(hour - 1)];
+    return RowSections::slice(d.row.fields[size_t(hour - 1)], view.section, view.planDepth * cmPerM,
+                              d.inputs.spacing * cmPerM / 2, d.result.initialTheta);
+}
+
+RowSections::Outline outlineOf(const ScenarioDocument& d, const ScenarioGraph::View& view,
+                               int hour) {
+    if (!isRow(d)) {
+        const HourResult& h = d.result.summary.hours[size_t(hour - 1)];
+        return {h.r, h.zplus, h.zminus};
+    }
+    const double depth = d.inputs.buried ? d.inputs.emitterDepth * cmPerM : 0.0;
+    return RowSections::outline(d.row.hours[size_t(hour - 1)], view.section, fieldOf(d, view, hour),
+                                d.result.summary.threshold, d.result.initialTheta, depth,
+                                d.inputs.spacing * cmPerM / 2);
+}
+
 } // namespace
 
 std::vector<int> ScenarioGraph::outlinesAt(const std::vector<int>& chosen, int hour, int most) {
@@ -57,25 +83,27 @@ QString ScenarioGraph::draw(GraphEllipse& graph, const ScenarioDocument& documen
     graph.setSoilType(in.soilName);
     graph.setFlowRate(QString::number(in.flowRate));
     graph.setWaterContent(initialState(document));
-    graph.setEmitterDepth(in.buried ? float(in.emitterDepth) : 0.0f);
+    const bool plan = isRow(document) && view.section == RowSection::Plan;
+    graph.setEmitterDepth(in.buried && !plan ? float(in.emitterDepth) : 0.0f);
     ignoreStatus(graph.RemoveAllEllipses()); // always succeeds
     for (size_t k = 0; k < view.outlines.size(); ++k) {
-        const HourResult& h = document.result.summary.hours[size_t(view.outlines[k] - 1)];
+        const int hour = view.outlines[k];
+        const RowSections::Outline o = outlineOf(document, view, hour);
         clsData record;
-        record.Radius1 = record.Radius2 = float(h.r);
-        record.zplus = float(h.zplus);
-        record.zminus = float(h.zminus);
-        record.label = QString("%1 Hour").arg(h.hour);
+        record.Radius1 = record.Radius2 = float(o.r);
+        record.zplus = float(o.below);
+        record.zminus = float(o.above);
+        record.label = QString("%1 Hour").arg(hour);
         record.Color = k < view.colours.size() ? view.colours[k] : 0;
         if (const QString status = graph.AddEllipse(record); !status.isEmpty())
             return status;
     }
     std::vector<SoilInterface> interfaces;
-    for (const SoilLayer& layer : in.layers)
-        interfaces.push_back({float(layer.top / cmPerM), layer.name});
+    if (!plan)
+        for (const SoilLayer& layer : in.layers)
+            interfaces.push_back({float(layer.top / cmPerM), layer.name});
     graph.setInterfaces(interfaces);
-    graph.setColourMap(FieldColours::map(document.result.fields[size_t(view.hour - 1)],
-                                         view.quantity, in.soil, in.layers,
-                                         document.result.initialTheta));
+    graph.setColourMap(FieldColours::map(fieldOf(document, view, view.hour), view.quantity, in.soil,
+                                         in.layers, document.result.initialTheta));
     return graph.DrawGraph();
 }

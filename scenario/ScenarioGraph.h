@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenario/FieldColours.h"
+#include "scenario/RowSections.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -11,7 +12,8 @@ class GraphEllipse;
 class ScenarioDocument;
 
 // A computed scenario on a graph: the outlines of some hours over the colour map of the hour
-// shown, the interfaces of a layered soil marked, with the case in the legend. The graph keeps its
+// shown, the interfaces of a layered soil marked, with the case in the legend; of an emitter
+// row, in the view chosen (RowSections). The graph keeps its
 // other properties (scales, line width, background) as its owner set them.
 class ScenarioGraph {
 public:
@@ -20,6 +22,8 @@ public:
         std::vector<int> outlines;   // the hours outlined, in order; at most the graph's limit
         std::vector<qint32> colours; // of the outlines in order; black where none is given
         FieldQuantity quantity = FieldQuantity::WaterContent;
+        RowSection section = RowSection::AtEmitter; // of an emitter row
+        double planDepth = 0.3;                     // m, of an emitter row's plan
     };
 
     // The hours outlined when `hour` is shown: those of `chosen` up to it and `hour` itself,

@@ -1,12 +1,15 @@
 #include "scenario/ScenarioInputs.h"
 
 #include "physics/AcceptedRanges.h"
+#include "physics/RowScenario.h"
 
 #include <cmath>
 
 namespace {
 
 constexpr double CmPerM = 100;
+constexpr double minSpacing = RowScenario::minSpacing / CmPerM,
+                 maxSpacing = RowScenario::maxSpacing / CmPerM; // m
 
 bool within(double v, double low, double high) {
     return std::isfinite(v) && v >= low && v <= high;
@@ -22,6 +25,11 @@ QString ScenarioInputs::problem() const {
         return QString("The flow rate must be from %1 to %2 L/h.")
             .arg(ScenarioLimits::minFlow)
             .arg(ScenarioLimits::maxFlow);
+    if (emitters == Emitters::Row &&
+        !(std::isfinite(spacing) && spacing > minSpacing && spacing <= maxSpacing))
+        return QString("The emitter spacing must be above %1 and at most %2 m.")
+            .arg(minSpacing)
+            .arg(maxSpacing);
     if (buried && !within(emitterDepth, ScenarioLimits::minDepth, ScenarioLimits::maxDepth))
         return QString("The emitter depth must be from %1 to %2 m.")
             .arg(ScenarioLimits::minDepth)
@@ -65,6 +73,8 @@ ScenarioPlan ScenarioInputs::plan() const {
         s.initialTheta = initialValue;
     s.watering = WateringSchedule::pulses(watering);
     s.emitterDepth = emitterDepth * 100;
+    if (emitters == Emitters::Line)
+        s.shape = EmitterGeometry::Shape::Line;
     return s;
 }
 

@@ -12,11 +12,16 @@
 // followed and the initial state (a water content is the surface soil's).
 struct ScenarioInputs {
     enum class Initial { Head, WaterContent };
+    // One emitter alone, a row of emitters `spacing` apart, or a line source (drip tape),
+    // whose flow rate is per metre of line.
+    enum class Emitters { Single, Row, Line };
 
     QString soilName;
     VanGenuchtenParameters soil;   // Ks in cm/h
     std::vector<SoilLayer> layers; // below the soil, from the top down; none: uniform
     double flowRate = 2;           // L/h
+    Emitters emitters = Emitters::Single;
+    double spacing = 0.3; // m, of a row's emitters
     bool buried = false;
     double emitterDepth = 0.25; // m, of a buried emitter
     // A buried emitter's dripper (physics/EmitterDischarge): its inlet head (m) and discharge

@@ -15,7 +15,8 @@ ScenarioPicture::~ScenarioPicture() {
     delete m_graph;
 }
 
-QString ScenarioPicture::draw(const ScenarioDocument& document, int hour, FieldQuantity quantity) {
+QString ScenarioPicture::draw(const ScenarioDocument& document, int hour, FieldQuantity quantity,
+                              RowSection section, double planDepth) {
     m_graph->setAutoScaleX(true);
     m_graph->setAutoScaleY(true);
     m_graph->setXDecPlaces(2);
@@ -24,6 +25,8 @@ QString ScenarioPicture::draw(const ScenarioDocument& document, int hour, FieldQ
     view.hour = hour;
     view.outlines = {hour};
     view.quantity = quantity;
+    view.section = section;
+    view.planDepth = planDepth;
     return ScenarioGraph::draw(*m_graph, document, view);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenario/FieldColours.h"
+#include "scenario/RowSections.h"
 
 #include <QImage>
 #include <QPicture>
@@ -10,7 +11,8 @@ class GraphEllipse;
 class ScenarioDocument;
 
 // A saved scenario drawn off screen on the program's graph: the outline of one hour over the
-// colour map of that hour's field, with the colour bar.
+// colour map of that hour's field, with the colour bar; of an emitter row, in one of its views
+// (the plan at `planDepth`, m).
 class ScenarioPicture {
 public:
     explicit ScenarioPicture(const QSize& size);
@@ -20,7 +22,8 @@ public:
 
     // "" or why the hour cannot be drawn (it is not one of the document's hours).
     [[nodiscard]] QString draw(const ScenarioDocument& document, int hour,
-                               FieldQuantity quantity = FieldQuantity::WaterContent);
+                               FieldQuantity quantity = FieldQuantity::WaterContent,
+                               RowSection section = RowSection::AtEmitter, double planDepth = 0.3);
     QImage picture() const;
     QPicture recording() const;
 

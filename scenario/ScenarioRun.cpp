@@ -1,7 +1,13 @@
 #include "scenario/ScenarioRun.h"
 
+#include "physics/RowScenario.h"
+
 #include <algorithm>
 #include <exception>
+
+namespace {
+constexpr double cmPerM = 100;
+} // namespace
 
 // Tells the run of the solver's progress and asks it whether to stop.
 class ScenarioRun::Follower : public CaseObserver {
@@ -42,8 +48,14 @@ void ScenarioRun::run() {
     Follower follower(*this);
     try {
         ScenarioDocument document;
-        document.inputs = m_inputs;
-        document.result = Scenario::run(m_inputs.plan(), m_settings, &follower);
+        if (m_inputs.emitters == ScenarioInputs::Emitters::Row) {
+            document = ScenarioDocument::ofRow(m_inputs, RowScenario::run(m_inputs.plan(),
+                                                                          m_inputs.spacing * cmPerM,
+                                                                          m_settings, &follower));
+        } else {
+            document.inputs = m_inputs;
+            document.result = Scenario::run(m_inputs.plan(), m_settings, &follower);
+        }
         const double worst = document.result.summary.worstMassBalance;
         if (worst > m_settings.massBalanceLimit)
             throw std::runtime_error(QString("the water balance missed its limit of %1 %: an "

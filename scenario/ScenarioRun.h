@@ -11,10 +11,11 @@
 #include <optional>
 #include <thread>
 
-// One scenario computed on a thread of its own, followed from another: its progress, a time
-// left once an hour has been simulated, a stop on request within a time step of the solver,
-// and the document of its inputs and results once done. What the solver refuses, and a water
-// balance that misses the settings' limit, end it as failed with the reason.
+// One scenario (of one emitter, a line source or an emitter row) computed on a thread of its own,
+// followed from another: its progress, a time left once an hour has been simulated, a stop on
+// request within a time step of the solver, and the document of its inputs and results once done.
+// What the solver refuses, and a water balance that misses the settings' limit, end it as failed
+// with the reason.
 class ScenarioRun {
 public:
     enum class Outcome { Running, Done, Stopped, Failed };

@@ -9,6 +9,30 @@ ScenarioDesignSource::ScenarioDesignSource(frmScenario* scenarioWindow) : m_wind
     connect(m_window, &frmScenario::shownChanged, this, &DesignSource::changed);
 }
 
+namespace {
+
+double wateringStopsOf(const ScenarioInputs& in) {
+    const double stops = WateringSchedule::pulses(in.watering).end();
+    return stops < in.hours ? stops : 0.0;
+}
+
+} // namespace
+
+RowDesignCase ScenarioDesignSource::rowCaseOf(const ScenarioDocument& document, int shownHour) {
+    const ScenarioInputs& in = document.inputs;
+    RowDesignCase row;
+    for (const RowHour& h : document.row.hours)
+        row.hours.append({double(h.hour), h.along, h.across, h.acrossMidpoint, h.zplus,
+                          h.zplusMidpoint, h.zminus, h.applied});
+    row.spacing = in.spacing;
+    row.mergedHour = document.row.mergedHour;
+    row.flow = in.flowRate;
+    row.emitterDepth = in.buried ? in.emitterDepth : 0.0;
+    row.shownHours = shownHour;
+    row.wateringStops = wateringStopsOf(in);
+    return row;
+}
+
 DesignCase ScenarioDesignSource::designCaseOf(const ScenarioDocument& document, int shownHour) {
     const ScenarioInputs& in = document.inputs;
     DesignCase designCase;
@@ -18,8 +42,7 @@ DesignCase ScenarioDesignSource::designCaseOf(const ScenarioDocument& document, 
     designCase.emitterDepth = in.buried ? in.emitterDepth : 0.0;
     designCase.shownHours = shownHour;
     designCase.appliedInRows = true;
-    const double stops = WateringSchedule::pulses(in.watering).end();
-    designCase.wateringStops = stops < in.hours ? stops : 0.0;
+    designCase.wateringStops = wateringStopsOf(in);
     return designCase;
 }
 
@@ -38,9 +61,16 @@ DesignShown ScenarioDesignSource::answer(const DesignInputs& inputs, const Displ
     const ScenarioDocument* document = m_window->document();
     if (!document)
         return {{QStringLiteral("Compute the scenario to see its design answers.")}, {}, false};
-    const DesignCase designCase = designCaseOf(*document, m_window->hour());
-    const DesignAnswers answers = BulbDesign(designCase).answer(inputs);
-    DesignShown shown = DesignShown::of(DesignReport(designCase, inputs, answers, units));
+    DesignShown shown;
+    if (document->inputs.emitters == ScenarioInputs::Emitters::Row) {
+        const RowDesign row(rowCaseOf(*document, m_window->hour()));
+        shown =
+            DesignShown::of(DesignReport(row.emitterSection(), inputs, row.answer(inputs), units));
+    } else {
+        const DesignCase designCase = designCaseOf(*document, m_window->hour());
+        const DesignAnswers answers = BulbDesign(designCase).answer(inputs);
+        shown = DesignShown::of(DesignReport(designCase, inputs, answers, units));
+    }
     if (m_window->inputsDiffer())
         shown.notes.prepend(QStringLiteral("The window's inputs have changed since: these "
                                            "answers are the computed scenario's."));

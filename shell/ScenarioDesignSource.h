@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design/RowDesign.h"
 #include "shell/DesignSource.h"
 
 class frmScenario;
@@ -10,7 +11,8 @@ class ScenarioDocument;
 // emitter depth, and the hour the window shows. The water per emitter is the water the
 // schedule applied up to the time asked (it pauses and stops), not flow x time. Changed
 // whenever the window shows something new: a computed or opened scenario, another hour, or
-// inputs that differ from the scenario's.
+// inputs that differ from the scenario's. An emitter row is answered from its strip
+// (RowDesign).
 class ScenarioDesignSource : public DesignSource {
     Q_OBJECT
 public:
@@ -22,6 +24,8 @@ public:
 
     // The design case of a computed scenario shown at `shownHour`.
     static DesignCase designCaseOf(const ScenarioDocument& document, int shownHour);
+    // The design case of a computed emitter row shown at `shownHour`: its 3-D strip.
+    static RowDesignCase rowCaseOf(const ScenarioDocument& document, int shownHour);
 
 private:
     frmScenario* m_window;

@@ -2,6 +2,7 @@
 
 #include "frontdb/DatabaseLayout.h"
 #include "frontdb/SoilModel.h"
+#include "physics/RowScenario.h"
 #include "physics/WetgenSettings.h"
 #include "shell/NumberField.h"
 #include "shell/SoilProfileEditor.h"
@@ -44,6 +45,16 @@ const ParameterLimit& depthLimit() {
                                           ScenarioLimits::minDepth, ScenarioLimits::maxDepth);
     return l;
 }
+
+const ParameterLimit& spacingLimit() {
+    static const ParameterLimit l =
+        limit(QStringLiteral("The emitter spacing (m)"), RowScenario::minSpacing / CmPerMetre,
+              RowScenario::maxSpacing / CmPerMetre, false);
+    return l;
+}
+
+const QString FlowCaption = QStringLiteral("Flow (L/h)");
+const QString LineFlowCaption = QStringLiteral("Flow (L/h per m)");
 
 const ParameterLimit& wateringHoursLimit() {
     static const ParameterLimit l =
@@ -91,6 +102,7 @@ ScenarioInputsPanel::ScenarioInputsPanel(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(createSoilAndEmitter());
+    layout->addWidget(createEmitters());
     layout->addWidget(createProfile());
     layout->addWidget(createWatering());
     layout->addWidget(createInitialState());
@@ -147,7 +159,9 @@ QWidget* ScenarioInputsPanel::createSoilAndEmitter() {
     createDripper(form);
     txtFlow = addField(QStringLiteral("txtFlow"), AcceptedRanges::flowRate().field);
     m_flow = numberField(txtFlow, AcceptedRanges::flowRate(), false);
-    form->addRow(QStringLiteral("Flow (L/h)"), txtFlow);
+    lblFlow = new QLabel(FlowCaption, frame);
+    lblFlow->setObjectName(QStringLiteral("lblFlow"));
+    form->addRow(lblFlow, txtFlow);
     optSurface->setChecked(true);
     txtDepth->setText(NumberField::text(WetgenSettings().emitterDepth / 100));
     txtFlow->setText(NumberField::text(2));
@@ -170,6 +184,28 @@ void ScenarioInputsPanel::createDripper(QFormLayout* form) {
     form->addRow(QStringLiteral("Emitter exponent"), txtExponent);
     txtInletHead->setText(NumberField::text(ScenarioInputs::defaultInletHead()));
     txtExponent->setText(NumberField::text(ScenarioInputs::defaultEmitterExponent()));
+}
+
+// One emitter alone (the default), a row of them at a spacing, or a line source.
+QWidget* ScenarioInputsPanel::createEmitters() {
+    auto* frame = new QGroupBox(QStringLiteral("Emitters"), this);
+    auto* form = new QFormLayout(frame);
+    auto* kinds = new QButtonGroup(frame);
+    optSingle = addOption(kinds, QStringLiteral("optSingle"), QStringLiteral("Single emitter"));
+    optRow = addOption(kinds, QStringLiteral("optRow"), QStringLiteral("Row, spacing (m)"));
+    optLine =
+        addOption(kinds, QStringLiteral("optLine"), QStringLiteral("Continuous line (drip tape)"));
+    optRow->setToolTip(QStringLiteral("Emitters this far apart along a lateral, computed in "
+                                      "three dimensions"));
+    optLine->setToolTip(QStringLiteral("A line source: the flow is per metre of line"));
+    txtSpacing = addField(QStringLiteral("txtSpacing"), spacingLimit().field);
+    m_spacing = numberField(txtSpacing, spacingLimit(), false);
+    form->addRow(optSingle);
+    form->addRow(optRow, txtSpacing);
+    form->addRow(optLine);
+    optSingle->setChecked(true);
+    txtSpacing->setText(NumberField::text(ScenarioInputs().spacing));
+    return frame;
 }
 
 // Off: the soil above, uniform or with its own layers. On: the layers given here, the first
@@ -280,6 +316,8 @@ void ScenarioInputsPanel::enableFields() {
     ctlProfile->setVisible(fraProfile->isChecked());
     for (QLineEdit* edit : {txtDepth, txtInletHead, txtExponent})
         edit->setEnabled(optBuried->isChecked());
+    txtSpacing->setEnabled(optRow->isChecked());
+    lblFlow->setText(optLine->isChecked() ? LineFlowCaption : FlowCaption);
     txtWateringHours->setEnabled(optOneWatering->isChecked());
     txtWateringMinutes->setEnabled(optOneWatering->isChecked());
     txtPulses->setEnabled(optPulses->isChecked());
@@ -328,7 +366,8 @@ QString ScenarioInputsPanel::problemOf(const NumberField* field, double& value) 
 
 QString ScenarioInputsPanel::read(ScenarioInputs& inputs) {
     ScenarioInputs in;
-    for (const QString& problem : {readSoil(in), readWatering(in), readInitial(in)})
+    for (const QString& problem :
+         {readSoil(in), readEmitters(in), readWatering(in), readInitial(in)})
         if (!problem.isEmpty())
             return problem;
     const QString problem = in.problem();
@@ -359,6 +398,15 @@ QString ScenarioInputsPanel::readSoil(ScenarioInputs& in) {
             if (const QString problem = problemOf(field, *value); !problem.isEmpty())
                 return problem;
     return problemOf(m_flow, in.flowRate);
+}
+
+QString ScenarioInputsPanel::readEmitters(ScenarioInputs& in) {
+    in.emitters = optRow->isChecked()    ? ScenarioInputs::Emitters::Row
+                  : optLine->isChecked() ? ScenarioInputs::Emitters::Line
+                                         : ScenarioInputs::Emitters::Single;
+    if (in.emitters != ScenarioInputs::Emitters::Row)
+        return {};
+    return problemOf(m_spacing, in.spacing);
 }
 
 QString ScenarioInputsPanel::readProfile(ScenarioInputs& in) {
@@ -474,6 +522,11 @@ void ScenarioInputsPanel::show(const ScenarioInputs& in) {
     txtInletHead->setText(NumberField::text(in.inletHead));
     txtExponent->setText(NumberField::text(in.emitterExponent));
     txtFlow->setText(NumberField::text(in.flowRate));
+    (in.emitters == ScenarioInputs::Emitters::Row    ? optRow
+     : in.emitters == ScenarioInputs::Emitters::Line ? optLine
+                                                     : optSingle)
+        ->setChecked(true);
+    txtSpacing->setText(NumberField::text(in.spacing));
     txtTotal->setText(QString::number(in.hours));
     const double minutes = in.watering.front() * MinutesPerHour;
     if (in.watering.size() == 1 && minutes == std::round(minutes)) {

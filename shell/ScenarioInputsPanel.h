@@ -13,16 +13,18 @@ class QButtonGroup;
 class QGroupBox;
 class QComboBox;
 class QFormLayout;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 
 // The inputs of a scenario: the soil (a bundled soil or an own soil, with the layers of a
 // layered one), or a "Soil profile" of layers of those soils built here (off by default: a
 // uniform soil), the emitter on the surface or buried at a depth with its dripper's inlet head
-// and exponent, its flow, one watering in hours and minutes or pulses as on and off durations,
-// the total time followed, and the initial state (one of the database's three suctions, a head
-// or a water content). What is typed stays as typed: each number is read whole, in the user's
-// locale, when the inputs are read.
+// and exponent, its flow, whether it is alone, one of a row at a spacing or a line source
+// (whose flow is per metre), one watering in hours and minutes or pulses as on and off
+// durations, the total time followed, and the initial state (one of the database's three
+// suctions, a head or a water content). What is typed stays as typed: each number is read
+// whole, in the user's locale, when the inputs are read.
 class ScenarioInputsPanel : public QWidget {
     Q_OBJECT
 public:
@@ -50,6 +52,7 @@ private:
     };
     QWidget* createSoilAndEmitter();
     void createDripper(QFormLayout* form);
+    QWidget* createEmitters();
     QWidget* createProfile();
     void profileToggled(bool on);
     void offerProfileSoils();
@@ -63,6 +66,7 @@ private:
     void enableFields();
     void addSoil(const Soil& soil);
     QString readSoil(ScenarioInputs& inputs);
+    QString readEmitters(ScenarioInputs& inputs);
     QString readWatering(ScenarioInputs& inputs);
     QString readInitial(ScenarioInputs& inputs);
     QString problemOf(const NumberField* field, double& value);
@@ -79,6 +83,11 @@ private:
     QLineEdit* txtInletHead = nullptr;
     QLineEdit* txtExponent = nullptr;
     QLineEdit* txtFlow = nullptr;
+    QLabel* lblFlow = nullptr;
+    QRadioButton* optSingle = nullptr;
+    QRadioButton* optRow = nullptr;
+    QRadioButton* optLine = nullptr;
+    QLineEdit* txtSpacing = nullptr;
     QRadioButton* optOneWatering = nullptr;
     QRadioButton* optPulses = nullptr;
     QLineEdit* txtWateringHours = nullptr;
@@ -94,6 +103,7 @@ private:
     NumberField* m_inletHead = nullptr;
     NumberField* m_exponent = nullptr;
     NumberField* m_flow = nullptr;
+    NumberField* m_spacing = nullptr;
     NumberField* m_hours = nullptr;
     NumberField* m_minutes = nullptr;
     NumberField* m_total = nullptr;

@@ -21,6 +21,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -54,6 +55,11 @@ constexpr int TableRowsShown = 3;
 const QString DocumentSuffix = QStringLiteral(".ombrix");
 const QString DocumentFilter = QStringLiteral("Ombrix scenarios (*.ombrix)");
 const QColor ProblemColour(160, 0, 0);
+constexpr double PlanDepthStep = 0.05;
+
+bool isRow(const ScenarioDocument& d) {
+    return d.inputs.emitters == ScenarioInputs::Emitters::Row;
+}
 
 GraphSettings drawableSettings() {
     GraphSettings stored;
@@ -181,6 +187,7 @@ QWidget* frmScenario::createResultColumn() {
     outlines->addWidget(label);
     outlines->addWidget(txtOutlines, 1);
     layout->addLayout(outlines);
+    layout->addWidget(createRowViews(top));
 
     tblHours = new QTableWidget(0, 7, splitter);
     tblHours->setObjectName(QStringLiteral("tblHours"));
@@ -206,6 +213,69 @@ QWidget* frmScenario::createResultColumn() {
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 1);
     return splitter;
+}
+
+// The views of an emitter row and the hour its bulbs meet, shown for a row alone.
+QWidget* frmScenario::createRowViews(QWidget* parent) {
+    fraRowViews = new QWidget(parent);
+    fraRowViews->setObjectName(QStringLiteral("fraRowViews"));
+    auto* layout = new QHBoxLayout(fraRowViews);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel(QStringLiteral("View"), fraRowViews);
+    cmbSection = new QComboBox(fraRowViews);
+    cmbSection->setObjectName(QStringLiteral("cmbSection"));
+    cmbSection->setAccessibleName(QStringLiteral("View of the row"));
+    for (RowSection section :
+         {RowSection::AtEmitter, RowSection::AtMidpoint, RowSection::Along, RowSection::Plan})
+        cmbSection->addItem(RowSections::name(section), int(section));
+    label->setBuddy(cmbSection);
+    spnPlanDepth = new QDoubleSpinBox(fraRowViews);
+    spnPlanDepth->setObjectName(QStringLiteral("spnPlanDepth"));
+    spnPlanDepth->setAccessibleName(QStringLiteral("Depth of the plan (m)"));
+    spnPlanDepth->setToolTip(QStringLiteral("The depth below the surface the plan shows"));
+    spnPlanDepth->setRange(0, RowSections::mostPlanDepth);
+    spnPlanDepth->setSingleStep(PlanDepthStep);
+    spnPlanDepth->setDecimals(2);
+    spnPlanDepth->setSuffix(QStringLiteral(" m"));
+    spnPlanDepth->setValue(ScenarioGraph::View().planDepth);
+    lblMerged = new QLabel(fraRowViews);
+    lblMerged->setObjectName(QStringLiteral("lblMerged"));
+    lblMerged->setTextFormat(Qt::PlainText);
+    connect(cmbSection, &QComboBox::currentIndexChanged, this, [this] {
+        showRowViews();
+        redraw();
+    });
+    connect(spnPlanDepth, &QDoubleSpinBox::valueChanged, this, [this] { redraw(); });
+    layout->addWidget(label);
+    layout->addWidget(cmbSection);
+    layout->addWidget(spnPlanDepth);
+    layout->addWidget(lblMerged, 1);
+    fraRowViews->hide();
+    return fraRowViews;
+}
+
+void frmScenario::showRowViews() {
+    const bool row = m_document && isRow(*m_document);
+    fraRowViews->setVisible(row);
+    spnPlanDepth->setEnabled(RowSection(cmbSection->currentData().toInt()) == RowSection::Plan);
+    lblMerged->setText(mergedText());
+}
+
+QString frmScenario::mergedText() const {
+    if (!m_document || !isRow(*m_document))
+        return {};
+    const int merged = m_document->row.mergedHour;
+    return merged > 0 ? QStringLiteral("Neighbouring bulbs meet by hour %1.").arg(merged)
+                      : QStringLiteral("Neighbouring bulbs do not meet within %1 h.")
+                            .arg(m_document->inputs.hours);
+}
+
+void frmScenario::setSection(RowSection section) {
+    cmbSection->setCurrentIndex(cmbSection->findData(int(section)));
+}
+
+void frmScenario::setPlanDepth(double metres) {
+    spnPlanDepth->setValue(metres);
 }
 
 void frmScenario::Load() {
@@ -316,22 +386,49 @@ void frmScenario::showDocument(ScenarioDocument document) {
     spnHour->setValue(hours);
     sldHour->setEnabled(true);
     spnHour->setEnabled(true);
+    showRowViews();
     setStatus(resultText(), false);
     redraw();
 }
 
+// The hours' extents (m, three decimals) and water (two decimals): an emitter row's along
+// and across it at the emitter and at the midpoint, a line source's across it, per metre.
 void frmScenario::fillTable() {
-    const std::vector<HourResult>& hours = m_document->result.summary.hours;
+    const ScenarioDocument& d = *m_document;
+    const bool row = isRow(d), line = d.inputs.emitters == ScenarioInputs::Emitters::Line;
+    QStringList titles{QStringLiteral("Hour")};
+    if (row)
+        titles << QStringLiteral("x along (m)") << QStringLiteral("y across, emitter (m)")
+               << QStringLiteral("y across, midpoint (m)")
+               << QStringLiteral("Depth below, emitter (m)")
+               << QStringLiteral("Depth below, midpoint (m)");
+    else
+        titles << (line ? QStringLiteral("y across (m)") : QStringLiteral("r (m)"))
+               << QStringLiteral("Depth below (m)");
+    const int extents = int(titles.size()); // with the extent above
+    const QString water = line ? QStringLiteral(" (L/m)") : QStringLiteral(" (L)");
+    titles << QStringLiteral("Extent above (m)") << QStringLiteral("Applied") + water
+           << QStringLiteral("Stored") + water << QStringLiteral("Drained") + water;
+    const std::vector<HourResult>& hours = d.result.summary.hours;
     const QSignalBlocker block(tblHours);
+    tblHours->setColumnCount(int(titles.size()));
+    tblHours->setHorizontalHeaderLabels(titles);
     tblHours->setRowCount(int(hours.size()));
-    for (int row = 0; row < int(hours.size()); ++row) {
-        const HourResult& h = hours[size_t(row)];
-        const double values[] = {h.r, h.zplus, h.zminus, h.applied, h.stored, h.drained};
-        tblHours->setItem(row, 0, new QTableWidgetItem(QString::number(h.hour)));
-        for (int c = 0; c < 6; ++c) {
-            auto* item = new QTableWidgetItem(QLocale().toString(values[c], 'f', c < 3 ? 3 : 2));
+    for (int r = 0; r < int(hours.size()); ++r) {
+        const HourResult& h = hours[size_t(r)];
+        std::vector<double> values{h.r, h.zplus};
+        if (row) {
+            const RowHour& x = d.row.hours[size_t(r)];
+            values = {x.along, x.across, x.acrossMidpoint, x.zplus, x.zplusMidpoint};
+        }
+        values.insert(values.end(), {h.zminus, h.applied, h.stored, h.drained});
+        tblHours->setItem(r, 0, new QTableWidgetItem(QString::number(h.hour)));
+        for (int c = 1; c < int(titles.size()); ++c) {
+            const int decimals = c <= extents ? 3 : 2;
+            auto* item =
+                new QTableWidgetItem(QLocale().toString(values[size_t(c - 1)], 'f', decimals));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            tblHours->setItem(row, c + 1, item);
+            tblHours->setItem(r, c, item);
         }
     }
 }
@@ -411,6 +508,8 @@ void frmScenario::redraw() {
     for (size_t k = 1; k <= view.outlines.size(); ++k)
         view.colours.push_back(settings.Color.at(k));
     view.quantity = FieldQuantity(cmbQuantity->currentData().toInt());
+    view.section = RowSection(cmbSection->currentData().toInt());
+    view.planDepth = spnPlanDepth->value();
     // A drawing that fails shows as far as it got, as in the simulation windows.
     strLastError = ScenarioGraph::draw(*GraphEllipse1, *m_document, view);
     emit shownChanged();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenario/FieldColours.h"
+#include "scenario/RowSections.h"
 #include "scenario/ScenarioDocument.h"
 
 #include <QPointer>
@@ -13,6 +14,7 @@
 class GraphEllipse;
 class frmDesign;
 class QComboBox;
+class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -29,7 +31,9 @@ class ScenarioRun;
 // Cancel in the window, while the rest of the program stays usable. The result shows on the
 // graph of the simulation windows, drawn with the graph settings: the outlines of the chosen
 // hours up to the hour shown, over the colour map of that hour's water content or degree of
-// saturation, and a table of every hour. Lives inside a sub-window of the main frame.
+// saturation, and a table of every hour. An emitter row shows in a view chosen (across the row
+// at an emitter or between two, along it, or in plan at a depth), with the hour at which
+// neighbouring bulbs meet. Lives inside a sub-window of the main frame.
 class frmScenario : public QWidget {
     Q_OBJECT
 public:
@@ -52,6 +56,11 @@ public:
     int hour() const;
     void showHour(int hour);
     void setQuantity(FieldQuantity quantity);
+    // The view of an emitter row, and the depth of its plan (m).
+    void setSection(RowSection section);
+    void setPlanDepth(double metres);
+    // When the bulbs of a row meet, as the window states it; "" for one emitter or a line.
+    QString mergedText() const;
     // The hours outlined, as typed ("2, 5, 24"); a text that is not one is shown, and kept.
     void setOutlines(const QString& hours);
 
@@ -96,6 +105,8 @@ protected:
 private:
     QWidget* createInputsColumn();
     QWidget* createResultColumn();
+    QWidget* createRowViews(QWidget* parent);
+    void showRowViews();
     void follow();
     void finishRun();
     void showDocument(ScenarioDocument document);
@@ -119,6 +130,10 @@ private:
     QSlider* sldHour = nullptr;
     QSpinBox* spnHour = nullptr;
     QComboBox* cmbQuantity = nullptr;
+    QWidget* fraRowViews = nullptr;
+    QComboBox* cmbSection = nullptr;
+    QDoubleSpinBox* spnPlanDepth = nullptr;
+    QLabel* lblMerged = nullptr;
     QLineEdit* txtOutlines = nullptr;
     QTableWidget* tblHours = nullptr;
     QTimer* m_follow = nullptr;

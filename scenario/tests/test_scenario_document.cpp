@@ -1,7 +1,9 @@
 // Checks of the scenario document: a saved scenario opens as it was saved, its layers and its
 // dripper too, a document of the uniform format opens without a layers' table and with the
-// default dripper, a failed save keeps the old
-// file, and newer, damaged and foreign files are refused naming the file.
+// default dripper, a failed save keeps the old file, and newer, damaged and foreign files are
+// refused naming the file; an emitter row keeps its extents, the hour its bulbs meet and its
+// three-dimensional fields, a line source its shape.
+#include "physics/RowScenario.h"
 #include "physics/WetgenSettings.h"
 #include "scenario/ScenarioDocument.h"
 #include "tests/support/FileSizeLimit.h"
@@ -41,6 +43,23 @@ ScenarioDocument layered() {
     d.inputs.hours = 1;
     d.result = Scenario::run(d.inputs.plan(), WetgenSettings().refined(0.5));
     return d;
+}
+
+// Loam, 2 L/h on the surface, emitters 0.2 m apart, two hours of watering, coarse cells.
+ScenarioDocument row() {
+    ScenarioInputs in;
+    in.soilName = "Loam";
+    in.soil = {0.078, 0.43, 0.036, 1.56, 24.96 / 24, 0};
+    in.emitters = ScenarioInputs::Emitters::Row;
+    in.spacing = 0.2;
+    in.watering = {2};
+    in.hours = 2;
+    return ScenarioDocument::ofRow(in,
+                                   RowScenario::run(in.plan(), 20, WetgenSettings().refined(0.5)));
+}
+
+QByteArray bitsOf(const std::vector<float>& values) {
+    return QByteArray(reinterpret_cast<const char*>(values.data()), qsizetype(values.size() * 4));
 }
 
 int versionOf(const QString& path) {
@@ -83,6 +102,8 @@ private slots:
     void layersKept();
     void uniformFormatOpensWithoutLayersTable();
     void dripperKept();
+    void rowKept();
+    void lineSourceKeepsItsShape();
     void failedSaveKeepsTheOldFile();
     void refused_data();
     void refused();
@@ -200,6 +221,61 @@ void TestScenarioDocument::dripperKept() {
     QCOMPARE(old.inputs.emitterExponent, WetgenSettings().emitterExponent);
 }
 
+// The row's document: its inputs, its extents with the water balance, the hour its bulbs meet
+// and its fields as the window shows them (in the steps the document keeps).
+void TestScenarioDocument::rowKept() {
+    const ScenarioDocument d = row();
+    const QString path = folder.filePath("row.ombrix");
+    d.save(path);
+    QCOMPARE(versionOf(path), ScenarioDocument::emittersFormat);
+    const ScenarioDocument back = ScenarioDocument::open(path);
+    QCOMPARE(back.inputs.emitters, ScenarioInputs::Emitters::Row);
+    QCOMPARE(back.inputs.spacing, 0.2);
+    QVERIFY(d.row.mergedHour > 0);
+    QCOMPARE(back.row.mergedHour, d.row.mergedHour);
+    QCOMPARE(back.row.hours.size(), size_t(2));
+    QCOMPARE(back.row.fields.size(), size_t(2));
+    for (size_t k = 0; k < 2; ++k) {
+        const RowHour &a = back.row.hours[k], &b = d.row.hours[k];
+        QCOMPARE(a.along, b.along);
+        QCOMPARE(a.acrossMidpoint, b.acrossMidpoint);
+        QCOMPARE(a.zplusMidpoint, b.zplusMidpoint);
+        QCOMPARE(a.stored, b.stored);
+        QCOMPARE(back.result.summary.hours[k].r, b.across);
+        const RowField &f = back.row.fields[k], &e = d.row.fields[k];
+        QCOMPARE(f.xFaces, e.xFaces);
+        QCOMPARE(f.yFaces, e.yFaces);
+        QCOMPARE(f.zFaces, e.zFaces);
+        QCOMPARE(bitsOf(f.theta), bitsOf(e.theta));
+    }
+    edit(path, "DELETE FROM RowHours WHERE Hour = 2");
+    try {
+        ScenarioDocument::open(path);
+        QFAIL("opened");
+    } catch (const DocumentError& e) {
+        QVERIFY2(QString(e.what()).endsWith("is damaged: it lacks hours of its row's results."),
+                 e.what());
+    }
+}
+
+// A line source's fields are cross-sections of a metre of line, as computed.
+void TestScenarioDocument::lineSourceKeepsItsShape() {
+    ScenarioDocument d;
+    d.inputs.soilName = "Loam";
+    d.inputs.soil = {0.078, 0.43, 0.036, 1.56, 24.96 / 24, 0};
+    d.inputs.emitters = ScenarioInputs::Emitters::Line;
+    d.inputs.watering = {1};
+    d.inputs.hours = 1;
+    d.result = Scenario::run(d.inputs.plan(), WetgenSettings().refined(0.5));
+    const QString path = folder.filePath("line.ombrix");
+    d.save(path);
+    const ScenarioDocument back = ScenarioDocument::open(path);
+    QCOMPARE(back.inputs.emitters, ScenarioInputs::Emitters::Line);
+    QCOMPARE(back.result.fields.front().shape, EmitterGeometry::Shape::Line);
+    QCOMPARE(back.result.fields.front().gainedWater(back.result.initialTheta),
+             d.result.fields.front().gainedWater(d.result.initialTheta));
+}
+
 void TestScenarioDocument::failedSaveKeepsTheOldFile() {
     const QString path = folder.filePath("kept.ombrix");
     QVERIFY(QFile::copy(saved, path));
@@ -228,9 +304,9 @@ void TestScenarioDocument::refused_data() {
     const auto copyLayers = [](const char* name, const QString& sql, const QString& message) {
         QTest::newRow(name) << true << sql << QByteArray() << message;
     };
-    copy("newer version", "UPDATE Format SET Value = 4 WHERE Key = 'Version'",
-         "%F was written by a newer version of Ombrix (scenario format 4; this version reads "
-         "format 3 and older).");
+    copy("newer version", "UPDATE Format SET Value = 5 WHERE Key = 'Version'",
+         "%F was written by a newer version of Ombrix (scenario format 5; this version reads "
+         "format 4 and older).");
     copy("version 0", "UPDATE Format SET Value = 0 WHERE Key = 'Version'",
          "%F is damaged: its format version is not one of a scenario.");
     copyLayers("layers' table missing", "DROP TABLE Layers",

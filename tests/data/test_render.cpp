@@ -192,6 +192,12 @@ private slots:
         QTest::newRow("size") << QStringList{"--size", "big"} << "--size";
         QTest::newRow("placement") << QStringList{"--buried", "--surface"} << "--buried";
         QTest::newRow("unknown option") << QStringList{"--colour"} << "colour";
+        QTest::newRow("view of no scenario")
+            << QStringList{"--view", "plan"} << "--view needs --scenario";
+        QTest::newRow("unknown view") << QStringList{"--scenario", "row.ombrix", "--view", "top"}
+                                      << "--view takes emitter, midpoint, along or plan, not 'top'";
+        QTest::newRow("plan too deep") << QStringList{"--scenario", "row.ombrix", "--depth", "5"}
+                                       << "--depth takes a depth from 0 to 3 m, not '5'";
     }
     void refusesBadRequests() {
         QFETCH(QStringList, arguments);

@@ -2,7 +2,8 @@
 // read whole and refused with a message naming the input and its range, a short scenario
 // computed off the user-interface thread and shown hour by hour with its colour map and its
 // table, a cancelled computation that keeps nothing, scenarios saved and opened as documents,
-// and printed with the simulation windows.
+// and printed with the simulation windows; an emitter row computed and shown in its views, with
+// the hour its bulbs meet, and kept in its document.
 #include "graph/GraphEllipse.h"
 #include "output/basPrint.h"
 #include "physics/WetgenSettings.h"
@@ -38,6 +39,8 @@
 #include <QTableWidget>
 #include <QtTest>
 #include <memory>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -48,6 +51,16 @@ QImage pictureOf(const GraphEllipse* graph) {
     QPainter painter(&image);
     graph->Image().play(&painter);
     return image;
+}
+
+using Patches = std::vector<std::tuple<float, float, float, float, qint32>>;
+
+// The colour map's patches: their bounds and colours.
+Patches patchesOf(const ColourMap& map) {
+    Patches patches;
+    for (const ColourMap::Patch& p : map.patches)
+        patches.emplace_back(p.r0, p.r1, p.z0, p.z1, p.colour);
+    return patches;
 }
 
 void type(QWidget* window, const char* field, const QString& text) {
@@ -76,6 +89,7 @@ private slots:
     void wrongInputsAreRefusedNamingTheInput();
     void aShortScenarioComputesAndStepsThroughItsHours();
     void cancelKeepsNothingAndTheProgramStaysUsable();
+    void aRowScenarioShowsItsViewsAndWhenBulbsMeet();
     void savedScenarioOpensToTheSamePicture();
     void dripperRoundTripsThroughTheDocument();
     void windowFitsTheWorkspace_data();
@@ -232,6 +246,16 @@ void TestShellScenario::wrongInputsAreRefusedNamingTheInput_data() {
         << "0.5"
         << "The initial water content (m\u00b3/m\u00b3) of Sand must be a number above 0.045 to "
            "below 0.43.";
+    QTest::newRow("spacing beyond ten metres")
+        << "optRow"
+        << "txtSpacing"
+        << "12"
+        << "The emitter spacing (m) must be a number above 0 to 10.";
+    QTest::newRow("spacing of nothing")
+        << "optRow"
+        << "txtSpacing"
+        << "0"
+        << "The emitter spacing (m) must be a number above 0 to 10.";
 }
 
 // Each is read whole when Compute is pressed: the message names the input and its range,
@@ -321,6 +345,79 @@ void TestShellScenario::cancelKeepsNothingAndTheProgramStaysUsable() {
     QVERIFY(!window->isWindowModified());
     QCOMPARE(window->statusText(), QString("Cancelled: nothing was kept."));
     QVERIFY(window->findChild<QWidget*>("pnlScenarioInputs")->isEnabled());
+}
+
+// A row of emitters 0.2 m apart, two hours: the table has the row's columns, the window says
+// when the bulbs meet (the extent along the row is then half the spacing), each view draws its
+// own colour map and outlines, the plan's depth chooses its layer, and the document keeps it
+// all; a line source names its flow per metre.
+void TestShellScenario::aRowScenarioShowsItsViewsAndWhenBulbsMeet() {
+    frmScenario* window = openScenario();
+    QVERIFY(window);
+    enterShortCase(window);
+    choose(window, "optLine");
+    QCOMPARE(window->findChild<QLabel*>("lblFlow")->text(), QString("Flow (L/h per m)"));
+    choose(window, "optRow");
+    QCOMPARE(window->findChild<QLabel*>("lblFlow")->text(), QString("Flow (L/h)"));
+    type(window, "txtSpacing", QLocale().toString(0.2));
+    window->compute();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isComputing(), 120000);
+    QVERIFY2(window->document(), qPrintable(window->statusText()));
+    const ScenarioDocument& d = *window->document();
+    QCOMPARE(d.inputs.emitters, ScenarioInputs::Emitters::Row);
+    QCOMPARE(d.inputs.spacing, 0.2);
+    QCOMPARE(d.row.fields.size(), size_t(2));
+
+    QTableWidget* table = window->hoursTable();
+    QCOMPARE(table->columnCount(), 10);
+    QCOMPARE(table->horizontalHeaderItem(1)->text(), QString("x along (m)"));
+    QCOMPARE(table->horizontalHeaderItem(3)->text(), QString("y across, midpoint (m)"));
+    QCOMPARE(table->item(1, 1)->text(), QLocale().toString(d.row.hours[1].along, 'f', 3));
+    QCOMPARE(table->item(1, 3)->text(), QLocale().toString(d.row.hours[1].acrossMidpoint, 'f', 3));
+    QCOMPARE(table->item(1, 7)->text(), QLocale().toString(2.0, 'f', 2));
+
+    const int merged = d.row.mergedHour;
+    QVERIFY(merged == 1 || merged == 2);
+    QCOMPARE(d.row.hours[size_t(merged - 1)].along, 0.1);
+    QVERIFY(d.row.hours[size_t(merged - 1)].acrossMidpoint > 0);
+    const QString mergedText = QString("Neighbouring bulbs meet by hour %1.").arg(merged);
+    const auto* mergedLabel = window->findChild<QLabel*>("lblMerged");
+    QVERIFY(mergedLabel->isVisible());
+    QCOMPARE(mergedLabel->text(), mergedText);
+
+    window->setPlanDepth(0.02); // within the bulb of two hours
+    std::vector<QImage> views;
+    for (RowSection section :
+         {RowSection::AtEmitter, RowSection::AtMidpoint, RowSection::Along, RowSection::Plan}) {
+        window->setSection(section);
+        QVERIFY(!window->graph()->colourMap().empty());
+        QCOMPARE(window->graph()->EllipseCount(), qint16(2));
+        views.push_back(pictureOf(window->graph()));
+        for (size_t k = 0; k + 1 < views.size(); ++k)
+            QVERIFY2(views[k] != views.back(), qPrintable(RowSections::name(section)));
+    }
+    const float across = window->graph()->Ellipses().last().zplus;
+    QVERIFY(across > 0);
+    window->setPlanDepth(0.1);
+    QVERIFY(pictureOf(window->graph()) != views.back());
+    const Patches deeperMap = patchesOf(window->graph()->colourMap());
+    QVERIFY(window->graph()->Ellipses().last().zplus < across);
+
+    const QString along = table->item(1, 1)->text();
+    const QString path = m_folder->filePath("row.ombrix");
+    QVERIFY(window->saveTo(path));
+    window->parentWidget()->close();
+    QTRY_VERIFY(m_frame->scenarioWindows().isEmpty());
+    QVERIFY(m_frame->openScenarioFile(path));
+    frmScenario* opened = m_frame->scenarioWindows().first();
+    QVERIFY(opened->findChild<QRadioButton*>("optRow")->isChecked());
+    QCOMPARE(opened->findChild<QLineEdit*>("txtSpacing")->text(), QLocale().toString(0.2));
+    QCOMPARE(opened->mergedText(), mergedText);
+    QCOMPARE(opened->hoursTable()->item(1, 1)->text(), along);
+    QCOMPARE(pictureOf(opened->graph()), views.front());
+    opened->setSection(RowSection::Plan);
+    opened->setPlanDepth(0.1);
+    QCOMPARE(patchesOf(opened->graph()->colourMap()), deeperMap);
 }
 
 // Saved and opened again, a scenario draws the same picture without computing, with its

@@ -2,6 +2,7 @@
 // from the scenario's hour table (the water its schedule applied, not flow x time), follows
 // the hour shown, the window's inputs and the display units, and is printed with the window.
 #include "design/DesignReport.h"
+#include "design/RowDesign.h"
 #include "output/basPrint.h"
 #include "platform/core/StatusText.h"
 #include "platform/print/PrintDocument.h"
@@ -52,10 +53,12 @@ private slots:
     void panelFollowsTheHourShownAndTheInputs();
     void panelFollowsTheDisplayUnits();
     void printedPageShowsTheAnswersWhileThePanelIsOpen();
+    void aRowIsAnsweredFromItsStrip();
 
 private:
-    // Loam, 2 L/h on the surface, one hour of watering, three hours followed, dry; computed.
-    frmScenario* computedScenario();
+    // Loam, 2 L/h on the surface, one hour of watering, three hours followed, dry; computed,
+    // of one emitter or (spacing in m) of a row.
+    frmScenario* computedScenario(double spacing = 0);
     frmDesign* openPanel(frmScenario* window);
     // A root depth between the depths of hours 1 and 2: reached after the watering stopped.
     double depthAfterTheWatering(const frmScenario* window) const;
@@ -73,7 +76,7 @@ void TestShellScenarioDesign::cleanup() {
     m_folder.reset();
 }
 
-frmScenario* TestShellScenarioDesign::computedScenario() {
+frmScenario* TestShellScenarioDesign::computedScenario(double spacing) {
     m_frame->menuItem("mnuNewScenario")->trigger();
     QMdiSubWindow* current = m_frame->mdiArea()->currentSubWindow();
     auto* window = current ? qobject_cast<frmScenario*>(current->widget()) : nullptr;
@@ -87,6 +90,10 @@ frmScenario* TestShellScenarioDesign::computedScenario() {
     type(window, "txtWateringMinutes", "0");
     type(window, "txtTotal", "3");
     window->findChild<QRadioButton*>("optStateDry")->setChecked(true);
+    if (spacing > 0) {
+        window->findChild<QRadioButton*>("optRow")->setChecked(true);
+        type(window, "txtSpacing", QLocale().toString(spacing));
+    }
     window->compute();
     if (!QTest::qWaitFor([&] { return !window->isComputing(); }, 60000) || !window->document())
         return nullptr;
@@ -205,6 +212,22 @@ void TestShellScenarioDesign::printedPageShowsTheAnswersWhileThePanelIsOpen() {
     panel->close();
     compose();
     QCOMPARE(pageTexts(document, 1).size(), 2); // the page number and the date
+}
+
+// An emitter row is answered from its 3-D strip (its spacing, the hour its bulbs met), not
+// from the cross-section at an emitter as one emitter's bulb.
+void TestShellScenarioDesign::aRowIsAnsweredFromItsStrip() {
+    frmScenario* window = computedScenario(0.2);
+    QVERIFY(window);
+    QVERIFY(window->document()->row.mergedHour > 0);
+    frmDesign* panel = openPanel(window);
+    QVERIFY(panel);
+    type(panel, "txtDepth", QLocale().toString(0.1));
+    const DesignInputs inputs{0.1, 0.3, 1.0};
+    const RowDesign row(ScenarioDesignSource::rowCaseOf(*window->document(), window->hour()));
+    QTRY_COMPARE(panel->lines(),
+                 DesignReport(row.emitterSection(), inputs, row.answer(inputs)).lines());
+    QVERIFY(panel->lines() != expectedLines(window, inputs));
 }
 
 QTEST_MAIN(TestShellScenarioDesign)

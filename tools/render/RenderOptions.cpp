@@ -5,6 +5,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QRegularExpression>
+#include <map>
 
 namespace {
 const QStringList WaterContents{QStringLiteral("dry"), QStringLiteral("moist"),
@@ -40,10 +41,51 @@ void addOptions(QCommandLineParser& parser) {
         {"scenario", "Draw this saved scenario (.ombrix) with its colour map instead of a case.",
          "file"},
         {"hour", "The hour of the scenario to draw (default: its last).", "hour"},
+        {"view",
+         "The view of an emitter row's scenario: emitter (across the row through an emitter, "
+         "the default), midpoint, along or plan.",
+         "view"},
+        {"depth", "The depth of the plan view of an emitter row, from 0 to 3 m (default: 0.3).",
+         "metres"},
         {{"h", "help"}, "Show this help."},
         {{"v", "version"}, "Show the version."},
     });
 }
+
+// The view of an emitter row (--view) and the depth of its plan (--depth), with --scenario.
+bool readRowView(const QCommandLineParser& parser, RenderOptions& options, QString& error) {
+    const std::map<QString, RowSection> views{{QStringLiteral("emitter"), RowSection::AtEmitter},
+                                              {QStringLiteral("midpoint"), RowSection::AtMidpoint},
+                                              {QStringLiteral("along"), RowSection::Along},
+                                              {QStringLiteral("plan"), RowSection::Plan}};
+    for (const QString& name : {QStringLiteral("view"), QStringLiteral("depth")})
+        if (parser.isSet(name) && options.scenario.isEmpty()) {
+            error = QStringLiteral("--%1 needs --scenario").arg(name);
+            return false;
+        }
+    if (parser.isSet("view")) {
+        const auto view = views.find(parser.value("view").trimmed().toLower());
+        if (view == views.end()) {
+            error = QStringLiteral("--view takes emitter, midpoint, along or plan, not '%1'")
+                        .arg(parser.value("view"));
+            return false;
+        }
+        options.section = view->second;
+    }
+    if (parser.isSet("depth")) {
+        bool number = false;
+        options.planDepth = parser.value("depth").trimmed().toDouble(&number);
+        if (!number ||
+            !(options.planDepth >= 0 && options.planDepth <= RowSections::mostPlanDepth)) {
+            error = QStringLiteral("--depth takes a depth from 0 to %1 m, not '%2'")
+                        .arg(RowSections::mostPlanDepth)
+                        .arg(parser.value("depth"));
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 QString RenderOptions::usage() {
@@ -107,6 +149,8 @@ std::optional<RenderOptions> RenderOptions::parse(const QStringList& arguments, 
             return std::nullopt;
         }
     }
+    if (!readRowView(parser, options, error))
+        return std::nullopt;
     options.folder = parser.value("folder");
     options.output = parser.isSet("output") ? parser.value("output") : options.output;
     if (!PictureFile::formatOf(options.output)) {

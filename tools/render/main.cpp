@@ -40,7 +40,8 @@ int renderScenario(const RenderOptions& options) {
     }
     ScenarioPicture picture(options.size);
     const QString problem =
-        picture.draw(document, options.hour > 0 ? options.hour : document.inputs.hours);
+        picture.draw(document, options.hour > 0 ? options.hour : document.inputs.hours,
+                     FieldQuantity::WaterContent, options.section, options.planDepth);
     if (!problem.isEmpty())
         return fail(BadRequest, problem);
     const QString writeError = writePicture(picture, options.output);
