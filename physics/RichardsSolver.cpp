@@ -197,10 +197,8 @@ bool RichardsSolver::spreadDisk() {
         feed.head = 0;
         return true;
     }
-    // The outer ring is full: the water it cannot take goes to the next rings. That is never
-    // more than the flow: an unsettled iteration's share of the outer ring can be far off,
-    // and would spread the disk over the whole surface at once.
-    const double rest = std::min((feed.partialRing - 1) * ringIntake(feed.fullRings), emitter.flow);
+    // The outer ring is full: the water it cannot take goes to the next rings.
+    const double rest = (feed.partialRing - 1) * ringIntake(feed.fullRings);
     ++feed.fullRings;
     fitDisk(rest);
     return true;
@@ -215,13 +213,11 @@ void RichardsSolver::fitDisk(double rest) {
     diskAtEdge = diskAtEdge || !feed.ponded;
 }
 
-// What the ring of the disk takes at a head of 0 over its cell's present head (cm3/h), and at
-// least what it takes under gravity alone: a cell that an unsettled iteration has pushed above
-// a head of 0 would count as taking nothing, and the disk would spread over the whole surface.
+// What the ring of the disk takes at a head of 0 over its cell's present head (cm3/h).
 double RichardsSolver::ringIntake(int ring) const {
     const AxisymmetricMesh::Link& l = grid->links()[ring];
     return soil(l.cell).saturatedConductivity() *
-           (l.gravityArea - l.conductanceArea * std::min(headCell[l.cell], 0.0));
+           (l.gravityArea - l.conductanceArea * headCell[l.cell]);
 }
 
 // A flux from unknown a to unknown b with its slopes dA, dB by their heads.

@@ -44,7 +44,7 @@ struct SolverControls {
     double initialStep = 1e-5, minimumStep = 1e-9, maximumStep = 0.25;
     // Faces within one soil take Kirchhoff's mean of K between the two cells' heads
     // (KirchhoffPotential); false: the arithmetic mean of the two cells' K, as between soils.
-    bool kirchhoffMean = true;
+    bool kirchhoffMean = false;
     // Time steps of one case, at most: twelve times what the longest case of the bundled
     // database takes (16 585); a case that needs more has steps that collapsed.
     long maximumSteps = 200000;

@@ -20,8 +20,15 @@ QString WetgenSettings::faceConductivityName() const {
     return controls.kirchhoffMean ? QStringLiteral("Kirchhoff") : QStringLiteral("arithmetic");
 }
 
+void WetgenSettings::discretiseWithKirchhoffMean() {
+    spacing = GradedSpacing{0.5, 0.1, 10.0, 1.1, 40.0, 0.05};
+    controls.kirchhoffMean = true;
+}
+
 void WetgenSettings::discretiseAs(const QString& recordedFaceConductivity) {
-    if (recordedFaceConductivity != QStringLiteral("Kirchhoff"))
+    if (recordedFaceConductivity == QStringLiteral("Kirchhoff"))
+        discretiseWithKirchhoffMean();
+    else
         discretiseAsBefore();
 }
 

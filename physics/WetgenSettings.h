@@ -9,10 +9,7 @@
 // functions, emitter, front threshold and mass balance. Lengths in cm. Which cases the database
 // holds is its layout (frontdb/DatabaseLayout.h).
 struct WetgenSettings {
-    // Cells of 0.5 cm at the emitter, 0.1 x the distance from 5 cm up to 1.1 cm (at 11 cm),
-    // 1.1 cm out to 40 cm, then growing by 5 % from one cell to the next (as 0.05 x the
-    // distance does), at most 10 cm.
-    GradedSpacing spacing{0.5, 0.1, 10.0, 1.1, 40.0, 0.05};
+    GradedSpacing spacing{0.5, 0.05, 10.0};
     SolverControls controls;
     // The hydraulic functions are the standard ones (no air-entry head) for every soil whose
     // n is at least `standardFromN`. Below it the slope of K at saturation, unbounded as
@@ -52,9 +49,14 @@ struct WetgenSettings {
     // buried emitters delivered their rated flow at any head: a compensating dripper (x = 0)
     // of an all but unbounded inlet head.
     void deliverRatedFlowAtAnyHead();
-    // The discretisation of a database computed before Kirchhoff's mean: the arithmetic mean
-    // of K at every face, and cells of 0.05 x the distance from the emitter (0.5 to 10 cm).
+    // The discretisation of the committed settings: the arithmetic mean of K at every face,
+    // and cells of 0.05 x the distance from the emitter (0.5 to 10 cm).
     void discretiseAsBefore();
+    // Kirchhoff's mean of K at faces within a soil (KirchhoffPotential) with the cells it was
+    // studied on: 0.5 cm at the emitter, 0.1 x the distance from 5 cm up to 1.1 cm (at
+    // 11 cm), 1.1 cm out to 40 cm, then growing by 5 % from one cell to the next, at most
+    // 10 cm. Not yet the committed settings (tools/wetgen/README.md).
+    void discretiseWithKirchhoffMean();
     // The face conductivity as Provenance records it ("Kirchhoff" or "arithmetic"), and the
     // discretisation of a database that records this name: one that records none ("") or
     // "arithmetic" was discretised as before.
