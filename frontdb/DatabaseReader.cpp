@@ -61,6 +61,7 @@ private:
         // A database of an older version names no dripper: its provenance check fails.
         plan.settings.inletHead = 100 * provenance.value("InletHeadM").toDouble();
         plan.settings.emitterExponent = provenance.value("EmitterExponent").toDouble();
+        plan.settings.discretiseAs(provenance.value("FaceConductivity"));
         if (provenance.contains("Shard")) {
             const auto shard = Shard::parse(provenance["Shard"]);
             if (!shard)

@@ -25,17 +25,29 @@ QString states(const DatabaseLayout& layout) {
     return list.join("; ");
 }
 
+QString sizes(const GradedSpacing& g) {
+    const QString near =
+        QString("size = %1 x distance, at least %2 cm").arg(g.growth).arg(g.minimum);
+    if (g.plateauEnd > g.maximum * 1e6)
+        return near + QString(" and at most %1 cm").arg(g.maximum);
+    return near + QString(", at most %1 cm out to %2 cm, then %1 cm + %3 x (distance - %2 cm) "
+                          "(cells growing by %4 % from one to the next), at most %5 cm")
+                      .arg(g.plateau)
+                      .arg(g.plateauEnd)
+                      .arg(g.farGrowth)
+                      .arg(100 * g.farGrowth / g.plateau)
+                      .arg(g.maximum);
+}
+
 QString grid(const WetgenSettings& s) {
     return QString("Cell-centred finite volumes on a tensor (r, z) mesh graded by distance from "
                    "the emitter (r from the axis; z from the surface, or from the emitter depth "
-                   "both ways when buried): size = %1 x distance, between %2 cm and %3 cm. The "
-                   "mesh starts at %4 cm radius x %5 cm below the emitter and grows by a factor "
-                   "%6 whenever a rise of water content of %7 x threshold reaches beyond %8 of its "
+                   "both ways when buried): %1. The "
+                   "mesh starts at %2 cm radius x %3 cm below the emitter and grows by a factor "
+                   "%4 whenever a rise of water content of %5 x threshold reaches beyond %6 of its "
                    "radius or depth, so no front comes near an edge; final sizes per case in "
                    "CaseLog.")
-        .arg(s.spacing.growth)
-        .arg(s.spacing.minimum)
-        .arg(s.spacing.maximum)
+        .arg(sizes(s.spacing))
         .arg(s.initialRadius)
         .arg(s.initialDepth)
         .arg(s.extension)
@@ -79,12 +91,18 @@ QString model(const WetgenSettings& s) {
                    "to saturation). "
                    "Implicit in time with lumped storage, Newton's method with the exact "
                    "Jacobian, in water content for unsaturated cells below %5 cm (primary "
-                   "variable switching); arithmetic mean conductivity at faces.")
+                   "variable switching). %6")
         .arg(s.standardFromN)
         .arg(s.airEntryHead)
         .arg(HydraulicTable::nodesPerDecade)
         .arg(-HydraulicTable::firstHead)
-        .arg(RichardsSolver::thetaVariableBelow);
+        .arg(RichardsSolver::thetaVariableBelow)
+        .arg(s.controls.kirchhoffMean
+                 ? "Conductivity at faces (FaceConductivity Kirchhoff): between two cells of one "
+                   "soil the mean of K over their heads, (Phi(h1) - Phi(h2)) / (h1 - h2) with "
+                   "the matric flux potential Phi = integral of K dh (Haverkamp and Vauclin "
+                   "1979), between two soils the arithmetic mean of their K."
+                 : "Arithmetic mean conductivity at faces (FaceConductivity arithmetic).");
 }
 
 QString modelPerSoil(const BuildResult& b) {
@@ -158,6 +176,7 @@ std::vector<std::pair<QString, QString>> Provenance::entries(const BuildResult& 
              .arg(s.cavityRadius)
              .arg(s.emitterDepth)},
         {"InletHeadM", QString::number(s.inletHead / 100)},
+        {"FaceConductivity", s.faceConductivityName()},
         {"EmitterExponent", QString::number(s.emitterExponent)},
         {"Boundaries", "No flow through the rest of the surface and through the outer side; "
                        "free drainage (unit gradient) at the bottom."},

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 double GradedSpacing::sizeAt(double distance) const {
-    return std::clamp(growth * distance, minimum, maximum);
+    if (distance > plateauEnd)
+        return std::min(maximum, plateau + farGrowth * (distance - plateauEnd));
+    return std::clamp(growth * distance, minimum, std::min(plateau, maximum));
 }
 
 AxisGrid::AxisGrid(std::vector<double> faces) : f(std::move(faces)) {}

@@ -3,11 +3,14 @@
 #include <vector>
 
 // Cell sizes that grow with the distance from a point of interest: growth * distance, kept
-// between minimum and maximum (all in cm).
+// between minimum and maximum, and with a plateau: no larger than `plateau` out to
+// `plateauEnd`, beyond it plateau + farGrowth * (distance - plateauEnd) (cells growing by
+// farGrowth from one to the next), at most maximum (all in cm).
 struct GradedSpacing {
     double minimum = 0.5;
     double growth = 0.1;
     double maximum = 10.0;
+    double plateau = 1e300, plateauEnd = 1e300, farGrowth = 0;
     double sizeAt(double distance) const;
 };
 

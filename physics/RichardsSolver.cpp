@@ -52,6 +52,17 @@ RichardsSolver::RichardsSolver(const SoilProfile& soils, const EmitterGeometry& 
         if (m.theta(h0) < least)
             h0 = m.head(least);
     }
+    if (!controls.kirchhoffMean)
+        return;
+    // One potential per soil: layers of the same soil share it, and their faces its mean.
+    for (int index = 0; index < profile.layerCount(); ++index) {
+        const HydraulicModel* m = profile.layer(index).soil;
+        int same = 0;
+        while (profile.layer(same).soil != m)
+            ++same;
+        potentials.push_back(same < index ? potentials[same]
+                                          : std::make_shared<KirchhoffPotential>(*m));
+    }
 }
 
 void RichardsSolver::start(std::unique_ptr<FiniteVolumeMesh> cells) {
@@ -122,6 +133,7 @@ void RichardsSolver::buildSystem() {
     kCell.assign(cells, 0);
     capacityCell.assign(cells, 0);
     dkCell.assign(cells, 0);
+    potentialCell.assign(cells, {});
 }
 
 // Each cell takes the soil of the layer that holds its centre; the soils' water contents at
@@ -130,8 +142,9 @@ void RichardsSolver::assignSoils() {
     std::vector<CellSoil> layers;
     for (int index = 0; index < profile.layerCount(); ++index) {
         const HydraulicModel& m = *profile.layer(index).soil;
-        layers.push_back(
-            {&m, m.theta(h0), m.theta(HydraulicModel::driestHead), m.theta(thetaVariableBelow)});
+        layers.push_back({&m, controls.kirchhoffMean ? potentials[index].get() : nullptr,
+                          m.theta(h0), m.theta(HydraulicModel::driestHead),
+                          m.theta(thetaVariableBelow)});
     }
     cellSoils.resize(grid->cellCount());
     for (int k = 0; k < grid->cellCount(); ++k)
@@ -146,6 +159,8 @@ void RichardsSolver::evaluateCells() {
         kCell[k] = s.K;
         capacityCell[k] = s.capacity;
         dkCell[k] = s.dK;
+        if (cellSoils[k].potential)
+            potentialCell[k] = cellSoils[k].potential->evaluate(headCell[k]);
     }
 }
 
@@ -241,27 +256,33 @@ void RichardsSolver::addStorage(double step) {
     }
 }
 
-// The conductivity of a face: the arithmetic mean of the two cells' K, each of its own soil,
-// on an interface between two layers too (see tools/wetgen/README.md).
-double RichardsSolver::faceConductivity(const AxisymmetricMesh::Face& face) const {
-    return 0.5 * (kCell[face.a] + kCell[face.b]);
+// The conductivity of a face and its slopes by the two heads: within one soil Kirchhoff's
+// mean of K between the two heads; between two soils (or without the mean) the arithmetic
+// mean of the two cells' K, each of its own soil (see tools/wetgen/README.md).
+KirchhoffPotential::Mean
+RichardsSolver::faceConductivity(const AxisymmetricMesh::Face& face) const {
+    const int a = face.a, b = face.b;
+    if (cellSoils[a].potential && cellSoils[a].potential == cellSoils[b].potential)
+        return KirchhoffPotential::mean(headCell[a], potentialCell[a], dkCell[a], headCell[b],
+                                        potentialCell[b], dkCell[b]);
+    return {0.5 * (kCell[a] + kCell[b]), 0.5 * dkCell[a], 0.5 * dkCell[b]};
 }
 
 // Darcy's flux through every face between two cells, K_face (G Δh + gravity), with its slopes
-// by both heads (dK/dh enters through each cell's half of the mean).
+// by both heads (the slopes of K_face by each head enter with the drive).
 void RichardsSolver::addFaceFluxes() {
     const auto& diagonal = slotTable->diagonal;
     const auto& faces = grid->faces();
     for (size_t f = 0; f < faces.size(); ++f) {
         const auto& face = faces[f];
         const int a = grid->unknown(face.a), b = grid->unknown(face.b);
-        const double kFace = faceConductivity(face);
+        const KirchhoffPotential::Mean kFace = faceConductivity(face);
         const double drive =
             face.geometry * (headCell[face.a] - headCell[face.b]) + face.gravityArea;
         const std::array<int, 4> entry{diagonal[a], diagonal[b], slotTable->faces[f][0],
                                        slotTable->faces[f][1]};
-        addFlux(entry, a, b, kFace * drive, kFace * face.geometry + 0.5 * dkCell[face.a] * drive,
-                -kFace * face.geometry + 0.5 * dkCell[face.b] * drive);
+        addFlux(entry, a, b, kFace.K * drive, kFace.K * face.geometry + kFace.dA * drive,
+                -kFace.K * face.geometry + kFace.dB * drive);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "physics/AxisymmetricMesh.h"
 #include "physics/EmitterDischarge.h"
 #include "physics/JacobianSolver.h"
+#include "physics/KirchhoffPotential.h"
 #include "physics/SoilProfile.h"
 
 #include <Eigen/SparseCore>
@@ -41,6 +42,9 @@ struct SolverControls {
     double stepGrowth = 1.25, stepShrink = 0.7;
     double relativeStep = 0.025;
     double initialStep = 1e-5, minimumStep = 1e-9, maximumStep = 0.25;
+    // Faces within one soil take Kirchhoff's mean of K between the two cells' heads
+    // (KirchhoffPotential); false: the arithmetic mean of the two cells' K, as between soils.
+    bool kirchhoffMean = false;
     // Time steps of one case, at most: twelve times what the longest case of the bundled
     // database takes (16 585); a case that needs more has steps that collapsed.
     long maximumSteps = 200000;
@@ -143,7 +147,7 @@ private:
     void addFaceFluxes();
     void addFreeDrainage();
     void addEmitter();
-    double faceConductivity(const AxisymmetricMesh::Face& face) const;
+    KirchhoffPotential::Mean faceConductivity(const AxisymmetricMesh::Face& face) const;
     bool solveStep(double dt);
     void chooseNextStep(double step, bool clipped);
     [[noreturn]] void fail(const char* what) const;
@@ -165,6 +169,7 @@ private:
     // and where Newton's step changes to water content.
     struct CellSoil {
         const HydraulicModel* model;
+        const KirchhoffPotential* potential;
         double theta0, thetaResidual, thetaSwitch;
     };
     void assignSoils();
@@ -176,10 +181,12 @@ private:
     EmitterDischarge discharge;
     SolverControls controls;
     double h0;
+    std::vector<std::shared_ptr<KirchhoffPotential>> potentials; // per layer
     std::vector<CellSoil> cellSoils;
     std::unique_ptr<FiniteVolumeMesh> grid;
     std::unique_ptr<EntrySlots> slotTable;
     std::vector<double> headCell, thetaCell, kCell, capacityCell, dkCell, thetaOld;
+    std::vector<KirchhoffPotential::Value> potentialCell;
     Feed feed;
     double now = 0, dt, drained = 0, stepDrainage = 0, applied = 0, delivered = 0;
     bool running = true;

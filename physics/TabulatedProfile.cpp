@@ -7,7 +7,11 @@ TabulatedProfile::TabulatedProfile(const VanGenuchtenParameters& surface,
         soils.addLayer(tabulated(layer.soil), layer.top);
 }
 
+// Layers of the same parameters share one table: the solver then takes them for one soil.
 const HydraulicModel& TabulatedProfile::tabulated(const VanGenuchtenParameters& parameters) {
+    for (const auto& soil : tables)
+        if (soil->parameters == parameters)
+            return soil->table;
     tables.push_back(std::make_unique<Soil>(parameters));
     return tables.back()->table;
 }

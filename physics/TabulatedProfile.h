@@ -20,8 +20,9 @@ public:
 
 private:
     struct Soil {
-        explicit Soil(const VanGenuchtenParameters& parameters)
-            : closedForm(parameters), table(closedForm) {}
+        explicit Soil(const VanGenuchtenParameters& soilParameters)
+            : parameters(soilParameters), closedForm(soilParameters), table(closedForm) {}
+        VanGenuchtenParameters parameters;
         VanGenuchtenMualem closedForm;
         HydraulicTable table;
     };

@@ -10,6 +10,7 @@ struct VanGenuchtenParameters {
     double n = 0;        // pore-size index (-), m = 1 - 1/n
     double Ks = 0;       // saturated conductivity (cm/h)
     double airEntry = 0; // air-entry head hs (cm, <= 0); 0 gives the classic functions
+    bool operator==(const VanGenuchtenParameters&) const = default;
 };
 
 // van Genuchten-Mualem hydraulic functions with pore-connectivity 0.5. With an air-entry

@@ -11,6 +11,27 @@ void WetgenSettings::deliverRatedFlowAtAnyHead() {
     emitterExponent = 0;
 }
 
+void WetgenSettings::discretiseAsBefore() {
+    spacing = GradedSpacing{0.5, 0.05, 10.0};
+    controls.kirchhoffMean = false;
+}
+
+QString WetgenSettings::faceConductivityName() const {
+    return controls.kirchhoffMean ? QStringLiteral("Kirchhoff") : QStringLiteral("arithmetic");
+}
+
+void WetgenSettings::discretiseWithKirchhoffMean() {
+    spacing = GradedSpacing{0.5, 0.1, 10.0, 1.1, 40.0, 0.05};
+    controls.kirchhoffMean = true;
+}
+
+void WetgenSettings::discretiseAs(const QString& recordedFaceConductivity) {
+    if (recordedFaceConductivity == QStringLiteral("Kirchhoff"))
+        discretiseWithKirchhoffMean();
+    else
+        discretiseAsBefore();
+}
+
 double WetgenSettings::airEntryFor(double n) const {
     return n < standardFromN ? airEntryHead : 0.0;
 }
@@ -20,5 +41,7 @@ WetgenSettings WetgenSettings::refined(double factor) const {
     s.spacing.minimum /= factor;
     s.spacing.growth /= factor;
     s.spacing.maximum /= factor;
+    s.spacing.plateau /= factor;
+    s.spacing.farGrowth /= factor;
     return s;
 }

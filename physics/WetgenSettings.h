@@ -3,6 +3,8 @@
 #include "physics/AxisGrid.h"
 #include "physics/RichardsSolver.h"
 
+#include <QString>
+
 // The committed settings of the solver for every case of the database build: mesh, hydraulic
 // functions, emitter, front threshold and mass balance. Lengths in cm. Which cases the database
 // holds is its layout (frontdb/DatabaseLayout.h).
@@ -47,6 +49,19 @@ struct WetgenSettings {
     // buried emitters delivered their rated flow at any head: a compensating dripper (x = 0)
     // of an all but unbounded inlet head.
     void deliverRatedFlowAtAnyHead();
+    // The discretisation of the committed settings: the arithmetic mean of K at every face,
+    // and cells of 0.05 x the distance from the emitter (0.5 to 10 cm).
+    void discretiseAsBefore();
+    // Kirchhoff's mean of K at faces within a soil (KirchhoffPotential) with the cells it was
+    // studied on: 0.5 cm at the emitter, 0.1 x the distance from 5 cm up to 1.1 cm (at
+    // 11 cm), 1.1 cm out to 40 cm, then growing by 5 % from one cell to the next, at most
+    // 10 cm. Not yet the committed settings (tools/wetgen/README.md).
+    void discretiseWithKirchhoffMean();
+    // The face conductivity as Provenance records it ("Kirchhoff" or "arithmetic"), and the
+    // discretisation of a database that records this name: one that records none ("") or
+    // "arithmetic" was discretised as before.
+    QString faceConductivityName() const;
+    void discretiseAs(const QString& recordedFaceConductivity);
     double airEntryFor(double n) const;
     // The same settings with every cell size divided by `factor`.
     WetgenSettings refined(double factor) const;

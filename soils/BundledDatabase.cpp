@@ -23,13 +23,17 @@ std::vector<SoilRecord> readSoils(sqlite3* connection, const QStringList& names,
 }
 
 // A number the Provenance table records under the key; none when it records none.
-std::optional<double> provenanceNumber(sqlite3* connection, const QString& key,
-                                       const QString& file) {
+QString provenanceText(sqlite3* connection, const QString& key, const QString& file) {
     const std::vector<QString> values = firstColumn<QString>(
         connection, QStringLiteral("SELECT Value FROM main.Provenance WHERE Key = '%1'").arg(key),
         context(file));
+    return values.empty() ? QString() : values.front();
+}
+
+std::optional<double> provenanceNumber(sqlite3* connection, const QString& key,
+                                       const QString& file) {
     bool number = false;
-    const double value = values.empty() ? 0.0 : values.front().toDouble(&number);
+    const double value = provenanceText(connection, key, file).toDouble(&number);
     return number ? std::optional<double>(value) : std::nullopt;
 }
 
@@ -88,6 +92,8 @@ BundledDatabase BundledDatabase::read(sqlite3* connection, const QString& file) 
         bundled.inletHeadM = provenanceNumber(connection, QStringLiteral("InletHeadM"), file);
         bundled.emitterExponent =
             provenanceNumber(connection, QStringLiteral("EmitterExponent"), file);
+        bundled.faceConductivity =
+            provenanceText(connection, QStringLiteral("FaceConductivity"), file);
     }
     return bundled;
 }

@@ -24,6 +24,9 @@ struct BundledDatabase {
     // The dripper of its buried emitters as its Provenance records it (InletHeadM and
     // EmitterExponent); none for a database computed before the dripper was modelled.
     std::optional<double> inletHeadM, emitterExponent;
+    // Its face conductivity as its Provenance records it ("" when none: computed before
+    // Kirchhoff's mean, see WetgenSettings::discretiseAs).
+    QString faceConductivity;
 
     // Reads the main database of an open connection; file names it in errors.
     static BundledDatabase read(sqlite3* connection, const QString& file);

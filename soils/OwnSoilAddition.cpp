@@ -54,6 +54,7 @@ WetgenSettings OwnSoilAddition::settingsFor(const BundledDatabase& bundled) {
     } else {
         settings.deliverRatedFlowAtAnyHead();
     }
+    settings.discretiseAs(bundled.faceConductivity);
     return settings;
 }
 

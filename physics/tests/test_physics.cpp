@@ -4,6 +4,7 @@
 #include "physics/GardnerExponential.h"
 #include "physics/HydraulicTable.h"
 #include "physics/JacobianSolver.h"
+#include "physics/KirchhoffPotential.h"
 #include "physics/RichardsSolver.h"
 #include "physics/VanGenuchtenMualem.h"
 #include "physics/WetgenSettings.h"
@@ -81,6 +82,9 @@ private slots:
     void slopesOfTheHydraulicFunctions();
     void tableFollowsTheClosedForms_data();
     void tableFollowsTheClosedForms();
+    void kirchhoffPotentialOfAGardnerSoil();
+    void kirchhoffMeanOfFaces_data();
+    void kirchhoffMeanOfFaces();
     void newtonSystemsSolvedWithOlderFactors();
     void oneDimensionalInfiltration();
     void steadySourceInGardnerSoil_data();
@@ -205,6 +209,82 @@ void TestWetgenPhysics::tableFollowsTheClosedForms() {
         QVERIFY(std::abs(table.evaluate(first * 0.999999).K - soil.evaluate(first).K) <=
                 1e-5 * soil.evaluate(first).K);
         QCOMPARE(table.evaluate(0.5 * first).theta, 0.5 * (0.4 + table.evaluate(first).theta));
+    }
+}
+
+void TestWetgenPhysics::kirchhoffPotentialOfAGardnerSoil() {
+    // Φ = Ks exp(alpha h) / alpha exactly, above saturation too (K keeps growing there).
+    const double alpha = 0.05, Ks = 1.5;
+    const GardnerExponential soil(0.05, 0.4, alpha, Ks);
+    const KirchhoffPotential potential(soil);
+    for (double h : {-2000.0, -500.0, -150.0, -20.0, -1.0, -1e-4, 0.0, 3.0}) {
+        const KirchhoffPotential::Value v = potential.evaluate(h);
+        const double exact = Ks * std::exp(alpha * h) / alpha;
+        const QString where = QString("h = %1: %2 vs %3").arg(h).arg(v.phi).arg(exact);
+        QVERIFY2(std::abs(v.phi - exact) <= 1e-6 * exact, qPrintable(where));
+        QVERIFY2(std::abs(v.K - alpha * exact) <= 1e-5 * alpha * exact, qPrintable(where));
+    }
+}
+
+void TestWetgenPhysics::kirchhoffMeanOfFaces_data() {
+    QTest::addColumn<double>("alpha");
+    QTest::addColumn<double>("n");
+    QTest::addColumn<double>("airEntry");
+    QTest::newRow("sand") << 0.145 << 2.68 << 0.0;
+    QTest::newRow("loam") << 0.036 << 1.56 << 0.0;
+    QTest::newRow("clay, air entry -2 cm") << 0.008 << 1.09 << -2.0;
+}
+
+void TestWetgenPhysics::kirchhoffMeanOfFaces() {
+    // The face conductivity is the mean of K over the two heads: against Simpson's rule on a
+    // fine grid in log |h| of the tabulated K, with its slopes against differences.
+    QFETCH(double, alpha);
+    QFETCH(double, n);
+    QFETCH(double, airEntry);
+    const VanGenuchtenMualem closedForm({0.05, 0.4, alpha, n, 1.0, airEntry});
+    const HydraulicTable soil(closedForm);
+    const KirchhoffPotential potential(soil);
+    auto integral = [&](double wet, double dry) { // ∫ K dh from dry to wet, both below 0
+        const int steps = 20000;
+        const double u0 = std::log(-wet), u1 = std::log(-dry), du = (u1 - u0) / steps;
+        double sum = 0;
+        for (int i = 0; i <= steps; ++i) {
+            const double u = u0 + i * du;
+            const double w = i == 0 || i == steps ? 1 : (i % 2 ? 4 : 2);
+            sum += w * soil.evaluate(-std::exp(u)).K * std::exp(u);
+        }
+        return sum * du / 3;
+    };
+    auto mean = [&](double ha, double hb) {
+        const HydraulicState a = soil.evaluate(ha), b = soil.evaluate(hb);
+        return KirchhoffPotential::mean(ha, potential.evaluate(ha), a.dK, hb,
+                                        potential.evaluate(hb), b.dK);
+    };
+    const struct { double wet, dry; } pairs[] = {{-1, -1000}, {-10, -50}, {-3, -3.5}, {-2.5, -200}};
+    for (const auto& p : pairs) {
+        const KirchhoffPotential::Mean m = mean(p.wet, p.dry);
+        const double exact = integral(p.wet, p.dry) / (p.wet - p.dry);
+        const QString where =
+            QString("%1 to %2 cm: %3 vs %4").arg(p.wet).arg(p.dry).arg(m.K).arg(exact);
+        QVERIFY2(std::abs(m.K - exact) <= 1e-5 * exact, qPrintable(where));
+        // It lies between the two cells' K, and far below their arithmetic mean across a front.
+        QVERIFY(m.K > soil.evaluate(p.dry).K && m.K < soil.evaluate(p.wet).K);
+        const double e = 1e-6;
+        QVERIFY2(std::abs(m.dA - (mean(p.wet + e, p.dry).K - mean(p.wet - e, p.dry).K) / (2 * e)) <=
+                     1e-4 * std::abs(m.dA) + 1e-9,
+                 qPrintable(where));
+        QVERIFY2(std::abs(m.dB - (mean(p.wet, p.dry + e).K - mean(p.wet, p.dry - e).K) / (2 * e)) <=
+                     1e-4 * std::abs(m.dB) + 1e-9,
+                 qPrintable(where));
+    }
+    const double across = mean(-1, -1000).K;
+    QVERIFY(across < 0.5 * 0.5 * (soil.evaluate(-1).K + soil.evaluate(-1000).K));
+    // Heads all but equal give K itself (to the tables' accuracy), without the rounding of
+    // the difference.
+    for (double h : {-700.0, -5.0, -0.01}) {
+        const double k = soil.evaluate(h).K;
+        QVERIFY(std::abs(mean(h, h * (1 + 1e-12)).K - k) <= 1e-4 * k);
+        QVERIFY(std::abs(mean(h, h * (1 + 1e-5)).K - k) <= 1e-4 * k);
     }
 }
 

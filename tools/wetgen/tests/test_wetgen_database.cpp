@@ -95,17 +95,23 @@ void TestWetgenDatabase::initTestCase() {
     // The dripper of the buried emitters as the database records it. One computed before the
     // dripper's discharge was modelled records none: its buried emitters delivered their
     // rated flow at any head, as a compensating dripper of an unbounded inlet head does.
+    // Its discretisation as it records it: one computed before Kirchhoff's mean records no
+    // FaceConductivity.
     QSqlQuery dripper(db);
     QVERIFY(dripper.exec("SELECT Key, Value FROM Provenance WHERE Key IN ('InletHeadM', "
-                         "'EmitterExponent')"));
+                         "'EmitterExponent', 'FaceConductivity')"));
     settings.deliverRatedFlowAtAnyHead();
+    QString faceConductivity;
     while (dripper.next()) {
         const double value = dripper.value(1).toDouble();
         if (dripper.value(0).toString() == "InletHeadM")
             settings.inletHead = 100 * value;
-        else
+        else if (dripper.value(0).toString() == "EmitterExponent")
             settings.emitterExponent = value;
+        else
+            faceConductivity = dripper.value(1).toString();
     }
+    settings.discretiseAs(faceConductivity);
     for (int st = 0; st < int(layout.states.size()); ++st)
         for (bool buried : {false, true}) {
             QSqlQuery q(db);

@@ -130,6 +130,23 @@ std::vector<Row> databaseRows(const QString& soil, double flow, const QString& s
     return rows;
 }
 
+// The face conductivity the shipped database records in its Provenance ("" when none).
+QString recordedFaceConductivity() {
+    QString recorded;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "shipped");
+        db.setDatabaseName(databasePath);
+        db.setConnectOptions("QSQLITE_OPEN_READONLY");
+        if (!db.open())
+            qFatal("cannot open %s", qPrintable(databasePath));
+        QSqlQuery q(db);
+        if (q.exec("SELECT Value FROM Provenance WHERE Key = 'FaceConductivity'") && q.next())
+            recorded = q.value(0).toString();
+    }
+    QSqlDatabase::removeDatabase("shipped");
+    return recorded;
+}
+
 } // namespace
 
 class TestWetgenScenario : public QObject {
@@ -164,7 +181,9 @@ void TestWetgenScenario::scenarioOfAListedCaseGivesTheDatabaseRows() {
     QFETCH(QString, state);
     QFETCH(bool, buried);
     QFETCH(int, hours);
-    const WetgenSettings settings;
+    // Computed as the database was (see WetgenSettings::discretiseAs).
+    WetgenSettings settings;
+    settings.discretiseAs(recordedFaceConductivity());
     ScenarioPlan plan;
     const SoilCatalogue catalogue = SoilCatalogue::load(SoilCatalogue::defaultPath());
     const SoilRecord* record = catalogue.find(soil); // lives as long as the catalogue
