@@ -94,11 +94,20 @@ QString GraphScene::DrawEmitter(DrawingSurface& target) const {
     if (QString refusal = refuseTarget(target, AcceptedKinds::PictureBoxOrPrinter, "DrawEmitter");
         !refusal.isEmpty())
         return refusal;
+    const EmitterMarks& marks = m_state.emitters;
+    if (!marks.shown)
+        return QString();
     target.setForeColor(Black);
     target.setFillColor(Black);
     const float sw = m_picture.ScaleWidth();
     const float sh = m_picture.ScaleHeight();
-    const double depth = double(m_state.properties.EmitterDepth) * m_state.yScale;
-    target.Circle(sw / 2, single(0.3 * sh + depth), single(0.0083 * sw));
+    const float y = single(0.3 * sh + double(m_state.properties.EmitterDepth) * m_state.yScale);
+    const float radius = single(0.0083 * sw);
+    target.Circle(sw / 2, y, radius);
+    // Neighbours to both sides, as far as the distance axis reaches.
+    for (int k = 1; marks.every > 0.0f && float(k) * marks.every <= m_state.xRange; ++k)
+        for (int side : {-1, 1})
+            target.Circle(single(sw / 2 + side * k * double(marks.every) * m_state.xScale), y,
+                          radius);
     return QString();
 }
