@@ -6,6 +6,8 @@
 #include "graph/Single.h"
 #include "graph/StepTarget.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr qint32 White = rgbValue(255, 255, 255);
@@ -104,10 +106,12 @@ QString GraphScene::DrawEmitter(DrawingSurface& target) const {
     const float y = single(0.3 * sh + double(m_state.properties.EmitterDepth) * m_state.yScale);
     const float radius = single(0.0083 * sw);
     target.Circle(sw / 2, y, radius);
-    // Neighbours to both sides, as far as the distance axis reaches.
-    for (int k = 1; marks.every > 0.0f && float(k) * marks.every <= m_state.xRange; ++k)
+    // Neighbours to both sides, as far as the distance axis runs on its shorter side (from
+    // the depth axis, or to its right end).
+    const double reach = std::min(0.917 * sw - sw / 2, sw / 2 - (0.042 * sw + m_state.yLabelWidth));
+    const double every = double(marks.every) * m_state.xScale;
+    for (int k = 1; every > 0 && k * every <= reach; ++k)
         for (int side : {-1, 1})
-            target.Circle(single(sw / 2 + side * k * double(marks.every) * m_state.xScale), y,
-                          radius);
+            target.Circle(single(sw / 2 + side * k * every), y, radius);
     return QString();
 }
