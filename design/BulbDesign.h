@@ -75,6 +75,9 @@ struct DesignAnswers {
     double deepestBottom = 0;            // the deepest the zone's bottom reaches, m
     double lastHour = 0;                 // the case's last hourly row
     std::optional<RowStrip> row;         // the answers of an emitter row; none for one emitter
+    // A continuous line (drip tape): r is the half-width across the line, the water is per
+    // metre of line, and there are no separate emitters (LineDesign).
+    bool line = false;
 
     double wettedDiameter() const { return 2 * radius; }
     // The largest emitter spacing at which neighbouring bulbs meet, and the common design

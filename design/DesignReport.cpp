@@ -39,10 +39,24 @@ QString DesignReport::volume(double litres) const {
     return DisplayUnits::withUnit(m_units.volume(litres), 2, m_units.volumeUnit());
 }
 
+// A line's flow and water are per metre of line (per foot in US customary units).
 QString DesignReport::flow() const {
-    return m_units.isMetric()
-               ? QString::number(m_case.flow) + QLatin1Char(' ') + m_units.flowUnit()
-               : DisplayUnits::withUnit(m_units.flow(m_case.flow), 2, m_units.flowUnit());
+    const QString perLength = QStringLiteral(" per ") + m_units.distanceUnit();
+    if (m_units.isMetric())
+        return QString::number(m_case.flow) + QLatin1Char(' ') + m_units.flowUnit() +
+               (m_answers.line ? perLength : QString());
+    if (!m_answers.line)
+        return DisplayUnits::withUnit(m_units.flow(m_case.flow), 2, m_units.flowUnit());
+    return DisplayUnits::withUnit(m_units.flow(m_case.flow) / m_units.distance(1.0), 2,
+                                  m_units.flowUnit()) +
+           perLength;
+}
+
+QString DesignReport::water(double litres) const {
+    if (!m_answers.line)
+        return volume(litres);
+    return DisplayUnits::withUnit(m_units.volume(litres) / m_units.distance(1.0), 2,
+                                  m_units.volumeUnit() + QLatin1Char('/') + m_units.distanceUnit());
 }
 
 QString DesignReport::waterDepth(double millimetres) const {
@@ -102,13 +116,17 @@ QStringList DesignReport::answerLines() const {
                 .arg(length(m_inputs.rootDepth), hoursAndMinutes(m_answers.hours)) +
             afterWatering(),
         QString::fromLatin1(m_answers.row ? "Wetted width 2r across the row at an emitter then: %1"
-                                          : "Wetted diameter 2r at that time: %1")
+                            : m_answers.line ? "Wetted width 2r across the line then: %1"
+                                             : "Wetted diameter 2r at that time: %1")
             .arg(length(m_answers.wettedDiameter())),
     };
     if (m_case.shownHours > 0)
         lines.append(m_answers.row ? rowWidthLine() : widthLine());
     if (m_answers.row) {
         lines.append(rowMeetingLine());
+    } else if (m_answers.line) {
+        lines.append(QStringLiteral("Bulbs meet: always, a continuous line has no separate "
+                                    "emitters to space"));
     } else {
         lines.append(meetingLine());
         lines.append(QStringLiteral("Design rule, 80 % of 2r: Se \u2264 %1")
@@ -132,12 +150,14 @@ QString DesignReport::afterWatering() const {
 }
 
 QString DesignReport::waterLine() const {
-    const QString water = volume(m_answers.waterPerEmitter);
+    const QString amount = water(m_answers.waterPerEmitter);
+    const QString what = m_answers.line ? QStringLiteral("Water per metre of line")
+                                        : QStringLiteral("Water per emitter");
     if (m_case.appliedInRows)
-        return QStringLiteral("Water per emitter: %1 (applied in the first %2 at %3)")
-            .arg(water, hoursAndMinutes(m_answers.hours), flow());
-    return QStringLiteral("Water per emitter: %1 (%2 for %3 h)")
-        .arg(water, flow(), fixed(m_answers.hours, 2));
+        return QStringLiteral("%1: %2 (applied in the first %3 at %4)")
+            .arg(what, amount, hoursAndMinutes(m_answers.hours), flow());
+    return QStringLiteral("%1: %2 (%3 for %4 h)")
+        .arg(what, amount, flow(), fixed(m_answers.hours, 2));
 }
 
 QString DesignReport::widthLine() const {
@@ -193,6 +213,8 @@ QString DesignReport::wettedAreaLine() const {
     if (m_answers.row)
         how = QStringLiteral("the row's strip, A = %1 per emitter")
                   .arg(area(m_answers.row->wettedArea));
+    else if (m_answers.line)
+        how = QStringLiteral("a strip w = 2r wide along the line, P = w / Sl");
     else
         how = *m_answers.strip ? QStringLiteral("a strip 2r wide, A = Se \u00b7 2r")
                                : QStringLiteral("separate bulbs, A = \u03c0r\u00b2");
@@ -218,8 +240,15 @@ QStringList DesignReport::notes() const {
                 .arg(hoursText(m_case.shownHours)));
     if (m_answers.row)
         notes.append(rowNote());
-    notes.append(QStringLiteral("Wetted area after Keller and Karmeli (1974): "
-                                "P = 100 \u00b7 min(1, A / (Se \u00b7 Sl))."));
+    if (m_answers.line)
+        notes.append(QStringLiteral("Continuous line: the wetted zone is a strip along the line "
+                                    "from the start, so there is no spacing to meet and Se is "
+                                    "not read; r is the half-width across the line and the "
+                                    "water is per metre of line."));
+    notes.append(m_answers.line ? QStringLiteral("Wetted area after Keller and Karmeli (1974): "
+                                                 "P = 100 \u00b7 min(1, w / Sl), w = 2r.")
+                                : QStringLiteral("Wetted area after Keller and Karmeli (1974): "
+                                                 "P = 100 \u00b7 min(1, A / (Se \u00b7 Sl))."));
     if (m_case.appliedInRows)
         notes.append(waterNote());
     return notes;
@@ -236,9 +265,11 @@ QString DesignReport::rowNote() const {
 
 // A scenario's water is what its schedule applied, which pauses and stops.
 QString DesignReport::waterNote() const {
-    QString note = QStringLiteral("Water per emitter: the water applied up to that time (the "
-                                  "hour table's Applied, interpolated), not flow \u00d7 time: "
-                                  "the schedule's pauses apply none");
+    QString note = (m_answers.line ? QStringLiteral("Water per metre of line")
+                                   : QStringLiteral("Water per emitter")) +
+                   QStringLiteral(": the water applied up to that time (the hour table's "
+                                  "Applied, interpolated), not flow \u00d7 time: the "
+                                  "schedule's pauses apply none");
     if (m_case.wateringStops > 0)
         note += QStringLiteral(", and its watering stops after %1")
                     .arg(hoursAndMinutes(m_case.wateringStops));
@@ -254,11 +285,13 @@ QStringList DesignReport::keyValueLines() const {
     };
     if (m_answers.bulbsMeet)
         lines.append(QStringLiteral("bulbs_meet: ") + yesNo(*m_answers.bulbsMeet));
-    if (!m_answers.row) // a row's spacing is its own
+    if (!m_answers.row && !m_answers.line) // a row's spacing is its own; a line has none
         lines.append(QStringLiteral("spacing_to_meet_m: ") + fixed(m_answers.spacingToMeet(), 3));
     if (m_answers.wettedPercent)
         lines.append(QStringLiteral("wetted_percent: ") + fixed(*m_answers.wettedPercent, 1));
-    lines.append(QStringLiteral("water_per_emitter_L: ") + fixed(m_answers.waterPerEmitter, 2));
+    lines.append((m_answers.line ? QStringLiteral("water_per_metre_L: ")
+                                 : QStringLiteral("water_per_emitter_L: ")) +
+                 fixed(m_answers.waterPerEmitter, 2));
     if (m_answers.waterDepth)
         lines.append(QStringLiteral("water_depth_mm: ") + fixed(*m_answers.waterDepth, 1));
     return lines;

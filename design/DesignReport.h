@@ -36,6 +36,7 @@ private:
     QString length(double metres) const;
     QString distance(double metres) const;
     QString volume(double litres) const;
+    QString water(double litres) const; // per emitter, or per metre of a line
     QString flow() const;
     QString waterDepth(double millimetres) const;
     QString area(double squareMetres) const;

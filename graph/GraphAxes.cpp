@@ -115,7 +115,10 @@ QString GraphAxes::distanceTitle(const DisplayUnits& units) {
 // In the plot's lower left corner, beside the depth axis and just above the distance axis,
 // where a wetting pattern, widest near the emitter, seldom reaches.
 void GraphAxes::printYTitle(DrawingSurface& target) const {
-    const QString title = depthTitle(DisplayUnits(m_state.properties.Units));
+    const DisplayUnits units(m_state.properties.Units);
+    const QString& name = m_state.axisNames.down;
+    const QString title = name.isEmpty() ? depthTitle(units)
+                                         : QStringLiteral("%1 (%2)").arg(name, units.lengthUnit());
     const float sw = m_picture.ScaleWidth();
     const float sh = m_picture.ScaleHeight();
     target.setForeColor(0);
@@ -126,7 +129,10 @@ void GraphAxes::printYTitle(DrawingSurface& target) const {
 
 // Centred under the distance axis's labels.
 void GraphAxes::printXTitle(DrawingSurface& target) const {
-    const QString title = distanceTitle(DisplayUnits(m_state.properties.Units));
+    const DisplayUnits units(m_state.properties.Units);
+    const QString& name = m_state.axisNames.across;
+    const QString title = name.isEmpty() ? distanceTitle(units)
+                                         : QStringLiteral("%1 (%2)").arg(name, units.lengthUnit());
     const float sw = m_picture.ScaleWidth();
     const float sh = m_picture.ScaleHeight();
     target.setForeColor(0);

@@ -81,6 +81,12 @@ public:
         m_state.interfaces = interfaces;
     }
     const std::vector<SoilInterface>& interfaces() const { return m_state.interfaces; }
+    // What the axes' titles name, and where emitters are marked, from the next drawing; by
+    // default the cross-section's distance and depth, and the one emitter under the centre.
+    void setAxisNames(const AxisNames& names) { m_state.axisNames = names; }
+    const AxisNames& axisNames() const { return m_state.axisNames; }
+    void setEmitterMarks(const EmitterMarks& marks) { m_state.emitters = marks; }
+    const EmitterMarks& emitterMarks() const { return m_state.emitters; }
     [[nodiscard]] QString RemoveAllEllipses();
     void Cls();
     void Refresh();

@@ -6,6 +6,8 @@
 #include "graph/Single.h"
 #include "graph/StepTarget.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr qint32 White = rgbValue(255, 255, 255);
@@ -94,11 +96,22 @@ QString GraphScene::DrawEmitter(DrawingSurface& target) const {
     if (QString refusal = refuseTarget(target, AcceptedKinds::PictureBoxOrPrinter, "DrawEmitter");
         !refusal.isEmpty())
         return refusal;
+    const EmitterMarks& marks = m_state.emitters;
+    if (!marks.shown)
+        return QString();
     target.setForeColor(Black);
     target.setFillColor(Black);
     const float sw = m_picture.ScaleWidth();
     const float sh = m_picture.ScaleHeight();
-    const double depth = double(m_state.properties.EmitterDepth) * m_state.yScale;
-    target.Circle(sw / 2, single(0.3 * sh + depth), single(0.0083 * sw));
+    const float y = single(0.3 * sh + double(m_state.properties.EmitterDepth) * m_state.yScale);
+    const float radius = single(0.0083 * sw);
+    target.Circle(sw / 2, y, radius);
+    // Neighbours to both sides, as far as the distance axis runs on its shorter side (from
+    // the depth axis, or to its right end).
+    const double reach = std::min(0.917 * sw - sw / 2, sw / 2 - (0.042 * sw + m_state.yLabelWidth));
+    const double every = double(marks.every) * m_state.xScale;
+    for (int k = 1; every > 0 && k * every <= reach; ++k)
+        for (int side : {-1, 1})
+            target.Circle(single(sw / 2 + side * k * every), y, radius);
     return QString();
 }

@@ -5,7 +5,22 @@
 #include "graph/GraphProperties.h"
 #include "graph/SoilInterface.h"
 
+#include <QString>
+
 #include <vector>
+
+// What the axes measure when not a cross-section's distance and depth (a plan's along and
+// across a row), as their titles name it; empty: "Distance" and "Depth".
+struct AxisNames {
+    QString across, down;
+};
+
+// Where the graph draws emitters: under the centre and, `every` metres apart, along the
+// distance axis to both sides (0: the one alone); none when no emitter lies in the view.
+struct EmitterMarks {
+    bool shown = true;
+    float every = 0.0f;
+};
 
 // What the drawing steps share: the properties, the records, the colour map, the interfaces of
 // a layered soil and the scales of
@@ -16,6 +31,8 @@ struct GraphState {
     EllipseSet ellipses;
     ColourMap colourMap;                   // behind the outlines; empty in a simulation window
     std::vector<SoilInterface> interfaces; // from the top down; none in a uniform soil
+    AxisNames axisNames;
+    EmitterMarks emitters;
     float xScale = 1.0f;
     float yScale = 1.0f;
     float xRange = 0.0f; // metres from the emitter axis to the end of the distance axis

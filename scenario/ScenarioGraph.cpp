@@ -7,10 +7,14 @@
 #include "scenario/ScenarioDocument.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr double cmPerM = 100;
+// m: a plan this close to the emitters' depth (half the last place of its metres in two
+// decimals) is at their depth.
+constexpr double PlanAtEmitters = 0.005;
 
 bool isRow(const ScenarioDocument& d) {
     return d.inputs.emitters == ScenarioInputs::Emitters::Row;
@@ -34,6 +38,26 @@ RowSections::Outline outlineOf(const ScenarioDocument& d, const ScenarioGraph::V
     return RowSections::outline(d.row.hours[size_t(hour - 1)], view.section, fieldOf(d, view, hour),
                                 d.result.summary.threshold, d.result.initialTheta, depth,
                                 d.inputs.spacing * cmPerM / 2);
+}
+
+// The emitters in a view's plane: of a row, at the emitter across it, at each emitter along
+// it and in plan when the plan is at their depth, none midway; else the one emitter or line.
+EmitterMarks emittersOf(const ScenarioDocument& d, const ScenarioGraph::View& view) {
+    if (!isRow(d))
+        return {};
+    const auto spacing = float(d.inputs.spacing);
+    const double depth = d.inputs.buried ? d.inputs.emitterDepth : 0.0;
+    switch (view.section) {
+    case RowSection::AtEmitter:
+        return {};
+    case RowSection::AtMidpoint:
+        return {false, 0.0f};
+    case RowSection::Along:
+        return {true, spacing};
+    case RowSection::Plan:
+        return {std::abs(view.planDepth - depth) < PlanAtEmitters, spacing};
+    }
+    return {};
 }
 
 } // namespace
@@ -85,6 +109,11 @@ QString ScenarioGraph::draw(GraphEllipse& graph, const ScenarioDocument& documen
     graph.setWaterContent(initialState(document));
     const bool plan = isRow(document) && view.section == RowSection::Plan;
     graph.setEmitterDepth(in.buried && !plan ? float(in.emitterDepth) : 0.0f);
+    // A plan's axes run along the row and across it, not across and down.
+    graph.setAxisNames(
+        plan ? AxisNames{QStringLiteral("Along the row"), QStringLiteral("Across the row")}
+             : AxisNames{});
+    graph.setEmitterMarks(emittersOf(document, view));
     ignoreStatus(graph.RemoveAllEllipses()); // always succeeds
     for (size_t k = 0; k < view.outlines.size(); ++k) {
         const int hour = view.outlines[k];

@@ -13,7 +13,8 @@ class ScenarioDocument;
 
 // A computed scenario on a graph: the outlines of some hours over the colour map of the hour
 // shown, the interfaces of a layered soil marked, with the case in the legend; of an emitter
-// row, in the view chosen (RowSections). The graph keeps its
+// row, in the view chosen (RowSections), with the emitters marked where they lie in its
+// plane and a plan's axes titled along and across the row. The graph keeps its
 // other properties (scales, line width, background) as its owner set them.
 class ScenarioGraph {
 public:

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <optional>
 
 // What a design panel shows: the answers and their notes, or the messages in their place.
 struct DesignShown {
@@ -30,6 +31,13 @@ public:
     virtual QString caseText() const = 0;
     // The answers for the inputs (in metres), worded in the units.
     virtual DesignShown answer(const DesignInputs& inputs, const DisplayUnits& units) = 0;
+    // What the panel's emitter spacing shows when the case fixes it (an emitter row's own
+    // spacing, in the units; a continuous line, which has none) and Se is not read; nothing
+    // when Se is the user's.
+    virtual std::optional<QString> fixedSpacing(const DisplayUnits& units) const {
+        Q_UNUSED(units);
+        return std::nullopt;
+    }
 
 signals:
     void changed();

@@ -1,5 +1,6 @@
 #include "shell/ScenarioDesignSource.h"
 
+#include "design/LineDesign.h"
 #include "physics/WateringSchedule.h"
 #include "scenario/ScenarioDocument.h"
 #include "scenario/ScenarioGraph.h"
@@ -14,6 +15,21 @@ namespace {
 double wateringStopsOf(const ScenarioInputs& in) {
     const double stops = WateringSchedule::pulses(in.watering).end();
     return stops < in.hours ? stops : 0.0;
+}
+
+// The emitter and, of a row or a line, how the emitters stand along it.
+QString emittersText(const ScenarioInputs& in) {
+    const QString placement = in.buried ? QStringLiteral("buried") : QStringLiteral("surface");
+    switch (in.emitters) {
+    case ScenarioInputs::Emitters::Row:
+        return QStringLiteral("%1 emitter, row, emitters %2 m apart")
+            .arg(placement, QString::number(in.spacing));
+    case ScenarioInputs::Emitters::Line:
+        return QStringLiteral("%1 continuous line").arg(placement);
+    case ScenarioInputs::Emitters::Single:
+        break;
+    }
+    return QStringLiteral("%1 emitter").arg(placement);
 }
 
 } // namespace
@@ -51,10 +67,28 @@ QString ScenarioDesignSource::caseText() const {
     if (!document)
         return QStringLiteral("No scenario computed yet");
     const ScenarioInputs& in = document->inputs;
-    return QStringLiteral("%1, %2 l/hr, %3 emitter, initially %4, %5 h followed")
-        .arg(in.soilName, QString::number(in.flowRate),
-             in.buried ? QStringLiteral("buried") : QStringLiteral("surface"),
+    const QString flow = in.emitters == ScenarioInputs::Emitters::Line
+                             ? QStringLiteral("%1 l/hr per m")
+                             : QStringLiteral("%1 l/hr");
+    return QStringLiteral("%1, %2, %3, initially %4, %5 h followed")
+        .arg(in.soilName, flow.arg(in.flowRate), emittersText(in),
              ScenarioGraph::initialState(*document), QString::number(in.hours));
+}
+
+std::optional<QString> ScenarioDesignSource::fixedSpacing(const DisplayUnits& units) const {
+    const ScenarioDocument* document = m_window->document();
+    if (!document)
+        return std::nullopt;
+    const ScenarioInputs& in = document->inputs;
+    switch (in.emitters) {
+    case ScenarioInputs::Emitters::Row:
+        return QStringLiteral("%1 (the row's)").arg(units.distance(in.spacing), 0, 'f', 2);
+    case ScenarioInputs::Emitters::Line:
+        return QStringLiteral("continuous line");
+    case ScenarioInputs::Emitters::Single:
+        break;
+    }
+    return std::nullopt;
 }
 
 DesignShown ScenarioDesignSource::answer(const DesignInputs& inputs, const DisplayUnits& units) {
@@ -66,6 +100,9 @@ DesignShown ScenarioDesignSource::answer(const DesignInputs& inputs, const Displ
         const RowDesign row(rowCaseOf(*document, m_window->hour()));
         shown =
             DesignShown::of(DesignReport(row.emitterSection(), inputs, row.answer(inputs), units));
+    } else if (document->inputs.emitters == ScenarioInputs::Emitters::Line) {
+        const LineDesign line(designCaseOf(*document, m_window->hour()));
+        shown = DesignShown::of(DesignReport(line.section(), inputs, line.answer(inputs), units));
     } else {
         const DesignCase designCase = designCaseOf(*document, m_window->hour());
         const DesignAnswers answers = BulbDesign(designCase).answer(inputs);

@@ -12,7 +12,7 @@ class ScenarioDocument;
 // schedule applied up to the time asked (it pauses and stops), not flow x time. Changed
 // whenever the window shows something new: a computed or opened scenario, another hour, or
 // inputs that differ from the scenario's. An emitter row is answered from its strip
-// (RowDesign).
+// (RowDesign), a continuous line as one (LineDesign).
 class ScenarioDesignSource : public DesignSource {
     Q_OBJECT
 public:
@@ -21,6 +21,7 @@ public:
 
     QString caseText() const override;
     DesignShown answer(const DesignInputs& inputs, const DisplayUnits& units) override;
+    std::optional<QString> fixedSpacing(const DisplayUnits& units) const override;
 
     // The design case of a computed scenario shown at `shownHour`.
     static DesignCase designCaseOf(const ScenarioDocument& document, int shownHour);

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -186,19 +187,40 @@ void frmDesign::labelFields() {
     }
 }
 
+// A field's number in other units; a text that is no number stays as it is.
+QString frmDesign::inUnits(const DisplayUnits& units, bool depth, const QString& text) const {
+    const std::optional<double> shown = parseNumber(text);
+    if (!shown)
+        return text;
+    return QString::number(shownOf(units, depth, metresOf(m_units, depth, *shown)), 'f', 2);
+}
+
 // New display units: the fields keep their lengths, shown in the new units.
 void frmDesign::followUnits() {
     const DisplayUnits units = settingsUnits();
     if (units.system() == m_units.system())
         return;
-    for (QLineEdit* field : {txtDepth, txtEmitterSpacing, txtLateralSpacing}) {
-        const bool depth = field == txtDepth;
-        if (const std::optional<double> shown = parseNumber(field->text()))
-            field->setText(
-                QString::number(shownOf(units, depth, metresOf(m_units, depth, *shown)), 'f', 2));
-    }
+    for (QLineEdit* field : {txtDepth, txtEmitterSpacing, txtLateralSpacing})
+        if (field->isEnabled())
+            field->setText(inUnits(units, field == txtDepth, field->text()));
+    m_userSpacing = inUnits(units, false, m_userSpacing);
     m_units = units;
     labelFields();
+}
+
+// A case that fixes the emitter spacing (an emitter row's own, a line's none) shows it in the
+// Se field, which it disables; the user's Se comes back with a case that does not.
+void frmDesign::showFixedSpacing() {
+    const std::optional<QString> fixed = m_source->fixedSpacing(m_units);
+    const QSignalBlocker block(txtEmitterSpacing);
+    if (fixed) {
+        if (txtEmitterSpacing->isEnabled())
+            m_userSpacing = txtEmitterSpacing->text();
+        txtEmitterSpacing->setText(*fixed);
+    } else if (!txtEmitterSpacing->isEnabled()) {
+        txtEmitterSpacing->setText(m_userSpacing);
+    }
+    txtEmitterSpacing->setEnabled(!fixed);
 }
 
 QStringList frmDesign::readInputs(DesignInputs& inputs) const {
@@ -207,10 +229,14 @@ QStringList frmDesign::readInputs(DesignInputs& inputs) const {
     const std::optional<double> depth = fieldNumber(
         txtDepth, metric ? QStringLiteral("metres") : QStringLiteral("inches"), messages);
     const QString spacingUnit = metric ? QStringLiteral("metres") : QStringLiteral("feet");
-    const std::optional<double> se = fieldNumber(txtEmitterSpacing, spacingUnit, messages);
+    // A disabled Se holds the spacing the case fixes, which is not read.
+    const bool seRead = txtEmitterSpacing->isEnabled();
+    const std::optional<double> se =
+        seRead ? fieldNumber(txtEmitterSpacing, spacingUnit, messages) : std::nullopt;
     const std::optional<double> sl = fieldNumber(txtLateralSpacing, spacingUnit, messages);
     inputs.rootDepth = metresOf(m_units, true, depth.value_or(0.0));
-    inputs.emitterSpacing = metresOf(m_units, false, se.value_or(0.0));
+    if (seRead)
+        inputs.emitterSpacing = metresOf(m_units, false, se.value_or(0.0));
     inputs.lateralSpacing = metresOf(m_units, false, sl.value_or(0.0));
     return messages;
 }
@@ -226,6 +252,7 @@ DesignShown frmDesign::answers() {
 
 void frmDesign::updateAnswers() {
     followUnits();
+    showFixedSpacing();
     const DesignShown shown = answers();
     const QString text = caseText();
     m_lines = shown.lines;

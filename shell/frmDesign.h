@@ -43,6 +43,8 @@ private:
     QLineEdit* addField(const QString& name, const QString& text);
     void labelFields();
     void followUnits();
+    QString inUnits(const DisplayUnits& units, bool depth, const QString& text) const;
+    void showFixedSpacing();
     void watchSettings();
     void scheduleUpdate();
     void updateAnswers();
@@ -64,4 +66,5 @@ private:
     DisplayUnits m_units;
     QPointer<DesignSheet> m_sheet;
     QStringList m_lines;
+    QString m_userSpacing; // the user's Se while the case fixes the spacing
 };

@@ -1,5 +1,6 @@
 #include "design/BulbDesign.h"
 #include "design/DesignReport.h"
+#include "design/LineDesign.h"
 #include "design/RowDesign.h"
 
 #include <QtTest>
@@ -49,6 +50,17 @@ RowDesignCase row(double shownHours = 0) {
             Flow,
             0,
             shownHours,
+            0};
+}
+
+// A drip tape at 1.5 L/h per metre on the surface, in metres: hour, half-width across the
+// line, depth, above, water applied per metre of line (L/m).
+DesignCase tape(double shownHours = 0) {
+    return {{{1, 0.10, 0.08, 0, 1.5}, {2, 0.16, 0.14, 0, 3.0}, {3, 0.20, 0.18, 0, 4.5}},
+            1.5,
+            0,
+            shownHours,
+            true,
             0};
 }
 
@@ -443,6 +455,73 @@ private slots:
                     .answerLines()
                     .contains("Bulbs meet at the row's Se = 0.300 m: no, not within 3 h (3-D "
                               "strip)"));
+    }
+
+    // A continuous line wets a strip from the start: its bulbs always meet, whatever Se the
+    // panel holds (here 5 m, and a spacing it would refuse), P is the strip's width over Sl.
+    void answersOfALine_data() {
+        QTest::addColumn<double>("depth");
+        QTest::addColumn<double>("se");
+        QTest::addColumn<double>("sl");
+        QTest::addColumn<double>("hours");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("percent");
+        QTest::addColumn<double>("water");
+        QTest::addColumn<double>("waterDepth");
+        // 0.11 m: 1 + 0.03 / 0.06 = 1.5 h, w = 2 x 0.13 m, P = 0.26 / 1 = 26 %, 2.25 L/m,
+        // 2.25 mm over 1 m between laterals.
+        QTest::newRow("strip narrower than the field")
+            << 0.11 << 5.0 << 1.0 << 1.5 << 0.26 << 26.0 << 2.25 << 2.25;
+        QTest::newRow("strip wider than the field")
+            << 0.11 << -1.0 << 0.2 << 1.5 << 0.26 << 100.0 << 2.25 << 11.25;
+        // 0.04 m in the first hour, from nothing wetted: 0.5 h, w = 0.10 m of 0.5 m, 0.75 L/m.
+        QTest::newRow("first hour") << 0.04 << 0.3 << 0.5 << 0.5 << 0.10 << 20.0 << 0.75 << 1.5;
+    }
+
+    void answersOfALine() {
+        QFETCH(double, depth);
+        QFETCH(double, se);
+        QFETCH(double, sl);
+        QFETCH(double, hours);
+        QFETCH(double, width);
+        QFETCH(double, percent);
+        QFETCH(double, water);
+        QFETCH(double, waterDepth);
+        const DesignAnswers answers = LineDesign(tape()).answer({depth, se, sl});
+        QVERIFY(answers.problems.isEmpty());
+        QVERIFY(answers.line);
+        QCOMPARE_NEAR(answers.hours, hours);
+        QCOMPARE_NEAR(answers.wettedDiameter(), width);
+        QVERIFY(*answers.bulbsMeet);
+        QCOMPARE_NEAR(*answers.wettedPercent, percent);
+        QCOMPARE_NEAR(answers.waterPerEmitter, water);
+        QCOMPARE_NEAR(*answers.waterDepth, waterDepth);
+    }
+
+    // The line's answers say it has no spacing to meet and give the water per metre.
+    void reportsALinesAnswers() {
+        const LineDesign design(tape(3));
+        const DesignInputs inputs{0.11, 0.3, 1.0};
+        const DesignAnswers answers = design.answer(inputs);
+        const DesignReport report(design.section(), inputs, answers);
+        // Width at D after 3 h: 2 x 0.20 sqrt(1 - (0.11 / 0.18)^2) = 0.3166 m.
+        QCOMPARE(report.answerLines(),
+                 QStringList({"Watering time to reach D = 0.110 m: 1 h 30 min",
+                              "Wetted width 2r across the line then: 0.260 m",
+                              "Width at D after 3 h: 0.317 m",
+                              "Bulbs meet: always, a continuous line has no separate emitters "
+                              "to space",
+                              "Wetted area P: 26.0 % (a strip w = 2r wide along the line, P = "
+                              "w / Sl)",
+                              "Water per metre of line: 2.25 L/m (applied in the first 1 h 30 "
+                              "min at 1.5 L/h per m)",
+                              "Depth of water per watering: 2.3 mm"}));
+        QVERIFY(report.notes().join(' ').contains("no spacing to meet"));
+        QCOMPARE(report.keyValueLines(),
+                 QStringList({"hours_to_depth: 1.50", "wetted_diameter_m: 0.260", "bulbs_meet: yes",
+                              "wetted_percent: 26.0", "water_per_metre_L: 2.25",
+                              "water_depth_mm: 2.3"}));
+        QCOMPARE(design.answer({0.30, {}, 1.0}).problems, QList{DesignProblem::DepthNotReached});
     }
 
     void hoursAndMinutes_data() {

@@ -445,6 +445,32 @@ private slots:
         QVERIFY(darkPixels(with, bottom) > 20);
     }
 
+    // The emitter dot, half above the ground line of a surface emitter: one under the centre
+    // by default, one every `every` metres along the distance axis as far as the plot reaches
+    // (0.3 m to the axis's end, the plot about 0.37 m to each side), and none when no
+    // emitter lies in the view.
+    void marksTheEmittersInTheView() {
+        const auto dotsAbove = [](const EmitterMarks& marks) {
+            OptionsGraph shown(false, false, 0.05f, 0.05f);
+            shown.graph.setMaxX(0.3f);
+            shown.graph.setEmitterDepth(0.0f);
+            shown.graph.setEmitterMarks(marks);
+            const QImage image = shown.drawn();
+            const int ground = qRound(0.3 * image.height());
+            int dots = 0; // dark runs just above the ground line, right of the depth labels
+            bool dark = false;
+            for (int x = image.width() / 6; x < image.width(); ++x) {
+                const bool now = qGray(image.pixel(x, ground - 2)) < 100;
+                dots += now && !dark ? 1 : 0;
+                dark = now;
+            }
+            return dots;
+        };
+        QCOMPARE(dotsAbove({}), 1);
+        QCOMPARE(dotsAbove({false, 0.0f}), 0);
+        QCOMPARE(dotsAbove({true, 0.2f}), 3); // 0.4 m lies beyond the plot
+    }
+
 private:
     QTemporaryDir m_folder;
     std::unique_ptr<GraphEllipse> m_graph;

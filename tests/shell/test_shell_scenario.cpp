@@ -391,6 +391,14 @@ void TestShellScenario::aRowScenarioShowsItsViewsAndWhenBulbsMeet() {
          {RowSection::AtEmitter, RowSection::AtMidpoint, RowSection::Along, RowSection::Plan}) {
         window->setSection(section);
         QVERIFY(!window->graph()->colourMap().empty());
+        // Emitters are marked only in the view's plane: not midway, nor in a plan 0.02 m
+        // below the surface emitters; along the row and in plan at each of them.
+        const EmitterMarks marks = window->graph()->emitterMarks();
+        QCOMPARE(marks.shown, section == RowSection::AtEmitter || section == RowSection::Along);
+        QCOMPARE(marks.every,
+                 section == RowSection::Along || section == RowSection::Plan ? 0.2f : 0.0f);
+        QCOMPARE(window->graph()->axisNames().down,
+                 section == RowSection::Plan ? QString("Across the row") : QString());
         QCOMPARE(window->graph()->EllipseCount(), qint16(2));
         views.push_back(pictureOf(window->graph()));
         for (size_t k = 0; k + 1 < views.size(); ++k)
@@ -398,7 +406,10 @@ void TestShellScenario::aRowScenarioShowsItsViewsAndWhenBulbsMeet() {
     }
     const float across = window->graph()->Ellipses().last().zplus;
     QVERIFY(across > 0);
+    window->setPlanDepth(0.0); // the emitters' depth
+    QVERIFY(window->graph()->emitterMarks().shown);
     window->setPlanDepth(0.1);
+    QVERIFY(!window->graph()->emitterMarks().shown);
     QVERIFY(pictureOf(window->graph()) != views.back());
     const Patches deeperMap = patchesOf(window->graph()->colourMap());
     QVERIFY(window->graph()->Ellipses().last().zplus < across);

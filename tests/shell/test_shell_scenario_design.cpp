@@ -1,7 +1,9 @@
 // The design panel of a scenario window: opened by the frame's Design command, it answers
 // from the scenario's hour table (the water its schedule applied, not flow x time), follows
-// the hour shown, the window's inputs and the display units, and is printed with the window.
+// the hour shown, the window's inputs and the display units, and is printed with the window; a
+// row and a line are answered as strips, their spacing not the panel's Se.
 #include "design/DesignReport.h"
+#include "design/LineDesign.h"
 #include "design/RowDesign.h"
 #include "output/basPrint.h"
 #include "platform/core/StatusText.h"
@@ -54,6 +56,7 @@ private slots:
     void panelFollowsTheDisplayUnits();
     void printedPageShowsTheAnswersWhileThePanelIsOpen();
     void aRowIsAnsweredFromItsStrip();
+    void aLineIsAnsweredAsAStripAndItsSeIsNotRead();
 
 private:
     // Loam, 2 L/h on the surface, one hour of watering, three hours followed, dry; computed,
@@ -228,6 +231,43 @@ void TestShellScenarioDesign::aRowIsAnsweredFromItsStrip() {
     QTRY_COMPARE(panel->lines(),
                  DesignReport(row.emitterSection(), inputs, row.answer(inputs)).lines());
     QVERIFY(panel->lines() != expectedLines(window, inputs));
+    // The row fixes the spacing: the panel's Se shows it and is not read.
+    const auto* se = panel->findChild<QLineEdit*>("txtEmitterSpacing");
+    QVERIFY(!se->isEnabled());
+    QCOMPARE(se->text(), QString("0.20 (the row's)"));
+    QVERIFY2(panel->caseText().contains("row, emitters 0.2 m apart"),
+             qPrintable(panel->caseText()));
+}
+
+// A continuous line is answered as a strip along it, with no spacing to meet; the panel's Se
+// is not read while the window shows the line, and is the user's again for one emitter.
+void TestShellScenarioDesign::aLineIsAnsweredAsAStripAndItsSeIsNotRead() {
+    frmScenario* window = computedScenario();
+    QVERIFY(window);
+    frmDesign* panel = openPanel(window);
+    QVERIFY(panel);
+    auto* se = panel->findChild<QLineEdit*>("txtEmitterSpacing");
+    se->setText("0.45");
+    window->findChild<QRadioButton*>("optLine")->setChecked(true);
+    window->compute();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isComputing(), 60000);
+    QCOMPARE(window->document()->inputs.emitters, ScenarioInputs::Emitters::Line);
+    type(panel, "txtDepth", QLocale().toString(0.05));
+    const DesignInputs inputs{0.05, {}, 1.0};
+    const LineDesign line(ScenarioDesignSource::designCaseOf(*window->document(), window->hour()));
+    QTRY_COMPARE(panel->lines(), DesignReport(line.section(), inputs, line.answer(inputs)).lines());
+    QVERIFY(panel->lines().contains(
+        "Bulbs meet: always, a continuous line has no separate emitters to space"));
+    QVERIFY(!se->isEnabled());
+    QCOMPARE(se->text(), QString("continuous line"));
+    QVERIFY2(panel->caseText().contains("2 l/hr per m, surface continuous line"),
+             qPrintable(panel->caseText()));
+    window->findChild<QRadioButton*>("optSingle")->setChecked(true);
+    window->compute();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isComputing(), 60000);
+    QTRY_VERIFY(se->isEnabled());
+    QCOMPARE(se->text(), QString("0.45"));
+    QTRY_COMPARE(panel->lines(), expectedLines(window, {0.05, 0.45, 1.0}));
 }
 
 QTEST_MAIN(TestShellScenarioDesign)

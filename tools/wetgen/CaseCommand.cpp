@@ -167,11 +167,11 @@ double rowSpacing(const QString& text) {
 std::vector<double> rowSpacings(const QCommandLineParser& parser) {
     if (parser.isSet("line"))
         fail("give --spacing (an emitter row) or --line (a line source), not both");
-    for (const char* single : {"field", "save"})
-        if (parser.isSet(single))
-            fail(QString("--%1 keeps a single emitter or a line source, not a row (--spacing)")
-                     .arg(single));
+    if (parser.isSet("field"))
+        fail("--field keeps a single emitter or a line source, not a row (--spacing)");
     const QStringList listed = parser.value("spacing").split(',');
+    if (parser.isSet("save") && listed.size() > 1)
+        fail("--save keeps the scenario of one spacing, not of a list (--spacing)");
     std::vector<double> spacings;
     for (const QString& text : listed)
         spacings.push_back(rowSpacing(text.trimmed()));
@@ -203,13 +203,21 @@ int soundness(double worstMassBalance, const WetgenSettings& settings) {
 }
 
 // The table of each spacing in turn; a row whose mass balance missed its limit fails the run.
+// With --save (of one spacing) a sound row's document is written.
 int runRows(const QCommandLineParser& parser, const ScenarioPlan& plan,
             const WetgenSettings& settings) {
+    const std::vector<double> spacings = rowSpacings(parser);
+    std::optional<ScenarioInputs> saved;
+    if (parser.isSet("save")) // of one spacing
+        saved = ScenarioOptions::inputs(parser, plan, settings, soilName(parser),
+                                        spacings.front() / 100);
     int status = 0;
-    for (double spacing : rowSpacings(parser)) {
-        const RowResult result = RowScenario::run(plan, spacing, settings);
+    for (double spacing : spacings) {
+        RowResult result = RowScenario::run(plan, spacing, settings);
         printRow(spacing / 100, result);
         status = std::max(status, soundness(result.worstMassBalance, settings));
+        if (saved && status == 0)
+            ScenarioDocument::ofRow(*saved, std::move(result)).save(parser.value("save"));
     }
     return status;
 }

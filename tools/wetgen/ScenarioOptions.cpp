@@ -108,11 +108,16 @@ ScenarioPlan ScenarioOptions::scenario(const QCommandLineParser& parser, const C
 }
 
 ScenarioInputs ScenarioOptions::inputs(const QCommandLineParser& parser, const ScenarioPlan& plan,
-                                       const WetgenSettings& settings, const QString& soilName) {
+                                       const WetgenSettings& settings, const QString& soilName,
+                                       std::optional<double> rowSpacing) {
     const CaseSpec& c = plan.emitterCase;
-    if (plan.shape == EmitterGeometry::Shape::Line)
-        fail("--save keeps the scenario of one emitter, not of a line source (--line)");
     ScenarioInputs in;
+    if (rowSpacing) {
+        in.emitters = ScenarioInputs::Emitters::Row;
+        in.spacing = *rowSpacing;
+    } else if (plan.shape == EmitterGeometry::Shape::Line) {
+        in.emitters = ScenarioInputs::Emitters::Line;
+    }
     in.soilName = soilName;
     in.soil = c.soil;
     in.layers = c.layers;

@@ -159,6 +159,8 @@ private slots:
     void lineSourceTableAndField();
     void emitterRowTable_data();
     void emitterRowTable();
+    void rowAndLineDocuments_data();
+    void rowAndLineDocuments();
     void rowSpacingsShared_data();
     void rowSpacingsShared();
     void badScenarioRefusedBeforeComputing_data();
@@ -311,6 +313,41 @@ void TestWetgenScenario::emitterRowTable() {
     QCOMPARE(hour[7], QString("1"));
 }
 
+// The document of a row and of a line keeps its emitters, and draws as the table printed.
+void TestWetgenScenario::rowAndLineDocuments_data() {
+    QTest::addColumn<QStringList>("emitters");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<double>("spacing");
+    QTest::newRow("row") << QStringList{"--spacing", "0.2"} << int(ScenarioInputs::Emitters::Row)
+                         << 0.2;
+    QTest::newRow("line") << QStringList{"--line"} << int(ScenarioInputs::Emitters::Line)
+                          << ScenarioInputs().spacing;
+}
+
+void TestWetgenScenario::rowAndLineDocuments() {
+    QFETCH(QStringList, emitters);
+    QTemporaryDir folder;
+    const QString saved = folder.filePath("strip.ombrix");
+    const Run run = wetgen(QStringList{"case", "--soil", "Loam", "--flow", "1", "--hours", "2",
+                                       "--refine", "0.5", "--save", saved} +
+                           emitters);
+    QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+    const ScenarioDocument document = ScenarioDocument::open(saved);
+    QTEST(int(document.inputs.emitters), "kind");
+    QTEST(document.inputs.spacing, "spacing");
+    QCOMPARE(document.inputs.hours, 2);
+    QCOMPARE(document.result.summary.hours.size(), size_t(2));
+    const bool row = document.inputs.emitters == ScenarioInputs::Emitters::Row;
+    QCOMPARE(document.row.hours.size(), size_t(row ? 2 : 0));
+    QCOMPARE(document.row.fields.size(), size_t(row ? 2 : 0));
+    QCOMPARE(document.result.fields.size(), size_t(row ? 0 : 2));
+    // The printed hour 2 is the document's: y across at the emitter, 3 decimals or better.
+    const QStringList hour2 =
+        run.out.split('\n').filter(QRegularExpression("^2 ")).value(0).split(' ');
+    QVERIFY2(std::abs(hour2.value(2).toDouble() - document.result.summary.hours[1].r) < 1e-3,
+             qPrintable(hour2.join(' ')));
+}
+
 // Several spacings give a table each, headed by its spacing; the shards of a list share its
 // spacings out, every N-th from the K-th, as the database build shares out its cases.
 void TestWetgenScenario::rowSpacingsShared_data() {
@@ -375,9 +412,6 @@ void TestWetgenScenario::badScenarioRefusedBeforeComputing_data() {
     QTest::newRow("document of a flow beyond the program's")
         << loam + "--flow 60 --save %D/x.ombrix"
         << "--flow needs a number from 0.1 to 50, not 60";
-    QTest::newRow("document of a line source")
-        << loam + "--line --save %D/x.ombrix"
-        << "--save keeps the scenario of one emitter, not of a line source (--line)";
     QTest::newRow("line source below what the domain holds")
         << loam + "--line --placement buried --emitter-depth 1.5"
         << "--emitter-depth needs a depth from 0.05 to 1 m, not 1.5";
@@ -398,9 +432,12 @@ void TestWetgenScenario::badScenarioRefusedBeforeComputing_data() {
     QTest::newRow("field file of a row")
         << row + "0.3 --field %D/f.csv"
         << "--field keeps a single emitter or a line source, not a row (--spacing)";
-    QTest::newRow("document of a row")
-        << row + "0.3 --save %D/x.ombrix"
-        << "--save keeps a single emitter or a line source, not a row (--spacing)";
+    QTest::newRow("document of a list of spacings")
+        << row + "0.2,0.3 --save %D/x.ombrix"
+        << "--save keeps the scenario of one spacing, not of a list (--spacing)";
+    QTest::newRow("document of a row in a missing folder")
+        << row + "0.3 --save %D/none/x.ombrix"
+        << "--save: cannot write %D/none/x.ombrix: its folder does not exist";
     QTest::newRow("a bad spacing in a list")
         << row + "0.2,0,0.4"
         << "--spacing needs a spacing above 0 and at most 10 m, not 0";
