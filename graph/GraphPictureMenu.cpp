@@ -35,10 +35,11 @@ GraphPictureMenu::GraphPictureMenu(QWidget* owner, std::function<QPicture()> rec
     : QObject(owner), m_owner(owner), m_recording(std::move(recording)),
       m_suggestedName(std::move(suggestedName)), m_menu(new QMenu(owner)) {
     m_menu->setObjectName(QStringLiteral("mnuGraphPicture"));
-    connect(m_menu->addAction(QStringLiteral("Copy Picture")), &QAction::triggered, this,
-            &GraphPictureMenu::copyPicture);
-    connect(m_menu->addAction(QStringLiteral("Save Picture As...")), &QAction::triggered, this,
-            &GraphPictureMenu::savePictureAs);
+    connect(m_menu->addAction(QCoreApplication::translate("GraphPictureMenu", "Copy Picture")),
+            &QAction::triggered, this, &GraphPictureMenu::copyPicture);
+    connect(
+        m_menu->addAction(QCoreApplication::translate("GraphPictureMenu", "Save Picture As...")),
+        &QAction::triggered, this, &GraphPictureMenu::savePictureAs);
 }
 
 void GraphPictureMenu::popup(const QPoint& globalPosition) {
@@ -66,7 +67,7 @@ void GraphPictureMenu::savePictureAs() {
 // Qt's own save dialog, as the program's other save dialogs; a name typed without an
 // extension takes that of the chosen kind of file. "" when cancelled.
 QString GraphPictureMenu::chooseFile() {
-    QFileDialog dialog(m_owner, QStringLiteral("Save Picture As"));
+    QFileDialog dialog(m_owner, QCoreApplication::translate("GraphPictureMenu", "Save Picture As"));
     dialog.setObjectName(QStringLiteral("dlgSavePicture"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);

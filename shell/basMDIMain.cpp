@@ -96,8 +96,8 @@ QString NewSimulationWindow(frmMDIMain* frmParent, QString& key) {
     window->frmParent = frmParent;
     frmParent->addSimulationWindow(window);
     ++intSimWindowCount;
-    window->setWindowTitle(QStringLiteral("Ombrix Simulation ") +
-                           QString::number(intSimWindowCount));
+    window->setWindowTitle(
+        QCoreApplication::translate("basMDIMain", "Ombrix Simulation %1").arg(intSimWindowCount));
     window->Load();
     WindowControls::setTag(window, QString::number(intSimWindowCount));
     colSimWindows.Add(window, window->windowTitle());
