@@ -18,9 +18,10 @@ struct PictureFilter {
     const char* filter;
     const char* suffix;
 };
-constexpr PictureFilter Filters[] = {{"PNG Picture (*.png)", "png"},
-                                     {"SVG Drawing (*.svg)", "svg"},
-                                     {"PDF Document (*.pdf)", "pdf"}};
+constexpr PictureFilter Filters[] = {
+    {QT_TRANSLATE_NOOP("GraphPictureMenu", "PNG Picture (*.png)"), "png"},
+    {QT_TRANSLATE_NOOP("GraphPictureMenu", "SVG Drawing (*.svg)"), "svg"},
+    {QT_TRANSLATE_NOOP("GraphPictureMenu", "PDF Document (*.pdf)"), "pdf"}};
 
 // The folder of the file chosen last in this run, where the dialog starts the next time.
 QString& lastFolder() {
@@ -74,7 +75,7 @@ QString GraphPictureMenu::chooseFile() {
     dialog.setFileMode(QFileDialog::AnyFile);
     QStringList filters;
     for (const PictureFilter& kind : Filters)
-        filters.append(QLatin1String(kind.filter));
+        filters.append(QCoreApplication::translate("GraphPictureMenu", kind.filter));
     dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(QLatin1String(Filters[0].suffix));
     connect(&dialog, &QFileDialog::filterSelected, &dialog,

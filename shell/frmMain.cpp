@@ -82,6 +82,8 @@ QString readoutNumber(float metres, const DisplayUnits& units) {
 frmMain::frmMain(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Quellan"));
     setFont(designFont());
+    // The design size first: a right-to-left layout mirrors the controls inside it.
+    setTwipsGeometry(this, 0, 0, DesignWidth, DesignHeight);
     SimulationControls::Builder build;
     createSelectionFrames(build);
     createPlacementFrames(build);
@@ -103,7 +105,6 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent) {
             &frmMain::refreshSoils);
     connect(&OwnSoilsNotices::instance(), &OwnSoilsNotices::soilRecomputed, this,
             &frmMain::redrawRecomputedSoil);
-    setTwipsGeometry(this, 0, 0, DesignWidth, DesignHeight);
     dockStatusBar();
 }
 

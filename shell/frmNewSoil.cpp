@@ -147,9 +147,11 @@ QWidget* frmNewSoil::createDescription() {
     txtClay = addField(
         QStringLiteral("txtClay"),
         QCoreApplication::translate("frmNewSoil", "Clay content, percent: shown in the soil list"));
-    for (auto [caption, field] : {std::pair{"&Sand (%)", txtSand}, std::pair{"S&ilt (%)", txtSilt},
-                                  std::pair{"&Clay (%)", txtClay}}) {
-        auto* label = new QLabel(QString::fromUtf8(caption), frame);
+    for (auto [caption, field] :
+         {std::pair{QT_TRANSLATE_NOOP("frmNewSoil", "&Sand (%)"), txtSand},
+          std::pair{QT_TRANSLATE_NOOP("frmNewSoil", "S&ilt (%)"), txtSilt},
+          std::pair{QT_TRANSLATE_NOOP("frmNewSoil", "&Clay (%)"), txtClay}}) {
+        auto* label = new QLabel(QCoreApplication::translate("frmNewSoil", caption), frame);
         label->setBuddy(field);
         composition->addWidget(label);
         composition->addWidget(field);

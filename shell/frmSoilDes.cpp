@@ -44,6 +44,8 @@ qint16 twipsOf(int pixels) {
 frmSoilDes::frmSoilDes(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setWindowTitle(QCoreApplication::translate("frmSoilDes", "Select SoilType"));
+    // The design size first: a right-to-left layout mirrors the controls inside it.
+    resize(twipsToPixels(MinWidth), twipsToPixels(MinHeight));
     lvSoil = new QTreeWidget(this);
     lvSoil->setObjectName(QStringLiteral("lvSoil"));
     lvSoil->setRootIsDecorated(false);
@@ -86,7 +88,6 @@ frmSoilDes::frmSoilDes(QWidget* parent)
     setTwipsGeometry(cmdRemoveSoil, 3240, 3300, 1935, 375);
     createOwnSoilsMenu();
     m_controls = {lvSoil, frame1, label1, cmdReturn, cmdNewSoil, cmdRemoveSoil, cmdOwnSoils};
-    resize(twipsToPixels(MinWidth), twipsToPixels(MinHeight));
     connect(cmdReturn, &QPushButton::clicked, this, &frmSoilDes::cmdReturn_Click);
     connect(lvSoil, &QTreeWidget::itemDoubleClicked, this, &frmSoilDes::lvSoil_DblClick);
     connect(cmdNewSoil, &QPushButton::clicked, this, &frmSoilDes::cmdNewSoil_Click);

@@ -327,6 +327,18 @@
         <source>Save Picture As</source>
         <translation>حفظ الصورة باسم</translation>
     </message>
+    <message>
+        <source>PNG Picture (*.png)</source>
+        <translation>صورة PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG Drawing (*.svg)</source>
+        <translation>رسم SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF Document (*.pdf)</source>
+        <translation>مستند PDF (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>GuardedStep</name>
@@ -970,6 +982,34 @@ Open it in your web browser or mail program?</source>
     <message>
         <source>Ombrix Simulation %1</source>
         <translation>محاكاة Ombrix %1</translation>
+    </message>
+    <message>
+        <source>Exit Ombrix Simulator</source>
+        <translation>الخروج من محاكي Ombrix</translation>
+    </message>
+    <message>
+        <source>Print Simulation</source>
+        <translation>طباعة المحاكاة</translation>
+    </message>
+    <message>
+        <source>Print PreView of Simulation</source>
+        <translation>معاينة طباعة المحاكاة</translation>
+    </message>
+    <message>
+        <source>Create Graph of Simulation</source>
+        <translation>إنشاء رسم بياني للمحاكاة</translation>
+    </message>
+    <message>
+        <source>Update Simulation</source>
+        <translation>تحديث المحاكاة</translation>
+    </message>
+    <message>
+        <source>Select Soil Type</source>
+        <translation>نوع التربة</translation>
+    </message>
+    <message>
+        <source>Design Watering Time and Spacing</source>
+        <translation>تصميم زمن الري والمسافات</translation>
     </message>
 </context>
 <context>
@@ -1638,6 +1678,18 @@ Continue anyway?</source>
     <message>
         <source>The soil was not stored: %1</source>
         <translation>لم تُخزن التربة: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Sand (%)</source>
+        <translation>ال&amp;رمل (%)</translation>
+    </message>
+    <message>
+        <source>S&amp;ilt (%)</source>
+        <translation>ال&amp;سلت (%)</translation>
+    </message>
+    <message>
+        <source>&amp;Clay (%)</source>
+        <translation>ال&amp;طين (%)</translation>
     </message>
 </context>
 <context>

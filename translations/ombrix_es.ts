@@ -327,6 +327,18 @@
         <source>Save Picture As</source>
         <translation>Guardar imagen como</translation>
     </message>
+    <message>
+        <source>PNG Picture (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG Drawing (*.svg)</source>
+        <translation>Dibujo SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF Document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>GuardedStep</name>
@@ -646,15 +658,15 @@ Open it in your web browser or mail program?</source>
     </message>
     <message>
         <source>Dry (10m Suction)</source>
-        <translation>Seco (succión de 10 m)</translation>
+        <translation>Seco (succ. 10 m)</translation>
     </message>
     <message>
         <source>Moist (6m Suction)</source>
-        <translation>Húmedo (succión de 6 m)</translation>
+        <translation>Húmedo (succ. 6 m)</translation>
     </message>
     <message>
         <source>Wet (3m Suction)</source>
-        <translation>Mojado (succión de 3 m)</translation>
+        <translation>Mojado (succ. 3 m)</translation>
     </message>
     <message>
         <source>Head (cm)</source>
@@ -970,6 +982,34 @@ Open it in your web browser or mail program?</source>
     <message>
         <source>Ombrix Simulation %1</source>
         <translation>Simulación Ombrix %1</translation>
+    </message>
+    <message>
+        <source>Exit Ombrix Simulator</source>
+        <translation>Salir del simulador Ombrix</translation>
+    </message>
+    <message>
+        <source>Print Simulation</source>
+        <translation>Imprimir la simulación</translation>
+    </message>
+    <message>
+        <source>Print PreView of Simulation</source>
+        <translation>Vista preliminar de la simulación</translation>
+    </message>
+    <message>
+        <source>Create Graph of Simulation</source>
+        <translation>Crear un gráfico de la simulación</translation>
+    </message>
+    <message>
+        <source>Update Simulation</source>
+        <translation>Actualizar la simulación</translation>
+    </message>
+    <message>
+        <source>Select Soil Type</source>
+        <translation>Tipo de suelo</translation>
+    </message>
+    <message>
+        <source>Design Watering Time and Spacing</source>
+        <translation>Diseñar el tiempo de riego y el espaciamiento</translation>
     </message>
 </context>
 <context>
@@ -1406,7 +1446,7 @@ Open it in your web browser or mail program?</source>
     </message>
     <message>
         <source>Time (hr)</source>
-        <translation>Tiempo (h)</translation>
+        <translation>Horas</translation>
     </message>
     <message>
         <source>Select maximum time for simulation (hours)</source>
@@ -1418,11 +1458,11 @@ Open it in your web browser or mail program?</source>
     </message>
     <message>
         <source>Surface Emitter</source>
-        <translation>Emisor superficial</translation>
+        <translation>Superficial</translation>
     </message>
     <message>
         <source>Buried Emitter</source>
-        <translation>Emisor enterrado</translation>
+        <translation>Enterrado</translation>
     </message>
     <message>
         <source>Initial Water Conditions</source>
@@ -1430,15 +1470,15 @@ Open it in your web browser or mail program?</source>
     </message>
     <message>
         <source>Dry (10m Suction)</source>
-        <translation>Seco (succión de 10 m)</translation>
+        <translation>Seco (succ. 10 m)</translation>
     </message>
     <message>
         <source>Moist (6m Suction)</source>
-        <translation>Húmedo (succión de 6 m)</translation>
+        <translation>Húmedo (succ. 6 m)</translation>
     </message>
     <message>
         <source>Wet (3m Suction)</source>
-        <translation>Mojado (succión de 3 m)</translation>
+        <translation>Mojado (succ. 3 m)</translation>
     </message>
     <message>
         <source>Graph</source>
@@ -1639,6 +1679,18 @@ Continue anyway?</source>
         <source>The soil was not stored: %1</source>
         <translation>El suelo no se guardó: %1</translation>
     </message>
+    <message>
+        <source>&amp;Sand (%)</source>
+        <translation>&amp;Arena (%)</translation>
+    </message>
+    <message>
+        <source>S&amp;ilt (%)</source>
+        <translation>&amp;Limo (%)</translation>
+    </message>
+    <message>
+        <source>&amp;Clay (%)</source>
+        <translation>A&amp;rcilla (%)</translation>
+    </message>
 </context>
 <context>
     <name>frmPrintPreview</name>
@@ -1751,11 +1803,11 @@ Continue anyway?</source>
     </message>
     <message>
         <source>Depth below (m)</source>
-        <translation>Profundidad bajo el emisor (m)</translation>
+        <translation>Profundidad (m)</translation>
     </message>
     <message>
         <source>Extent above (m)</source>
-        <translation>Extensión por encima (m)</translation>
+        <translation>Por encima (m)</translation>
     </message>
     <message>
         <source>Applied (L)</source>
@@ -1846,7 +1898,7 @@ Continue anyway?</source>
     </message>
     <message>
         <source>Select SoilType by clicking on appropriate row.</source>
-        <translation>Elija el tipo de suelo haciendo clic en la fila correspondiente.</translation>
+        <translation>Haga clic en la fila del tipo de suelo.</translation>
     </message>
     <message>
         <source>Return</source>

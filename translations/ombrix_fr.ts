@@ -327,6 +327,18 @@
         <source>Save Picture As</source>
         <translation>Enregistrer l&apos;image sous</translation>
     </message>
+    <message>
+        <source>PNG Picture (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG Drawing (*.svg)</source>
+        <translation>Dessin SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF Document (*.pdf)</source>
+        <translation>Document PDF (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>GuardedStep</name>
@@ -646,15 +658,15 @@ L&apos;ouvrir dans votre navigateur web ou votre logiciel de messagerie ?</trans
     </message>
     <message>
         <source>Dry (10m Suction)</source>
-        <translation>Sec (succion de 10 m)</translation>
+        <translation>Sec (succ. 10 m)</translation>
     </message>
     <message>
         <source>Moist (6m Suction)</source>
-        <translation>Frais (succion de 6 m)</translation>
+        <translation>Frais (succ. 6 m)</translation>
     </message>
     <message>
         <source>Wet (3m Suction)</source>
-        <translation>Humide (succion de 3 m)</translation>
+        <translation>Humide (succ. 3 m)</translation>
     </message>
     <message>
         <source>Head (cm)</source>
@@ -970,6 +982,34 @@ L&apos;ouvrir dans votre navigateur web ou votre logiciel de messagerie ?</trans
     <message>
         <source>Ombrix Simulation %1</source>
         <translation>Simulation Ombrix %1</translation>
+    </message>
+    <message>
+        <source>Exit Ombrix Simulator</source>
+        <translation>Quitter le simulateur Ombrix</translation>
+    </message>
+    <message>
+        <source>Print Simulation</source>
+        <translation>Imprimer la simulation</translation>
+    </message>
+    <message>
+        <source>Print PreView of Simulation</source>
+        <translation>Aperçu avant impression de la simulation</translation>
+    </message>
+    <message>
+        <source>Create Graph of Simulation</source>
+        <translation>Créer un graphique de la simulation</translation>
+    </message>
+    <message>
+        <source>Update Simulation</source>
+        <translation>Mettre à jour la simulation</translation>
+    </message>
+    <message>
+        <source>Select Soil Type</source>
+        <translation>Type de sol</translation>
+    </message>
+    <message>
+        <source>Design Watering Time and Spacing</source>
+        <translation>Concevoir la durée d&apos;arrosage et l&apos;espacement</translation>
     </message>
 </context>
 <context>
@@ -1418,11 +1458,11 @@ L&apos;ouvrir dans votre navigateur web ou votre logiciel de messagerie ?</trans
     </message>
     <message>
         <source>Surface Emitter</source>
-        <translation>Goutteur en surface</translation>
+        <translation>En surface</translation>
     </message>
     <message>
         <source>Buried Emitter</source>
-        <translation>Goutteur enterré</translation>
+        <translation>Enterré</translation>
     </message>
     <message>
         <source>Initial Water Conditions</source>
@@ -1430,15 +1470,15 @@ L&apos;ouvrir dans votre navigateur web ou votre logiciel de messagerie ?</trans
     </message>
     <message>
         <source>Dry (10m Suction)</source>
-        <translation>Sec (succion de 10 m)</translation>
+        <translation>Sec (succ. 10 m)</translation>
     </message>
     <message>
         <source>Moist (6m Suction)</source>
-        <translation>Frais (succion de 6 m)</translation>
+        <translation>Frais (succ. 6 m)</translation>
     </message>
     <message>
         <source>Wet (3m Suction)</source>
-        <translation>Humide (succion de 3 m)</translation>
+        <translation>Humide (succ. 3 m)</translation>
     </message>
     <message>
         <source>Graph</source>
@@ -1638,6 +1678,18 @@ Continuer quand même ?</translation>
     <message>
         <source>The soil was not stored: %1</source>
         <translation>Le sol n&apos;a pas été enregistré : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Sand (%)</source>
+        <translation>&amp;Sable (%)</translation>
+    </message>
+    <message>
+        <source>S&amp;ilt (%)</source>
+        <translation>&amp;Limon (%)</translation>
+    </message>
+    <message>
+        <source>&amp;Clay (%)</source>
+        <translation>A&amp;rgile (%)</translation>
     </message>
 </context>
 <context>
@@ -1846,7 +1898,7 @@ Continuer quand même ?</translation>
     </message>
     <message>
         <source>Select SoilType by clicking on appropriate row.</source>
-        <translation>Choisissez le type de sol en cliquant sur la ligne correspondante.</translation>
+        <translation>Cliquez sur la ligne du type de sol.</translation>
     </message>
     <message>
         <source>Return</source>

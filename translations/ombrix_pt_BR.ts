@@ -327,6 +327,18 @@
         <source>Save Picture As</source>
         <translation>Salvar imagem como</translation>
     </message>
+    <message>
+        <source>PNG Picture (*.png)</source>
+        <translation>Imagem PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG Drawing (*.svg)</source>
+        <translation>Desenho SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF Document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>GuardedStep</name>
@@ -646,15 +658,15 @@ Abri-lo no navegador da web ou no programa de e-mail?</translation>
     </message>
     <message>
         <source>Dry (10m Suction)</source>
-        <translation>Seco (sucção de 10 m)</translation>
+        <translation>Seco (sucç. 10 m)</translation>
     </message>
     <message>
         <source>Moist (6m Suction)</source>
-        <translation>Úmido (sucção de 6 m)</translation>
+        <translation>Úmido (sucç. 6 m)</translation>
     </message>
     <message>
         <source>Wet (3m Suction)</source>
-        <translation>Molhado (sucção de 3 m)</translation>
+        <translation>Molhado (sucç. 3 m)</translation>
     </message>
     <message>
         <source>Head (cm)</source>
@@ -970,6 +982,34 @@ Abri-lo no navegador da web ou no programa de e-mail?</translation>
     <message>
         <source>Ombrix Simulation %1</source>
         <translation>Simulação Ombrix %1</translation>
+    </message>
+    <message>
+        <source>Exit Ombrix Simulator</source>
+        <translation>Sair do simulador Ombrix</translation>
+    </message>
+    <message>
+        <source>Print Simulation</source>
+        <translation>Imprimir a simulação</translation>
+    </message>
+    <message>
+        <source>Print PreView of Simulation</source>
+        <translation>Visualizar impressão da simulação</translation>
+    </message>
+    <message>
+        <source>Create Graph of Simulation</source>
+        <translation>Criar gráfico da simulação</translation>
+    </message>
+    <message>
+        <source>Update Simulation</source>
+        <translation>Atualizar a simulação</translation>
+    </message>
+    <message>
+        <source>Select Soil Type</source>
+        <translation>Tipo de solo</translation>
+    </message>
+    <message>
+        <source>Design Watering Time and Spacing</source>
+        <translation>Projetar tempo de irrigação e espaçamento</translation>
     </message>
 </context>
 <context>
@@ -1418,11 +1458,11 @@ Abri-lo no navegador da web ou no programa de e-mail?</translation>
     </message>
     <message>
         <source>Surface Emitter</source>
-        <translation>Emissor superficial</translation>
+        <translation>Superficial</translation>
     </message>
     <message>
         <source>Buried Emitter</source>
-        <translation>Emissor enterrado</translation>
+        <translation>Enterrado</translation>
     </message>
     <message>
         <source>Initial Water Conditions</source>
@@ -1430,15 +1470,15 @@ Abri-lo no navegador da web ou no programa de e-mail?</translation>
     </message>
     <message>
         <source>Dry (10m Suction)</source>
-        <translation>Seco (sucção de 10 m)</translation>
+        <translation>Seco (sucç. 10 m)</translation>
     </message>
     <message>
         <source>Moist (6m Suction)</source>
-        <translation>Úmido (sucção de 6 m)</translation>
+        <translation>Úmido (sucç. 6 m)</translation>
     </message>
     <message>
         <source>Wet (3m Suction)</source>
-        <translation>Molhado (sucção de 3 m)</translation>
+        <translation>Molhado (sucç. 3 m)</translation>
     </message>
     <message>
         <source>Graph</source>
@@ -1638,6 +1678,18 @@ Continuar mesmo assim?</translation>
     <message>
         <source>The soil was not stored: %1</source>
         <translation>O solo não foi armazenado: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Sand (%)</source>
+        <translation>&amp;Areia (%)</translation>
+    </message>
+    <message>
+        <source>S&amp;ilt (%)</source>
+        <translation>&amp;Silte (%)</translation>
+    </message>
+    <message>
+        <source>&amp;Clay (%)</source>
+        <translation>Ar&amp;gila (%)</translation>
     </message>
 </context>
 <context>
@@ -1846,7 +1898,7 @@ Continuar mesmo assim?</translation>
     </message>
     <message>
         <source>Select SoilType by clicking on appropriate row.</source>
-        <translation>Selecione o tipo de solo clicando na linha correspondente.</translation>
+        <translation>Clique na linha do tipo de solo.</translation>
     </message>
     <message>
         <source>Return</source>

@@ -327,6 +327,18 @@
         <source>Save Picture As</source>
         <translation>图片另存为</translation>
     </message>
+    <message>
+        <source>PNG Picture (*.png)</source>
+        <translation>PNG 图片 (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG Drawing (*.svg)</source>
+        <translation>SVG 绘图 (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF Document (*.pdf)</source>
+        <translation>PDF 文档 (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>GuardedStep</name>
@@ -970,6 +982,34 @@ Open it in your web browser or mail program?</source>
     <message>
         <source>Ombrix Simulation %1</source>
         <translation>Ombrix 模拟 %1</translation>
+    </message>
+    <message>
+        <source>Exit Ombrix Simulator</source>
+        <translation>退出 Ombrix 模拟器</translation>
+    </message>
+    <message>
+        <source>Print Simulation</source>
+        <translation>打印模拟</translation>
+    </message>
+    <message>
+        <source>Print PreView of Simulation</source>
+        <translation>模拟的打印预览</translation>
+    </message>
+    <message>
+        <source>Create Graph of Simulation</source>
+        <translation>创建模拟图形</translation>
+    </message>
+    <message>
+        <source>Update Simulation</source>
+        <translation>更新模拟</translation>
+    </message>
+    <message>
+        <source>Select Soil Type</source>
+        <translation>选择土壤类型</translation>
+    </message>
+    <message>
+        <source>Design Watering Time and Spacing</source>
+        <translation>设计灌水时间与间距</translation>
     </message>
 </context>
 <context>
@@ -1638,6 +1678,18 @@ Continue anyway?</source>
     <message>
         <source>The soil was not stored: %1</source>
         <translation>未保存土壤：%1</translation>
+    </message>
+    <message>
+        <source>&amp;Sand (%)</source>
+        <translation>砂粒（%）(&amp;S)</translation>
+    </message>
+    <message>
+        <source>S&amp;ilt (%)</source>
+        <translation>粉粒（%）(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Clay (%)</source>
+        <translation>黏粒（%）(&amp;C)</translation>
     </message>
 </context>
 <context>

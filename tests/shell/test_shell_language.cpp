@@ -3,12 +3,15 @@
 // graph's drawing.
 #include "graph/GraphEllipse.h"
 #include "graph/PictureFile.h"
+#include "options/frmGraphOptions.h"
 #include "platform/core/StatusText.h"
 #include "shell/ProgramLanguage.h"
 #include "shell/basGlobals.h"
 #include "shell/basMDIMain.h"
 #include "shell/frmMDIMain.h"
 #include "shell/frmMain.h"
+#include "shell/frmNewSoil.h"
+#include "shell/frmSoilDes.h"
 #include "tests/graph/OneEllipse.h"
 #include "tests/shell/ShellTestSupport.h"
 #include "tests/support/FixtureFolder.h"
@@ -21,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QTabBar>
 #include <QtTest>
 #include <memory>
 
@@ -96,6 +100,7 @@ private slots:
         const QWidget* soilFrame = window->findChild<QWidget*>("fraSel");
         const QWidget* graphFrame = window->findChild<QWidget*>("fraLeft");
         QVERIFY(soilFrame && graphFrame);
+
         // The soil frame stands on the left in the design: mirrored, on the right.
         QVERIFY2(soilFrame->x() > window->width() / 2, qPrintable(QString::number(soilFrame->x())));
         QVERIFY(graphFrame->geometry().right() < soilFrame->x());
@@ -109,6 +114,35 @@ private slots:
         QVERIFY(!leftToRight.isNull());
         QCOMPARE(rightToLeft.size(), leftToRight.size());
         QVERIFY(rightToLeft == leftToRight);
+    }
+
+    // In every language the texts of the windows and dialogs fit their controls.
+    void textsFitInEveryLanguage_data() {
+        QTest::addColumn<QString>("locale");
+        for (const char* locale : {"es", "pt_BR", "fr", "ar", "zh_CN"})
+            QTest::newRow(locale) << locale;
+    }
+    void textsFitInEveryLanguage() {
+        QFETCH(QString, locale);
+        QVERIFY(!ProgramLanguage::install(QLocale(locale)).isEmpty());
+        frmMain* window = openWindow();
+        QStringList clipped = clippedTexts(window);
+        m_frame->menuItem("mnuNewScenario")->trigger();
+        QWidget* scenario = m_frame->mdiArea()->currentSubWindow()->widget();
+        clipped += clippedTexts(scenario);
+        frmGraphOptions options;
+        frmSoilDes picker;
+        frmNewSoil newSoil;
+        for (QWidget* dialog : std::initializer_list<QWidget*>{&options, &picker, &newSoil}) {
+            dialog->show();
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            clipped += clippedTexts(dialog);
+        }
+        auto* tabs = options.findChild<QTabBar*>();
+        QVERIFY(tabs);
+        tabs->setCurrentIndex(1); // the axis options
+        clipped += clippedTexts(&options);
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
     }
 
 private:
