@@ -181,18 +181,16 @@ QWidget* ScenarioInputsPanel::createSoilAndEmitter() {
 void ScenarioInputsPanel::createDripper(QFormLayout* form) {
     const ParameterLimit& head = AcceptedRanges::inletHead();
     const ParameterLimit& exponent = AcceptedRanges::emitterExponent();
-    txtInletHead = addField(
-        QStringLiteral("txtInletHead"),
-        head.field +
-            QCoreApplication::translate("ScenarioInputsPanel", " of the buried dripper, ") +
-            head.range());
-    txtExponent = addField(
-        QStringLiteral("txtExponent"),
-        exponent.field +
-            QCoreApplication::translate("ScenarioInputsPanel", " of the buried dripper, ") +
-            exponent.range() +
-            QCoreApplication::translate("ScenarioInputsPanel",
-                                        ": 0 compensating, 0.5 turbulent, 1 laminar"));
+    txtInletHead =
+        addField(QStringLiteral("txtInletHead"),
+                 QCoreApplication::translate("ScenarioInputsPanel", "%1 of the buried dripper, %2")
+                     .arg(head.field, head.range()));
+    txtExponent =
+        addField(QStringLiteral("txtExponent"),
+                 QCoreApplication::translate("ScenarioInputsPanel",
+                                             "%1 of the buried dripper, %2: 0 compensating, 0.5 "
+                                             "turbulent, 1 laminar")
+                     .arg(exponent.field, exponent.range()));
     m_inletHead = numberField(txtInletHead, head, false);
     m_exponent = numberField(txtExponent, exponent, false);
     form->addRow(QCoreApplication::translate("ScenarioInputsPanel", "Inlet head (m)"),

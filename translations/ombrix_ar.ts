@@ -238,16 +238,80 @@
         <translation>بين صفوف الساعات تُستكمل الأبعاد خطيًا مع الزمن؛ وقبل الساعة الأولى من البداية حين لا يكون شيء مبتلًا.</translation>
     </message>
     <message>
-        <source>Buried emitter at %1 (Graph Options): the zone&apos;s bottom is the emitter depth e + zplus.</source>
-        <translation>منقط مدفون على عمق %1 (خيارات الرسم البياني): قاع المنطقة هو عمق المنقط e + zplus.</translation>
-    </message>
-    <message>
         <source>Width at D: from the half-ellipse the graph draws after %1 h, r across and zplus below the emitter (zminus above): 2r√(1 − ((D − e)/zplus)²).</source>
         <translation>العرض عند D: من نصف القطع الناقص الذي يرسمه الرسم البياني بعد %1 h، بعرض r وبعمق zplus تحت المنقط (وzminus فوقه): 2r√(1 − ((D − e)/zplus)²).</translation>
     </message>
     <message>
         <source>Wetted area after Keller and Karmeli (1974): P = 100 · min(1, A / (Se · Sl)).</source>
         <translation>المساحة المبتلة وفق Keller وKarmeli (1974): P = 100 · min(1, A / (Se · Sl)).</translation>
+    </message>
+    <message>
+        <source>Wetted width 2r across the row at an emitter then: %1</source>
+        <translation>العرض المبتل 2r عبر الخط عند منقط في ذلك الوقت: %1</translation>
+    </message>
+    <message>
+        <source>Watering time to reach D = %1: %2 from the start (the watering stops after %3)</source>
+        <translation>زمن الري لبلوغ D = %1: %2 من البداية (يتوقف الري بعد %3)</translation>
+    </message>
+    <message>
+        <source>Water per emitter: %1 (applied in the first %2 at %3)</source>
+        <translation>الماء لكل منقط: %1 (أُضيف في أول %2 بمعدل %3)</translation>
+    </message>
+    <message>
+        <source>not reached</source>
+        <translation>لم يُبلغ</translation>
+    </message>
+    <message>
+        <source>Width across the row at D after %1 h: %2 at an emitter, %3 midway</source>
+        <translation>العرض عبر الخط عند D بعد %1 h: %2 عند منقط، و%3 في المنتصف</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>نعم</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>لا</translation>
+    </message>
+    <message>
+        <source>Bulbs meet at the row&apos;s Se = %1: yes, by hour %2 (3-D strip)</source>
+        <translation>تلتقي البصلات عند Se للخط = %1: نعم، بحلول الساعة %2 (شريط ثلاثي الأبعاد)</translation>
+    </message>
+    <message>
+        <source>Bulbs meet at the row&apos;s Se = %1: not yet, in hour %2 (3-D strip)</source>
+        <translation>تلتقي البصلات عند Se للخط = %1: ليس بعد، في الساعة %2 (شريط ثلاثي الأبعاد)</translation>
+    </message>
+    <message>
+        <source>Bulbs meet at the row&apos;s Se = %1: no, not within %2 h (3-D strip)</source>
+        <translation>تلتقي البصلات عند Se للخط = %1: لا، ليس خلال %2 h (شريط ثلاثي الأبعاد)</translation>
+    </message>
+    <message>
+        <source>the row&apos;s strip, A = %1 per emitter</source>
+        <translation>شريط الخط، A = %1 لكل منقط</translation>
+    </message>
+    <message>
+        <source>Buried emitter at %1 (%2): the zone&apos;s bottom is the emitter depth e + zplus.</source>
+        <translation>منقط مدفون على عمق %1 (%2): قاع المنطقة هو عمق المنقط e + zplus.</translation>
+    </message>
+    <message>
+        <source>the scenario&apos;s</source>
+        <translation>عمق السيناريو</translation>
+    </message>
+    <message>
+        <source>Graph Options</source>
+        <translation>خيارات الرسم البياني</translation>
+    </message>
+    <message>
+        <source>Emitter row: Se is the row&apos;s, and the answers come from its 3-D strip instead of the 2r rule: r is the half-width across the row at an emitter, D is reached where the zone first gets to it below an emitter or midway, the bulbs meet from the hour the row&apos;s did, and A is Se times the mean of the widths at an emitter and midway once they meet (before, the bulb&apos;s plan, π times its extents along and across the row).</source>
+        <translation>خط منقطات: Se هو مسافة الخط، والنتائج من شريطه ثلاثي الأبعاد بدل قاعدة 2r: r نصف العرض عبر الخط عند منقط، ويُبلغ D حيث تصل إليه المنطقة أولًا تحت منقط أو في المنتصف، وتلتقي البصلات منذ الساعة التي التقت فيها بصلات الخط، وA هي Se مضروبة في متوسط العرضين عند منقط وفي المنتصف بعد التقائها (وقبل ذلك مسقط البصلة، π مضروبة في امتداديها على طول الخط وعرضه).</translation>
+    </message>
+    <message>
+        <source>Water per emitter: the water applied up to that time (the hour table&apos;s Applied, interpolated), not flow × time: the schedule&apos;s pauses apply none; the time is counted from the start of watering.</source>
+        <translation>الماء لكل منقط: الماء المضاف حتى ذلك الوقت (عمود «المضاف» في جدول الساعات، مستكملًا)، لا التدفق × الزمن: فترات التوقف في البرنامج لا تضيف شيئًا؛ ويُحسب الزمن من بداية الري.</translation>
+    </message>
+    <message>
+        <source>Water per emitter: the water applied up to that time (the hour table&apos;s Applied, interpolated), not flow × time: the schedule&apos;s pauses apply none, and its watering stops after %1; the time is counted from the start of watering.</source>
+        <translation>الماء لكل منقط: الماء المضاف حتى ذلك الوقت (عمود «المضاف» في جدول الساعات، مستكملًا)، لا التدفق × الزمن: فترات التوقف في البرنامج لا تضيف شيئًا، ويتوقف الري بعد %1؛ ويُحسب الزمن من بداية الري.</translation>
     </message>
 </context>
 <context>
@@ -583,6 +647,29 @@ Open it in your web browser or mail program?</source>
     </message>
 </context>
 <context>
+    <name>ScenarioDesignSource</name>
+    <message>
+        <source>No scenario computed yet</source>
+        <translation>لم يُحسب أي سيناريو بعد</translation>
+    </message>
+    <message>
+        <source>%1, %2 l/hr, buried emitter, initially %3, %4 h followed</source>
+        <translation>%1، %2 l/h، منقط مدفون، ابتداءً %3، مع تتبع %4 h</translation>
+    </message>
+    <message>
+        <source>%1, %2 l/hr, surface emitter, initially %3, %4 h followed</source>
+        <translation>%1، %2 l/h، منقط سطحي، ابتداءً %3، مع تتبع %4 h</translation>
+    </message>
+    <message>
+        <source>Compute the scenario to see its design answers.</source>
+        <translation>احسب السيناريو لرؤية نتائج تصميمه.</translation>
+    </message>
+    <message>
+        <source>The window&apos;s inputs have changed since: these answers are the computed scenario&apos;s.</source>
+        <translation>تغيرت مدخلات النافذة منذ ذلك الحين: هذه النتائج للسيناريو المحسوب.</translation>
+    </message>
+</context>
+<context>
     <name>ScenarioInputsPanel</name>
     <message>
         <source>The emitter depth (m)</source>
@@ -700,12 +787,55 @@ Open it in your web browser or mail program?</source>
         <source>The initial water content (m³/m³) of %1</source>
         <translation>المحتوى المائي الابتدائي (m³/m³) لـ %1</translation>
     </message>
+    <message>
+        <source>%1 of the buried dripper, %2</source>
+        <translation>%1 للمنقط المدفون، %2</translation>
+    </message>
+    <message>
+        <source>%1 of the buried dripper, %2: 0 compensating, 0.5 turbulent, 1 laminar</source>
+        <translation>%1 للمنقط المدفون، %2: 0 معوض، 0.5 مضطرب، 1 صفائحي</translation>
+    </message>
+    <message>
+        <source>Inlet head (m)</source>
+        <translation>ضاغط المدخل (m)</translation>
+    </message>
+    <message>
+        <source>Emitter exponent</source>
+        <translation>أس المنقط</translation>
+    </message>
 </context>
 <context>
     <name>SettingsSaveNotice</name>
     <message>
         <source>The settings could not be saved to %1; changes made now are lost when Ombrix closes.</source>
         <translation>تعذر حفظ الإعدادات في %1؛ وستضيع التغييرات التي تُجرى الآن عند إغلاق Ombrix.</translation>
+    </message>
+</context>
+<context>
+    <name>SimulationDesignSource</name>
+    <message>
+        <source>moist soil</source>
+        <translation>تربة رطبة</translation>
+    </message>
+    <message>
+        <source>wet soil</source>
+        <translation>تربة مبتلة</translation>
+    </message>
+    <message>
+        <source>dry soil</source>
+        <translation>تربة جافة</translation>
+    </message>
+    <message>
+        <source>%1, %2 l/hr, buried emitter, %3</source>
+        <translation>%1، %2 l/h، منقط مدفون، %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 l/hr, surface emitter, %3</source>
+        <translation>%1، %2 l/h، منقط سطحي، %3</translation>
+    </message>
+    <message>
+        <source>The simulation data could not be read: %1</source>
+        <translation>تعذرت قراءة بيانات المحاكاة: %1</translation>
     </message>
 </context>
 <context>
@@ -1098,14 +1228,6 @@ Open it in your web browser or mail program?</source>
     <message>
         <source>Answers</source>
         <translation>النتائج</translation>
-    </message>
-    <message>
-        <source>%1, %2 l/hr, %3 emitter, %4 soil</source>
-        <translation>%1، %2 l/h، منقط %3، تربة %4</translation>
-    </message>
-    <message>
-        <source>The simulation data could not be read: %1</source>
-        <translation>تعذرت قراءة بيانات المحاكاة: %1</translation>
     </message>
     <message>
         <source>Design: %1</source>
@@ -1876,6 +1998,10 @@ Continue anyway?</source>
     <message>
         <source>The scenario of &apos;%1&apos; is not saved. Save it?</source>
         <translation>سيناريو &apos;%1&apos; غير محفوظ. هل تحفظه؟</translation>
+    </message>
+    <message>
+        <source>The buried dripper: inlet head %1 m, exponent %2.</source>
+        <translation>المنقط المدفون: ضاغط المدخل %1 m، والأس %2.</translation>
     </message>
 </context>
 <context>

@@ -238,16 +238,80 @@
         <translation>Entre las filas horarias los tamaños se interpolan linealmente en el tiempo; antes de la primera hora desde el inicio, cuando nada está humedecido.</translation>
     </message>
     <message>
-        <source>Buried emitter at %1 (Graph Options): the zone&apos;s bottom is the emitter depth e + zplus.</source>
-        <translation>Emisor enterrado a %1 (Opciones del gráfico): el fondo de la zona es la profundidad del emisor e + zplus.</translation>
-    </message>
-    <message>
         <source>Width at D: from the half-ellipse the graph draws after %1 h, r across and zplus below the emitter (zminus above): 2r√(1 − ((D − e)/zplus)²).</source>
         <translation>Ancho en D: de la semielipse que el gráfico dibuja después de %1 h, r a lo ancho y zplus bajo el emisor (zminus encima): 2r√(1 − ((D − e)/zplus)²).</translation>
     </message>
     <message>
         <source>Wetted area after Keller and Karmeli (1974): P = 100 · min(1, A / (Se · Sl)).</source>
         <translation>Área humedecida según Keller y Karmeli (1974): P = 100 · min(1, A / (Se · Sl)).</translation>
+    </message>
+    <message>
+        <source>Wetted width 2r across the row at an emitter then: %1</source>
+        <translation>Anchura humedecida 2r transversal a la línea en un emisor en ese momento: %1</translation>
+    </message>
+    <message>
+        <source>Watering time to reach D = %1: %2 from the start (the watering stops after %3)</source>
+        <translation>Tiempo de riego para alcanzar D = %1: %2 desde el inicio (el riego termina después de %3)</translation>
+    </message>
+    <message>
+        <source>Water per emitter: %1 (applied in the first %2 at %3)</source>
+        <translation>Agua por emisor: %1 (aplicada en las primeras %2 a %3)</translation>
+    </message>
+    <message>
+        <source>not reached</source>
+        <translation>no alcanzada</translation>
+    </message>
+    <message>
+        <source>Width across the row at D after %1 h: %2 at an emitter, %3 midway</source>
+        <translation>Anchura transversal a la línea en D después de %1 h: %2 en un emisor, %3 a mitad de camino</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Bulbs meet at the row&apos;s Se = %1: yes, by hour %2 (3-D strip)</source>
+        <translation>Los bulbos se unen con el Se de la línea = %1: sí, hacia la hora %2 (franja 3-D)</translation>
+    </message>
+    <message>
+        <source>Bulbs meet at the row&apos;s Se = %1: not yet, in hour %2 (3-D strip)</source>
+        <translation>Los bulbos se unen con el Se de la línea = %1: todavía no, en la hora %2 (franja 3-D)</translation>
+    </message>
+    <message>
+        <source>Bulbs meet at the row&apos;s Se = %1: no, not within %2 h (3-D strip)</source>
+        <translation>Los bulbos se unen con el Se de la línea = %1: no, no en %2 h (franja 3-D)</translation>
+    </message>
+    <message>
+        <source>the row&apos;s strip, A = %1 per emitter</source>
+        <translation>la franja de la línea, A = %1 por emisor</translation>
+    </message>
+    <message>
+        <source>Buried emitter at %1 (%2): the zone&apos;s bottom is the emitter depth e + zplus.</source>
+        <translation>Emisor enterrado a %1 (%2): el fondo de la zona es la profundidad del emisor e + zplus.</translation>
+    </message>
+    <message>
+        <source>the scenario&apos;s</source>
+        <translation>la del escenario</translation>
+    </message>
+    <message>
+        <source>Graph Options</source>
+        <translation>Opciones del gráfico</translation>
+    </message>
+    <message>
+        <source>Emitter row: Se is the row&apos;s, and the answers come from its 3-D strip instead of the 2r rule: r is the half-width across the row at an emitter, D is reached where the zone first gets to it below an emitter or midway, the bulbs meet from the hour the row&apos;s did, and A is Se times the mean of the widths at an emitter and midway once they meet (before, the bulb&apos;s plan, π times its extents along and across the row).</source>
+        <translation>Línea de emisores: Se es el de la línea, y los resultados salen de su franja 3-D en lugar de la regla de 2r: r es la semianchura transversal a la línea en un emisor, D se alcanza donde la zona llega primero, bajo un emisor o a mitad de camino, los bulbos se unen desde la hora en que lo hicieron los de la línea, y A es Se por la media de las anchuras en un emisor y a mitad de camino una vez unidos (antes, la planta del bulbo, π por sus extensiones a lo largo y a lo ancho de la línea).</translation>
+    </message>
+    <message>
+        <source>Water per emitter: the water applied up to that time (the hour table&apos;s Applied, interpolated), not flow × time: the schedule&apos;s pauses apply none; the time is counted from the start of watering.</source>
+        <translation>Agua por emisor: el agua aplicada hasta ese momento (la columna Aplicada de la tabla horaria, interpolada), no caudal × tiempo: las pausas del programa no aplican nada; el tiempo se cuenta desde el inicio del riego.</translation>
+    </message>
+    <message>
+        <source>Water per emitter: the water applied up to that time (the hour table&apos;s Applied, interpolated), not flow × time: the schedule&apos;s pauses apply none, and its watering stops after %1; the time is counted from the start of watering.</source>
+        <translation>Agua por emisor: el agua aplicada hasta ese momento (la columna Aplicada de la tabla horaria, interpolada), no caudal × tiempo: las pausas del programa no aplican nada, y su riego termina después de %1; el tiempo se cuenta desde el inicio del riego.</translation>
     </message>
 </context>
 <context>
@@ -583,6 +647,29 @@ Open it in your web browser or mail program?</source>
     </message>
 </context>
 <context>
+    <name>ScenarioDesignSource</name>
+    <message>
+        <source>No scenario computed yet</source>
+        <translation>Todavía no se ha calculado ningún escenario</translation>
+    </message>
+    <message>
+        <source>%1, %2 l/hr, buried emitter, initially %3, %4 h followed</source>
+        <translation>%1, %2 l/h, emisor enterrado, inicialmente %3, %4 h seguidas</translation>
+    </message>
+    <message>
+        <source>%1, %2 l/hr, surface emitter, initially %3, %4 h followed</source>
+        <translation>%1, %2 l/h, emisor superficial, inicialmente %3, %4 h seguidas</translation>
+    </message>
+    <message>
+        <source>Compute the scenario to see its design answers.</source>
+        <translation>Calcule el escenario para ver sus resultados de diseño.</translation>
+    </message>
+    <message>
+        <source>The window&apos;s inputs have changed since: these answers are the computed scenario&apos;s.</source>
+        <translation>Los datos de la ventana han cambiado desde entonces: estos resultados son los del escenario calculado.</translation>
+    </message>
+</context>
+<context>
     <name>ScenarioInputsPanel</name>
     <message>
         <source>The emitter depth (m)</source>
@@ -700,12 +787,55 @@ Open it in your web browser or mail program?</source>
         <source>The initial water content (m³/m³) of %1</source>
         <translation>El contenido de agua inicial (m³/m³) de %1</translation>
     </message>
+    <message>
+        <source>%1 of the buried dripper, %2</source>
+        <translation>%1 del gotero enterrado, %2</translation>
+    </message>
+    <message>
+        <source>%1 of the buried dripper, %2: 0 compensating, 0.5 turbulent, 1 laminar</source>
+        <translation>%1 del gotero enterrado, %2: 0 autocompensante, 0.5 turbulento, 1 laminar</translation>
+    </message>
+    <message>
+        <source>Inlet head (m)</source>
+        <translation>Carga a la entrada (m)</translation>
+    </message>
+    <message>
+        <source>Emitter exponent</source>
+        <translation>Exponente del emisor</translation>
+    </message>
 </context>
 <context>
     <name>SettingsSaveNotice</name>
     <message>
         <source>The settings could not be saved to %1; changes made now are lost when Ombrix closes.</source>
         <translation>No se pudo guardar la configuración en %1; los cambios que se hagan ahora se perderán al cerrar Ombrix.</translation>
+    </message>
+</context>
+<context>
+    <name>SimulationDesignSource</name>
+    <message>
+        <source>moist soil</source>
+        <translation>suelo húmedo</translation>
+    </message>
+    <message>
+        <source>wet soil</source>
+        <translation>suelo mojado</translation>
+    </message>
+    <message>
+        <source>dry soil</source>
+        <translation>suelo seco</translation>
+    </message>
+    <message>
+        <source>%1, %2 l/hr, buried emitter, %3</source>
+        <translation>%1, %2 l/h, emisor enterrado, %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 l/hr, surface emitter, %3</source>
+        <translation>%1, %2 l/h, emisor superficial, %3</translation>
+    </message>
+    <message>
+        <source>The simulation data could not be read: %1</source>
+        <translation>No se pudieron leer los datos de simulación: %1</translation>
     </message>
 </context>
 <context>
@@ -1098,14 +1228,6 @@ Open it in your web browser or mail program?</source>
     <message>
         <source>Answers</source>
         <translation>Resultados</translation>
-    </message>
-    <message>
-        <source>%1, %2 l/hr, %3 emitter, %4 soil</source>
-        <translation>%1, %2 l/h, emisor %3, suelo %4</translation>
-    </message>
-    <message>
-        <source>The simulation data could not be read: %1</source>
-        <translation>No se pudieron leer los datos de simulación: %1</translation>
     </message>
     <message>
         <source>Design: %1</source>
@@ -1876,6 +1998,10 @@ Continue anyway?</source>
     <message>
         <source>The scenario of &apos;%1&apos; is not saved. Save it?</source>
         <translation>El escenario de &apos;%1&apos; no está guardado. ¿Guardarlo?</translation>
+    </message>
+    <message>
+        <source>The buried dripper: inlet head %1 m, exponent %2.</source>
+        <translation>El gotero enterrado: carga a la entrada %1 m, exponente %2.</translation>
     </message>
 </context>
 <context>

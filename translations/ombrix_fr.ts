@@ -238,16 +238,80 @@
         <translation>Entre les lignes horaires, les tailles sont interpolées linéairement dans le temps ; avant la première heure, depuis le début, quand rien n&apos;est humecté.</translation>
     </message>
     <message>
-        <source>Buried emitter at %1 (Graph Options): the zone&apos;s bottom is the emitter depth e + zplus.</source>
-        <translation>Goutteur enterré à %1 (Options du graphique) : le fond de la zone est la profondeur du goutteur e + zplus.</translation>
-    </message>
-    <message>
         <source>Width at D: from the half-ellipse the graph draws after %1 h, r across and zplus below the emitter (zminus above): 2r√(1 − ((D − e)/zplus)²).</source>
         <translation>Largeur à D : d&apos;après la demi-ellipse que le graphique trace après %1 h, r en largeur et zplus sous le goutteur (zminus au-dessus) : 2r√(1 − ((D − e)/zplus)²).</translation>
     </message>
     <message>
         <source>Wetted area after Keller and Karmeli (1974): P = 100 · min(1, A / (Se · Sl)).</source>
         <translation>Surface humectée d&apos;après Keller et Karmeli (1974) : P = 100 · min(1, A / (Se · Sl)).</translation>
+    </message>
+    <message>
+        <source>Wetted width 2r across the row at an emitter then: %1</source>
+        <translation>Largeur humectée 2r en travers de la rampe à un goutteur à ce moment : %1</translation>
+    </message>
+    <message>
+        <source>Watering time to reach D = %1: %2 from the start (the watering stops after %3)</source>
+        <translation>Durée d&apos;arrosage pour atteindre D = %1 : %2 depuis le début (l&apos;arrosage s&apos;arrête après %3)</translation>
+    </message>
+    <message>
+        <source>Water per emitter: %1 (applied in the first %2 at %3)</source>
+        <translation>Eau par goutteur : %1 (apportée pendant les %2 premières à %3)</translation>
+    </message>
+    <message>
+        <source>not reached</source>
+        <translation>non atteinte</translation>
+    </message>
+    <message>
+        <source>Width across the row at D after %1 h: %2 at an emitter, %3 midway</source>
+        <translation>Largeur en travers de la rampe à D après %1 h : %2 à un goutteur, %3 à mi-chemin</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>Bulbs meet at the row&apos;s Se = %1: yes, by hour %2 (3-D strip)</source>
+        <translation>Les bulbes se rejoignent au Se de la rampe = %1 : oui, dès l&apos;heure %2 (bande 3-D)</translation>
+    </message>
+    <message>
+        <source>Bulbs meet at the row&apos;s Se = %1: not yet, in hour %2 (3-D strip)</source>
+        <translation>Les bulbes se rejoignent au Se de la rampe = %1 : pas encore, à l&apos;heure %2 (bande 3-D)</translation>
+    </message>
+    <message>
+        <source>Bulbs meet at the row&apos;s Se = %1: no, not within %2 h (3-D strip)</source>
+        <translation>Les bulbes se rejoignent au Se de la rampe = %1 : non, pas en %2 h (bande 3-D)</translation>
+    </message>
+    <message>
+        <source>the row&apos;s strip, A = %1 per emitter</source>
+        <translation>la bande de la rampe, A = %1 par goutteur</translation>
+    </message>
+    <message>
+        <source>Buried emitter at %1 (%2): the zone&apos;s bottom is the emitter depth e + zplus.</source>
+        <translation>Goutteur enterré à %1 (%2) : le fond de la zone est la profondeur du goutteur e + zplus.</translation>
+    </message>
+    <message>
+        <source>the scenario&apos;s</source>
+        <translation>celle du scénario</translation>
+    </message>
+    <message>
+        <source>Graph Options</source>
+        <translation>Options du graphique</translation>
+    </message>
+    <message>
+        <source>Emitter row: Se is the row&apos;s, and the answers come from its 3-D strip instead of the 2r rule: r is the half-width across the row at an emitter, D is reached where the zone first gets to it below an emitter or midway, the bulbs meet from the hour the row&apos;s did, and A is Se times the mean of the widths at an emitter and midway once they meet (before, the bulb&apos;s plan, π times its extents along and across the row).</source>
+        <translation>Rampe de goutteurs : Se est celui de la rampe, et les réponses viennent de sa bande 3-D au lieu de la règle de 2r : r est la demi-largeur en travers de la rampe à un goutteur, D est atteinte là où la zone y arrive d&apos;abord, sous un goutteur ou à mi-chemin, les bulbes se rejoignent dès l&apos;heure où ceux de la rampe l&apos;ont fait, et A vaut Se fois la moyenne des largeurs à un goutteur et à mi-chemin une fois rejoints (avant, le plan du bulbe, π fois ses étendues le long et en travers de la rampe).</translation>
+    </message>
+    <message>
+        <source>Water per emitter: the water applied up to that time (the hour table&apos;s Applied, interpolated), not flow × time: the schedule&apos;s pauses apply none; the time is counted from the start of watering.</source>
+        <translation>Eau par goutteur : l&apos;eau apportée jusqu&apos;à ce moment (la colonne Apportée de la table horaire, interpolée), pas débit × durée : les pauses du programme n&apos;apportent rien ; la durée est comptée depuis le début de l&apos;arrosage.</translation>
+    </message>
+    <message>
+        <source>Water per emitter: the water applied up to that time (the hour table&apos;s Applied, interpolated), not flow × time: the schedule&apos;s pauses apply none, and its watering stops after %1; the time is counted from the start of watering.</source>
+        <translation>Eau par goutteur : l&apos;eau apportée jusqu&apos;à ce moment (la colonne Apportée de la table horaire, interpolée), pas débit × durée : les pauses du programme n&apos;apportent rien, et son arrosage s&apos;arrête après %1 ; la durée est comptée depuis le début de l&apos;arrosage.</translation>
     </message>
 </context>
 <context>
@@ -583,6 +647,29 @@ L&apos;ouvrir dans votre navigateur web ou votre logiciel de messagerie ?</trans
     </message>
 </context>
 <context>
+    <name>ScenarioDesignSource</name>
+    <message>
+        <source>No scenario computed yet</source>
+        <translation>Aucun scénario calculé pour l&apos;instant</translation>
+    </message>
+    <message>
+        <source>%1, %2 l/hr, buried emitter, initially %3, %4 h followed</source>
+        <translation>%1, %2 l/h, goutteur enterré, au départ %3, %4 h suivies</translation>
+    </message>
+    <message>
+        <source>%1, %2 l/hr, surface emitter, initially %3, %4 h followed</source>
+        <translation>%1, %2 l/h, goutteur en surface, au départ %3, %4 h suivies</translation>
+    </message>
+    <message>
+        <source>Compute the scenario to see its design answers.</source>
+        <translation>Calculez le scénario pour voir ses réponses de conception.</translation>
+    </message>
+    <message>
+        <source>The window&apos;s inputs have changed since: these answers are the computed scenario&apos;s.</source>
+        <translation>Les données de la fenêtre ont changé depuis : ces réponses sont celles du scénario calculé.</translation>
+    </message>
+</context>
+<context>
     <name>ScenarioInputsPanel</name>
     <message>
         <source>The emitter depth (m)</source>
@@ -700,12 +787,55 @@ L&apos;ouvrir dans votre navigateur web ou votre logiciel de messagerie ?</trans
         <source>The initial water content (m³/m³) of %1</source>
         <translation>La teneur en eau initiale (m³/m³) de %1</translation>
     </message>
+    <message>
+        <source>%1 of the buried dripper, %2</source>
+        <translation>%1 du goutteur enterré, %2</translation>
+    </message>
+    <message>
+        <source>%1 of the buried dripper, %2: 0 compensating, 0.5 turbulent, 1 laminar</source>
+        <translation>%1 du goutteur enterré, %2 : 0 autorégulant, 0.5 turbulent, 1 laminaire</translation>
+    </message>
+    <message>
+        <source>Inlet head (m)</source>
+        <translation>Charge à l&apos;entrée (m)</translation>
+    </message>
+    <message>
+        <source>Emitter exponent</source>
+        <translation>Exposant du goutteur</translation>
+    </message>
 </context>
 <context>
     <name>SettingsSaveNotice</name>
     <message>
         <source>The settings could not be saved to %1; changes made now are lost when Ombrix closes.</source>
         <translation>Les réglages n&apos;ont pas pu être enregistrés dans %1 ; les changements faits maintenant seront perdus à la fermeture d&apos;Ombrix.</translation>
+    </message>
+</context>
+<context>
+    <name>SimulationDesignSource</name>
+    <message>
+        <source>moist soil</source>
+        <translation>sol frais</translation>
+    </message>
+    <message>
+        <source>wet soil</source>
+        <translation>sol humide</translation>
+    </message>
+    <message>
+        <source>dry soil</source>
+        <translation>sol sec</translation>
+    </message>
+    <message>
+        <source>%1, %2 l/hr, buried emitter, %3</source>
+        <translation>%1, %2 l/h, goutteur enterré, %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 l/hr, surface emitter, %3</source>
+        <translation>%1, %2 l/h, goutteur en surface, %3</translation>
+    </message>
+    <message>
+        <source>The simulation data could not be read: %1</source>
+        <translation>Les données de simulation n&apos;ont pas pu être lues : %1</translation>
     </message>
 </context>
 <context>
@@ -1098,14 +1228,6 @@ L&apos;ouvrir dans votre navigateur web ou votre logiciel de messagerie ?</trans
     <message>
         <source>Answers</source>
         <translation>Réponses</translation>
-    </message>
-    <message>
-        <source>%1, %2 l/hr, %3 emitter, %4 soil</source>
-        <translation>%1, %2 l/h, goutteur %3, sol %4</translation>
-    </message>
-    <message>
-        <source>The simulation data could not be read: %1</source>
-        <translation>Les données de simulation n&apos;ont pas pu être lues : %1</translation>
     </message>
     <message>
         <source>Design: %1</source>
@@ -1876,6 +1998,10 @@ Continuer quand même ?</translation>
     <message>
         <source>The scenario of &apos;%1&apos; is not saved. Save it?</source>
         <translation>Le scénario de « %1 » n&apos;est pas enregistré. L&apos;enregistrer ?</translation>
+    </message>
+    <message>
+        <source>The buried dripper: inlet head %1 m, exponent %2.</source>
+        <translation>Le goutteur enterré : charge à l&apos;entrée %1 m, exposant %2.</translation>
     </message>
 </context>
 <context>

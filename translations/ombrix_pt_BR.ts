@@ -238,16 +238,80 @@
         <translation>Entre as linhas horárias os tamanhos são interpolados linearmente no tempo; antes da primeira hora, a partir do início, quando nada está molhado.</translation>
     </message>
     <message>
-        <source>Buried emitter at %1 (Graph Options): the zone&apos;s bottom is the emitter depth e + zplus.</source>
-        <translation>Emissor enterrado a %1 (Opções do gráfico): o fundo da zona é a profundidade do emissor e + zplus.</translation>
-    </message>
-    <message>
         <source>Width at D: from the half-ellipse the graph draws after %1 h, r across and zplus below the emitter (zminus above): 2r√(1 − ((D − e)/zplus)²).</source>
         <translation>Largura em D: da semielipse que o gráfico desenha após %1 h, r na largura e zplus abaixo do emissor (zminus acima): 2r√(1 − ((D − e)/zplus)²).</translation>
     </message>
     <message>
         <source>Wetted area after Keller and Karmeli (1974): P = 100 · min(1, A / (Se · Sl)).</source>
         <translation>Área molhada segundo Keller e Karmeli (1974): P = 100 · min(1, A / (Se · Sl)).</translation>
+    </message>
+    <message>
+        <source>Wetted width 2r across the row at an emitter then: %1</source>
+        <translation>Largura molhada 2r transversal à linha em um emissor nesse momento: %1</translation>
+    </message>
+    <message>
+        <source>Watering time to reach D = %1: %2 from the start (the watering stops after %3)</source>
+        <translation>Tempo de irrigação para alcançar D = %1: %2 desde o início (a irrigação termina após %3)</translation>
+    </message>
+    <message>
+        <source>Water per emitter: %1 (applied in the first %2 at %3)</source>
+        <translation>Água por emissor: %1 (aplicada nas primeiras %2 a %3)</translation>
+    </message>
+    <message>
+        <source>not reached</source>
+        <translation>não alcançada</translation>
+    </message>
+    <message>
+        <source>Width across the row at D after %1 h: %2 at an emitter, %3 midway</source>
+        <translation>Largura transversal à linha em D após %1 h: %2 em um emissor, %3 no meio</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sim</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>não</translation>
+    </message>
+    <message>
+        <source>Bulbs meet at the row&apos;s Se = %1: yes, by hour %2 (3-D strip)</source>
+        <translation>Os bulbos se encontram com o Se da linha = %1: sim, até a hora %2 (faixa 3-D)</translation>
+    </message>
+    <message>
+        <source>Bulbs meet at the row&apos;s Se = %1: not yet, in hour %2 (3-D strip)</source>
+        <translation>Os bulbos se encontram com o Se da linha = %1: ainda não, na hora %2 (faixa 3-D)</translation>
+    </message>
+    <message>
+        <source>Bulbs meet at the row&apos;s Se = %1: no, not within %2 h (3-D strip)</source>
+        <translation>Os bulbos se encontram com o Se da linha = %1: não, não em %2 h (faixa 3-D)</translation>
+    </message>
+    <message>
+        <source>the row&apos;s strip, A = %1 per emitter</source>
+        <translation>a faixa da linha, A = %1 por emissor</translation>
+    </message>
+    <message>
+        <source>Buried emitter at %1 (%2): the zone&apos;s bottom is the emitter depth e + zplus.</source>
+        <translation>Emissor enterrado a %1 (%2): o fundo da zona é a profundidade do emissor e + zplus.</translation>
+    </message>
+    <message>
+        <source>the scenario&apos;s</source>
+        <translation>a do cenário</translation>
+    </message>
+    <message>
+        <source>Graph Options</source>
+        <translation>Opções do gráfico</translation>
+    </message>
+    <message>
+        <source>Emitter row: Se is the row&apos;s, and the answers come from its 3-D strip instead of the 2r rule: r is the half-width across the row at an emitter, D is reached where the zone first gets to it below an emitter or midway, the bulbs meet from the hour the row&apos;s did, and A is Se times the mean of the widths at an emitter and midway once they meet (before, the bulb&apos;s plan, π times its extents along and across the row).</source>
+        <translation>Linha de emissores: Se é o da linha, e as respostas vêm de sua faixa 3-D em vez da regra de 2r: r é a meia largura transversal à linha em um emissor, D é alcançada onde a zona chega primeiro, abaixo de um emissor ou no meio, os bulbos se encontram a partir da hora em que os da linha se encontraram, e A é Se vezes a média das larguras em um emissor e no meio depois que se encontram (antes, a planta do bulbo, π vezes suas extensões ao longo e através da linha).</translation>
+    </message>
+    <message>
+        <source>Water per emitter: the water applied up to that time (the hour table&apos;s Applied, interpolated), not flow × time: the schedule&apos;s pauses apply none; the time is counted from the start of watering.</source>
+        <translation>Água por emissor: a água aplicada até esse momento (a coluna Aplicada da tabela horária, interpolada), não vazão × tempo: as pausas do programa não aplicam nada; o tempo é contado desde o início da irrigação.</translation>
+    </message>
+    <message>
+        <source>Water per emitter: the water applied up to that time (the hour table&apos;s Applied, interpolated), not flow × time: the schedule&apos;s pauses apply none, and its watering stops after %1; the time is counted from the start of watering.</source>
+        <translation>Água por emissor: a água aplicada até esse momento (a coluna Aplicada da tabela horária, interpolada), não vazão × tempo: as pausas do programa não aplicam nada, e sua irrigação termina após %1; o tempo é contado desde o início da irrigação.</translation>
     </message>
 </context>
 <context>
@@ -583,6 +647,29 @@ Abri-lo no navegador da web ou no programa de e-mail?</translation>
     </message>
 </context>
 <context>
+    <name>ScenarioDesignSource</name>
+    <message>
+        <source>No scenario computed yet</source>
+        <translation>Nenhum cenário calculado ainda</translation>
+    </message>
+    <message>
+        <source>%1, %2 l/hr, buried emitter, initially %3, %4 h followed</source>
+        <translation>%1, %2 l/h, emissor enterrado, inicialmente %3, %4 h acompanhadas</translation>
+    </message>
+    <message>
+        <source>%1, %2 l/hr, surface emitter, initially %3, %4 h followed</source>
+        <translation>%1, %2 l/h, emissor superficial, inicialmente %3, %4 h acompanhadas</translation>
+    </message>
+    <message>
+        <source>Compute the scenario to see its design answers.</source>
+        <translation>Calcule o cenário para ver as respostas de projeto.</translation>
+    </message>
+    <message>
+        <source>The window&apos;s inputs have changed since: these answers are the computed scenario&apos;s.</source>
+        <translation>Os dados da janela mudaram desde então: estas respostas são as do cenário calculado.</translation>
+    </message>
+</context>
+<context>
     <name>ScenarioInputsPanel</name>
     <message>
         <source>The emitter depth (m)</source>
@@ -700,12 +787,55 @@ Abri-lo no navegador da web ou no programa de e-mail?</translation>
         <source>The initial water content (m³/m³) of %1</source>
         <translation>A umidade volumétrica inicial (m³/m³) de %1</translation>
     </message>
+    <message>
+        <source>%1 of the buried dripper, %2</source>
+        <translation>%1 do gotejador enterrado, %2</translation>
+    </message>
+    <message>
+        <source>%1 of the buried dripper, %2: 0 compensating, 0.5 turbulent, 1 laminar</source>
+        <translation>%1 do gotejador enterrado, %2: 0 autocompensante, 0.5 turbulento, 1 laminar</translation>
+    </message>
+    <message>
+        <source>Inlet head (m)</source>
+        <translation>Pressão de entrada (m)</translation>
+    </message>
+    <message>
+        <source>Emitter exponent</source>
+        <translation>Expoente do emissor</translation>
+    </message>
 </context>
 <context>
     <name>SettingsSaveNotice</name>
     <message>
         <source>The settings could not be saved to %1; changes made now are lost when Ombrix closes.</source>
         <translation>Não foi possível salvar as configurações em %1; as alterações feitas agora se perdem quando o Ombrix fechar.</translation>
+    </message>
+</context>
+<context>
+    <name>SimulationDesignSource</name>
+    <message>
+        <source>moist soil</source>
+        <translation>solo úmido</translation>
+    </message>
+    <message>
+        <source>wet soil</source>
+        <translation>solo molhado</translation>
+    </message>
+    <message>
+        <source>dry soil</source>
+        <translation>solo seco</translation>
+    </message>
+    <message>
+        <source>%1, %2 l/hr, buried emitter, %3</source>
+        <translation>%1, %2 l/h, emissor enterrado, %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 l/hr, surface emitter, %3</source>
+        <translation>%1, %2 l/h, emissor superficial, %3</translation>
+    </message>
+    <message>
+        <source>The simulation data could not be read: %1</source>
+        <translation>Não foi possível ler os dados de simulação: %1</translation>
     </message>
 </context>
 <context>
@@ -1098,14 +1228,6 @@ Abri-lo no navegador da web ou no programa de e-mail?</translation>
     <message>
         <source>Answers</source>
         <translation>Respostas</translation>
-    </message>
-    <message>
-        <source>%1, %2 l/hr, %3 emitter, %4 soil</source>
-        <translation>%1, %2 l/h, emissor %3, solo %4</translation>
-    </message>
-    <message>
-        <source>The simulation data could not be read: %1</source>
-        <translation>Não foi possível ler os dados de simulação: %1</translation>
     </message>
     <message>
         <source>Design: %1</source>
@@ -1876,6 +1998,10 @@ Continuar mesmo assim?</translation>
     <message>
         <source>The scenario of &apos;%1&apos; is not saved. Save it?</source>
         <translation>O cenário de &apos;%1&apos; não está salvo. Salvá-lo?</translation>
+    </message>
+    <message>
+        <source>The buried dripper: inlet head %1 m, exponent %2.</source>
+        <translation>O gotejador enterrado: pressão de entrada %1 m, expoente %2.</translation>
     </message>
 </context>
 <context>

@@ -238,16 +238,80 @@
         <translation>逐时数据之间的尺寸按时间线性插值；第一个小时之前则从开始（尚无湿润）时插值。</translation>
     </message>
     <message>
-        <source>Buried emitter at %1 (Graph Options): the zone&apos;s bottom is the emitter depth e + zplus.</source>
-        <translation>地下滴头埋深 %1（图形选项）：湿润区底部为滴头埋深 e + zplus。</translation>
-    </message>
-    <message>
         <source>Width at D: from the half-ellipse the graph draws after %1 h, r across and zplus below the emitter (zminus above): 2r√(1 − ((D − e)/zplus)²).</source>
         <translation>D 处宽度：取自图形在 %1 h 后绘制的半椭圆，横向为 r，滴头以下为 zplus（以上为 zminus）：2r√(1 − ((D − e)/zplus)²)。</translation>
     </message>
     <message>
         <source>Wetted area after Keller and Karmeli (1974): P = 100 · min(1, A / (Se · Sl)).</source>
         <translation>湿润比按 Keller 和 Karmeli（1974）：P = 100 · min(1, A / (Se · Sl))。</translation>
+    </message>
+    <message>
+        <source>Wetted width 2r across the row at an emitter then: %1</source>
+        <translation>此时滴头处横跨该行的湿润宽度 2r：%1</translation>
+    </message>
+    <message>
+        <source>Watering time to reach D = %1: %2 from the start (the watering stops after %3)</source>
+        <translation>达到 D = %1 所需灌水时间：自开始起 %2（灌水在 %3 后停止）</translation>
+    </message>
+    <message>
+        <source>Water per emitter: %1 (applied in the first %2 at %3)</source>
+        <translation>每个滴头的水量：%1（在最初 %2 内以 %3 施加）</translation>
+    </message>
+    <message>
+        <source>not reached</source>
+        <translation>未到达</translation>
+    </message>
+    <message>
+        <source>Width across the row at D after %1 h: %2 at an emitter, %3 midway</source>
+        <translation>%1 h 后 D 处横跨该行的宽度：滴头处 %2，中间处 %3</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Bulbs meet at the row&apos;s Se = %1: yes, by hour %2 (3-D strip)</source>
+        <translation>按该行的 Se = %1 湿润体相接：是，第 %2 小时前（三维条带）</translation>
+    </message>
+    <message>
+        <source>Bulbs meet at the row&apos;s Se = %1: not yet, in hour %2 (3-D strip)</source>
+        <translation>按该行的 Se = %1 湿润体相接：尚未，于第 %2 小时（三维条带）</translation>
+    </message>
+    <message>
+        <source>Bulbs meet at the row&apos;s Se = %1: no, not within %2 h (3-D strip)</source>
+        <translation>按该行的 Se = %1 湿润体相接：否，%2 h 内未相接（三维条带）</translation>
+    </message>
+    <message>
+        <source>the row&apos;s strip, A = %1 per emitter</source>
+        <translation>该行的湿润带，每个滴头 A = %1</translation>
+    </message>
+    <message>
+        <source>Buried emitter at %1 (%2): the zone&apos;s bottom is the emitter depth e + zplus.</source>
+        <translation>地下滴头埋深 %1（%2）：湿润区底部为滴头埋深 e + zplus。</translation>
+    </message>
+    <message>
+        <source>the scenario&apos;s</source>
+        <translation>情景设定</translation>
+    </message>
+    <message>
+        <source>Graph Options</source>
+        <translation>图形选项</translation>
+    </message>
+    <message>
+        <source>Emitter row: Se is the row&apos;s, and the answers come from its 3-D strip instead of the 2r rule: r is the half-width across the row at an emitter, D is reached where the zone first gets to it below an emitter or midway, the bulbs meet from the hour the row&apos;s did, and A is Se times the mean of the widths at an emitter and midway once they meet (before, the bulb&apos;s plan, π times its extents along and across the row).</source>
+        <translation>滴头行：Se 取该行的值，结果来自其三维条带而非 2r 准则：r 为滴头处横跨该行的半宽，D 取湿润区在滴头下方或两滴头中间最先到达之处，湿润体自该行相接的小时起相接，相接后 A 为 Se 乘以滴头处与中间处宽度的平均值（相接前为湿润体的平面投影，即 π 乘以其沿行与横行的范围）。</translation>
+    </message>
+    <message>
+        <source>Water per emitter: the water applied up to that time (the hour table&apos;s Applied, interpolated), not flow × time: the schedule&apos;s pauses apply none; the time is counted from the start of watering.</source>
+        <translation>每个滴头的水量：到该时刻为止施加的水量（逐时表的“施加”列，经插值），而不是流量 × 时间：灌水计划的暂停期间不施水；时间从灌水开始起算。</translation>
+    </message>
+    <message>
+        <source>Water per emitter: the water applied up to that time (the hour table&apos;s Applied, interpolated), not flow × time: the schedule&apos;s pauses apply none, and its watering stops after %1; the time is counted from the start of watering.</source>
+        <translation>每个滴头的水量：到该时刻为止施加的水量（逐时表的“施加”列，经插值），而不是流量 × 时间：灌水计划的暂停期间不施水，其灌水在 %1 后停止；时间从灌水开始起算。</translation>
     </message>
 </context>
 <context>
@@ -583,6 +647,29 @@ Open it in your web browser or mail program?</source>
     </message>
 </context>
 <context>
+    <name>ScenarioDesignSource</name>
+    <message>
+        <source>No scenario computed yet</source>
+        <translation>尚未计算情景</translation>
+    </message>
+    <message>
+        <source>%1, %2 l/hr, buried emitter, initially %3, %4 h followed</source>
+        <translation>%1，%2 l/h，地下滴头，初始 %3，模拟 %4 h</translation>
+    </message>
+    <message>
+        <source>%1, %2 l/hr, surface emitter, initially %3, %4 h followed</source>
+        <translation>%1，%2 l/h，地表滴头，初始 %3，模拟 %4 h</translation>
+    </message>
+    <message>
+        <source>Compute the scenario to see its design answers.</source>
+        <translation>计算情景后即可查看其设计结果。</translation>
+    </message>
+    <message>
+        <source>The window&apos;s inputs have changed since: these answers are the computed scenario&apos;s.</source>
+        <translation>此后窗口的输入已更改：这些结果属于已计算的情景。</translation>
+    </message>
+</context>
+<context>
     <name>ScenarioInputsPanel</name>
     <message>
         <source>The emitter depth (m)</source>
@@ -700,12 +787,55 @@ Open it in your web browser or mail program?</source>
         <source>The initial water content (m³/m³) of %1</source>
         <translation>%1 的初始含水量（m³/m³）</translation>
     </message>
+    <message>
+        <source>%1 of the buried dripper, %2</source>
+        <translation>地下滴头的%1，%2</translation>
+    </message>
+    <message>
+        <source>%1 of the buried dripper, %2: 0 compensating, 0.5 turbulent, 1 laminar</source>
+        <translation>地下滴头的%1，%2：0 为压力补偿，0.5 为紊流，1 为层流</translation>
+    </message>
+    <message>
+        <source>Inlet head (m)</source>
+        <translation>进口水头（m）</translation>
+    </message>
+    <message>
+        <source>Emitter exponent</source>
+        <translation>滴头流态指数</translation>
+    </message>
 </context>
 <context>
     <name>SettingsSaveNotice</name>
     <message>
         <source>The settings could not be saved to %1; changes made now are lost when Ombrix closes.</source>
         <translation>无法将设置保存到 %1；现在所做的更改将在 Ombrix 关闭时丢失。</translation>
+    </message>
+</context>
+<context>
+    <name>SimulationDesignSource</name>
+    <message>
+        <source>moist soil</source>
+        <translation>湿润土壤</translation>
+    </message>
+    <message>
+        <source>wet soil</source>
+        <translation>潮湿土壤</translation>
+    </message>
+    <message>
+        <source>dry soil</source>
+        <translation>干燥土壤</translation>
+    </message>
+    <message>
+        <source>%1, %2 l/hr, buried emitter, %3</source>
+        <translation>%1，%2 l/h，地下滴头，%3</translation>
+    </message>
+    <message>
+        <source>%1, %2 l/hr, surface emitter, %3</source>
+        <translation>%1，%2 l/h，地表滴头，%3</translation>
+    </message>
+    <message>
+        <source>The simulation data could not be read: %1</source>
+        <translation>无法读取模拟数据：%1</translation>
     </message>
 </context>
 <context>
@@ -1098,14 +1228,6 @@ Open it in your web browser or mail program?</source>
     <message>
         <source>Answers</source>
         <translation>结果</translation>
-    </message>
-    <message>
-        <source>%1, %2 l/hr, %3 emitter, %4 soil</source>
-        <translation>%1，%2 l/h，%3滴头，%4土壤</translation>
-    </message>
-    <message>
-        <source>The simulation data could not be read: %1</source>
-        <translation>无法读取模拟数据：%1</translation>
     </message>
     <message>
         <source>Design: %1</source>
@@ -1876,6 +1998,10 @@ Continue anyway?</source>
     <message>
         <source>The scenario of &apos;%1&apos; is not saved. Save it?</source>
         <translation>“%1”的情景尚未保存。要保存吗？</translation>
+    </message>
+    <message>
+        <source>The buried dripper: inlet head %1 m, exponent %2.</source>
+        <translation>地下滴头：进口水头 %1 m，流态指数 %2。</translation>
     </message>
 </context>
 <context>
