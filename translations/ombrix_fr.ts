@@ -315,6 +315,17 @@
     </message>
 </context>
 <context>
+    <name>DisplayUnits</name>
+    <message>
+        <source>Metric</source>
+        <translation>Métrique</translation>
+    </message>
+    <message>
+        <source>US customary</source>
+        <translation>Usuel américain</translation>
+    </message>
+</context>
+<context>
     <name>EmitterShortfall</name>
     <message>
         <source>At %1 L/h this soil takes only %2 L/h after %3 hours</source>
