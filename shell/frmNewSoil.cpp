@@ -220,7 +220,7 @@ void frmNewSoil::createModelChoice(QWidget* frame, QVBoxLayout* column) {
     cmbModel->setObjectName(QStringLiteral("cmbModel"));
     addModel(0.0);
     addModel(settings.airEntryHead);
-    auto* label = new QLabel(QStringLiteral("&Model"), frame);
+    auto* label = new QLabel(QCoreApplication::translate("frmNewSoil", "&Model"), frame);
     label->setBuddy(cmbModel);
     auto* rule = new QLabel(SoilModel::rule(settings), frame);
     rule->setObjectName(QStringLiteral("lblModelRule"));
@@ -236,8 +236,9 @@ void frmNewSoil::createModelChoice(QWidget* frame, QVBoxLayout* column) {
 // A model to choose: its air-entry head as its data, its name and references as its tooltip.
 void frmNewSoil::addModel(double airEntryHead) {
     cmbModel->addItem(airEntryHead == 0
-                          ? QStringLiteral("Standard functions")
-                          : QStringLiteral("Air-entry head of %1 cm").arg(airEntryHead),
+                          ? QCoreApplication::translate("frmNewSoil", "Standard functions")
+                          : QCoreApplication::translate("frmNewSoil", "Air-entry head of %1 cm")
+                                .arg(airEntryHead),
                       airEntryHead);
     cmbModel->setItemData(cmbModel->count() - 1, SoilModel::name(airEntryHead), Qt::ToolTipRole);
 }
