@@ -234,18 +234,20 @@ QWidget* frmScenario::createRowViews(QWidget* parent) {
     fraRowViews->setObjectName(QStringLiteral("fraRowViews"));
     auto* layout = new QHBoxLayout(fraRowViews);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* label = new QLabel(QStringLiteral("View"), fraRowViews);
+    auto* label = new QLabel(QCoreApplication::translate("frmScenario", "View"), fraRowViews);
     cmbSection = new QComboBox(fraRowViews);
     cmbSection->setObjectName(QStringLiteral("cmbSection"));
-    cmbSection->setAccessibleName(QStringLiteral("View of the row"));
+    cmbSection->setAccessibleName(QCoreApplication::translate("frmScenario", "View of the row"));
     for (RowSection section :
          {RowSection::AtEmitter, RowSection::AtMidpoint, RowSection::Along, RowSection::Plan})
         cmbSection->addItem(RowSections::name(section), int(section));
     label->setBuddy(cmbSection);
     spnPlanDepth = new QDoubleSpinBox(fraRowViews);
     spnPlanDepth->setObjectName(QStringLiteral("spnPlanDepth"));
-    spnPlanDepth->setAccessibleName(QStringLiteral("Depth of the plan (m)"));
-    spnPlanDepth->setToolTip(QStringLiteral("The depth below the surface the plan shows"));
+    spnPlanDepth->setAccessibleName(
+        QCoreApplication::translate("frmScenario", "Depth of the plan (m)"));
+    spnPlanDepth->setToolTip(
+        QCoreApplication::translate("frmScenario", "The depth below the surface the plan shows"));
     spnPlanDepth->setRange(0, RowSections::mostPlanDepth);
     spnPlanDepth->setSingleStep(PlanDepthStep);
     spnPlanDepth->setDecimals(2);
@@ -278,9 +280,12 @@ QString frmScenario::mergedText() const {
     if (!m_document || !isRow(*m_document))
         return {};
     const int merged = m_document->row.mergedHour;
-    return merged > 0 ? QStringLiteral("Neighbouring bulbs meet by hour %1.").arg(merged)
-                      : QStringLiteral("Neighbouring bulbs do not meet within %1 h.")
-                            .arg(m_document->inputs.hours);
+    return merged > 0
+               ? QCoreApplication::translate("frmScenario", "Neighbouring bulbs meet by hour %1.")
+                     .arg(merged)
+               : QCoreApplication::translate("frmScenario",
+                                             "Neighbouring bulbs do not meet within %1 h.")
+                     .arg(m_document->inputs.hours);
 }
 
 void frmScenario::setSection(RowSection section) {
@@ -415,19 +420,27 @@ void frmScenario::showDocument(ScenarioDocument document) {
 void frmScenario::fillTable() {
     const ScenarioDocument& d = *m_document;
     const bool row = isRow(d), line = d.inputs.emitters == ScenarioInputs::Emitters::Line;
-    QStringList titles{QStringLiteral("Hour")};
+    QStringList titles{QCoreApplication::translate("frmScenario", "Hour")};
     if (row)
-        titles << QStringLiteral("x along (m)") << QStringLiteral("y across, emitter (m)")
-               << QStringLiteral("y across, midpoint (m)")
-               << QStringLiteral("Depth below, emitter (m)")
-               << QStringLiteral("Depth below, midpoint (m)");
+        titles << QCoreApplication::translate("frmScenario", "x along (m)")
+               << QCoreApplication::translate("frmScenario", "y across, emitter (m)")
+               << QCoreApplication::translate("frmScenario", "y across, midpoint (m)")
+               << QCoreApplication::translate("frmScenario", "Depth below, emitter (m)")
+               << QCoreApplication::translate("frmScenario", "Depth below, midpoint (m)");
     else
-        titles << (line ? QStringLiteral("y across (m)") : QStringLiteral("r (m)"))
-               << QStringLiteral("Depth below (m)");
+        titles << (line ? QCoreApplication::translate("frmScenario", "y across (m)")
+                        : QCoreApplication::translate("frmScenario", "r (m)"))
+               << QCoreApplication::translate("frmScenario", "Depth below (m)");
     const int extents = int(titles.size()); // with the extent above
-    const QString water = line ? QStringLiteral(" (L/m)") : QStringLiteral(" (L)");
-    titles << QStringLiteral("Extent above (m)") << QStringLiteral("Applied") + water
-           << QStringLiteral("Stored") + water << QStringLiteral("Drained") + water;
+    titles << QCoreApplication::translate("frmScenario", "Extent above (m)");
+    if (line)
+        titles << QCoreApplication::translate("frmScenario", "Applied (L/m)")
+               << QCoreApplication::translate("frmScenario", "Stored (L/m)")
+               << QCoreApplication::translate("frmScenario", "Drained (L/m)");
+    else
+        titles << QCoreApplication::translate("frmScenario", "Applied (L)")
+               << QCoreApplication::translate("frmScenario", "Stored (L)")
+               << QCoreApplication::translate("frmScenario", "Drained (L)");
     const std::vector<HourResult>& hours = d.result.summary.hours;
     const QSignalBlocker block(tblHours);
     tblHours->setColumnCount(int(titles.size()));

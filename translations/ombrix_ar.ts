@@ -658,6 +658,25 @@ Open it in your web browser or mail program?</source>
     </message>
 </context>
 <context>
+    <name>RowSections</name>
+    <message>
+        <source>Across the row, at an emitter</source>
+        <translation>عبر الخط، عند منقط</translation>
+    </message>
+    <message>
+        <source>Across the row, between emitters</source>
+        <translation>عبر الخط، بين المنقطات</translation>
+    </message>
+    <message>
+        <source>Along the row</source>
+        <translation>على طول الخط</translation>
+    </message>
+    <message>
+        <source>Plan at a depth</source>
+        <translation>مسقط عند عمق</translation>
+    </message>
+</context>
+<context>
     <name>ScenarioDesignSource</name>
     <message>
         <source>No scenario computed yet</source>
@@ -813,6 +832,38 @@ Open it in your web browser or mail program?</source>
     <message>
         <source>Emitter exponent</source>
         <translation>أس المنقط</translation>
+    </message>
+    <message>
+        <source>The emitter spacing (m)</source>
+        <translation>المسافة بين المنقطات (m)</translation>
+    </message>
+    <message>
+        <source>Flow (L/h per m)</source>
+        <translation>التدفق (L/h لكل m)</translation>
+    </message>
+    <message>
+        <source>Emitters</source>
+        <translation>المنقطات</translation>
+    </message>
+    <message>
+        <source>Single emitter</source>
+        <translation>منقط واحد</translation>
+    </message>
+    <message>
+        <source>Row, spacing (m)</source>
+        <translation>خط، المسافة (m)</translation>
+    </message>
+    <message>
+        <source>Continuous line (drip tape)</source>
+        <translation>خط متصل (شريط تنقيط)</translation>
+    </message>
+    <message>
+        <source>Emitters this far apart along a lateral, computed in three dimensions</source>
+        <translation>منقطات تفصل بينها هذه المسافة على طول خط فرعي، محسوبة بثلاثة أبعاد</translation>
+    </message>
+    <message>
+        <source>A line source: the flow is per metre of line</source>
+        <translation>مصدر خطي: التدفق لكل متر من الخط</translation>
     </message>
 </context>
 <context>
@@ -972,6 +1023,37 @@ Open it in your web browser or mail program?</source>
 %4</source>
         <translation>الطبقة %1، %2: %3
 %4</translation>
+    </message>
+</context>
+<context>
+    <name>SoilModel</name>
+    <message>
+        <source>standard van Genuchten-Mualem functions (van Genuchten 1980; Mualem 1976)</source>
+        <translation>دوال van Genuchten-Mualem القياسية (van Genuchten 1980؛ Mualem 1976)</translation>
+    </message>
+    <message>
+        <source>van Genuchten-Mualem functions with an air-entry head of %1 cm (Vogel, van Genuchten and Cislerova 2001; Ippisch, Vogel and Bastian 2006)</source>
+        <translation>دوال van Genuchten-Mualem بضاغط دخول هواء %1 cm (Vogel وvan Genuchten وCislerova 2001؛ Ippisch وVogel وBastian 2006)</translation>
+    </message>
+    <message>
+        <source>Model: %1</source>
+        <translation>النموذج: %1</translation>
+    </message>
+    <message>
+        <source>Layer %1: %2</source>
+        <translation>الطبقة %1: %2</translation>
+    </message>
+    <message>
+        <source>Layer %1, %2: %3</source>
+        <translation>الطبقة %1، %2: %3</translation>
+    </message>
+    <message>
+        <source>Model of each layer:</source>
+        <translation>نموذج كل طبقة:</translation>
+    </message>
+    <message>
+        <source>The database&apos;s rule: n below %1 takes the air-entry head of %2 cm, without which K falls so steeply at saturation that the time steps of fine soils collapse.</source>
+        <translation>قاعدة قاعدة البيانات: n الأقل من %1 يأخذ ضاغط دخول الهواء %2 cm، ودونه ينخفض K انخفاضًا حادًا عند التشبع فتنهار الخطوات الزمنية للترب الناعمة.</translation>
     </message>
 </context>
 <context>
@@ -1824,6 +1906,18 @@ Continue anyway?</source>
         <source>&amp;Clay (%)</source>
         <translation>ال&amp;طين (%)</translation>
     </message>
+    <message>
+        <source>&amp;Model</source>
+        <translation>ال&amp;نموذج</translation>
+    </message>
+    <message>
+        <source>Standard functions</source>
+        <translation>الدوال القياسية</translation>
+    </message>
+    <message>
+        <source>Air-entry head of %1 cm</source>
+        <translation>ضاغط دخول الهواء %1 cm</translation>
+    </message>
 </context>
 <context>
     <name>frmPrintPreview</name>
@@ -2013,6 +2107,66 @@ Continue anyway?</source>
     <message>
         <source>The buried dripper: inlet head %1 m, exponent %2.</source>
         <translation>المنقط المدفون: ضاغط المدخل %1 m، والأس %2.</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>العرض</translation>
+    </message>
+    <message>
+        <source>View of the row</source>
+        <translation>عرض الخط</translation>
+    </message>
+    <message>
+        <source>Depth of the plan (m)</source>
+        <translation>عمق المسقط (m)</translation>
+    </message>
+    <message>
+        <source>The depth below the surface the plan shows</source>
+        <translation>العمق تحت السطح الذي يعرضه المسقط</translation>
+    </message>
+    <message>
+        <source>Neighbouring bulbs meet by hour %1.</source>
+        <translation>تلتقي البصلات المتجاورة بحلول الساعة %1.</translation>
+    </message>
+    <message>
+        <source>Neighbouring bulbs do not meet within %1 h.</source>
+        <translation>لا تلتقي البصلات المتجاورة خلال %1 h.</translation>
+    </message>
+    <message>
+        <source>x along (m)</source>
+        <translation>x على الطول (m)</translation>
+    </message>
+    <message>
+        <source>y across, emitter (m)</source>
+        <translation>y بالعرض، عند المنقط (m)</translation>
+    </message>
+    <message>
+        <source>y across, midpoint (m)</source>
+        <translation>y بالعرض، في المنتصف (m)</translation>
+    </message>
+    <message>
+        <source>Depth below, emitter (m)</source>
+        <translation>العمق تحت المنقط (m)</translation>
+    </message>
+    <message>
+        <source>Depth below, midpoint (m)</source>
+        <translation>العمق، في المنتصف (m)</translation>
+    </message>
+    <message>
+        <source>y across (m)</source>
+        <translation>y بالعرض (m)</translation>
+    </message>
+    <message>
+        <source>Applied (L/m)</source>
+        <translation>المضاف (L/m)</translation>
+    </message>
+    <message>
+        <source>Stored (L/m)</source>
+        <translation>المخزن (L/m)</translation>
+    </message>
+    <message>
+        <source>Drained (L/m)</source>
+        <translation>المصرف (L/m)</translation>
     </message>
 </context>
 <context>

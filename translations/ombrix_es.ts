@@ -658,6 +658,25 @@ Open it in your web browser or mail program?</source>
     </message>
 </context>
 <context>
+    <name>RowSections</name>
+    <message>
+        <source>Across the row, at an emitter</source>
+        <translation>Transversal a la línea, en un emisor</translation>
+    </message>
+    <message>
+        <source>Across the row, between emitters</source>
+        <translation>Transversal a la línea, entre emisores</translation>
+    </message>
+    <message>
+        <source>Along the row</source>
+        <translation>A lo largo de la línea</translation>
+    </message>
+    <message>
+        <source>Plan at a depth</source>
+        <translation>Planta a una profundidad</translation>
+    </message>
+</context>
+<context>
     <name>ScenarioDesignSource</name>
     <message>
         <source>No scenario computed yet</source>
@@ -813,6 +832,38 @@ Open it in your web browser or mail program?</source>
     <message>
         <source>Emitter exponent</source>
         <translation>Exponente del emisor</translation>
+    </message>
+    <message>
+        <source>The emitter spacing (m)</source>
+        <translation>El espaciamiento entre emisores (m)</translation>
+    </message>
+    <message>
+        <source>Flow (L/h per m)</source>
+        <translation>Caudal (L/h por m)</translation>
+    </message>
+    <message>
+        <source>Emitters</source>
+        <translation>Emisores</translation>
+    </message>
+    <message>
+        <source>Single emitter</source>
+        <translation>Un emisor</translation>
+    </message>
+    <message>
+        <source>Row, spacing (m)</source>
+        <translation>Línea, espaciamiento (m)</translation>
+    </message>
+    <message>
+        <source>Continuous line (drip tape)</source>
+        <translation>Línea continua (cinta de goteo)</translation>
+    </message>
+    <message>
+        <source>Emitters this far apart along a lateral, computed in three dimensions</source>
+        <translation>Emisores separados esta distancia a lo largo de un lateral, calculados en tres dimensiones</translation>
+    </message>
+    <message>
+        <source>A line source: the flow is per metre of line</source>
+        <translation>Una fuente lineal: el caudal es por metro de línea</translation>
     </message>
 </context>
 <context>
@@ -972,6 +1023,37 @@ Open it in your web browser or mail program?</source>
 %4</source>
         <translation>Capa %1, %2: %3
 %4</translation>
+    </message>
+</context>
+<context>
+    <name>SoilModel</name>
+    <message>
+        <source>standard van Genuchten-Mualem functions (van Genuchten 1980; Mualem 1976)</source>
+        <translation>funciones estándar de van Genuchten-Mualem (van Genuchten 1980; Mualem 1976)</translation>
+    </message>
+    <message>
+        <source>van Genuchten-Mualem functions with an air-entry head of %1 cm (Vogel, van Genuchten and Cislerova 2001; Ippisch, Vogel and Bastian 2006)</source>
+        <translation>funciones de van Genuchten-Mualem con una carga de entrada de aire de %1 cm (Vogel, van Genuchten y Cislerova 2001; Ippisch, Vogel y Bastian 2006)</translation>
+    </message>
+    <message>
+        <source>Model: %1</source>
+        <translation>Modelo: %1</translation>
+    </message>
+    <message>
+        <source>Layer %1: %2</source>
+        <translation>Capa %1: %2</translation>
+    </message>
+    <message>
+        <source>Layer %1, %2: %3</source>
+        <translation>Capa %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Model of each layer:</source>
+        <translation>Modelo de cada capa:</translation>
+    </message>
+    <message>
+        <source>The database&apos;s rule: n below %1 takes the air-entry head of %2 cm, without which K falls so steeply at saturation that the time steps of fine soils collapse.</source>
+        <translation>La regla de la base de datos: con n menor que %1 se toma la carga de entrada de aire de %2 cm, sin la cual K cae tan bruscamente cerca de la saturación que los pasos de tiempo de los suelos finos colapsan.</translation>
     </message>
 </context>
 <context>
@@ -1824,6 +1906,18 @@ Continue anyway?</source>
         <source>&amp;Clay (%)</source>
         <translation>A&amp;rcilla (%)</translation>
     </message>
+    <message>
+        <source>&amp;Model</source>
+        <translation>&amp;Modelo</translation>
+    </message>
+    <message>
+        <source>Standard functions</source>
+        <translation>Funciones estándar</translation>
+    </message>
+    <message>
+        <source>Air-entry head of %1 cm</source>
+        <translation>Carga de entrada de aire de %1 cm</translation>
+    </message>
 </context>
 <context>
     <name>frmPrintPreview</name>
@@ -2013,6 +2107,66 @@ Continue anyway?</source>
     <message>
         <source>The buried dripper: inlet head %1 m, exponent %2.</source>
         <translation>El gotero enterrado: carga a la entrada %1 m, exponente %2.</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Vista</translation>
+    </message>
+    <message>
+        <source>View of the row</source>
+        <translation>Vista de la línea</translation>
+    </message>
+    <message>
+        <source>Depth of the plan (m)</source>
+        <translation>Profundidad de la planta (m)</translation>
+    </message>
+    <message>
+        <source>The depth below the surface the plan shows</source>
+        <translation>La profundidad bajo la superficie que muestra la planta</translation>
+    </message>
+    <message>
+        <source>Neighbouring bulbs meet by hour %1.</source>
+        <translation>Los bulbos vecinos se unen hacia la hora %1.</translation>
+    </message>
+    <message>
+        <source>Neighbouring bulbs do not meet within %1 h.</source>
+        <translation>Los bulbos vecinos no se unen en %1 h.</translation>
+    </message>
+    <message>
+        <source>x along (m)</source>
+        <translation>x a lo largo (m)</translation>
+    </message>
+    <message>
+        <source>y across, emitter (m)</source>
+        <translation>y transversal, emisor (m)</translation>
+    </message>
+    <message>
+        <source>y across, midpoint (m)</source>
+        <translation>y transversal, punto medio (m)</translation>
+    </message>
+    <message>
+        <source>Depth below, emitter (m)</source>
+        <translation>Profundidad, emisor (m)</translation>
+    </message>
+    <message>
+        <source>Depth below, midpoint (m)</source>
+        <translation>Profundidad, punto medio (m)</translation>
+    </message>
+    <message>
+        <source>y across (m)</source>
+        <translation>y transversal (m)</translation>
+    </message>
+    <message>
+        <source>Applied (L/m)</source>
+        <translation>Aplicada (L/m)</translation>
+    </message>
+    <message>
+        <source>Stored (L/m)</source>
+        <translation>Almacenada (L/m)</translation>
+    </message>
+    <message>
+        <source>Drained (L/m)</source>
+        <translation>Drenada (L/m)</translation>
     </message>
 </context>
 <context>

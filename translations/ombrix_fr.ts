@@ -658,6 +658,25 @@ L&apos;ouvrir dans votre navigateur web ou votre logiciel de messagerie ?</trans
     </message>
 </context>
 <context>
+    <name>RowSections</name>
+    <message>
+        <source>Across the row, at an emitter</source>
+        <translation>En travers de la rampe, à un goutteur</translation>
+    </message>
+    <message>
+        <source>Across the row, between emitters</source>
+        <translation>En travers de la rampe, entre goutteurs</translation>
+    </message>
+    <message>
+        <source>Along the row</source>
+        <translation>Le long de la rampe</translation>
+    </message>
+    <message>
+        <source>Plan at a depth</source>
+        <translation>Plan à une profondeur</translation>
+    </message>
+</context>
+<context>
     <name>ScenarioDesignSource</name>
     <message>
         <source>No scenario computed yet</source>
@@ -813,6 +832,38 @@ L&apos;ouvrir dans votre navigateur web ou votre logiciel de messagerie ?</trans
     <message>
         <source>Emitter exponent</source>
         <translation>Exposant du goutteur</translation>
+    </message>
+    <message>
+        <source>The emitter spacing (m)</source>
+        <translation>L&apos;espacement des goutteurs (m)</translation>
+    </message>
+    <message>
+        <source>Flow (L/h per m)</source>
+        <translation>Débit (L/h par m)</translation>
+    </message>
+    <message>
+        <source>Emitters</source>
+        <translation>Goutteurs</translation>
+    </message>
+    <message>
+        <source>Single emitter</source>
+        <translation>Un goutteur</translation>
+    </message>
+    <message>
+        <source>Row, spacing (m)</source>
+        <translation>Rampe, espacement (m)</translation>
+    </message>
+    <message>
+        <source>Continuous line (drip tape)</source>
+        <translation>Ligne continue (gaine de goutte-à-goutte)</translation>
+    </message>
+    <message>
+        <source>Emitters this far apart along a lateral, computed in three dimensions</source>
+        <translation>Goutteurs espacés de cette distance le long d&apos;une rampe, calculés en trois dimensions</translation>
+    </message>
+    <message>
+        <source>A line source: the flow is per metre of line</source>
+        <translation>Une source linéaire : le débit est par mètre de ligne</translation>
     </message>
 </context>
 <context>
@@ -972,6 +1023,37 @@ L&apos;ouvrir dans votre navigateur web ou votre logiciel de messagerie ?</trans
 %4</source>
         <translation>Couche %1, %2 : %3
 %4</translation>
+    </message>
+</context>
+<context>
+    <name>SoilModel</name>
+    <message>
+        <source>standard van Genuchten-Mualem functions (van Genuchten 1980; Mualem 1976)</source>
+        <translation>fonctions standard de van Genuchten-Mualem (van Genuchten 1980 ; Mualem 1976)</translation>
+    </message>
+    <message>
+        <source>van Genuchten-Mualem functions with an air-entry head of %1 cm (Vogel, van Genuchten and Cislerova 2001; Ippisch, Vogel and Bastian 2006)</source>
+        <translation>fonctions de van Genuchten-Mualem avec une charge d&apos;entrée d&apos;air de %1 cm (Vogel, van Genuchten et Cislerova 2001 ; Ippisch, Vogel et Bastian 2006)</translation>
+    </message>
+    <message>
+        <source>Model: %1</source>
+        <translation>Modèle : %1</translation>
+    </message>
+    <message>
+        <source>Layer %1: %2</source>
+        <translation>Couche %1 : %2</translation>
+    </message>
+    <message>
+        <source>Layer %1, %2: %3</source>
+        <translation>Couche %1, %2 : %3</translation>
+    </message>
+    <message>
+        <source>Model of each layer:</source>
+        <translation>Modèle de chaque couche :</translation>
+    </message>
+    <message>
+        <source>The database&apos;s rule: n below %1 takes the air-entry head of %2 cm, without which K falls so steeply at saturation that the time steps of fine soils collapse.</source>
+        <translation>La règle de la base de données : un n inférieur à %1 prend la charge d&apos;entrée d&apos;air de %2 cm, sans laquelle K chute si brusquement près de la saturation que les pas de temps des sols fins s&apos;effondrent.</translation>
     </message>
 </context>
 <context>
@@ -1824,6 +1906,18 @@ Continuer quand même ?</translation>
         <source>&amp;Clay (%)</source>
         <translation>A&amp;rgile (%)</translation>
     </message>
+    <message>
+        <source>&amp;Model</source>
+        <translation>&amp;Modèle</translation>
+    </message>
+    <message>
+        <source>Standard functions</source>
+        <translation>Fonctions standard</translation>
+    </message>
+    <message>
+        <source>Air-entry head of %1 cm</source>
+        <translation>Charge d&apos;entrée d&apos;air de %1 cm</translation>
+    </message>
 </context>
 <context>
     <name>frmPrintPreview</name>
@@ -2013,6 +2107,66 @@ Continuer quand même ?</translation>
     <message>
         <source>The buried dripper: inlet head %1 m, exponent %2.</source>
         <translation>Le goutteur enterré : charge à l&apos;entrée %1 m, exposant %2.</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Vue</translation>
+    </message>
+    <message>
+        <source>View of the row</source>
+        <translation>Vue de la rampe</translation>
+    </message>
+    <message>
+        <source>Depth of the plan (m)</source>
+        <translation>Profondeur du plan (m)</translation>
+    </message>
+    <message>
+        <source>The depth below the surface the plan shows</source>
+        <translation>La profondeur sous la surface que montre le plan</translation>
+    </message>
+    <message>
+        <source>Neighbouring bulbs meet by hour %1.</source>
+        <translation>Les bulbes voisins se rejoignent dès l&apos;heure %1.</translation>
+    </message>
+    <message>
+        <source>Neighbouring bulbs do not meet within %1 h.</source>
+        <translation>Les bulbes voisins ne se rejoignent pas en %1 h.</translation>
+    </message>
+    <message>
+        <source>x along (m)</source>
+        <translation>x le long (m)</translation>
+    </message>
+    <message>
+        <source>y across, emitter (m)</source>
+        <translation>y en travers, goutteur (m)</translation>
+    </message>
+    <message>
+        <source>y across, midpoint (m)</source>
+        <translation>y en travers, mi-chemin (m)</translation>
+    </message>
+    <message>
+        <source>Depth below, emitter (m)</source>
+        <translation>Profondeur dessous, goutteur (m)</translation>
+    </message>
+    <message>
+        <source>Depth below, midpoint (m)</source>
+        <translation>Profondeur dessous, mi-chemin (m)</translation>
+    </message>
+    <message>
+        <source>y across (m)</source>
+        <translation>y en travers (m)</translation>
+    </message>
+    <message>
+        <source>Applied (L/m)</source>
+        <translation>Apportée (L/m)</translation>
+    </message>
+    <message>
+        <source>Stored (L/m)</source>
+        <translation>Stockée (L/m)</translation>
+    </message>
+    <message>
+        <source>Drained (L/m)</source>
+        <translation>Drainée (L/m)</translation>
     </message>
 </context>
 <context>

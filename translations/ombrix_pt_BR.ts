@@ -658,6 +658,25 @@ Abri-lo no navegador da web ou no programa de e-mail?</translation>
     </message>
 </context>
 <context>
+    <name>RowSections</name>
+    <message>
+        <source>Across the row, at an emitter</source>
+        <translation>Transversal à linha, em um emissor</translation>
+    </message>
+    <message>
+        <source>Across the row, between emitters</source>
+        <translation>Transversal à linha, entre emissores</translation>
+    </message>
+    <message>
+        <source>Along the row</source>
+        <translation>Ao longo da linha</translation>
+    </message>
+    <message>
+        <source>Plan at a depth</source>
+        <translation>Planta a uma profundidade</translation>
+    </message>
+</context>
+<context>
     <name>ScenarioDesignSource</name>
     <message>
         <source>No scenario computed yet</source>
@@ -813,6 +832,38 @@ Abri-lo no navegador da web ou no programa de e-mail?</translation>
     <message>
         <source>Emitter exponent</source>
         <translation>Expoente do emissor</translation>
+    </message>
+    <message>
+        <source>The emitter spacing (m)</source>
+        <translation>O espaçamento entre emissores (m)</translation>
+    </message>
+    <message>
+        <source>Flow (L/h per m)</source>
+        <translation>Vazão (L/h por m)</translation>
+    </message>
+    <message>
+        <source>Emitters</source>
+        <translation>Emissores</translation>
+    </message>
+    <message>
+        <source>Single emitter</source>
+        <translation>Um emissor</translation>
+    </message>
+    <message>
+        <source>Row, spacing (m)</source>
+        <translation>Linha, espaçamento (m)</translation>
+    </message>
+    <message>
+        <source>Continuous line (drip tape)</source>
+        <translation>Linha contínua (fita gotejadora)</translation>
+    </message>
+    <message>
+        <source>Emitters this far apart along a lateral, computed in three dimensions</source>
+        <translation>Emissores a esta distância ao longo de uma linha lateral, calculados em três dimensões</translation>
+    </message>
+    <message>
+        <source>A line source: the flow is per metre of line</source>
+        <translation>Uma fonte linear: a vazão é por metro de linha</translation>
     </message>
 </context>
 <context>
@@ -972,6 +1023,37 @@ Abri-lo no navegador da web ou no programa de e-mail?</translation>
 %4</source>
         <translation>Camada %1, %2: %3
 %4</translation>
+    </message>
+</context>
+<context>
+    <name>SoilModel</name>
+    <message>
+        <source>standard van Genuchten-Mualem functions (van Genuchten 1980; Mualem 1976)</source>
+        <translation>funções padrão de van Genuchten-Mualem (van Genuchten 1980; Mualem 1976)</translation>
+    </message>
+    <message>
+        <source>van Genuchten-Mualem functions with an air-entry head of %1 cm (Vogel, van Genuchten and Cislerova 2001; Ippisch, Vogel and Bastian 2006)</source>
+        <translation>funções de van Genuchten-Mualem com potencial de entrada de ar de %1 cm (Vogel, van Genuchten e Cislerova 2001; Ippisch, Vogel e Bastian 2006)</translation>
+    </message>
+    <message>
+        <source>Model: %1</source>
+        <translation>Modelo: %1</translation>
+    </message>
+    <message>
+        <source>Layer %1: %2</source>
+        <translation>Camada %1: %2</translation>
+    </message>
+    <message>
+        <source>Layer %1, %2: %3</source>
+        <translation>Camada %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Model of each layer:</source>
+        <translation>Modelo de cada camada:</translation>
+    </message>
+    <message>
+        <source>The database&apos;s rule: n below %1 takes the air-entry head of %2 cm, without which K falls so steeply at saturation that the time steps of fine soils collapse.</source>
+        <translation>A regra do banco de dados: n abaixo de %1 recebe o potencial de entrada de ar de %2 cm, sem o qual K cai tão abruptamente perto da saturação que os passos de tempo dos solos finos colapsam.</translation>
     </message>
 </context>
 <context>
@@ -1824,6 +1906,18 @@ Continuar mesmo assim?</translation>
         <source>&amp;Clay (%)</source>
         <translation>Ar&amp;gila (%)</translation>
     </message>
+    <message>
+        <source>&amp;Model</source>
+        <translation>&amp;Modelo</translation>
+    </message>
+    <message>
+        <source>Standard functions</source>
+        <translation>Funções padrão</translation>
+    </message>
+    <message>
+        <source>Air-entry head of %1 cm</source>
+        <translation>Potencial de entrada de ar de %1 cm</translation>
+    </message>
 </context>
 <context>
     <name>frmPrintPreview</name>
@@ -2013,6 +2107,66 @@ Continuar mesmo assim?</translation>
     <message>
         <source>The buried dripper: inlet head %1 m, exponent %2.</source>
         <translation>O gotejador enterrado: pressão de entrada %1 m, expoente %2.</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Vista</translation>
+    </message>
+    <message>
+        <source>View of the row</source>
+        <translation>Vista da linha</translation>
+    </message>
+    <message>
+        <source>Depth of the plan (m)</source>
+        <translation>Profundidade da planta (m)</translation>
+    </message>
+    <message>
+        <source>The depth below the surface the plan shows</source>
+        <translation>A profundidade abaixo da superfície que a planta mostra</translation>
+    </message>
+    <message>
+        <source>Neighbouring bulbs meet by hour %1.</source>
+        <translation>Os bulbos vizinhos se encontram até a hora %1.</translation>
+    </message>
+    <message>
+        <source>Neighbouring bulbs do not meet within %1 h.</source>
+        <translation>Os bulbos vizinhos não se encontram em %1 h.</translation>
+    </message>
+    <message>
+        <source>x along (m)</source>
+        <translation>x ao longo (m)</translation>
+    </message>
+    <message>
+        <source>y across, emitter (m)</source>
+        <translation>y transversal, emissor (m)</translation>
+    </message>
+    <message>
+        <source>y across, midpoint (m)</source>
+        <translation>y transversal, ponto médio (m)</translation>
+    </message>
+    <message>
+        <source>Depth below, emitter (m)</source>
+        <translation>Profundidade abaixo, emissor (m)</translation>
+    </message>
+    <message>
+        <source>Depth below, midpoint (m)</source>
+        <translation>Profundidade abaixo, ponto médio (m)</translation>
+    </message>
+    <message>
+        <source>y across (m)</source>
+        <translation>y transversal (m)</translation>
+    </message>
+    <message>
+        <source>Applied (L/m)</source>
+        <translation>Aplicada (L/m)</translation>
+    </message>
+    <message>
+        <source>Stored (L/m)</source>
+        <translation>Armazenada (L/m)</translation>
+    </message>
+    <message>
+        <source>Drained (L/m)</source>
+        <translation>Drenada (L/m)</translation>
     </message>
 </context>
 <context>

@@ -658,6 +658,25 @@ Open it in your web browser or mail program?</source>
     </message>
 </context>
 <context>
+    <name>RowSections</name>
+    <message>
+        <source>Across the row, at an emitter</source>
+        <translation>横跨该行，在滴头处</translation>
+    </message>
+    <message>
+        <source>Across the row, between emitters</source>
+        <translation>横跨该行，在两滴头之间</translation>
+    </message>
+    <message>
+        <source>Along the row</source>
+        <translation>沿该行</translation>
+    </message>
+    <message>
+        <source>Plan at a depth</source>
+        <translation>某深度处的平面</translation>
+    </message>
+</context>
+<context>
     <name>ScenarioDesignSource</name>
     <message>
         <source>No scenario computed yet</source>
@@ -813,6 +832,38 @@ Open it in your web browser or mail program?</source>
     <message>
         <source>Emitter exponent</source>
         <translation>滴头流态指数</translation>
+    </message>
+    <message>
+        <source>The emitter spacing (m)</source>
+        <translation>滴头间距（m）</translation>
+    </message>
+    <message>
+        <source>Flow (L/h per m)</source>
+        <translation>流量（L/h·m）</translation>
+    </message>
+    <message>
+        <source>Emitters</source>
+        <translation>滴头</translation>
+    </message>
+    <message>
+        <source>Single emitter</source>
+        <translation>单个滴头</translation>
+    </message>
+    <message>
+        <source>Row, spacing (m)</source>
+        <translation>滴头行，间距（m）</translation>
+    </message>
+    <message>
+        <source>Continuous line (drip tape)</source>
+        <translation>连续线源（滴灌带）</translation>
+    </message>
+    <message>
+        <source>Emitters this far apart along a lateral, computed in three dimensions</source>
+        <translation>沿毛管按此间距布置的滴头，按三维计算</translation>
+    </message>
+    <message>
+        <source>A line source: the flow is per metre of line</source>
+        <translation>线源：流量按每米管长计</translation>
     </message>
 </context>
 <context>
@@ -972,6 +1023,37 @@ Open it in your web browser or mail program?</source>
 %4</source>
         <translation>第 %1 层，%2：%3
 %4</translation>
+    </message>
+</context>
+<context>
+    <name>SoilModel</name>
+    <message>
+        <source>standard van Genuchten-Mualem functions (van Genuchten 1980; Mualem 1976)</source>
+        <translation>标准 van Genuchten-Mualem 函数（van Genuchten 1980；Mualem 1976）</translation>
+    </message>
+    <message>
+        <source>van Genuchten-Mualem functions with an air-entry head of %1 cm (Vogel, van Genuchten and Cislerova 2001; Ippisch, Vogel and Bastian 2006)</source>
+        <translation>带 %1 cm 进气水头的 van Genuchten-Mualem 函数（Vogel、van Genuchten 和 Cislerova 2001；Ippisch、Vogel 和 Bastian 2006）</translation>
+    </message>
+    <message>
+        <source>Model: %1</source>
+        <translation>模型：%1</translation>
+    </message>
+    <message>
+        <source>Layer %1: %2</source>
+        <translation>第 %1 层：%2</translation>
+    </message>
+    <message>
+        <source>Layer %1, %2: %3</source>
+        <translation>第 %1 层，%2：%3</translation>
+    </message>
+    <message>
+        <source>Model of each layer:</source>
+        <translation>各层的模型：</translation>
+    </message>
+    <message>
+        <source>The database&apos;s rule: n below %1 takes the air-entry head of %2 cm, without which K falls so steeply at saturation that the time steps of fine soils collapse.</source>
+        <translation>数据库的规则：n 小于 %1 时取 %2 cm 的进气水头；否则 K 在接近饱和时下降过陡，细质土壤的时间步会崩溃。</translation>
     </message>
 </context>
 <context>
@@ -1824,6 +1906,18 @@ Continue anyway?</source>
         <source>&amp;Clay (%)</source>
         <translation>黏粒（%）(&amp;C)</translation>
     </message>
+    <message>
+        <source>&amp;Model</source>
+        <translation>模型(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Standard functions</source>
+        <translation>标准函数</translation>
+    </message>
+    <message>
+        <source>Air-entry head of %1 cm</source>
+        <translation>进气水头 %1 cm</translation>
+    </message>
 </context>
 <context>
     <name>frmPrintPreview</name>
@@ -2013,6 +2107,66 @@ Continue anyway?</source>
     <message>
         <source>The buried dripper: inlet head %1 m, exponent %2.</source>
         <translation>地下滴头：进口水头 %1 m，流态指数 %2。</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>视图</translation>
+    </message>
+    <message>
+        <source>View of the row</source>
+        <translation>该行的视图</translation>
+    </message>
+    <message>
+        <source>Depth of the plan (m)</source>
+        <translation>平面的深度（m）</translation>
+    </message>
+    <message>
+        <source>The depth below the surface the plan shows</source>
+        <translation>平面所示的地表以下深度</translation>
+    </message>
+    <message>
+        <source>Neighbouring bulbs meet by hour %1.</source>
+        <translation>相邻湿润体在第 %1 小时前相接。</translation>
+    </message>
+    <message>
+        <source>Neighbouring bulbs do not meet within %1 h.</source>
+        <translation>相邻湿润体在 %1 h 内不相接。</translation>
+    </message>
+    <message>
+        <source>x along (m)</source>
+        <translation>x 沿行（m）</translation>
+    </message>
+    <message>
+        <source>y across, emitter (m)</source>
+        <translation>y 横向，滴头处（m）</translation>
+    </message>
+    <message>
+        <source>y across, midpoint (m)</source>
+        <translation>y 横向，中间处（m）</translation>
+    </message>
+    <message>
+        <source>Depth below, emitter (m)</source>
+        <translation>下方深度，滴头处（m）</translation>
+    </message>
+    <message>
+        <source>Depth below, midpoint (m)</source>
+        <translation>下方深度，中间处（m）</translation>
+    </message>
+    <message>
+        <source>y across (m)</source>
+        <translation>y 横向（m）</translation>
+    </message>
+    <message>
+        <source>Applied (L/m)</source>
+        <translation>施加（L/m）</translation>
+    </message>
+    <message>
+        <source>Stored (L/m)</source>
+        <translation>储存（L/m）</translation>
+    </message>
+    <message>
+        <source>Drained (L/m)</source>
+        <translation>排出（L/m）</translation>
     </message>
 </context>
 <context>
