@@ -1732,7 +1732,7 @@ Open it in your web browser or mail program?</source>
     </message>
     <message>
         <source>Compute runs every case of the soil; it is stored once all have passed their water-balance check.</source>
-        <translation>Calcular ejecuta todos los casos del suelo; se guarda cuando todos han pasado su comprobación del balance hídrico.</translation>
+        <translation>Calcular ejecuta todos los casos del suelo; se guarda si todos pasan el control del balance hídrico.</translation>
     </message>
     <message>
         <source>Compute</source>

@@ -1732,7 +1732,7 @@ Abri-lo no navegador da web ou no programa de e-mail?</translation>
     </message>
     <message>
         <source>Compute runs every case of the soil; it is stored once all have passed their water-balance check.</source>
-        <translation>Calcular executa todos os casos do solo; ele é armazenado quando todos passarem na verificação do balanço hídrico.</translation>
+        <translation>Calcular executa todos os casos do solo; é armazenado se todos passarem no teste de balanço hídrico.</translation>
     </message>
     <message>
         <source>Compute</source>
