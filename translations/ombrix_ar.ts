@@ -194,10 +194,6 @@
         <translation>قاعدة التصميم، 80 % من 2r: Se ≤ %1</translation>
     </message>
     <message>
-        <source>Water per emitter: %1 (%2 for %3 h)</source>
-        <translation>الماء لكل منقط: %1 (%2 لمدة %3 h)</translation>
-    </message>
-    <message>
         <source>Depth of water per watering: %1</source>
         <translation>عمق الماء في كل رية: %1</translation>
     </message>
@@ -254,10 +250,6 @@
         <translation>زمن الري لبلوغ D = %1: %2 من البداية (يتوقف الري بعد %3)</translation>
     </message>
     <message>
-        <source>Water per emitter: %1 (applied in the first %2 at %3)</source>
-        <translation>الماء لكل منقط: %1 (أُضيف في أول %2 بمعدل %3)</translation>
-    </message>
-    <message>
         <source>not reached</source>
         <translation>لم يُبلغ</translation>
     </message>
@@ -306,12 +298,52 @@
         <translation>خط منقطات: Se هو مسافة الخط، والنتائج من شريطه ثلاثي الأبعاد بدل قاعدة 2r: r نصف العرض عبر الخط عند منقط، ويُبلغ D حيث تصل إليه المنطقة أولًا تحت منقط أو في المنتصف، وتلتقي البصلات منذ الساعة التي التقت فيها بصلات الخط، وA هي Se مضروبة في متوسط العرضين عند منقط وفي المنتصف بعد التقائها (وقبل ذلك مسقط البصلة، π مضروبة في امتداديها على طول الخط وعرضه).</translation>
     </message>
     <message>
-        <source>Water per emitter: the water applied up to that time (the hour table&apos;s Applied, interpolated), not flow × time: the schedule&apos;s pauses apply none; the time is counted from the start of watering.</source>
-        <translation>الماء لكل منقط: الماء المضاف حتى ذلك الوقت (عمود «المضاف» في جدول الساعات، مستكملًا)، لا التدفق × الزمن: فترات التوقف في البرنامج لا تضيف شيئًا؛ ويُحسب الزمن من بداية الري.</translation>
+        <source>%1 per %2</source>
+        <translation>%1 لكل %2</translation>
     </message>
     <message>
-        <source>Water per emitter: the water applied up to that time (the hour table&apos;s Applied, interpolated), not flow × time: the schedule&apos;s pauses apply none, and its watering stops after %1; the time is counted from the start of watering.</source>
-        <translation>الماء لكل منقط: الماء المضاف حتى ذلك الوقت (عمود «المضاف» في جدول الساعات، مستكملًا)، لا التدفق × الزمن: فترات التوقف في البرنامج لا تضيف شيئًا، ويتوقف الري بعد %1؛ ويُحسب الزمن من بداية الري.</translation>
+        <source>Wetted width 2r across the line then: %1</source>
+        <translation>العرض المبتل 2r عبر الخط في ذلك الوقت: %1</translation>
+    </message>
+    <message>
+        <source>Bulbs meet: always, a continuous line has no separate emitters to space</source>
+        <translation>تلتقي البصلات: دائمًا، فالخط المتصل ليس فيه منقطات منفصلة تُباعد</translation>
+    </message>
+    <message>
+        <source>Water per metre of line</source>
+        <translation>الماء لكل متر من الخط</translation>
+    </message>
+    <message>
+        <source>Water per emitter</source>
+        <translation>الماء لكل منقط</translation>
+    </message>
+    <message>
+        <source>%1: %2 (applied in the first %3 at %4)</source>
+        <translation>%1: %2 (أُضيف في أول %3 بمعدل %4)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3 for %4 h)</source>
+        <translation>%1: %2 (%3 لمدة %4 h)</translation>
+    </message>
+    <message>
+        <source>a strip w = 2r wide along the line, P = w / Sl</source>
+        <translation>شريط عرضه w = 2r على طول الخط، P = w / Sl</translation>
+    </message>
+    <message>
+        <source>Continuous line: the wetted zone is a strip along the line from the start, so there is no spacing to meet and Se is not read; r is the half-width across the line and the water is per metre of line.</source>
+        <translation>خط متصل: المنطقة المبتلة شريط على طول الخط منذ البداية، فلا مسافة التقاء ولا تُقرأ Se؛ وr نصف العرض عبر الخط والماء لكل متر من الخط.</translation>
+    </message>
+    <message>
+        <source>Wetted area after Keller and Karmeli (1974): P = 100 · min(1, w / Sl), w = 2r.</source>
+        <translation>المساحة المبتلة وفق Keller وKarmeli (1974): P = 100 · min(1, w / Sl)، w = 2r.</translation>
+    </message>
+    <message>
+        <source>%1: the water applied up to that time (the hour table&apos;s Applied, interpolated), not flow × time: the schedule&apos;s pauses apply none; the time is counted from the start of watering.</source>
+        <translation>%1: الماء المضاف حتى ذلك الوقت (عمود «المضاف» في جدول الساعات، مستكملًا)، لا التدفق × الزمن: فترات التوقف في البرنامج لا تضيف شيئًا؛ ويُحسب الزمن من بداية الري.</translation>
+    </message>
+    <message>
+        <source>%1: the water applied up to that time (the hour table&apos;s Applied, interpolated), not flow × time: the schedule&apos;s pauses apply none, and its watering stops after %2; the time is counted from the start of watering.</source>
+        <translation>%1: الماء المضاف حتى ذلك الوقت (عمود «المضاف» في جدول الساعات، مستكملًا)، لا التدفق × الزمن: فترات التوقف في البرنامج لا تضيف شيئًا، ويتوقف الري بعد %2؛ ويُحسب الزمن من بداية الري.</translation>
     </message>
 </context>
 <context>
@@ -683,20 +715,67 @@ Open it in your web browser or mail program?</source>
         <translation>لم يُحسب أي سيناريو بعد</translation>
     </message>
     <message>
-        <source>%1, %2 l/hr, buried emitter, initially %3, %4 h followed</source>
-        <translation>%1، %2 l/h، منقط مدفون، ابتداءً %3، مع تتبع %4 h</translation>
-    </message>
-    <message>
-        <source>%1, %2 l/hr, surface emitter, initially %3, %4 h followed</source>
-        <translation>%1، %2 l/h، منقط سطحي، ابتداءً %3، مع تتبع %4 h</translation>
-    </message>
-    <message>
         <source>Compute the scenario to see its design answers.</source>
         <translation>احسب السيناريو لرؤية نتائج تصميمه.</translation>
     </message>
     <message>
         <source>The window&apos;s inputs have changed since: these answers are the computed scenario&apos;s.</source>
         <translation>تغيرت مدخلات النافذة منذ ذلك الحين: هذه النتائج للسيناريو المحسوب.</translation>
+    </message>
+    <message>
+        <source>buried emitter, row, emitters %1 m apart</source>
+        <translation>منقط مدفون، خط، تفصل المنقطات %1 m</translation>
+    </message>
+    <message>
+        <source>surface emitter, row, emitters %1 m apart</source>
+        <translation>منقط سطحي، خط، تفصل المنقطات %1 m</translation>
+    </message>
+    <message>
+        <source>buried continuous line</source>
+        <translation>خط متصل مدفون</translation>
+    </message>
+    <message>
+        <source>surface continuous line</source>
+        <translation>خط متصل سطحي</translation>
+    </message>
+    <message>
+        <source>buried emitter</source>
+        <translation>منقط مدفون</translation>
+    </message>
+    <message>
+        <source>surface emitter</source>
+        <translation>منقط سطحي</translation>
+    </message>
+    <message>
+        <source>%1 l/hr per m</source>
+        <translation>%1 l/h لكل m</translation>
+    </message>
+    <message>
+        <source>%1 l/hr</source>
+        <translation>%1 l/h</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, initially %4, %5 h followed</source>
+        <translation>%1، %2، %3، ابتداءً %4، مع تتبع %5 h</translation>
+    </message>
+    <message>
+        <source>%1 (the row&apos;s)</source>
+        <translation>%1 (مسافة الخط)</translation>
+    </message>
+    <message>
+        <source>continuous line</source>
+        <translation>خط متصل</translation>
+    </message>
+</context>
+<context>
+    <name>ScenarioGraph</name>
+    <message>
+        <source>Along the row</source>
+        <translation>على طول الخط</translation>
+    </message>
+    <message>
+        <source>Across the row</source>
+        <translation>عبر الخط</translation>
     </message>
 </context>
 <context>

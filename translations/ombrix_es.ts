@@ -194,10 +194,6 @@
         <translation>Regla de diseño, 80 % de 2r: Se ≤ %1</translation>
     </message>
     <message>
-        <source>Water per emitter: %1 (%2 for %3 h)</source>
-        <translation>Agua por emisor: %1 (%2 durante %3 h)</translation>
-    </message>
-    <message>
         <source>Depth of water per watering: %1</source>
         <translation>Lámina de agua por riego: %1</translation>
     </message>
@@ -254,10 +250,6 @@
         <translation>Tiempo de riego para alcanzar D = %1: %2 desde el inicio (el riego termina después de %3)</translation>
     </message>
     <message>
-        <source>Water per emitter: %1 (applied in the first %2 at %3)</source>
-        <translation>Agua por emisor: %1 (aplicada en las primeras %2 a %3)</translation>
-    </message>
-    <message>
         <source>not reached</source>
         <translation>no alcanzada</translation>
     </message>
@@ -306,12 +298,52 @@
         <translation>Línea de emisores: Se es el de la línea, y los resultados salen de su franja 3-D en lugar de la regla de 2r: r es la semianchura transversal a la línea en un emisor, D se alcanza donde la zona llega primero, bajo un emisor o a mitad de camino, los bulbos se unen desde la hora en que lo hicieron los de la línea, y A es Se por la media de las anchuras en un emisor y a mitad de camino una vez unidos (antes, la planta del bulbo, π por sus extensiones a lo largo y a lo ancho de la línea).</translation>
     </message>
     <message>
-        <source>Water per emitter: the water applied up to that time (the hour table&apos;s Applied, interpolated), not flow × time: the schedule&apos;s pauses apply none; the time is counted from the start of watering.</source>
-        <translation>Agua por emisor: el agua aplicada hasta ese momento (la columna Aplicada de la tabla horaria, interpolada), no caudal × tiempo: las pausas del programa no aplican nada; el tiempo se cuenta desde el inicio del riego.</translation>
+        <source>%1 per %2</source>
+        <translation>%1 por %2</translation>
     </message>
     <message>
-        <source>Water per emitter: the water applied up to that time (the hour table&apos;s Applied, interpolated), not flow × time: the schedule&apos;s pauses apply none, and its watering stops after %1; the time is counted from the start of watering.</source>
-        <translation>Agua por emisor: el agua aplicada hasta ese momento (la columna Aplicada de la tabla horaria, interpolada), no caudal × tiempo: las pausas del programa no aplican nada, y su riego termina después de %1; el tiempo se cuenta desde el inicio del riego.</translation>
+        <source>Wetted width 2r across the line then: %1</source>
+        <translation>Anchura humedecida 2r transversal a la línea en ese momento: %1</translation>
+    </message>
+    <message>
+        <source>Bulbs meet: always, a continuous line has no separate emitters to space</source>
+        <translation>Los bulbos se unen: siempre, una línea continua no tiene emisores separados que espaciar</translation>
+    </message>
+    <message>
+        <source>Water per metre of line</source>
+        <translation>Agua por metro de línea</translation>
+    </message>
+    <message>
+        <source>Water per emitter</source>
+        <translation>Agua por emisor</translation>
+    </message>
+    <message>
+        <source>%1: %2 (applied in the first %3 at %4)</source>
+        <translation>%1: %2 (aplicada en las primeras %3 a %4)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3 for %4 h)</source>
+        <translation>%1: %2 (%3 durante %4 h)</translation>
+    </message>
+    <message>
+        <source>a strip w = 2r wide along the line, P = w / Sl</source>
+        <translation>una franja de ancho w = 2r a lo largo de la línea, P = w / Sl</translation>
+    </message>
+    <message>
+        <source>Continuous line: the wetted zone is a strip along the line from the start, so there is no spacing to meet and Se is not read; r is the half-width across the line and the water is per metre of line.</source>
+        <translation>Línea continua: la zona humedecida es una franja a lo largo de la línea desde el inicio, así que no hay espaciamiento para unirse y Se no se lee; r es la semianchura transversal a la línea y el agua es por metro de línea.</translation>
+    </message>
+    <message>
+        <source>Wetted area after Keller and Karmeli (1974): P = 100 · min(1, w / Sl), w = 2r.</source>
+        <translation>Área humedecida según Keller y Karmeli (1974): P = 100 · min(1, w / Sl), w = 2r.</translation>
+    </message>
+    <message>
+        <source>%1: the water applied up to that time (the hour table&apos;s Applied, interpolated), not flow × time: the schedule&apos;s pauses apply none; the time is counted from the start of watering.</source>
+        <translation>%1: el agua aplicada hasta ese momento (la columna Aplicada de la tabla horaria, interpolada), no caudal × tiempo: las pausas del programa no aplican nada; el tiempo se cuenta desde el inicio del riego.</translation>
+    </message>
+    <message>
+        <source>%1: the water applied up to that time (the hour table&apos;s Applied, interpolated), not flow × time: the schedule&apos;s pauses apply none, and its watering stops after %2; the time is counted from the start of watering.</source>
+        <translation>%1: el agua aplicada hasta ese momento (la columna Aplicada de la tabla horaria, interpolada), no caudal × tiempo: las pausas del programa no aplican nada, y su riego termina después de %2; el tiempo se cuenta desde el inicio del riego.</translation>
     </message>
 </context>
 <context>
@@ -683,20 +715,67 @@ Open it in your web browser or mail program?</source>
         <translation>Todavía no se ha calculado ningún escenario</translation>
     </message>
     <message>
-        <source>%1, %2 l/hr, buried emitter, initially %3, %4 h followed</source>
-        <translation>%1, %2 l/h, emisor enterrado, inicialmente %3, %4 h seguidas</translation>
-    </message>
-    <message>
-        <source>%1, %2 l/hr, surface emitter, initially %3, %4 h followed</source>
-        <translation>%1, %2 l/h, emisor superficial, inicialmente %3, %4 h seguidas</translation>
-    </message>
-    <message>
         <source>Compute the scenario to see its design answers.</source>
         <translation>Calcule el escenario para ver sus resultados de diseño.</translation>
     </message>
     <message>
         <source>The window&apos;s inputs have changed since: these answers are the computed scenario&apos;s.</source>
         <translation>Los datos de la ventana han cambiado desde entonces: estos resultados son los del escenario calculado.</translation>
+    </message>
+    <message>
+        <source>buried emitter, row, emitters %1 m apart</source>
+        <translation>emisor enterrado, línea, emisores a %1 m</translation>
+    </message>
+    <message>
+        <source>surface emitter, row, emitters %1 m apart</source>
+        <translation>emisor superficial, línea, emisores a %1 m</translation>
+    </message>
+    <message>
+        <source>buried continuous line</source>
+        <translation>línea continua enterrada</translation>
+    </message>
+    <message>
+        <source>surface continuous line</source>
+        <translation>línea continua superficial</translation>
+    </message>
+    <message>
+        <source>buried emitter</source>
+        <translation>emisor enterrado</translation>
+    </message>
+    <message>
+        <source>surface emitter</source>
+        <translation>emisor superficial</translation>
+    </message>
+    <message>
+        <source>%1 l/hr per m</source>
+        <translation>%1 l/h por m</translation>
+    </message>
+    <message>
+        <source>%1 l/hr</source>
+        <translation>%1 l/h</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, initially %4, %5 h followed</source>
+        <translation>%1, %2, %3, inicialmente %4, %5 h seguidas</translation>
+    </message>
+    <message>
+        <source>%1 (the row&apos;s)</source>
+        <translation>%1 (el de la línea)</translation>
+    </message>
+    <message>
+        <source>continuous line</source>
+        <translation>línea continua</translation>
+    </message>
+</context>
+<context>
+    <name>ScenarioGraph</name>
+    <message>
+        <source>Along the row</source>
+        <translation>A lo largo de la línea</translation>
+    </message>
+    <message>
+        <source>Across the row</source>
+        <translation>Transversal a la línea</translation>
     </message>
 </context>
 <context>

@@ -194,10 +194,6 @@
         <translation>Règle de conception, 80 % de 2r : Se ≤ %1</translation>
     </message>
     <message>
-        <source>Water per emitter: %1 (%2 for %3 h)</source>
-        <translation>Eau par goutteur : %1 (%2 pendant %3 h)</translation>
-    </message>
-    <message>
         <source>Depth of water per watering: %1</source>
         <translation>Hauteur d&apos;eau par arrosage : %1</translation>
     </message>
@@ -254,10 +250,6 @@
         <translation>Durée d&apos;arrosage pour atteindre D = %1 : %2 depuis le début (l&apos;arrosage s&apos;arrête après %3)</translation>
     </message>
     <message>
-        <source>Water per emitter: %1 (applied in the first %2 at %3)</source>
-        <translation>Eau par goutteur : %1 (apportée pendant les %2 premières à %3)</translation>
-    </message>
-    <message>
         <source>not reached</source>
         <translation>non atteinte</translation>
     </message>
@@ -306,12 +298,52 @@
         <translation>Rampe de goutteurs : Se est celui de la rampe, et les réponses viennent de sa bande 3-D au lieu de la règle de 2r : r est la demi-largeur en travers de la rampe à un goutteur, D est atteinte là où la zone y arrive d&apos;abord, sous un goutteur ou à mi-chemin, les bulbes se rejoignent dès l&apos;heure où ceux de la rampe l&apos;ont fait, et A vaut Se fois la moyenne des largeurs à un goutteur et à mi-chemin une fois rejoints (avant, le plan du bulbe, π fois ses étendues le long et en travers de la rampe).</translation>
     </message>
     <message>
-        <source>Water per emitter: the water applied up to that time (the hour table&apos;s Applied, interpolated), not flow × time: the schedule&apos;s pauses apply none; the time is counted from the start of watering.</source>
-        <translation>Eau par goutteur : l&apos;eau apportée jusqu&apos;à ce moment (la colonne Apportée de la table horaire, interpolée), pas débit × durée : les pauses du programme n&apos;apportent rien ; la durée est comptée depuis le début de l&apos;arrosage.</translation>
+        <source>%1 per %2</source>
+        <translation>%1 par %2</translation>
     </message>
     <message>
-        <source>Water per emitter: the water applied up to that time (the hour table&apos;s Applied, interpolated), not flow × time: the schedule&apos;s pauses apply none, and its watering stops after %1; the time is counted from the start of watering.</source>
-        <translation>Eau par goutteur : l&apos;eau apportée jusqu&apos;à ce moment (la colonne Apportée de la table horaire, interpolée), pas débit × durée : les pauses du programme n&apos;apportent rien, et son arrosage s&apos;arrête après %1 ; la durée est comptée depuis le début de l&apos;arrosage.</translation>
+        <source>Wetted width 2r across the line then: %1</source>
+        <translation>Largeur humectée 2r en travers de la ligne à ce moment : %1</translation>
+    </message>
+    <message>
+        <source>Bulbs meet: always, a continuous line has no separate emitters to space</source>
+        <translation>Les bulbes se rejoignent : toujours, une ligne continue n&apos;a pas de goutteurs séparés à espacer</translation>
+    </message>
+    <message>
+        <source>Water per metre of line</source>
+        <translation>Eau par mètre de ligne</translation>
+    </message>
+    <message>
+        <source>Water per emitter</source>
+        <translation>Eau par goutteur</translation>
+    </message>
+    <message>
+        <source>%1: %2 (applied in the first %3 at %4)</source>
+        <translation>%1 : %2 (apportée pendant les %3 premières à %4)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3 for %4 h)</source>
+        <translation>%1 : %2 (%3 pendant %4 h)</translation>
+    </message>
+    <message>
+        <source>a strip w = 2r wide along the line, P = w / Sl</source>
+        <translation>une bande de largeur w = 2r le long de la ligne, P = w / Sl</translation>
+    </message>
+    <message>
+        <source>Continuous line: the wetted zone is a strip along the line from the start, so there is no spacing to meet and Se is not read; r is the half-width across the line and the water is per metre of line.</source>
+        <translation>Ligne continue : la zone humectée est une bande le long de la ligne dès le début, il n&apos;y a donc pas d&apos;espacement de jonction et Se n&apos;est pas lu ; r est la demi-largeur en travers de la ligne et l&apos;eau est par mètre de ligne.</translation>
+    </message>
+    <message>
+        <source>Wetted area after Keller and Karmeli (1974): P = 100 · min(1, w / Sl), w = 2r.</source>
+        <translation>Surface humectée d&apos;après Keller et Karmeli (1974) : P = 100 · min(1, w / Sl), w = 2r.</translation>
+    </message>
+    <message>
+        <source>%1: the water applied up to that time (the hour table&apos;s Applied, interpolated), not flow × time: the schedule&apos;s pauses apply none; the time is counted from the start of watering.</source>
+        <translation>%1 : l&apos;eau apportée jusqu&apos;à ce moment (la colonne Apportée de la table horaire, interpolée), pas débit × durée : les pauses du programme n&apos;apportent rien ; la durée est comptée depuis le début de l&apos;arrosage.</translation>
+    </message>
+    <message>
+        <source>%1: the water applied up to that time (the hour table&apos;s Applied, interpolated), not flow × time: the schedule&apos;s pauses apply none, and its watering stops after %2; the time is counted from the start of watering.</source>
+        <translation>%1 : l&apos;eau apportée jusqu&apos;à ce moment (la colonne Apportée de la table horaire, interpolée), pas débit × durée : les pauses du programme n&apos;apportent rien, et son arrosage s&apos;arrête après %2 ; la durée est comptée depuis le début de l&apos;arrosage.</translation>
     </message>
 </context>
 <context>
@@ -683,20 +715,67 @@ L&apos;ouvrir dans votre navigateur web ou votre logiciel de messagerie ?</trans
         <translation>Aucun scénario calculé pour l&apos;instant</translation>
     </message>
     <message>
-        <source>%1, %2 l/hr, buried emitter, initially %3, %4 h followed</source>
-        <translation>%1, %2 l/h, goutteur enterré, au départ %3, %4 h suivies</translation>
-    </message>
-    <message>
-        <source>%1, %2 l/hr, surface emitter, initially %3, %4 h followed</source>
-        <translation>%1, %2 l/h, goutteur en surface, au départ %3, %4 h suivies</translation>
-    </message>
-    <message>
         <source>Compute the scenario to see its design answers.</source>
         <translation>Calculez le scénario pour voir ses réponses de conception.</translation>
     </message>
     <message>
         <source>The window&apos;s inputs have changed since: these answers are the computed scenario&apos;s.</source>
         <translation>Les données de la fenêtre ont changé depuis : ces réponses sont celles du scénario calculé.</translation>
+    </message>
+    <message>
+        <source>buried emitter, row, emitters %1 m apart</source>
+        <translation>goutteur enterré, rampe, goutteurs espacés de %1 m</translation>
+    </message>
+    <message>
+        <source>surface emitter, row, emitters %1 m apart</source>
+        <translation>goutteur en surface, rampe, goutteurs espacés de %1 m</translation>
+    </message>
+    <message>
+        <source>buried continuous line</source>
+        <translation>ligne continue enterrée</translation>
+    </message>
+    <message>
+        <source>surface continuous line</source>
+        <translation>ligne continue en surface</translation>
+    </message>
+    <message>
+        <source>buried emitter</source>
+        <translation>goutteur enterré</translation>
+    </message>
+    <message>
+        <source>surface emitter</source>
+        <translation>goutteur en surface</translation>
+    </message>
+    <message>
+        <source>%1 l/hr per m</source>
+        <translation>%1 l/h par m</translation>
+    </message>
+    <message>
+        <source>%1 l/hr</source>
+        <translation>%1 l/h</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, initially %4, %5 h followed</source>
+        <translation>%1, %2, %3, au départ %4, %5 h suivies</translation>
+    </message>
+    <message>
+        <source>%1 (the row&apos;s)</source>
+        <translation>%1 (celui de la rampe)</translation>
+    </message>
+    <message>
+        <source>continuous line</source>
+        <translation>ligne continue</translation>
+    </message>
+</context>
+<context>
+    <name>ScenarioGraph</name>
+    <message>
+        <source>Along the row</source>
+        <translation>Le long de la rampe</translation>
+    </message>
+    <message>
+        <source>Across the row</source>
+        <translation>En travers de la rampe</translation>
     </message>
 </context>
 <context>

@@ -194,10 +194,6 @@
         <translation>Regra de projeto, 80 % de 2r: Se ≤ %1</translation>
     </message>
     <message>
-        <source>Water per emitter: %1 (%2 for %3 h)</source>
-        <translation>Água por emissor: %1 (%2 por %3 h)</translation>
-    </message>
-    <message>
         <source>Depth of water per watering: %1</source>
         <translation>Lâmina de água por irrigação: %1</translation>
     </message>
@@ -254,10 +250,6 @@
         <translation>Tempo de irrigação para alcançar D = %1: %2 desde o início (a irrigação termina após %3)</translation>
     </message>
     <message>
-        <source>Water per emitter: %1 (applied in the first %2 at %3)</source>
-        <translation>Água por emissor: %1 (aplicada nas primeiras %2 a %3)</translation>
-    </message>
-    <message>
         <source>not reached</source>
         <translation>não alcançada</translation>
     </message>
@@ -306,12 +298,52 @@
         <translation>Linha de emissores: Se é o da linha, e as respostas vêm de sua faixa 3-D em vez da regra de 2r: r é a meia largura transversal à linha em um emissor, D é alcançada onde a zona chega primeiro, abaixo de um emissor ou no meio, os bulbos se encontram a partir da hora em que os da linha se encontraram, e A é Se vezes a média das larguras em um emissor e no meio depois que se encontram (antes, a planta do bulbo, π vezes suas extensões ao longo e através da linha).</translation>
     </message>
     <message>
-        <source>Water per emitter: the water applied up to that time (the hour table&apos;s Applied, interpolated), not flow × time: the schedule&apos;s pauses apply none; the time is counted from the start of watering.</source>
-        <translation>Água por emissor: a água aplicada até esse momento (a coluna Aplicada da tabela horária, interpolada), não vazão × tempo: as pausas do programa não aplicam nada; o tempo é contado desde o início da irrigação.</translation>
+        <source>%1 per %2</source>
+        <translation>%1 por %2</translation>
     </message>
     <message>
-        <source>Water per emitter: the water applied up to that time (the hour table&apos;s Applied, interpolated), not flow × time: the schedule&apos;s pauses apply none, and its watering stops after %1; the time is counted from the start of watering.</source>
-        <translation>Água por emissor: a água aplicada até esse momento (a coluna Aplicada da tabela horária, interpolada), não vazão × tempo: as pausas do programa não aplicam nada, e sua irrigação termina após %1; o tempo é contado desde o início da irrigação.</translation>
+        <source>Wetted width 2r across the line then: %1</source>
+        <translation>Largura molhada 2r transversal à linha nesse momento: %1</translation>
+    </message>
+    <message>
+        <source>Bulbs meet: always, a continuous line has no separate emitters to space</source>
+        <translation>Os bulbos se encontram: sempre, uma linha contínua não tem emissores separados a espaçar</translation>
+    </message>
+    <message>
+        <source>Water per metre of line</source>
+        <translation>Água por metro de linha</translation>
+    </message>
+    <message>
+        <source>Water per emitter</source>
+        <translation>Água por emissor</translation>
+    </message>
+    <message>
+        <source>%1: %2 (applied in the first %3 at %4)</source>
+        <translation>%1: %2 (aplicada nas primeiras %3 a %4)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3 for %4 h)</source>
+        <translation>%1: %2 (%3 por %4 h)</translation>
+    </message>
+    <message>
+        <source>a strip w = 2r wide along the line, P = w / Sl</source>
+        <translation>uma faixa de largura w = 2r ao longo da linha, P = w / Sl</translation>
+    </message>
+    <message>
+        <source>Continuous line: the wetted zone is a strip along the line from the start, so there is no spacing to meet and Se is not read; r is the half-width across the line and the water is per metre of line.</source>
+        <translation>Linha contínua: a zona molhada é uma faixa ao longo da linha desde o início, então não há espaçamento para se encontrar e Se não é lido; r é a meia largura transversal à linha e a água é por metro de linha.</translation>
+    </message>
+    <message>
+        <source>Wetted area after Keller and Karmeli (1974): P = 100 · min(1, w / Sl), w = 2r.</source>
+        <translation>Área molhada segundo Keller e Karmeli (1974): P = 100 · min(1, w / Sl), w = 2r.</translation>
+    </message>
+    <message>
+        <source>%1: the water applied up to that time (the hour table&apos;s Applied, interpolated), not flow × time: the schedule&apos;s pauses apply none; the time is counted from the start of watering.</source>
+        <translation>%1: a água aplicada até esse momento (a coluna Aplicada da tabela horária, interpolada), não vazão × tempo: as pausas do programa não aplicam nada; o tempo é contado desde o início da irrigação.</translation>
+    </message>
+    <message>
+        <source>%1: the water applied up to that time (the hour table&apos;s Applied, interpolated), not flow × time: the schedule&apos;s pauses apply none, and its watering stops after %2; the time is counted from the start of watering.</source>
+        <translation>%1: a água aplicada até esse momento (a coluna Aplicada da tabela horária, interpolada), não vazão × tempo: as pausas do programa não aplicam nada, e sua irrigação termina após %2; o tempo é contado desde o início da irrigação.</translation>
     </message>
 </context>
 <context>
@@ -683,20 +715,67 @@ Abri-lo no navegador da web ou no programa de e-mail?</translation>
         <translation>Nenhum cenário calculado ainda</translation>
     </message>
     <message>
-        <source>%1, %2 l/hr, buried emitter, initially %3, %4 h followed</source>
-        <translation>%1, %2 l/h, emissor enterrado, inicialmente %3, %4 h acompanhadas</translation>
-    </message>
-    <message>
-        <source>%1, %2 l/hr, surface emitter, initially %3, %4 h followed</source>
-        <translation>%1, %2 l/h, emissor superficial, inicialmente %3, %4 h acompanhadas</translation>
-    </message>
-    <message>
         <source>Compute the scenario to see its design answers.</source>
         <translation>Calcule o cenário para ver as respostas de projeto.</translation>
     </message>
     <message>
         <source>The window&apos;s inputs have changed since: these answers are the computed scenario&apos;s.</source>
         <translation>Os dados da janela mudaram desde então: estas respostas são as do cenário calculado.</translation>
+    </message>
+    <message>
+        <source>buried emitter, row, emitters %1 m apart</source>
+        <translation>emissor enterrado, linha, emissores a %1 m</translation>
+    </message>
+    <message>
+        <source>surface emitter, row, emitters %1 m apart</source>
+        <translation>emissor superficial, linha, emissores a %1 m</translation>
+    </message>
+    <message>
+        <source>buried continuous line</source>
+        <translation>linha contínua enterrada</translation>
+    </message>
+    <message>
+        <source>surface continuous line</source>
+        <translation>linha contínua superficial</translation>
+    </message>
+    <message>
+        <source>buried emitter</source>
+        <translation>emissor enterrado</translation>
+    </message>
+    <message>
+        <source>surface emitter</source>
+        <translation>emissor superficial</translation>
+    </message>
+    <message>
+        <source>%1 l/hr per m</source>
+        <translation>%1 l/h por m</translation>
+    </message>
+    <message>
+        <source>%1 l/hr</source>
+        <translation>%1 l/h</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, initially %4, %5 h followed</source>
+        <translation>%1, %2, %3, inicialmente %4, %5 h acompanhadas</translation>
+    </message>
+    <message>
+        <source>%1 (the row&apos;s)</source>
+        <translation>%1 (o da linha)</translation>
+    </message>
+    <message>
+        <source>continuous line</source>
+        <translation>linha contínua</translation>
+    </message>
+</context>
+<context>
+    <name>ScenarioGraph</name>
+    <message>
+        <source>Along the row</source>
+        <translation>Ao longo da linha</translation>
+    </message>
+    <message>
+        <source>Across the row</source>
+        <translation>Transversal à linha</translation>
     </message>
 </context>
 <context>

@@ -194,10 +194,6 @@
         <translation>设计准则，2r 的 80 %：Se ≤ %1</translation>
     </message>
     <message>
-        <source>Water per emitter: %1 (%2 for %3 h)</source>
-        <translation>每个滴头的水量：%1（%2，历时 %3 h）</translation>
-    </message>
-    <message>
         <source>Depth of water per watering: %1</source>
         <translation>每次灌水的水深：%1</translation>
     </message>
@@ -254,10 +250,6 @@
         <translation>达到 D = %1 所需灌水时间：自开始起 %2（灌水在 %3 后停止）</translation>
     </message>
     <message>
-        <source>Water per emitter: %1 (applied in the first %2 at %3)</source>
-        <translation>每个滴头的水量：%1（在最初 %2 内以 %3 施加）</translation>
-    </message>
-    <message>
         <source>not reached</source>
         <translation>未到达</translation>
     </message>
@@ -306,12 +298,52 @@
         <translation>滴头行：Se 取该行的值，结果来自其三维条带而非 2r 准则：r 为滴头处横跨该行的半宽，D 取湿润区在滴头下方或两滴头中间最先到达之处，湿润体自该行相接的小时起相接，相接后 A 为 Se 乘以滴头处与中间处宽度的平均值（相接前为湿润体的平面投影，即 π 乘以其沿行与横行的范围）。</translation>
     </message>
     <message>
-        <source>Water per emitter: the water applied up to that time (the hour table&apos;s Applied, interpolated), not flow × time: the schedule&apos;s pauses apply none; the time is counted from the start of watering.</source>
-        <translation>每个滴头的水量：到该时刻为止施加的水量（逐时表的“施加”列，经插值），而不是流量 × 时间：灌水计划的暂停期间不施水；时间从灌水开始起算。</translation>
+        <source>%1 per %2</source>
+        <translation>每 %2 %1</translation>
     </message>
     <message>
-        <source>Water per emitter: the water applied up to that time (the hour table&apos;s Applied, interpolated), not flow × time: the schedule&apos;s pauses apply none, and its watering stops after %1; the time is counted from the start of watering.</source>
-        <translation>每个滴头的水量：到该时刻为止施加的水量（逐时表的“施加”列，经插值），而不是流量 × 时间：灌水计划的暂停期间不施水，其灌水在 %1 后停止；时间从灌水开始起算。</translation>
+        <source>Wetted width 2r across the line then: %1</source>
+        <translation>此时横跨线源的湿润宽度 2r：%1</translation>
+    </message>
+    <message>
+        <source>Bulbs meet: always, a continuous line has no separate emitters to space</source>
+        <translation>湿润体相接：始终相接，连续线源没有需要确定间距的单独滴头</translation>
+    </message>
+    <message>
+        <source>Water per metre of line</source>
+        <translation>每米管长的水量</translation>
+    </message>
+    <message>
+        <source>Water per emitter</source>
+        <translation>每个滴头的水量</translation>
+    </message>
+    <message>
+        <source>%1: %2 (applied in the first %3 at %4)</source>
+        <translation>%1：%2（在最初 %3 内以 %4 施加）</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3 for %4 h)</source>
+        <translation>%1：%2（%3，历时 %4 h）</translation>
+    </message>
+    <message>
+        <source>a strip w = 2r wide along the line, P = w / Sl</source>
+        <translation>沿线宽 w = 2r 的湿润带，P = w / Sl</translation>
+    </message>
+    <message>
+        <source>Continuous line: the wetted zone is a strip along the line from the start, so there is no spacing to meet and Se is not read; r is the half-width across the line and the water is per metre of line.</source>
+        <translation>连续线源：湿润区从一开始就是沿线的条带，因此不存在相接间距，也不读取 Se；r 为横跨线源的半宽，水量按每米管长计。</translation>
+    </message>
+    <message>
+        <source>Wetted area after Keller and Karmeli (1974): P = 100 · min(1, w / Sl), w = 2r.</source>
+        <translation>湿润比按 Keller 和 Karmeli（1974）：P = 100 · min(1, w / Sl)，w = 2r。</translation>
+    </message>
+    <message>
+        <source>%1: the water applied up to that time (the hour table&apos;s Applied, interpolated), not flow × time: the schedule&apos;s pauses apply none; the time is counted from the start of watering.</source>
+        <translation>%1：到该时刻为止施加的水量（逐时表的“施加”列，经插值），而不是流量 × 时间：灌水计划的暂停期间不施水；时间从灌水开始起算。</translation>
+    </message>
+    <message>
+        <source>%1: the water applied up to that time (the hour table&apos;s Applied, interpolated), not flow × time: the schedule&apos;s pauses apply none, and its watering stops after %2; the time is counted from the start of watering.</source>
+        <translation>%1：到该时刻为止施加的水量（逐时表的“施加”列，经插值），而不是流量 × 时间：灌水计划的暂停期间不施水，其灌水在 %2 后停止；时间从灌水开始起算。</translation>
     </message>
 </context>
 <context>
@@ -683,20 +715,67 @@ Open it in your web browser or mail program?</source>
         <translation>尚未计算情景</translation>
     </message>
     <message>
-        <source>%1, %2 l/hr, buried emitter, initially %3, %4 h followed</source>
-        <translation>%1，%2 l/h，地下滴头，初始 %3，模拟 %4 h</translation>
-    </message>
-    <message>
-        <source>%1, %2 l/hr, surface emitter, initially %3, %4 h followed</source>
-        <translation>%1，%2 l/h，地表滴头，初始 %3，模拟 %4 h</translation>
-    </message>
-    <message>
         <source>Compute the scenario to see its design answers.</source>
         <translation>计算情景后即可查看其设计结果。</translation>
     </message>
     <message>
         <source>The window&apos;s inputs have changed since: these answers are the computed scenario&apos;s.</source>
         <translation>此后窗口的输入已更改：这些结果属于已计算的情景。</translation>
+    </message>
+    <message>
+        <source>buried emitter, row, emitters %1 m apart</source>
+        <translation>地下滴头，滴头行，间距 %1 m</translation>
+    </message>
+    <message>
+        <source>surface emitter, row, emitters %1 m apart</source>
+        <translation>地表滴头，滴头行，间距 %1 m</translation>
+    </message>
+    <message>
+        <source>buried continuous line</source>
+        <translation>地下连续线源</translation>
+    </message>
+    <message>
+        <source>surface continuous line</source>
+        <translation>地表连续线源</translation>
+    </message>
+    <message>
+        <source>buried emitter</source>
+        <translation>地下滴头</translation>
+    </message>
+    <message>
+        <source>surface emitter</source>
+        <translation>地表滴头</translation>
+    </message>
+    <message>
+        <source>%1 l/hr per m</source>
+        <translation>%1 l/h·m</translation>
+    </message>
+    <message>
+        <source>%1 l/hr</source>
+        <translation>%1 l/h</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, initially %4, %5 h followed</source>
+        <translation>%1，%2，%3，初始 %4，模拟 %5 h</translation>
+    </message>
+    <message>
+        <source>%1 (the row&apos;s)</source>
+        <translation>%1（该行的）</translation>
+    </message>
+    <message>
+        <source>continuous line</source>
+        <translation>连续线源</translation>
+    </message>
+</context>
+<context>
+    <name>ScenarioGraph</name>
+    <message>
+        <source>Along the row</source>
+        <translation>沿该行</translation>
+    </message>
+    <message>
+        <source>Across the row</source>
+        <translation>横跨该行</translation>
     </message>
 </context>
 <context>
