@@ -11,6 +11,7 @@
 #include "platform/database/AdoRecordset.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QStringList>
 
@@ -92,12 +93,15 @@ QString emitterShortfall(clsBusinessLayer& queries, QWidget* window) {
     const QComboBox* flowList = WindowControls::require(window, FlowList);
     const double rated = parseNumber(flowList->currentText()).value_or(0.0);
     if (lastHour > 0 && last - before < (1 - shortfallShare) * rated)
-        notices << QStringLiteral("At %1 L/h this soil takes only %2 L/h after %3 hours")
+        notices << QCoreApplication::translate(
+                       "EmitterShortfall", "At %1 L/h this soil takes only %2 L/h after %3 hours")
                        .arg(flowList->currentText(), rate(last - before))
                        .arg(lastHour);
     if (pondedHour > 0)
-        notices << QStringLiteral("The ponded water reached the edge of the computed domain in "
-                                  "hour %1")
+        notices << QCoreApplication::translate(
+                       "EmitterShortfall",
+                       "The ponded water reached the edge of the computed domain in "
+                       "hour %1")
                        .arg(pondedHour);
     return notices.join(QStringLiteral("; "));
 }

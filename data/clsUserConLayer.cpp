@@ -19,6 +19,7 @@
 #include "settings/basIndProfile.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -145,7 +146,8 @@ void readExtents(const AdoRecordset& dataset, bool buried, clsData& record) {
 void readRadiusAndLabel(const AdoRecordset& dataset, clsData& record) {
     record.Radius1 = columnSingle(dataset, QStringLiteral("r"));
     record.Radius2 = columnSingle(dataset, QStringLiteral("r"));
-    record.label = cellText(dataset, QStringLiteral("Time")) + QStringLiteral(" Hour");
+    record.label = QCoreApplication::translate("clsUserConLayer", "%1 Hour")
+                       .arg(cellText(dataset, QStringLiteral("Time")));
 }
 
 QString waterContent(const QWidget* window, const QString& previous) {

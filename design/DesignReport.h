@@ -45,7 +45,7 @@ private:
     QString meetingLine() const;
     QString rowMeetingLine() const;
     QString wettedAreaLine() const;
-    QString afterWatering() const;
+    QString wateringTimeLine() const;
     QString waterLine() const;
     QString rowNote() const;
     QString waterNote() const;

@@ -8,6 +8,7 @@
 #include "platform/core/NumberText.h"
 #include "platform/core/Rounding.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <algorithm>
 #include <cmath>
@@ -105,11 +106,11 @@ QString GraphAxes::DrawXAxis(DrawingSurface& target) const {
 }
 
 QString GraphAxes::depthTitle(const DisplayUnits& units) {
-    return QStringLiteral("Depth (%1)").arg(units.lengthUnit());
+    return QCoreApplication::translate("GraphAxes", "Depth (%1)").arg(units.lengthUnit());
 }
 
 QString GraphAxes::distanceTitle(const DisplayUnits& units) {
-    return QStringLiteral("Distance (%1)").arg(units.lengthUnit());
+    return QCoreApplication::translate("GraphAxes", "Distance (%1)").arg(units.lengthUnit());
 }
 
 // In the plot's lower left corner, beside the depth axis and just above the distance axis,

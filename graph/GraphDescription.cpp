@@ -1,5 +1,7 @@
 #include "graph/GraphDescription.h"
 
+#include <QCoreApplication>
+
 #include "graph/GraphProperties.h"
 
 QString describeGraph(const GraphProperties& properties, const QList<clsData>& records) {
@@ -13,20 +15,23 @@ QString describeGraph(const GraphProperties& properties, const QList<clsData>& r
                    units.flowText(properties.FlowRate) + QLatin1Char(' ') + flowUnit +
                    QStringLiteral(", ") + properties.WaterContent + QStringLiteral(", ");
     text += properties.EmitterDepth > 0.0f
-                ? QStringLiteral("emitter buried ") + metres(properties.EmitterDepth) +
-                      QStringLiteral(" deep.")
-                : QStringLiteral("emitter on the surface.");
+                ? QCoreApplication::translate("GraphDescription", "emitter buried %1 deep.")
+                      .arg(metres(properties.EmitterDepth))
+                : QCoreApplication::translate("GraphDescription", "emitter on the surface.");
     for (const clsData& record : records) {
-        text += QLatin1Char(' ') + record.label + QStringLiteral(": ") + metres(record.Radius1) +
-                QStringLiteral(" to each side, ") + metres(record.zplus) +
-                QStringLiteral(" below the emitter");
-        if (record.zminus > 0.0f)
-            text += QStringLiteral(", ") + metres(record.zminus) + QStringLiteral(" above it");
-        text += QLatin1Char('.');
+        const QString sizes =
+            record.zminus > 0.0f
+                ? QCoreApplication::translate("GraphDescription",
+                                              "%1 to each side, %2 below the emitter, %3 above it")
+                      .arg(metres(record.Radius1), metres(record.zplus), metres(record.zminus))
+                : QCoreApplication::translate("GraphDescription",
+                                              "%1 to each side, %2 below the emitter")
+                      .arg(metres(record.Radius1), metres(record.zplus));
+        text += QLatin1Char(' ') + record.label + QStringLiteral(": ") + sizes + QLatin1Char('.');
     }
     return text;
 }
 
 QString noGraphDescription() {
-    return QStringLiteral("No wetting pattern drawn.");
+    return QCoreApplication::translate("GraphDescription", "No wetting pattern drawn.");
 }

@@ -13,6 +13,7 @@
 
 #include <QAccessibleWidget>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPicture>
@@ -51,7 +52,7 @@ GraphEllipse::GraphEllipse(QWidget* parent)
         (QAccessible::installFactory(surfaceAccessible), true);
     Q_UNUSED(surfaceAccessibleInstalled);
     m_picture->setObjectName(QStringLiteral("Picture1"));
-    m_picture->setAccessibleName(QStringLiteral("Wetting pattern"));
+    m_picture->setAccessibleName(QCoreApplication::translate("GraphEllipse", "Wetting pattern"));
     m_picture->setAccessibleDescription(noGraphDescription());
     m_picture->installEventFilter(this);
     resize(twipsToPixels(StartWidth), twipsToPixels(StartHeight));

@@ -18,9 +18,10 @@ struct PictureFilter {
     const char* filter;
     const char* suffix;
 };
-constexpr PictureFilter Filters[] = {{"PNG Picture (*.png)", "png"},
-                                     {"SVG Drawing (*.svg)", "svg"},
-                                     {"PDF Document (*.pdf)", "pdf"}};
+constexpr PictureFilter Filters[] = {
+    {QT_TRANSLATE_NOOP("GraphPictureMenu", "PNG Picture (*.png)"), "png"},
+    {QT_TRANSLATE_NOOP("GraphPictureMenu", "SVG Drawing (*.svg)"), "svg"},
+    {QT_TRANSLATE_NOOP("GraphPictureMenu", "PDF Document (*.pdf)"), "pdf"}};
 
 // The folder of the file chosen last in this run, where the dialog starts the next time.
 QString& lastFolder() {
@@ -35,10 +36,11 @@ GraphPictureMenu::GraphPictureMenu(QWidget* owner, std::function<QPicture()> rec
     : QObject(owner), m_owner(owner), m_recording(std::move(recording)),
       m_suggestedName(std::move(suggestedName)), m_menu(new QMenu(owner)) {
     m_menu->setObjectName(QStringLiteral("mnuGraphPicture"));
-    connect(m_menu->addAction(QStringLiteral("Copy Picture")), &QAction::triggered, this,
-            &GraphPictureMenu::copyPicture);
-    connect(m_menu->addAction(QStringLiteral("Save Picture As...")), &QAction::triggered, this,
-            &GraphPictureMenu::savePictureAs);
+    connect(m_menu->addAction(QCoreApplication::translate("GraphPictureMenu", "Copy Picture")),
+            &QAction::triggered, this, &GraphPictureMenu::copyPicture);
+    connect(
+        m_menu->addAction(QCoreApplication::translate("GraphPictureMenu", "Save Picture As...")),
+        &QAction::triggered, this, &GraphPictureMenu::savePictureAs);
 }
 
 void GraphPictureMenu::popup(const QPoint& globalPosition) {
@@ -66,14 +68,14 @@ void GraphPictureMenu::savePictureAs() {
 // Qt's own save dialog, as the program's other save dialogs; a name typed without an
 // extension takes that of the chosen kind of file. "" when cancelled.
 QString GraphPictureMenu::chooseFile() {
-    QFileDialog dialog(m_owner, QStringLiteral("Save Picture As"));
+    QFileDialog dialog(m_owner, QCoreApplication::translate("GraphPictureMenu", "Save Picture As"));
     dialog.setObjectName(QStringLiteral("dlgSavePicture"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     QStringList filters;
     for (const PictureFilter& kind : Filters)
-        filters.append(QLatin1String(kind.filter));
+        filters.append(QCoreApplication::translate("GraphPictureMenu", kind.filter));
     dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(QLatin1String(Filters[0].suffix));
     connect(&dialog, &QFileDialog::filterSelected, &dialog,

@@ -4,6 +4,7 @@
 #include "platform/print/SurfacePicture.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPainter>
@@ -77,7 +78,9 @@ QString writeFile(const QString& fileName, const std::function<bool(QIODevice&)>
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         if (!draw(buffer))
-            return QStringLiteral("The picture could not be drawn into \"%1\".").arg(fileName);
+            return QCoreApplication::translate("PictureFile",
+                                               "The picture could not be drawn into \"%1\".")
+                .arg(fileName);
         problem = file.write(bytes);
     }
     if (problem.isEmpty())
@@ -126,7 +129,8 @@ QByteArray PictureFile::svg(const QPicture& picture) {
 QString PictureFile::write(const QPicture& picture, const QString& fileName) {
     const std::optional<Format> format = formatOf(fileName);
     if (!format)
-        return QStringLiteral("The picture can be saved as %1 only, not as \"%2\".")
+        return QCoreApplication::translate("PictureFile",
+                                           "The picture can be saved as %1 only, not as \"%2\".")
             .arg(extensions(), QFileInfo(fileName).fileName());
     return writeFile(fileName,
                      [&](QIODevice& device) { return writeFormat(*format, picture, device); });

@@ -218,6 +218,9 @@ SurfaceStroke SurfaceStrokes::text(const DrawingSurface& state, float x, float y
                 painter.setRenderHint(QPainter::Antialiasing, true);
                 painter.setFont(font);
                 painter.setPen(color);
+                // The text's own letters set its direction, never the program's language:
+                // the graph is drawn alike in every language.
+                painter.setLayoutDirection(Qt::LayoutDirectionAuto);
                 const QPointF baseline(x, y + QFontMetricsF(font, painter.device()).ascent());
                 if (painter.device()->devType() != QInternal::Image) {
                     painter.drawText(baseline, text); // a recording keeps the text itself

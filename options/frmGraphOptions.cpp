@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -85,7 +86,7 @@ void readLength(const LengthField& field, float& setting) {
 } // namespace
 
 frmGraphOptions::frmGraphOptions(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Graph Options"));
+    setWindowTitle(QCoreApplication::translate("frmGraphOptions", "Graph Options"));
     createControls();
     connectEvents();
     load();
@@ -99,13 +100,13 @@ void frmGraphOptions::createControls() {
     pageLayout->addWidget(createGeneralPage(), 0, 0);
     pageLayout->addWidget(createAxisPage(), 0, 0);
     cmdOK = control<QPushButton>(this, "cmdOK", QString());
-    cmdOK->setText(QStringLiteral("Accept"));
+    cmdOK->setText(QCoreApplication::translate("frmGraphOptions", "Accept"));
     cmdOK->setDefault(true);
     cmdCancel = control<QPushButton>(this, "cmdCancel", QString());
-    cmdCancel->setText(QStringLiteral("Cancel"));
+    cmdCancel->setText(QCoreApplication::translate("frmGraphOptions", "Cancel"));
     StatusBar1 = control<QStatusBar>(this, "StatusBar1", QString());
     StatusBar1->setSizeGripEnabled(false);
-    StatusBar1->setAccessibleName(QStringLiteral("Status"));
+    StatusBar1->setAccessibleName(QCoreApplication::translate("frmGraphOptions", "Status"));
     CommonDialog1 = new QColorDialog(this);
     CommonDialog1->setObjectName(QStringLiteral("CommonDialog1"));
     CommonDialog1->setOption(QColorDialog::DontUseNativeDialog);
@@ -115,12 +116,13 @@ void frmGraphOptions::createControls() {
 void frmGraphOptions::createTabStrip() {
     tabOptions = control<QTabBar>(this, "tabOptions", QString());
     tabOptions->setDrawBase(false);
-    tabOptions->addTab(QStringLiteral("General  Options"));
+    tabOptions->addTab(QCoreApplication::translate("frmGraphOptions", "General  Options"));
     tabOptions->setTabData(0, QStringLiteral("general"));
-    tabOptions->setTabToolTip(0, QStringLiteral("Graphing General Options"));
-    tabOptions->addTab(QStringLiteral("Axis Options"));
+    tabOptions->setTabToolTip(
+        0, QCoreApplication::translate("frmGraphOptions", "Graphing General Options"));
+    tabOptions->addTab(QCoreApplication::translate("frmGraphOptions", "Axis Options"));
     tabOptions->setTabData(1, QStringLiteral("xaxis"));
-    tabOptions->setTabToolTip(1, QStringLiteral("Axis Options"));
+    tabOptions->setTabToolTip(1, QCoreApplication::translate("frmGraphOptions", "Axis Options"));
 }
 
 void frmGraphOptions::arrangeControls(QWidget* pages) {
@@ -195,15 +197,18 @@ QWidget* frmGraphOptions::createGeneralPage() {
 
 QWidget* frmGraphOptions::createLineGroup() {
     auto* group = new QGroupBox(fraTab[0]);
-    group->setAccessibleName(QStringLiteral("Lines"));
+    group->setAccessibleName(QCoreApplication::translate("frmGraphOptions", "Lines"));
     txtWidth = numberField(group, "txtWidth",
-                           QStringLiteral("Select Line Width in Points between 1 and 5"));
-    txtEDepth =
-        numberField(group, "txtEDepth", QStringLiteral("Select Emitter Depth between 0.1 - 1.5 m"));
+                           QCoreApplication::translate(
+                               "frmGraphOptions", "Select Line Width in Points between 1 and 5"));
+    txtEDepth = numberField(
+        group, "txtEDepth",
+        QCoreApplication::translate("frmGraphOptions", "Select Emitter Depth between 0.1 - 1.5 m"));
     lblEDepthUnit = unitLabel(group, "lblEDepthUnit");
     auto* fields = new QGridLayout;
-    addRow(fields, QStringLiteral("Line Width"), txtWidth);
-    addRow(fields, QStringLiteral("Emitter Depth"), txtEDepth, lblEDepthUnit);
+    addRow(fields, QCoreApplication::translate("frmGraphOptions", "Line Width"), txtWidth);
+    addRow(fields, QCoreApplication::translate("frmGraphOptions", "Emitter Depth"), txtEDepth,
+           lblEDepthUnit);
     auto* layout = new QVBoxLayout(group);
     layout->addLayout(fields);
     layout->addWidget(createColorChooser(group));
@@ -211,23 +216,29 @@ QWidget* frmGraphOptions::createLineGroup() {
 }
 
 QLayout* frmGraphOptions::createTimeOptions() {
-    radLog = control<QRadioButton>(fraTab[0], "radLog",
-                                   QStringLiteral("Check for Logarithmic Timescale simulation"));
-    radLog->setText(QStringLiteral("Logarithimic Time Scale"));
+    radLog =
+        control<QRadioButton>(fraTab[0], "radLog",
+                              QCoreApplication::translate(
+                                  "frmGraphOptions", "Check for Logarithmic Timescale simulation"));
+    radLog->setText(QCoreApplication::translate("frmGraphOptions", "Logarithimic Time Scale"));
     radLog->setAutoExclusive(false); // an on/off option that switches either way
-    chkBackGround =
-        control<QCheckBox>(fraTab[0], "chkBackGround",
-                           QStringLiteral("Check if you want the Graph Background to be colored"));
-    chkBackGround->setText(QStringLiteral("Color Background"));
+    chkBackGround = control<QCheckBox>(
+        fraTab[0], "chkBackGround",
+        QCoreApplication::translate("frmGraphOptions",
+                                    "Check if you want the Graph Background to be colored"));
+    chkBackGround->setText(QCoreApplication::translate("frmGraphOptions", "Color Background"));
     auto* steps = new QGroupBox(fraTab[0]);
-    steps->setAccessibleName(QStringLiteral("Time steps"));
-    cmbMaxSim =
-        control<QComboBox>(steps, "cmbMaxSim", QStringLiteral("Insert No. of Time Steps 1 - 6"));
+    steps->setAccessibleName(QCoreApplication::translate("frmGraphOptions", "Time steps"));
+    cmbMaxSim = control<QComboBox>(
+        steps, "cmbMaxSim",
+        QCoreApplication::translate("frmGraphOptions", "Insert No. of Time Steps 1 - 6"));
     cmbMaxSim->setEditable(true);
-    cmbMaxSim->lineEdit()->setAccessibleName(QStringLiteral("No. Time Steps"));
+    cmbMaxSim->lineEdit()->setAccessibleName(
+        QCoreApplication::translate("frmGraphOptions", "No. Time Steps"));
     cmbMaxSim->setInsertPolicy(QComboBox::NoInsert);
     cmbMaxSim->setFixedWidth(NumberFieldWidth);
-    addRow(new QGridLayout(steps), QStringLiteral("No. Time Steps"), cmbMaxSim);
+    addRow(new QGridLayout(steps), QCoreApplication::translate("frmGraphOptions", "No. Time Steps"),
+           cmbMaxSim);
     auto* options = new QVBoxLayout;
     options->addWidget(radLog);
     options->addWidget(chkBackGround);
@@ -238,15 +249,20 @@ QLayout* frmGraphOptions::createTimeOptions() {
 
 QWidget* frmGraphOptions::createColorChooser(QWidget* group) {
     auto* chooser = new QWidget(group);
-    auto* caption = new QLabel(QStringLiteral("Select Time Step Color"), chooser);
-    cmdBack = control<QPushButton>(chooser, "cmdBack",
-                                   QStringLiteral("Click to Go to Previouse Time Step"));
-    picColorSelect = control<PictureBox>(chooser, "picColorSelect",
-                                         QStringLiteral("Double Click to Select Color"));
+    auto* caption = new QLabel(
+        QCoreApplication::translate("frmGraphOptions", "Select Time Step Color"), chooser);
+    cmdBack = control<QPushButton>(
+        chooser, "cmdBack",
+        QCoreApplication::translate("frmGraphOptions", "Click to Go to Previouse Time Step"));
+    picColorSelect = control<PictureBox>(
+        chooser, "picColorSelect",
+        QCoreApplication::translate("frmGraphOptions", "Double Click to Select Color"));
     picColorSelect->setFixedSize(96, 24);
-    cmdForward = control<QPushButton>(chooser, "cmdForward",
-                                      QStringLiteral("Click to Go to Next Time Step color"));
-    picColorSelect->setAccessibleName(QStringLiteral("Time step colour"));
+    cmdForward = control<QPushButton>(
+        chooser, "cmdForward",
+        QCoreApplication::translate("frmGraphOptions", "Click to Go to Next Time Step color"));
+    picColorSelect->setAccessibleName(
+        QCoreApplication::translate("frmGraphOptions", "Time step colour"));
     for (QPushButton* button : {cmdBack, cmdForward}) {
         button->setAccessibleName(button->toolTip()); // the buttons show only an arrow
         button->setAutoDefault(false);
@@ -270,10 +286,12 @@ QWidget* frmGraphOptions::createAxisPage() {
     fraTab[1] = new QFrame(this);
     fraTab[1]->setObjectName(QStringLiteral("fraTab1"));
     auto* axes = new QHBoxLayout;
-    axes->addWidget(createAxisGroup(QStringLiteral("Y Axis"), ChkAutoScaleY, txtMaxY, lblMaxYUnit,
-                                    txtYDecPlaces, QLatin1Char('Y')));
-    axes->addWidget(createAxisGroup(QStringLiteral("X Axis"), chkAutoScaleX, txtMaxX, lblMaxXUnit,
-                                    txtXDecPlaces, QLatin1Char('X')));
+    axes->addWidget(createAxisGroup(QCoreApplication::translate("frmGraphOptions", "Y Axis"),
+                                    ChkAutoScaleY, txtMaxY, lblMaxYUnit, txtYDecPlaces,
+                                    QLatin1Char('Y')));
+    axes->addWidget(createAxisGroup(QCoreApplication::translate("frmGraphOptions", "X Axis"),
+                                    chkAutoScaleX, txtMaxX, lblMaxXUnit, txtXDecPlaces,
+                                    QLatin1Char('X')));
     auto* page = new QVBoxLayout(fraTab[1]);
     page->addLayout(axes);
     page->addWidget(createDisplayGroup());
@@ -282,21 +300,26 @@ QWidget* frmGraphOptions::createAxisPage() {
 
 // How the graph is read: its scales, axis titles and units (the settings stay in metres).
 QWidget* frmGraphOptions::createDisplayGroup() {
-    auto* group = new QGroupBox(QStringLiteral("Display"), fraTab[1]);
-    chkEqualScale = control<QCheckBox>(group, "chkEqualScale",
-                                       QStringLiteral("Check to draw a metre across as long as a "
-                                                      "metre down"));
-    chkEqualScale->setText(QStringLiteral("Equal scale"));
-    chkAxisTitles = control<QCheckBox>(group, "chkAxisTitles",
-                                       QStringLiteral("Check to title each axis with its unit"));
-    chkAxisTitles->setText(QStringLiteral("Axis titles with units"));
+    auto* group =
+        new QGroupBox(QCoreApplication::translate("frmGraphOptions", "Display"), fraTab[1]);
+    chkEqualScale = control<QCheckBox>(
+        group, "chkEqualScale",
+        QCoreApplication::translate("frmGraphOptions", "Check to draw a metre across as long as a "
+                                                       "metre down"));
+    chkEqualScale->setText(QCoreApplication::translate("frmGraphOptions", "Equal scale"));
+    chkAxisTitles = control<QCheckBox>(
+        group, "chkAxisTitles",
+        QCoreApplication::translate("frmGraphOptions", "Check to title each axis with its unit"));
+    chkAxisTitles->setText(
+        QCoreApplication::translate("frmGraphOptions", "Axis titles with units"));
     cmbUnits = control<QComboBox>(
         group, "cmbUnits",
-        QStringLiteral("Units of the axes, readout, legend, export and design answers"));
+        QCoreApplication::translate(
+            "frmGraphOptions", "Units of the axes, readout, legend, export and design answers"));
     for (const UnitSystem system : {UnitSystem::Metric, UnitSystem::UsCustomary})
         cmbUnits->addItem(DisplayUnits::displayName(system), static_cast<int>(system));
     auto* fields = new QGridLayout;
-    addRow(fields, QStringLiteral("Units"), cmbUnits);
+    addRow(fields, QCoreApplication::translate("frmGraphOptions", "Units"), cmbUnits);
     auto* layout = new QVBoxLayout(group);
     layout->addWidget(chkEqualScale);
     layout->addWidget(chkAxisTitles);
@@ -311,18 +334,26 @@ QWidget* frmGraphOptions::createAxisGroup(const QString& title, QCheckBox*& auto
     const QString name(axis);
     const QString checkName = axis == QLatin1Char('X') ? QStringLiteral("chkAutoScaleX")
                                                        : QStringLiteral("ChkAutoScaleY");
-    autoScale = control<QCheckBox>(group, checkName,
-                                   QStringLiteral("Check to Autoscale the  %1 Axis").arg(name));
-    autoScale->setText(QStringLiteral("Auto Scale %1 Axis").arg(name));
-    maximum = numberField(group, QStringLiteral("txtMax") + name,
-                          QStringLiteral("Enter the Maximum %1 value between .2 - 2").arg(name));
+    autoScale = control<QCheckBox>(
+        group, checkName,
+        QCoreApplication::translate("frmGraphOptions", "Check to Autoscale the  %1 Axis")
+            .arg(name));
+    autoScale->setText(
+        QCoreApplication::translate("frmGraphOptions", "Auto Scale %1 Axis").arg(name));
+    maximum = numberField(
+        group, QStringLiteral("txtMax") + name,
+        QCoreApplication::translate("frmGraphOptions", "Enter the Maximum %1 value between .2 - 2")
+            .arg(name));
     decimals =
         numberField(group, QStringLiteral("txt%1DecPlaces").arg(name),
-                    QStringLiteral("Enter the %1 axis no of Decimal Places betwee 0-2").arg(name));
+                    QCoreApplication::translate("frmGraphOptions",
+                                                "Enter the %1 axis no of Decimal Places betwee 0-2")
+                        .arg(name));
     unit = unitLabel(group, QStringLiteral("lblMax%1Unit").arg(name));
     auto* fields = new QGridLayout;
-    addRow(fields, QStringLiteral("Max. %1 Axis").arg(name), maximum, unit);
-    addRow(fields, QStringLiteral("No. Dec Places"), decimals);
+    addRow(fields, QCoreApplication::translate("frmGraphOptions", "Max. %1 Axis").arg(name),
+           maximum, unit);
+    addRow(fields, QCoreApplication::translate("frmGraphOptions", "No. Dec Places"), decimals);
     auto* layout = new QVBoxLayout(group);
     layout->addWidget(autoScale);
     layout->addLayout(fields);
@@ -364,14 +395,20 @@ void frmGraphOptions::createValidators() {
         return std::make_unique<LengthField>(field, validator, unit, validator->MinValue.toDouble(),
                                              validator->MaxValue.toDouble(), std::move(texts));
     };
-    m_emitterDepth = length(txtEDepth, lblEDepthUnit,
-                            {txtEDepth->toolTip(), QStringLiteral("Select Emitter Depth between "
-                                                                  "%1 - %2 %3")});
-    m_maxX = length(txtMaxX, lblMaxXUnit,
-                    {txtMaxX->toolTip(), QStringLiteral("Enter the Maximum X value between %1 - "
+    m_emitterDepth =
+        length(txtEDepth, lblEDepthUnit,
+               {txtEDepth->toolTip(),
+                QCoreApplication::translate("frmGraphOptions", "Select Emitter Depth between "
+                                                               "%1 - %2 %3")});
+    m_maxX = length(
+        txtMaxX, lblMaxXUnit,
+        {txtMaxX->toolTip(),
+         QCoreApplication::translate("frmGraphOptions", "Enter the Maximum X value between %1 - "
                                                         "%2 %3")});
-    m_maxY = length(txtMaxY, lblMaxYUnit,
-                    {txtMaxY->toolTip(), QStringLiteral("Enter the Maximum Y value between %1 - "
+    m_maxY = length(
+        txtMaxY, lblMaxYUnit,
+        {txtMaxY->toolTip(),
+         QCoreApplication::translate("frmGraphOptions", "Enter the Maximum Y value between %1 - "
                                                         "%2 %3")});
 }
 
@@ -399,7 +436,7 @@ void frmGraphOptions::showSettings() {
     cmbUnits->setCurrentIndex(cmbUnits->findData(static_cast<int>(m_settings.Units)));
     m_emitterDepth->show(m_settings.EmitterDepth, chosenUnits());
     txtWidth->setText(floatText(m_settings.Width));
-    lblGraph->setText(QStringLiteral("Time Step 1"));
+    lblGraph->setText(QCoreApplication::translate("frmGraphOptions", "Time Step 1"));
     picColorSelect->setForeColor(m_settings.Color[1]);
     picColorSelect->setDrawWidth(m_settings.Width);
     drawSwatchLine();
@@ -443,7 +480,7 @@ void frmGraphOptions::drawSwatchLine() {
 void frmGraphOptions::showTimeStep(int step) {
     m_currentTimeStep = static_cast<qint16>(step);
     drawSwatchLine();
-    lblGraph->setText(QStringLiteral("Time Step ") + QString::number(step + 1));
+    lblGraph->setText(QCoreApplication::translate("frmGraphOptions", "Time Step %1").arg(step + 1));
 }
 
 void frmGraphOptions::tabOptions_Click(int index) {
@@ -500,9 +537,11 @@ void frmGraphOptions::picColorSelect_DblClick() {
 void frmGraphOptions::cmdOK_Click() {
     if (!m_controls->ValidateControls())
         return;
-    if (!fieldEntered(txtEDepth, QStringLiteral("First Field must be Entered")))
+    if (!fieldEntered(txtEDepth, QCoreApplication::translate("frmGraphOptions",
+                                                             "First Field must be Entered")))
         return;
-    if (!fieldEntered(txtWidth, QStringLiteral("Second Field must be Entered")))
+    if (!fieldEntered(txtWidth, QCoreApplication::translate("frmGraphOptions",
+                                                            "Second Field must be Entered")))
         return;
     readControls();
     strLastError = SaveGraphSettings(m_settings);

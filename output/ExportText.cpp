@@ -3,6 +3,7 @@
 #include "output/GeneralDate.h"
 #include "platform/core/NumberText.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 namespace {
@@ -34,7 +35,7 @@ QString firstNullCell(const QVector<QVector<QVariant>>& rows) {
     for (qsizetype c = FirstWrittenColumn; c < rows.size(); ++c)
         for (qsizetype r = 0; r < rowCount(rows); ++r)
             if (r >= rows[c].size() || isNullValue(rows[c][r]))
-                return QStringLiteral("row %1, column %2").arg(r).arg(c);
+                return QCoreApplication::translate("ExportText", "row %1, column %2").arg(r).arg(c);
     return QString();
 }
 
@@ -79,7 +80,8 @@ QString ExportText::addBlock(const SimulationBlock& block) {
         return QStringLiteral("\"%1\" has no simulation data to write.").arg(block.title);
     const QString nullCell = firstNullCell(block.rows);
     if (!nullCell.isEmpty())
-        return QStringLiteral("The simulation data of \"%1\" has an empty value (%2).")
+        return QCoreApplication::translate("ExportText",
+                                           "The simulation data of \"%1\" has an empty value (%2).")
             .arg(block.title, nullCell);
 
     const DisplayUnits units(block.units);

@@ -10,6 +10,7 @@
 #include "platform/core/UserFolders.h"
 #include "platform/widgets/UserMessage.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileDialog>
 #include <QRadioButton>
@@ -17,17 +18,21 @@
 
 namespace {
 
-const QString MessageTitle = QStringLiteral("Print Data to File");
+QString messageTitle() {
+    return QCoreApplication::translate("basExport", "Print Data to File");
+}
 
 void configureSaveDialog(QFileDialog& dialog) {
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     dialog.setDirectory(exportStartFolder());
-    dialog.setNameFilter(QStringLiteral("Simulation Data (*.dat)"));
+    dialog.setNameFilter(QCoreApplication::translate("basExport", "Simulation Data (*.dat)"));
     dialog.setDefaultSuffix(QString());
 }
 
 QString unreadable(const QString& title, const QString& reason) {
-    return QStringLiteral("The simulation data of \"%1\" could not be read: %2").arg(title, reason);
+    return QCoreApplication::translate("basExport",
+                                       "The simulation data of \"%1\" could not be read: %2")
+        .arg(title, reason);
 }
 
 // The window's block: the case from its graph control, the rows from its query layer.
@@ -75,7 +80,8 @@ QByteArray exportBytes(const QList<QWidget*>& windows, QString& error) {
 // Why a save failed; a write cut short without an error of its own is a full disc.
 QString failureReason(const QSaveFile& file) {
     if (file.error() == QFileDevice::NoError)
-        return QStringLiteral("only part of it could be written; the disc may be full");
+        return QCoreApplication::translate(
+            "basExport", "only part of it could be written; the disc may be full");
     return file.errorString();
 }
 
@@ -87,7 +93,7 @@ QString writeFile(const QString& fileName, const QByteArray& bytes) {
     if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
         file.write(bytes) == bytes.size() && file.commit())
         return QString();
-    return QStringLiteral("The file \"%1\" could not be written: %2")
+    return QCoreApplication::translate("basExport", "The file \"%1\" could not be written: %2")
         .arg(QDir::toNativeSeparators(fileName), failureReason(file));
 }
 
@@ -104,6 +110,6 @@ QString ExportSimulationData(const QList<QWidget*>& windows, QWidget* dialogPare
     if (error.isEmpty())
         error = writeFile(fileName, bytes);
     if (!error.isEmpty())
-        showMessage({dialogParent, MessageTitle, error, QMessageBox::Warning});
+        showMessage({dialogParent, messageTitle(), error, QMessageBox::Warning});
     return QString();
 }

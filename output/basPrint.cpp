@@ -100,19 +100,21 @@ void drawPageFurniture(PrintDocument& control, int pageNumber) {
     control.drawRectangle(2, 5, 25, 18.5);
     control.setCurrentX(12);
     control.setCurrentY(19);
-    control.printText(QStringLiteral("Page Number ") + QString::number(pageNumber));
+    control.printText(QCoreApplication::translate("basPrint", "Page Number %1").arg(pageNumber));
     control.setCurrentX(3);
     control.setCurrentY(19);
-    control.printText(QStringLiteral("Printed ") + generalDateText(QDateTime::currentDateTime()));
+    control.printText(QCoreApplication::translate("basPrint", "Printed %1")
+                          .arg(generalDateText(QDateTime::currentDateTime())));
 }
 
 // The print layer's last failure, if any, in the print layer's message box.
 void reportPrintError(const PrintDocument& control) {
     if (control.lastError() == PrintDocument::NoError)
         return;
-    showMessage({QApplication::activeWindow(), QStringLiteral("PrintPRO"),
-                 QStringLiteral("PrintPRO error: ") + QString::number(control.lastError()),
-                 QMessageBox::Warning, QMessageBox::Ok | QMessageBox::Cancel});
+    showMessage(
+        {QApplication::activeWindow(), QStringLiteral("PrintPRO"),
+         QCoreApplication::translate("basPrint", "PrintPRO error: %1").arg(control.lastError()),
+         QMessageBox::Warning, QMessageBox::Ok | QMessageBox::Cancel});
 }
 
 } // namespace

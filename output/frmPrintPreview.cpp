@@ -38,7 +38,7 @@ frmPrintPreview::frmPrintPreview(const QList<QWidget*>& windows, QWidget* parent
     : QDialog(parent), m_windows(windows), myPrintpp(std::make_unique<PrintDocument>()),
       mypp(std::make_unique<PrintDocument>()) {
     setObjectName(QStringLiteral("frmPrintPreview"));
-    setWindowTitle(QStringLiteral("Print Preview"));
+    setWindowTitle(QCoreApplication::translate("frmPrintPreview", "Print Preview"));
     buildControls();
     Form_Load();
 }
@@ -52,15 +52,17 @@ qint16 frmPrintPreview::pageOnShow() const {
 void frmPrintPreview::buildControls() {
     imgPrintPreview = new PreviewPageArea(this);
     imgPrintPreview->setObjectName(QStringLiteral("imgPrintPreview"));
-    lblPrintPreview = new QLabel(QStringLiteral("Click Return to Return to Ombrix"), this);
+    lblPrintPreview = new QLabel(
+        QCoreApplication::translate("frmPrintPreview", "Click Return to Return to Ombrix"), this);
     lblPrintPreview->setObjectName(QStringLiteral("lblPrintPreview"));
-    cmdPrint = button(this, "cmdPrint", QStringLiteral("Print"), QString());
-    cmdPrev = button(this, "cmdPrev", QStringLiteral("Previous"),
-                     QStringLiteral("Click to see previous page"));
-    cmdNext =
-        button(this, "cmdNext", QStringLiteral("Next"), QStringLiteral("Click to see next page"));
-    cmdOK = button(this, "cmdOK", QStringLiteral("Return"),
-                   QStringLiteral("Click OK to return to Ombrix"));
+    cmdPrint = button(this, "cmdPrint", QCoreApplication::translate("frmPrintPreview", "Print"),
+                      QString());
+    cmdPrev = button(this, "cmdPrev", QCoreApplication::translate("frmPrintPreview", "Previous"),
+                     QCoreApplication::translate("frmPrintPreview", "Click to see previous page"));
+    cmdNext = button(this, "cmdNext", QCoreApplication::translate("frmPrintPreview", "Next"),
+                     QCoreApplication::translate("frmPrintPreview", "Click to see next page"));
+    cmdOK = button(this, "cmdOK", QCoreApplication::translate("frmPrintPreview", "Return"),
+                   QCoreApplication::translate("frmPrintPreview", "Click OK to return to Ombrix"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(lblPrintPreview);

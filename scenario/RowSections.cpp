@@ -2,6 +2,7 @@
 
 #include "physics/RowScenario.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -88,13 +89,13 @@ struct AlongColumns {
 QString RowSections::name(RowSection section) {
     switch (section) {
     case RowSection::AtEmitter:
-        return QStringLiteral("Across the row, at an emitter");
+        return QCoreApplication::translate("RowSections", "Across the row, at an emitter");
     case RowSection::AtMidpoint:
-        return QStringLiteral("Across the row, between emitters");
+        return QCoreApplication::translate("RowSections", "Across the row, between emitters");
     case RowSection::Along:
-        return QStringLiteral("Along the row");
+        return QCoreApplication::translate("RowSections", "Along the row");
     case RowSection::Plan:
-        return QStringLiteral("Plan at a depth");
+        return QCoreApplication::translate("RowSections", "Plan at a depth");
     }
     return {};
 }

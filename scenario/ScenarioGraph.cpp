@@ -6,6 +6,7 @@
 #include "platform/core/StatusText.h"
 #include "scenario/ScenarioDocument.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -111,7 +112,8 @@ QString ScenarioGraph::draw(GraphEllipse& graph, const ScenarioDocument& documen
     graph.setEmitterDepth(in.buried && !plan ? float(in.emitterDepth) : 0.0f);
     // A plan's axes run along the row and across it, not across and down.
     graph.setAxisNames(
-        plan ? AxisNames{QStringLiteral("Along the row"), QStringLiteral("Across the row")}
+        plan ? AxisNames{QCoreApplication::translate("ScenarioGraph", "Along the row"),
+                         QCoreApplication::translate("ScenarioGraph", "Across the row")}
              : AxisNames{});
     graph.setEmitterMarks(emittersOf(document, view));
     ignoreStatus(graph.RemoveAllEllipses()); // always succeeds

@@ -14,8 +14,12 @@ int scaled(int pixels, double ratio) {
 } // namespace
 
 void setTwipsGeometry(QWidget* control, double left, double top, double width, double height) {
-    control->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
-                         twipsToPixels(height));
+    QRect rect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
+               twipsToPixels(height));
+    // In a right-to-left language the design mirrors inside its parent, as layouts do.
+    if (const QWidget* parent = control->parentWidget(); parent && control->isRightToLeft())
+        rect.moveLeft(parent->width() - rect.right() - 1);
+    control->setGeometry(rect);
 }
 
 void scaleGeometry(QWidget* control, double widthRatio, double heightRatio, ScaledParts parts) {

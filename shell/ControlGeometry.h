@@ -5,7 +5,8 @@ class QPixmap;
 class QString;
 class QWidget;
 
-// Places a control from its design geometry in twips (left, top, width, height).
+// Places a control from its design geometry in twips (left, top, width, height), mirrored
+// inside its parent for a right-to-left layout.
 void setTwipsGeometry(QWidget* control, double left, double top, double width, double height);
 
 // Which parts of a control's geometry follow a window's resize.

@@ -3,12 +3,14 @@
 #include "platform/core/NumberedError.h"
 #include "platform/widgets/UserMessage.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace {
 void reportFailure(QWidget* owner, const QString& description) {
-    showFailureMessage(owner,
-                       QStringLiteral("The simulation data could not be read: ") + description);
+    showFailureMessage(owner, QCoreApplication::translate(
+                                  "GuardedStep", "The simulation data could not be read: %1")
+                                  .arg(description));
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "shell/NumberField.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <cmath>
 
@@ -19,7 +20,8 @@ std::optional<double> NumberField::read(const QString& text, const QLocale& loca
 }
 
 QString NumberField::writtenLike(const QLocale& locale) {
-    return QStringLiteral("%1 or %2e-2").arg(locale.toString(0.036), locale.toString(3.6));
+    return QCoreApplication::translate("NumberField", "%1 or %2e-2")
+        .arg(locale.toString(0.036), locale.toString(3.6));
 }
 
 QString NumberField::text(double number, const QLocale& locale) {
@@ -41,11 +43,12 @@ QString NumberField::problem() const {
         return m_optional ? QString() : m_limit.message();
     const std::optional<double> number = value();
     if (!number)
-        return m_limit.message() +
-               QStringLiteral(" \"%1\" is not one: numbers are written like %2.")
-                   .arg(m_edit->text().trimmed(), writtenLike());
+        return QCoreApplication::translate("NumberField",
+                                           "%1 \"%2\" is not one: numbers are written like %3.")
+            .arg(m_limit.message(), m_edit->text().trimmed(), writtenLike());
     if (m_whole && *number != std::floor(*number))
-        return QStringLiteral("%1 must be a whole number %2.").arg(m_limit.field, m_limit.range());
+        return QCoreApplication::translate("NumberField", "%1 must be a whole number %2.")
+            .arg(m_limit.field, m_limit.range());
     return m_limit.admits(*number) ? QString() : m_limit.message();
 }
 

@@ -1,5 +1,7 @@
 #include "shell/ScenarioDesignSource.h"
 
+#include <QCoreApplication>
+
 #include "design/LineDesign.h"
 #include "physics/WateringSchedule.h"
 #include "scenario/ScenarioDocument.h"
@@ -19,17 +21,24 @@ double wateringStopsOf(const ScenarioInputs& in) {
 
 // The emitter and, of a row or a line, how the emitters stand along it.
 QString emittersText(const ScenarioInputs& in) {
-    const QString placement = in.buried ? QStringLiteral("buried") : QStringLiteral("surface");
+    // One whole text for each placement, so that a translation can order its words.
     switch (in.emitters) {
     case ScenarioInputs::Emitters::Row:
-        return QStringLiteral("%1 emitter, row, emitters %2 m apart")
-            .arg(placement, QString::number(in.spacing));
+        return (in.buried
+                    ? QCoreApplication::translate("ScenarioDesignSource",
+                                                  "buried emitter, row, emitters %1 m apart")
+                    : QCoreApplication::translate("ScenarioDesignSource",
+                                                  "surface emitter, row, emitters %1 m apart"))
+            .arg(QString::number(in.spacing));
     case ScenarioInputs::Emitters::Line:
-        return QStringLiteral("%1 continuous line").arg(placement);
+        return in.buried
+                   ? QCoreApplication::translate("ScenarioDesignSource", "buried continuous line")
+                   : QCoreApplication::translate("ScenarioDesignSource", "surface continuous line");
     case ScenarioInputs::Emitters::Single:
         break;
     }
-    return QStringLiteral("%1 emitter").arg(placement);
+    return in.buried ? QCoreApplication::translate("ScenarioDesignSource", "buried emitter")
+                     : QCoreApplication::translate("ScenarioDesignSource", "surface emitter");
 }
 
 } // namespace
@@ -65,12 +74,13 @@ DesignCase ScenarioDesignSource::designCaseOf(const ScenarioDocument& document, 
 QString ScenarioDesignSource::caseText() const {
     const ScenarioDocument* document = m_window->document();
     if (!document)
-        return QStringLiteral("No scenario computed yet");
+        return QCoreApplication::translate("ScenarioDesignSource", "No scenario computed yet");
     const ScenarioInputs& in = document->inputs;
     const QString flow = in.emitters == ScenarioInputs::Emitters::Line
-                             ? QStringLiteral("%1 l/hr per m")
-                             : QStringLiteral("%1 l/hr");
-    return QStringLiteral("%1, %2, %3, initially %4, %5 h followed")
+                             ? QCoreApplication::translate("ScenarioDesignSource", "%1 l/hr per m")
+                             : QCoreApplication::translate("ScenarioDesignSource", "%1 l/hr");
+    return QCoreApplication::translate("ScenarioDesignSource",
+                                       "%1, %2, %3, initially %4, %5 h followed")
         .arg(in.soilName, flow.arg(in.flowRate), emittersText(in),
              ScenarioGraph::initialState(*document), QString::number(in.hours));
 }
@@ -82,9 +92,10 @@ std::optional<QString> ScenarioDesignSource::fixedSpacing(const DisplayUnits& un
     const ScenarioInputs& in = document->inputs;
     switch (in.emitters) {
     case ScenarioInputs::Emitters::Row:
-        return QStringLiteral("%1 (the row's)").arg(units.distance(in.spacing), 0, 'f', 2);
+        return QCoreApplication::translate("ScenarioDesignSource", "%1 (the row's)")
+            .arg(units.distance(in.spacing), 0, 'f', 2);
     case ScenarioInputs::Emitters::Line:
-        return QStringLiteral("continuous line");
+        return QCoreApplication::translate("ScenarioDesignSource", "continuous line");
     case ScenarioInputs::Emitters::Single:
         break;
     }
@@ -94,7 +105,10 @@ std::optional<QString> ScenarioDesignSource::fixedSpacing(const DisplayUnits& un
 DesignShown ScenarioDesignSource::answer(const DesignInputs& inputs, const DisplayUnits& units) {
     const ScenarioDocument* document = m_window->document();
     if (!document)
-        return {{QStringLiteral("Compute the scenario to see its design answers.")}, {}, false};
+        return {{QCoreApplication::translate("ScenarioDesignSource",
+                                             "Compute the scenario to see its design answers.")},
+                {},
+                false};
     DesignShown shown;
     if (document->inputs.emitters == ScenarioInputs::Emitters::Row) {
         const RowDesign row(rowCaseOf(*document, m_window->hour()));
@@ -109,7 +123,8 @@ DesignShown ScenarioDesignSource::answer(const DesignInputs& inputs, const Displ
         shown = DesignShown::of(DesignReport(designCase, inputs, answers, units));
     }
     if (m_window->inputsDiffer())
-        shown.notes.prepend(QStringLiteral("The window's inputs have changed since: these "
-                                           "answers are the computed scenario's."));
+        shown.notes.prepend(QCoreApplication::translate(
+            "ScenarioDesignSource", "The window's inputs have changed since: these "
+                                    "answers are the computed scenario's."));
     return shown;
 }

@@ -10,6 +10,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -41,30 +42,35 @@ ParameterLimit limit(const QString& field, double low, double high, bool lowIncl
 }
 
 const ParameterLimit& depthLimit() {
-    static const ParameterLimit l = limit(QStringLiteral("The emitter depth (m)"),
-                                          ScenarioLimits::minDepth, ScenarioLimits::maxDepth);
+    static const ParameterLimit l =
+        limit(QCoreApplication::translate("ScenarioInputsPanel", "The emitter depth (m)"),
+              ScenarioLimits::minDepth, ScenarioLimits::maxDepth);
     return l;
 }
 
 const ParameterLimit& spacingLimit() {
     static const ParameterLimit l =
-        limit(QStringLiteral("The emitter spacing (m)"), RowScenario::minSpacing / CmPerMetre,
-              RowScenario::maxSpacing / CmPerMetre, false);
+        limit(QCoreApplication::translate("ScenarioInputsPanel", "The emitter spacing (m)"),
+              RowScenario::minSpacing / CmPerMetre, RowScenario::maxSpacing / CmPerMetre, false);
     return l;
 }
 
-const QString FlowCaption = QStringLiteral("Flow (L/h)");
-const QString LineFlowCaption = QStringLiteral("Flow (L/h per m)");
+QString flowCaption(bool line) {
+    return line ? QCoreApplication::translate("ScenarioInputsPanel", "Flow (L/h per m)")
+                : QCoreApplication::translate("ScenarioInputsPanel", "Flow (L/h)");
+}
 
 const ParameterLimit& wateringHoursLimit() {
     static const ParameterLimit l =
-        limit(QStringLiteral("The watering's hours"), 0, ScenarioLimits::maxHours);
+        limit(QCoreApplication::translate("ScenarioInputsPanel", "The watering's hours"), 0,
+              ScenarioLimits::maxHours);
     return l;
 }
 
 const ParameterLimit& wateringMinutesLimit() {
     static const ParameterLimit l =
-        limit(QStringLiteral("The watering's minutes"), 0, MinutesPerHour - 1);
+        limit(QCoreApplication::translate("ScenarioInputsPanel", "The watering's minutes"), 0,
+              MinutesPerHour - 1);
     return l;
 }
 
@@ -140,18 +146,21 @@ NumberField* ScenarioInputsPanel::numberField(QLineEdit* edit, const ParameterLi
 }
 
 QWidget* ScenarioInputsPanel::createSoilAndEmitter() {
-    auto* frame = new QGroupBox(QStringLiteral("Soil and Emitter"), this);
+    auto* frame =
+        new QGroupBox(QCoreApplication::translate("ScenarioInputsPanel", "Soil and Emitter"), this);
     auto* form = new QFormLayout(frame);
     cmbSoil = new QComboBox(frame);
     cmbSoil->setObjectName(QStringLiteral("cmbScenarioSoil"));
-    cmbSoil->setAccessibleName(QStringLiteral("Soil"));
-    cmbSoil->setToolTip(QStringLiteral("A bundled soil, or an own soil (with its layers)"));
+    cmbSoil->setAccessibleName(QCoreApplication::translate("ScenarioInputsPanel", "Soil"));
+    cmbSoil->setToolTip(QCoreApplication::translate(
+        "ScenarioInputsPanel", "A bundled soil, or an own soil (with its layers)"));
     connect(cmbSoil, &QComboBox::activated, this, &ScenarioInputsPanel::changed);
-    form->addRow(QStringLiteral("Soil"), cmbSoil);
+    form->addRow(QCoreApplication::translate("ScenarioInputsPanel", "Soil"), cmbSoil);
     auto* placement = new QButtonGroup(frame);
-    optSurface = addOption(placement, QStringLiteral("optSurface"), QStringLiteral("Surface"));
-    optBuried =
-        addOption(placement, QStringLiteral("optBuried"), QStringLiteral("Buried, depth (m)"));
+    optSurface = addOption(placement, QStringLiteral("optSurface"),
+                           QCoreApplication::translate("ScenarioInputsPanel", "Surface"));
+    optBuried = addOption(placement, QStringLiteral("optBuried"),
+                          QCoreApplication::translate("ScenarioInputsPanel", "Buried, depth (m)"));
     txtDepth = addField(QStringLiteral("txtDepth"), depthLimit().field);
     m_depth = numberField(txtDepth, depthLimit(), false);
     form->addRow(optSurface);
@@ -159,7 +168,7 @@ QWidget* ScenarioInputsPanel::createSoilAndEmitter() {
     createDripper(form);
     txtFlow = addField(QStringLiteral("txtFlow"), AcceptedRanges::flowRate().field);
     m_flow = numberField(txtFlow, AcceptedRanges::flowRate(), false);
-    lblFlow = new QLabel(FlowCaption, frame);
+    lblFlow = new QLabel(flowCaption(false), frame);
     lblFlow->setObjectName(QStringLiteral("lblFlow"));
     form->addRow(lblFlow, txtFlow);
     optSurface->setChecked(true);
@@ -172,32 +181,44 @@ QWidget* ScenarioInputsPanel::createSoilAndEmitter() {
 void ScenarioInputsPanel::createDripper(QFormLayout* form) {
     const ParameterLimit& head = AcceptedRanges::inletHead();
     const ParameterLimit& exponent = AcceptedRanges::emitterExponent();
-    txtInletHead = addField(QStringLiteral("txtInletHead"),
-                            head.field + QStringLiteral(" of the buried dripper, ") + head.range());
+    txtInletHead =
+        addField(QStringLiteral("txtInletHead"),
+                 QCoreApplication::translate("ScenarioInputsPanel", "%1 of the buried dripper, %2")
+                     .arg(head.field, head.range()));
     txtExponent =
         addField(QStringLiteral("txtExponent"),
-                 exponent.field + QStringLiteral(" of the buried dripper, ") + exponent.range() +
-                     QStringLiteral(": 0 compensating, 0.5 turbulent, 1 laminar"));
+                 QCoreApplication::translate("ScenarioInputsPanel",
+                                             "%1 of the buried dripper, %2: 0 compensating, 0.5 "
+                                             "turbulent, 1 laminar")
+                     .arg(exponent.field, exponent.range()));
     m_inletHead = numberField(txtInletHead, head, false);
     m_exponent = numberField(txtExponent, exponent, false);
-    form->addRow(QStringLiteral("Inlet head (m)"), txtInletHead);
-    form->addRow(QStringLiteral("Emitter exponent"), txtExponent);
+    form->addRow(QCoreApplication::translate("ScenarioInputsPanel", "Inlet head (m)"),
+                 txtInletHead);
+    form->addRow(QCoreApplication::translate("ScenarioInputsPanel", "Emitter exponent"),
+                 txtExponent);
     txtInletHead->setText(NumberField::text(ScenarioInputs::defaultInletHead()));
     txtExponent->setText(NumberField::text(ScenarioInputs::defaultEmitterExponent()));
 }
 
 // One emitter alone (the default), a row of them at a spacing, or a line source.
 QWidget* ScenarioInputsPanel::createEmitters() {
-    auto* frame = new QGroupBox(QStringLiteral("Emitters"), this);
+    auto* frame =
+        new QGroupBox(QCoreApplication::translate("ScenarioInputsPanel", "Emitters"), this);
     auto* form = new QFormLayout(frame);
     auto* kinds = new QButtonGroup(frame);
-    optSingle = addOption(kinds, QStringLiteral("optSingle"), QStringLiteral("Single emitter"));
-    optRow = addOption(kinds, QStringLiteral("optRow"), QStringLiteral("Row, spacing (m)"));
-    optLine =
-        addOption(kinds, QStringLiteral("optLine"), QStringLiteral("Continuous line (drip tape)"));
-    optRow->setToolTip(QStringLiteral("Emitters this far apart along a lateral, computed in "
-                                      "three dimensions"));
-    optLine->setToolTip(QStringLiteral("A line source: the flow is per metre of line"));
+    optSingle = addOption(kinds, QStringLiteral("optSingle"),
+                          QCoreApplication::translate("ScenarioInputsPanel", "Single emitter"));
+    optRow = addOption(kinds, QStringLiteral("optRow"),
+                       QCoreApplication::translate("ScenarioInputsPanel", "Row, spacing (m)"));
+    optLine = addOption(
+        kinds, QStringLiteral("optLine"),
+        QCoreApplication::translate("ScenarioInputsPanel", "Continuous line (drip tape)"));
+    optRow->setToolTip(QCoreApplication::translate(
+        "ScenarioInputsPanel", "Emitters this far apart along a lateral, computed in "
+                               "three dimensions"));
+    optLine->setToolTip(QCoreApplication::translate(
+        "ScenarioInputsPanel", "A line source: the flow is per metre of line"));
     txtSpacing = addField(QStringLiteral("txtSpacing"), spacingLimit().field);
     m_spacing = numberField(txtSpacing, spacingLimit(), false);
     form->addRow(optSingle);
@@ -211,11 +232,13 @@ QWidget* ScenarioInputsPanel::createEmitters() {
 // Off: the soil above, uniform or with its own layers. On: the layers given here, the first
 // of them from the surface, in place of the soil above.
 QWidget* ScenarioInputsPanel::createProfile() {
-    fraProfile = new QGroupBox(QStringLiteral("Soil profile"), this);
+    fraProfile =
+        new QGroupBox(QCoreApplication::translate("ScenarioInputsPanel", "Soil profile"), this);
     fraProfile->setObjectName(QStringLiteral("fraProfile"));
     fraProfile->setCheckable(true);
     fraProfile->setChecked(false);
-    fraProfile->setToolTip(QStringLiteral("Layers of soils from the surface down, up to four"));
+    fraProfile->setToolTip(QCoreApplication::translate(
+        "ScenarioInputsPanel", "Layers of soils from the surface down, up to four"));
     auto* layout = new QVBoxLayout(fraProfile);
     ctlProfile = new SoilProfileEditor(fraProfile);
     ctlProfile->setObjectName(QStringLiteral("ctlProfile"));
@@ -245,11 +268,12 @@ void ScenarioInputsPanel::offerProfileSoils() {
 }
 
 QWidget* ScenarioInputsPanel::createWatering() {
-    auto* frame = new QGroupBox(QStringLiteral("Watering"), this);
+    auto* frame =
+        new QGroupBox(QCoreApplication::translate("ScenarioInputsPanel", "Watering"), this);
     auto* form = new QFormLayout(frame);
     auto* schedule = new QButtonGroup(frame);
-    optOneWatering =
-        addOption(schedule, QStringLiteral("optOneWatering"), QStringLiteral("One watering"));
+    optOneWatering = addOption(schedule, QStringLiteral("optOneWatering"),
+                               QCoreApplication::translate("ScenarioInputsPanel", "One watering"));
     txtWateringHours = addField(QStringLiteral("txtWateringHours"), wateringHoursLimit().field);
     txtWateringMinutes =
         addField(QStringLiteral("txtWateringMinutes"), wateringMinutesLimit().field);
@@ -263,14 +287,18 @@ QWidget* ScenarioInputsPanel::createWatering() {
     duration->addWidget(txtWateringMinutes);
     duration->addWidget(new QLabel(QStringLiteral("min"), frame));
     form->addRow(optOneWatering, duration);
-    optPulses = addOption(schedule, QStringLiteral("optPulses"), QStringLiteral("Pulses (h)"));
-    txtPulses = addField(QStringLiteral("txtPulses"),
-                         QStringLiteral("The pulses: on and off durations in hours, on first"));
-    txtPulses->setPlaceholderText(QStringLiteral("on; off; on; ..."));
+    optPulses = addOption(schedule, QStringLiteral("optPulses"),
+                          QCoreApplication::translate("ScenarioInputsPanel", "Pulses (h)"));
+    txtPulses =
+        addField(QStringLiteral("txtPulses"),
+                 QCoreApplication::translate(
+                     "ScenarioInputsPanel", "The pulses: on and off durations in hours, on first"));
+    txtPulses->setPlaceholderText(
+        QCoreApplication::translate("ScenarioInputsPanel", "on; off; on; ..."));
     form->addRow(optPulses, txtPulses);
     txtTotal = addField(QStringLiteral("txtTotal"), AcceptedRanges::hours().field);
     m_total = numberField(txtTotal, AcceptedRanges::hours(), true);
-    form->addRow(QStringLiteral("Total time (h)"), txtTotal);
+    form->addRow(QCoreApplication::translate("ScenarioInputsPanel", "Total time (h)"), txtTotal);
     optOneWatering->setChecked(true);
     txtWateringHours->setText(QStringLiteral("4"));
     txtWateringMinutes->setText(QStringLiteral("0"));
@@ -281,12 +309,14 @@ QWidget* ScenarioInputsPanel::createWatering() {
 }
 
 QWidget* ScenarioInputsPanel::createInitialState() {
-    auto* frame = new QGroupBox(QStringLiteral("Initial Water Conditions"), this);
+    auto* frame = new QGroupBox(
+        QCoreApplication::translate("ScenarioInputsPanel", "Initial Water Conditions"), this);
     auto* form = new QFormLayout(frame);
     auto* states = new QButtonGroup(frame);
-    const QString captions[] = {QStringLiteral("Dry (10m Suction)"),
-                                QStringLiteral("Moist (6m Suction)"),
-                                QStringLiteral("Wet (3m Suction)")};
+    const QString captions[] = {
+        QCoreApplication::translate("ScenarioInputsPanel", "Dry (10m Suction)"),
+        QCoreApplication::translate("ScenarioInputsPanel", "Moist (6m Suction)"),
+        QCoreApplication::translate("ScenarioInputsPanel", "Wet (3m Suction)")};
     const DatabaseLayout layout;
     for (size_t k = 0; k < layout.states.size(); ++k) {
         QRadioButton* option =
@@ -295,13 +325,16 @@ QWidget* ScenarioInputsPanel::createInitialState() {
         optStates.push_back(option);
         form->addRow(option);
     }
-    optHead = addOption(states, QStringLiteral("optHead"), QStringLiteral("Head (cm)"));
+    optHead = addOption(states, QStringLiteral("optHead"),
+                        QCoreApplication::translate("ScenarioInputsPanel", "Head (cm)"));
     txtHead = addField(QStringLiteral("txtHead"), AcceptedRanges::initialHead().field);
     m_head = numberField(txtHead, AcceptedRanges::initialHead(), false);
     form->addRow(optHead, txtHead);
-    optTheta = addOption(states, QStringLiteral("optTheta"), QStringLiteral("Water content"));
+    optTheta = addOption(states, QStringLiteral("optTheta"),
+                         QCoreApplication::translate("ScenarioInputsPanel", "Water content"));
     txtTheta = addField(QStringLiteral("txtTheta"),
-                        QStringLiteral("The initial water content (m\u00b3/m\u00b3)"));
+                        QCoreApplication::translate("ScenarioInputsPanel",
+                                                    "The initial water content (m\u00b3/m\u00b3)"));
     form->addRow(optTheta, txtTheta);
     optStates.front()->setChecked(true);
     txtHead->setText(NumberField::text(-1000));
@@ -317,7 +350,7 @@ void ScenarioInputsPanel::enableFields() {
     for (QLineEdit* edit : {txtDepth, txtInletHead, txtExponent})
         edit->setEnabled(optBuried->isChecked());
     txtSpacing->setEnabled(optRow->isChecked());
-    lblFlow->setText(optLine->isChecked() ? LineFlowCaption : FlowCaption);
+    lblFlow->setText(flowCaption(optLine->isChecked()));
     txtWateringHours->setEnabled(optOneWatering->isChecked());
     txtWateringMinutes->setEnabled(optOneWatering->isChecked());
     txtPulses->setEnabled(optPulses->isChecked());
@@ -384,7 +417,9 @@ QString ScenarioInputsPanel::readSoil(ScenarioInputs& in) {
     } else {
         const int index = cmbSoil->currentIndex();
         if (index < 0)
-            return QStringLiteral("Choose a soil: the databases offer none with its parameters.");
+            return QCoreApplication::translate(
+                "ScenarioInputsPanel",
+                "Choose a soil: the databases offer none with its parameters.");
         const Soil& soil = m_soils[size_t(index)];
         in.soilName = soil.name;
         in.soil = soil.parameters;
@@ -414,7 +449,8 @@ QString ScenarioInputsPanel::readProfile(ScenarioInputs& in) {
     if (!profile.problem.isEmpty()) {
         if (profile.field)
             profile.field->setFocus();
-        return QStringLiteral("Soil profile: ") + profile.problem;
+        return QCoreApplication::translate("ScenarioInputsPanel", "Soil profile: %1")
+            .arg(profile.problem);
     }
     in.soilName = profile.surface.name;
     in.soil = computedParameters(profile.surface);
@@ -434,7 +470,8 @@ QString ScenarioInputsPanel::readWatering(ScenarioInputs& in) {
                 return problem;
         if (hours == 0 && minutes == 0) {
             txtWateringHours->setFocus();
-            return QStringLiteral("The watering must last at least a minute.");
+            return QCoreApplication::translate("ScenarioInputsPanel",
+                                               "The watering must last at least a minute.");
         }
         in.watering = {hours + minutes / MinutesPerHour};
         return {};
@@ -444,8 +481,10 @@ QString ScenarioInputsPanel::readWatering(ScenarioInputs& in) {
         const std::optional<double> hours = NumberField::read(part);
         if (!hours) {
             txtPulses->setFocus();
-            return QStringLiteral("The pulses need on and off durations in hours, such as %1, "
-                                  "not \"%2\".")
+            return QCoreApplication::translate(
+                       "ScenarioInputsPanel",
+                       "The pulses need on and off durations in hours, such as %1, "
+                       "not \"%2\".")
                 .arg(QLocale().decimalPoint() == QStringLiteral(",") ? QStringLiteral("1; 2; 1,5")
                                                                      : QStringLiteral("1, 2, 1.5"),
                      part);
@@ -499,10 +538,12 @@ QString ScenarioInputsPanel::readInitial(ScenarioInputs& in) {
         return problemOf(m_head, in.initialValue);
     }
     in.initial = ScenarioInputs::Initial::WaterContent;
-    const ParameterLimit theta = limit(QStringLiteral("The initial water content (m\u00b3/m\u00b3) "
-                                                      "of ") +
-                                           in.soilName,
-                                       in.soil.thetaR, in.soil.thetaS, false, false);
+    const ParameterLimit theta =
+        limit(QCoreApplication::translate("ScenarioInputsPanel",
+                                          "The initial water content (m\u00b3/m\u00b3) "
+                                          "of %1")
+                  .arg(in.soilName),
+              in.soil.thetaR, in.soil.thetaS, false, false);
     NumberField field(txtTheta, theta, false);
     return problemOf(&field, in.initialValue);
 }

@@ -2,6 +2,7 @@
 
 #include "settings/basIndProfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 
@@ -23,8 +24,9 @@ SettingsSaveNotice::~SettingsSaveNotice() {
 }
 
 QString SettingsSaveNotice::text(const QString& file) {
-    return QStringLiteral("The settings could not be saved to %1; changes made now are lost "
-                          "when Ombrix closes.")
+    return QCoreApplication::translate("SettingsSaveNotice",
+                                       "The settings could not be saved to %1; changes made "
+                                       "now are lost when Ombrix closes.")
         .arg(QDir::toNativeSeparators(file));
 }
 

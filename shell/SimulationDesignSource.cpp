@@ -7,6 +7,7 @@
 #include "platform/core/StatusText.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QRadioButton>
@@ -15,10 +16,10 @@ namespace {
 QString waterText(const QWidget* window) {
     using namespace SimulationControls;
     if (WindowControls::isSelected(window, MoistOption))
-        return QStringLiteral("moist");
+        return QCoreApplication::translate("SimulationDesignSource", "moist soil");
     if (WindowControls::isSelected(window, WetOption))
-        return QStringLiteral("wet");
-    return QStringLiteral("dry");
+        return QCoreApplication::translate("SimulationDesignSource", "wet soil");
+    return QCoreApplication::translate("SimulationDesignSource", "dry soil");
 }
 } // namespace
 
@@ -45,10 +46,12 @@ bool SimulationDesignSource::eventFilter(QObject* watched, QEvent* event) {
 QString SimulationDesignSource::caseText() const {
     using namespace SimulationControls;
     const bool buried = WindowControls::isSelected(m_window, BuriedOption);
-    return QStringLiteral("%1, %2 l/hr, %3 emitter, %4 soil")
+    return (buried ? QCoreApplication::translate("SimulationDesignSource",
+                                                 "%1, %2 l/hr, buried emitter, %3")
+                   : QCoreApplication::translate("SimulationDesignSource",
+                                                 "%1, %2 l/hr, surface emitter, %3"))
         .arg(WindowControls::require(m_window, SoilLabel)->text(),
-             WindowControls::require(m_window, FlowList)->currentText(),
-             buried ? QStringLiteral("buried") : QStringLiteral("surface"), waterText(m_window));
+             WindowControls::require(m_window, FlowList)->currentText(), waterText(m_window));
 }
 
 DesignShown SimulationDesignSource::answer(const DesignInputs& inputs, const DisplayUnits& units) {
@@ -56,7 +59,9 @@ DesignShown SimulationDesignSource::answer(const DesignInputs& inputs, const Dis
     try {
         ignoreStatus(readDesignCase(*m_queries, m_window, designCase)); // no rows: no hours
     } catch (const NumberedError& failure) {
-        return {{QStringLiteral("The simulation data could not be read: ") + failure.description()},
+        return {{QCoreApplication::translate("SimulationDesignSource",
+                                             "The simulation data could not be read: %1")
+                     .arg(failure.description())},
                 {},
                 false};
     }

@@ -3,6 +3,7 @@
 #include "platform/widgets/UserMessage.h"
 #include "shell/OwnSoilsNotices.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <stdexcept>
 
@@ -20,7 +21,9 @@ QString SoilComputation::soilName() const {
 }
 
 QString SoilComputation::busyText() const {
-    return QStringLiteral("The soil '%1' is being computed: wait until it is stored, or cancel it.")
+    return QCoreApplication::translate(
+               "SoilComputation",
+               "The soil '%1' is being computed: wait until it is stored, or cancel it.")
         .arg(soilName());
 }
 
@@ -55,16 +58,20 @@ QString SoilComputation::progressText() const {
     if (!m_addition)
         return {};
     if (m_stopping)
-        return QStringLiteral("Stopping...");
+        return QCoreApplication::translate("SoilComputation", "Stopping...");
     return describe(m_addition->progress());
 }
 
 QString SoilComputation::describe(const OwnSoilAddition::Progress& p) {
     if (p.cases > 0 && p.casesDone >= p.cases)
-        return QStringLiteral("All %1 cases computed; storing the soil...").arg(p.cases);
+        return QCoreApplication::translate("SoilComputation",
+                                           "All %1 cases computed; storing the soil...")
+            .arg(p.cases);
     if (!p.secondsLeft)
-        return QStringLiteral("Computing %1 cases; estimating the time left...").arg(p.cases);
-    return QStringLiteral("%1 of %2 cases computed, about %3 left")
+        return QCoreApplication::translate("SoilComputation",
+                                           "Computing %1 cases; estimating the time left...")
+            .arg(p.cases);
+    return QCoreApplication::translate("SoilComputation", "%1 of %2 cases computed, about %3 left")
         .arg(p.casesDone)
         .arg(p.cases)
         .arg(OwnSoilAddition::durationText(*p.secondsLeft));
@@ -101,14 +108,16 @@ void SoilComputation::follow() {
 bool SoilComputation::mayQuit(QWidget* owner) {
     if (!m_addition)
         return true;
-    const UserMessage question{owner,
-                               QString::fromLatin1(ApplicationTitle),
-                               QStringLiteral("The soil '%1' is still being computed; quitting "
-                                              "stores nothing. Quit anyway?")
-                                   .arg(soilName()),
-                               QMessageBox::Question,
-                               QMessageBox::Yes | QMessageBox::No,
-                               QMessageBox::No};
+    const UserMessage question{
+        owner,
+        QString::fromLatin1(ApplicationTitle),
+        QCoreApplication::translate("SoilComputation",
+                                    "The soil '%1' is still being computed; quitting "
+                                    "stores nothing. Quit anyway?")
+            .arg(soilName()),
+        QMessageBox::Question,
+        QMessageBox::Yes | QMessageBox::No,
+        QMessageBox::No};
     if (showMessage(question) != QMessageBox::Yes)
         return false;
     stop();

@@ -3,6 +3,7 @@
 #include "platform/widgets/UserMessage.h"
 #include "shell/SoilComputation.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -22,10 +23,13 @@ SoilComputationPanel::SoilComputationPanel(QWidget* parent) : QWidget(parent) {
     prgComputation->setObjectName(QStringLiteral("prgComputation"));
     prgComputation->setRange(0, ProgressSteps);
     prgComputation->setMaximumWidth(160);
-    prgComputation->setAccessibleName(QStringLiteral("Cases computed"));
-    cmdCancelComputation = new QPushButton(QStringLiteral("Cancel"), this);
+    prgComputation->setAccessibleName(
+        QCoreApplication::translate("SoilComputationPanel", "Cases computed"));
+    cmdCancelComputation =
+        new QPushButton(QCoreApplication::translate("SoilComputationPanel", "Cancel"), this);
     cmdCancelComputation->setObjectName(QStringLiteral("cmdCancelComputation"));
-    cmdCancelComputation->setToolTip(QStringLiteral("Stop computing the soil; nothing is stored"));
+    cmdCancelComputation->setToolTip(QCoreApplication::translate(
+        "SoilComputationPanel", "Stop computing the soil; nothing is stored"));
     layout->addWidget(lblComputation);
     layout->addWidget(prgComputation);
     layout->addWidget(cmdCancelComputation);
@@ -56,10 +60,13 @@ void SoilComputationPanel::ended(OwnSoilAddition::Outcome outcome, const QString
     if (!wasShown)
         return; // a dialog showed it, and tells the user itself
     if (outcome == OwnSoilAddition::Outcome::Stored)
-        showUserMessage(window(), QStringLiteral("The soil '%1' is computed and stored: every "
-                                                 "window's soil list has it.")
-                                      .arg(soil));
+        showUserMessage(window(),
+                        QCoreApplication::translate("SoilComputationPanel",
+                                                    "The soil '%1' is computed and stored: every "
+                                                    "window's soil list has it.")
+                            .arg(soil));
     else if (outcome == OwnSoilAddition::Outcome::Failed)
-        showFailureMessage(window(),
-                           QStringLiteral("The soil '%1' was not stored: %2").arg(soil, failure));
+        showFailureMessage(window(), QCoreApplication::translate("SoilComputationPanel",
+                                                                 "The soil '%1' was not stored: %2")
+                                         .arg(soil, failure));
 }

@@ -1,5 +1,6 @@
 #include "shell/SoilCurvesView.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <cmath>
 
@@ -35,7 +36,8 @@ void drawVerticalTitle(QPainter& painter, const QRectF& plot, const QString& tit
 
 SoilCurvesView::SoilCurvesView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("picCurves"));
-    setAccessibleName(QStringLiteral("Retention and conductivity curves"));
+    setAccessibleName(
+        QCoreApplication::translate("SoilCurvesView", "Retention and conductivity curves"));
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
     // Its width stays as the fields beside it change, so the dialog does not jump.
@@ -119,9 +121,11 @@ void SoilCurvesView::drawSuctionAxis(QPainter& painter, const QRectF& plot, bool
                          text);
     }
     if (labelled)
-        painter.drawText(QRectF(plot.left(), plot.bottom() + 4 + metrics.height(), plot.width(),
-                                metrics.height()),
-                         Qt::AlignHCenter, QStringLiteral("Suction |h| (cm), log scale"));
+        painter.drawText(
+            QRectF(plot.left(), plot.bottom() + 4 + metrics.height(), plot.width(),
+                   metrics.height()),
+            Qt::AlignHCenter,
+            QCoreApplication::translate("SoilCurvesView", "Suction |h| (cm), log scale"));
 }
 
 void SoilCurvesView::drawRetentionAxis(QPainter& painter, const QRectF& plot) const {
@@ -135,7 +139,7 @@ void SoilCurvesView::drawRetentionAxis(QPainter& painter, const QRectF& plot) co
                 QRectF(0, y - metrics.height() / 2.0, plot.left() - 6, metrics.height()),
                 Qt::AlignRight | Qt::AlignVCenter, QString::number(step / 10.0));
     }
-    drawVerticalTitle(painter, plot, QStringLiteral("θ (cm³/cm³)"));
+    drawVerticalTitle(painter, plot, QCoreApplication::translate("SoilCurvesView", "θ (cm³/cm³)"));
 }
 
 void SoilCurvesView::drawConductivityAxis(QPainter& painter, const QRectF& plot) const {
@@ -148,7 +152,8 @@ void SoilCurvesView::drawConductivityAxis(QPainter& painter, const QRectF& plot)
                 QRectF(0, y - metrics.height() / 2.0, plot.left() - 6, metrics.height()),
                 Qt::AlignRight | Qt::AlignVCenter, powerOfTen(exponent));
     }
-    drawVerticalTitle(painter, plot, QStringLiteral("K (cm/day), log scale"));
+    drawVerticalTitle(painter, plot,
+                      QCoreApplication::translate("SoilCurvesView", "K (cm/day), log scale"));
 }
 
 void SoilCurvesView::paintEvent(QPaintEvent*) {
@@ -156,8 +161,10 @@ void SoilCurvesView::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     if (m_curve.empty()) {
         painter.setPen(palette().color(QPalette::PlaceholderText));
-        painter.drawText(rect().adjusted(12, 12, -12, -12), Qt::AlignCenter | Qt::TextWordWrap,
-                         QStringLiteral("The retention and conductivity curves show here once "
+        painter.drawText(
+            rect().adjusted(12, 12, -12, -12), Qt::AlignCenter | Qt::TextWordWrap,
+            QCoreApplication::translate("SoilCurvesView",
+                                        "The retention and conductivity curves show here once "
                                         "θr, θs, α, n and Ks are valid."));
         return;
     }

@@ -3,6 +3,7 @@
 #include "shell/NumberField.h"
 #include "soils/OwnSoilRules.h"
 
+#include <QCoreApplication>
 #include <QTreeWidget>
 
 namespace {
@@ -23,9 +24,10 @@ QString parametersText(const VanGenuchtenParameters& parameters) {
 
 QString depths(const std::vector<SoilLayer>& profile, size_t index) {
     if (index + 1 == profile.size())
-        return QStringLiteral("below ") + metres(profile[index].top);
-    return NumberField::text(profile[index].top / CmPerMetre) + QStringLiteral(" to ") +
-           metres(profile[index + 1].top);
+        return QCoreApplication::translate("SoilLayerRows", "below %1")
+            .arg(metres(profile[index].top));
+    return QCoreApplication::translate("SoilLayerRows", "%1 to %2")
+        .arg(NumberField::text(profile[index].top / CmPerMetre), metres(profile[index + 1].top));
 }
 } // namespace
 
@@ -33,12 +35,14 @@ QStringList SoilLayerRows::describe(const SoilRecord& soil) {
     if (soil.layers.empty())
         return {};
     const QString surface =
-        soil.surfaceSoil.isEmpty() ? QStringLiteral("parameters as typed") : soil.surfaceSoil;
+        soil.surfaceSoil.isEmpty()
+            ? QCoreApplication::translate("SoilLayerRows", "parameters as typed")
+            : soil.surfaceSoil;
     std::vector<SoilLayer> profile{{surface, soil.parameters, 0.0}};
     profile.insert(profile.end(), soil.layers.begin(), soil.layers.end());
     QStringList lines;
     for (size_t index = 0; index < profile.size(); ++index)
-        lines << QStringLiteral("Layer %1, %2: %3\n%4")
+        lines << QCoreApplication::translate("SoilLayerRows", "Layer %1, %2: %3\n%4")
                      .arg(index + 1)
                      .arg(depths(profile, index), profile[index].name,
                           parametersText(profile[index].soil));

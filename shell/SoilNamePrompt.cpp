@@ -3,6 +3,7 @@
 #include "platform/widgets/UserMessage.h"
 #include "soils/OwnSoilsStore.h"
 
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 
@@ -23,8 +24,8 @@ bool SoilNamePrompt::runWithName(QWidget* parent, const QString& title, const QS
             step(name.trimmed());
             return true;
         } catch (const RefusedName& refused) {
-            showMessage({parent, QStringLiteral("Invalid Value"), QString::fromUtf8(refused.what()),
-                         QMessageBox::Warning});
+            showMessage({parent, QCoreApplication::translate("SoilNamePrompt", "Invalid Value"),
+                         QString::fromUtf8(refused.what()), QMessageBox::Warning});
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "shell/NumberField.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,10 @@ constexpr int SoilNameLetters = 6; // the soil list's width when room is short
 QString sentence(const QString& problem) {
     return problem.left(1).toUpper() + problem.mid(1) + QLatin1Char('.');
 }
+
+QString layerCaption(int number) {
+    return QCoreApplication::translate("SoilProfileEditor", "Layer %1").arg(number);
+}
 } // namespace
 
 SoilProfileEditor::SoilProfileEditor(QWidget* parent)
@@ -29,10 +34,12 @@ SoilProfileEditor::SoilProfileEditor(QWidget* parent)
     m_lines = new QVBoxLayout;
     layout->addLayout(m_lines);
     auto* buttons = new QHBoxLayout;
-    cmdAddLayer = new QPushButton(QStringLiteral("&Add Layer"), this);
+    cmdAddLayer =
+        new QPushButton(QCoreApplication::translate("SoilProfileEditor", "&Add Layer"), this);
     cmdAddLayer->setObjectName(QStringLiteral("cmdAddLayer"));
     cmdAddLayer->setAutoDefault(false);
-    cmdAddLayer->setToolTip(QStringLiteral("Add a layer below the last one (four at most)"));
+    cmdAddLayer->setToolTip(QCoreApplication::translate(
+        "SoilProfileEditor", "Add a layer below the last one (four at most)"));
     buttons->addWidget(cmdAddLayer);
     buttons->addStretch();
     layout->addLayout(buttons);
@@ -87,22 +94,25 @@ void SoilProfileEditor::appendRow(const QString& soil, const QString& top) {
     layout->setContentsMargins(0, 0, 0, 0);
     const bool surface = m_rows.isEmpty();
     Row row{line, new QLabel(line), new QComboBox(line), new QLineEdit(line),
-            new QPushButton(QStringLiteral("Remove"), line)};
-    row.caption->setMinimumWidth(
-        row.caption->fontMetrics().horizontalAdvance(QStringLiteral("Layer 4 ")));
+            new QPushButton(QCoreApplication::translate("SoilProfileEditor", "Remove"), line)};
+    row.caption->setMinimumWidth(row.caption->fontMetrics().horizontalAdvance(
+        layerCaption(SoilProfile::maximumLayers) + QLatin1Char(' ')));
     // As narrow as a short name, wider where there is room: the rows fit a narrow column.
     row.soil->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     row.soil->setMinimumContentsLength(SoilNameLetters);
     fillSoils(row.soil, soil);
-    auto* topLabel = new QLabel(QStringLiteral("top (m)"), line);
+    auto* topLabel = new QLabel(QCoreApplication::translate("SoilProfileEditor", "top (m)"), line);
     topLabel->setBuddy(row.top);
     row.top->setMaximumWidth(row.top->fontMetrics().horizontalAdvance(QStringLiteral("0.000000")) *
                              3 / 2);
     row.top->setText(surface ? QStringLiteral("0") : top);
     row.top->setEnabled(!surface);
-    row.top->setToolTip(surface ? QStringLiteral("The first layer starts at the surface")
-                                : QStringLiteral("The depth of the layer's top below the "
-                                                 "surface, in metres"));
+    row.top->setToolTip(surface
+                            ? QCoreApplication::translate("SoilProfileEditor",
+                                                          "The first layer starts at the surface")
+                            : QCoreApplication::translate("SoilProfileEditor",
+                                                          "The depth of the layer's top below the "
+                                                          "surface, in metres"));
     row.remove->setAutoDefault(false);
     QSizePolicy kept = row.remove->sizePolicy();
     kept.setRetainSizeWhenHidden(true);
@@ -159,13 +169,16 @@ void SoilProfileEditor::renumber() {
     for (int index = 0; index < m_rows.size(); ++index) {
         const Row& row = m_rows[index];
         const QString number = QString::number(index + 1);
-        row.caption->setText(QStringLiteral("Layer ") + number);
+        row.caption->setText(layerCaption(index + 1));
         row.soil->setObjectName(QStringLiteral("cmbLayerSoil") + number);
-        row.soil->setAccessibleName(QStringLiteral("Soil of layer ") + number);
+        row.soil->setAccessibleName(
+            QCoreApplication::translate("SoilProfileEditor", "Soil of layer %1").arg(number));
         row.top->setObjectName(QStringLiteral("txtLayerTop") + number);
-        row.top->setAccessibleName(QStringLiteral("Top of layer ") + number);
+        row.top->setAccessibleName(
+            QCoreApplication::translate("SoilProfileEditor", "Top of layer %1").arg(number));
         row.remove->setObjectName(QStringLiteral("cmdRemoveLayer") + number);
-        row.remove->setToolTip(QStringLiteral("Take layer %1 out").arg(number));
+        row.remove->setToolTip(
+            QCoreApplication::translate("SoilProfileEditor", "Take layer %1 out").arg(number));
     }
 }
 
@@ -182,7 +195,7 @@ const SoilRecord* SoilProfileEditor::soilOf(const Row& row) const {
 }
 
 QString SoilProfileEditor::layerName(int index) const {
-    return QStringLiteral("Layer %1 (%2)")
+    return QCoreApplication::translate("SoilProfileEditor", "Layer %1 (%2)")
         .arg(index + 1)
         .arg(m_rows[index].soil->currentData().toString());
 }
@@ -200,25 +213,30 @@ SoilProfileEditor::Checked SoilProfileEditor::checked() const {
         const Row& row = m_rows[index];
         const SoilRecord* soil = soilOf(row);
         if (!soil)
-            return refuse(row.soil,
-                          row.soil->currentIndex() < 0
-                              ? QStringLiteral("Layer %1: choose its soil.").arg(index + 1)
-                              : layerName(index) + QStringLiteral(": no such soil is listed."));
+            return refuse(row.soil, row.soil->currentIndex() < 0
+                                        ? QCoreApplication::translate("SoilProfileEditor",
+                                                                      "Layer %1: choose its soil.")
+                                              .arg(index + 1)
+                                        : QCoreApplication::translate("SoilProfileEditor",
+                                                                      "%1: no such soil is listed.")
+                                              .arg(layerName(index)));
         if (!soil->layers.empty())
-            return refuse(row.soil, layerName(index) +
-                                        QStringLiteral(": that soil is layered itself; a layer "
-                                                       "is of one soil."));
+            return refuse(row.soil,
+                          QCoreApplication::translate("SoilProfileEditor",
+                                                      "%1: that soil is layered itself; a layer "
+                                                      "is of one soil.")
+                              .arg(layerName(index)));
         if (index == 0) {
             result.surface = *soil;
             continue;
         }
         const std::optional<double> top = NumberField::read(row.top->text());
         if (!top)
-            return refuse(row.top,
-                          layerName(index) +
-                              QStringLiteral(": its top \"%1\" is not a number of "
-                                             "metres; numbers are written like %2.")
-                                  .arg(row.top->text().trimmed(), NumberField::writtenLike()));
+            return refuse(row.top, QCoreApplication::translate(
+                                       "SoilProfileEditor", "%1: its top \"%2\" is not a number of "
+                                                            "metres; numbers are written like %3.")
+                                       .arg(layerName(index), row.top->text().trimmed(),
+                                            NumberField::writtenLike()));
         result.below.push_back({soil->name, soil->parameters, *top * CmPerMetre});
         const QString problem = SoilLayer::problem(result.below, m_deepest);
         if (!problem.isEmpty())

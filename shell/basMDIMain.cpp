@@ -21,16 +21,16 @@ struct ToolbarButton {
 };
 const ToolbarButton ToolbarButtons[] = {
     {nullptr, nullptr},
-    {"exit", "Exit Ombrix Simulator"},
+    {"exit", QT_TRANSLATE_NOOP("basMDIMain", "Exit Ombrix Simulator")},
     {nullptr, nullptr},
-    {"print", "Print Simulation"},
-    {"printpreview", "Print PreView of Simulation"},
+    {"print", QT_TRANSLATE_NOOP("basMDIMain", "Print Simulation")},
+    {"printpreview", QT_TRANSLATE_NOOP("basMDIMain", "Print PreView of Simulation")},
     {nullptr, nullptr},
-    {"graph", "Create Graph of Simulation"},
+    {"graph", QT_TRANSLATE_NOOP("basMDIMain", "Create Graph of Simulation")},
     {nullptr, nullptr},
-    {"simulate", "Update Simulation"},
-    {"soiltype", "Select Soil Type"},
-    {"design", "Design Watering Time and Spacing"},
+    {"simulate", QT_TRANSLATE_NOOP("basMDIMain", "Update Simulation")},
+    {"soiltype", QT_TRANSLATE_NOOP("basMDIMain", "Select Soil Type")},
+    {"design", QT_TRANSLATE_NOOP("basMDIMain", "Design Watering Time and Spacing")},
 };
 
 // The busy pointer while a window is created.
@@ -76,7 +76,7 @@ QString CreateToolbarButtons(frmMDIMain* frame) {
         const QString key = QString::fromLatin1(definition.key);
         QAction* button = toolbar->addAction(frame->imageList2()->Item(key), QString());
         button->setData(key);
-        button->setToolTip(QString::fromLatin1(definition.toolTip));
+        button->setToolTip(QCoreApplication::translate("basMDIMain", definition.toolTip));
         button->setStatusTip(button->toolTip());
         // The buttons show no caption: assistive technology names them by their tooltips.
         toolbar->widgetForAction(button)->setAccessibleName(button->toolTip());
@@ -96,8 +96,8 @@ QString NewSimulationWindow(frmMDIMain* frmParent, QString& key) {
     window->frmParent = frmParent;
     frmParent->addSimulationWindow(window);
     ++intSimWindowCount;
-    window->setWindowTitle(QStringLiteral("Ombrix Simulation ") +
-                           QString::number(intSimWindowCount));
+    window->setWindowTitle(
+        QCoreApplication::translate("basMDIMain", "Ombrix Simulation %1").arg(intSimWindowCount));
     window->Load();
     WindowControls::setTag(window, QString::number(intSimWindowCount));
     colSimWindows.Add(window, window->windowTitle());

@@ -8,6 +8,7 @@
 #include "shell/WindowColours.h"
 #include "shell/basGlobals.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -22,38 +23,40 @@ frmAbout::frmAbout(QWidget* parent)
     QFont small = font(); // the box's fixed geometry is laid out for 8-point text
     small.setPointSize(8);
     setFont(small);
-    setWindowTitle(QStringLiteral("About ") + QString::fromLatin1(ApplicationTitle));
+    setWindowTitle(QCoreApplication::translate("frmAbout", "About %1")
+                       .arg(QString::fromLatin1(ApplicationTitle)));
 
     addPicture(this, QStringLiteral("Image1"), nameArtwork(QSize(194, 94)),
                QString::fromLatin1(ApplicationTitle), 120, 120, 3000, 1500);
     addPicture(this, QStringLiteral("Image2"), resourceBitmap(ResourceNumbers::Logo),
-               QStringLiteral("Ombrix logo"), 3360, 240, 1000, 700);
+               QCoreApplication::translate("frmAbout", "Ombrix logo"), 3360, 240, 1000, 700);
     addPicture(this, QStringLiteral("Image3"), makerLogo(1, QSize(46, 51)), makerLogoName(1), 4440,
                120, 1100, 900);
     addPicture(this, QStringLiteral("Image4"), makerLogo(3, QSize(126, 37)), makerLogoName(3), 3360,
                1200, 2200, 700);
 
     addText(QStringLiteral("lblVersion"),
-            QStringLiteral("Version %1.%2.%3")
+            QCoreApplication::translate("frmAbout", "Version %1.%2.%3")
                 .arg(OMBRIX_VERSION_MAJOR)
                 .arg(OMBRIX_VERSION_MINOR)
                 .arg(OMBRIX_VERSION_PATCH),
             240, 2400, 3885, 225);
     addText(QStringLiteral("lblDescription"),
             readOptionalTextFile(QStringLiteral("\\About.txt"))
-                .value_or(QStringLiteral("App Description")),
+                .value_or(QCoreApplication::translate("frmAbout", "App Description")),
             240, 2880, 4485, 1530);
     addEtchedRule();
     addText(QStringLiteral("lblDisclaimer"),
             readOptionalTextFile(QStringLiteral("\\disclaimer.txt"))
-                .value_or(QStringLiteral("Warning: ...")),
+                .value_or(QCoreApplication::translate("frmAbout", "Warning: ...")),
             120, 4680, 3870, 1035);
 
-    auto* cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    auto* cmdOK = new QPushButton(QCoreApplication::translate("frmAbout", "OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
     setTwipsGeometry(cmdOK, 4320, 4800, 1260, 345);
-    auto* cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
+    auto* cmdSysInfo =
+        new QPushButton(QCoreApplication::translate("frmAbout", "&System Info..."), this);
     cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
     setTwipsGeometry(cmdSysInfo, 4320, 5400, 1245, 345);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept); // Esc rejects: closes too
@@ -90,5 +93,6 @@ void frmAbout::addEtchedRule() {
 }
 
 void frmAbout::StartSysInfo() {
-    showUserMessage(this, QStringLiteral("System Information Is Unavailable At This Time"));
+    showUserMessage(this, QCoreApplication::translate(
+                              "frmAbout", "System Information Is Unavailable At This Time"));
 }

@@ -7,6 +7,7 @@
 #include "settings/basIndProfile.h"
 #include "shell/DesignSource.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QFormLayout>
@@ -30,7 +31,8 @@ std::optional<double> fieldNumber(const QLineEdit* field, const QString& unitNam
                                   QStringList& messages) {
     const std::optional<double> number = parseNumber(field->text());
     if (!number)
-        messages.append(QStringLiteral("%1: enter a number of %2, such as 0.3, not '%3'.")
+        messages.append(QCoreApplication::translate(
+                            "frmDesign", "%1: enter a number of %2, such as 0.3, not '%3'.")
                             .arg(field->accessibleName(), unitName, field->text().trimmed()));
     return number;
 }
@@ -57,8 +59,8 @@ frmDesign::frmDesign(QWidget* window, DesignSource* source)
       m_settingsWatch(new QFileSystemWatcher(this)) {
     setObjectName(QStringLiteral("frmDesign"));
     m_source->setParent(this);
-    setWindowTitle(QStringLiteral("Design - ") +
-                   QString(window->windowTitle()).remove(QStringLiteral("[*]")));
+    setWindowTitle(QCoreApplication::translate("frmDesign", "Design - %1")
+                       .arg(QString(window->windowTitle()).remove(QStringLiteral("[*]"))));
     setAttribute(Qt::WA_DeleteOnClose, false);
     auto* layout = new QVBoxLayout(this);
     // The panel is as high as its answers and notes need, which change with the case.
@@ -72,21 +74,24 @@ frmDesign::frmDesign(QWidget* window, DesignSource* source)
     lblCase->setFont(bold);
     layout->addWidget(lblCase);
 
-    auto* inputs = new QGroupBox(QStringLiteral("Inputs"), this);
+    auto* inputs = new QGroupBox(QCoreApplication::translate("frmDesign", "Inputs"), this);
     auto* form = new QFormLayout(inputs);
-    txtDepth = addField(QStringLiteral("Root-zone depth D"), QStringLiteral("0.30"));
+    txtDepth = addField(QCoreApplication::translate("frmDesign", "Root-zone depth D"),
+                        QStringLiteral("0.30"));
     txtDepth->setObjectName(QStringLiteral("txtDepth"));
     form->addRow(new QLabel(inputs), txtDepth);
-    txtEmitterSpacing = addField(QStringLiteral("Emitter spacing Se"), QStringLiteral("0.30"));
+    txtEmitterSpacing = addField(QCoreApplication::translate("frmDesign", "Emitter spacing Se"),
+                                 QStringLiteral("0.30"));
     txtEmitterSpacing->setObjectName(QStringLiteral("txtEmitterSpacing"));
     form->addRow(new QLabel(inputs), txtEmitterSpacing);
-    txtLateralSpacing = addField(QStringLiteral("Lateral spacing Sl"), QStringLiteral("1.00"));
+    txtLateralSpacing = addField(QCoreApplication::translate("frmDesign", "Lateral spacing Sl"),
+                                 QStringLiteral("1.00"));
     txtLateralSpacing->setObjectName(QStringLiteral("txtLateralSpacing"));
     form->addRow(new QLabel(inputs), txtLateralSpacing);
     m_form = form;
     layout->addWidget(inputs);
 
-    auto* answers = new QGroupBox(QStringLiteral("Answers"), this);
+    auto* answers = new QGroupBox(QCoreApplication::translate("frmDesign", "Answers"), this);
     auto* answersLayout = new QVBoxLayout(answers);
     lblAnswers = new QLabel(answers);
     lblAnswers->setObjectName(QStringLiteral("lblAnswers"));
@@ -267,5 +272,7 @@ void frmDesign::updateAnswers() {
     for (QLabel* label : {lblCase, lblAnswers, lblNotes})
         label->setMinimumHeight(qMax(0, label->heightForWidth(label->width())));
     if (m_sheet)
-        m_sheet->setLines(QStringList{QStringLiteral("Design: ") + text} + shown.lines);
+        m_sheet->setLines(
+            QStringList{QCoreApplication::translate("frmDesign", "Design: %1").arg(text)} +
+            shown.lines);
 }

@@ -99,61 +99,73 @@ frmMDIMain::~frmMDIMain() {
 }
 
 void frmMDIMain::createMenus() {
-    mnuFile = menuBar()->addMenu(QStringLiteral("File"));
+    mnuFile = menuBar()->addMenu(QCoreApplication::translate("frmMDIMain", "File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    QAction* mnuNew = addMenuItem(mnuFile, QStringLiteral("mnuNew"), QStringLiteral("&New"));
+    QAction* mnuNew = addMenuItem(mnuFile, QStringLiteral("mnuNew"),
+                                  QCoreApplication::translate("frmMDIMain", "&New"));
     mnuNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     connect(mnuNew, &QAction::triggered, this, &frmMDIMain::newWindowCommand);
-    connect(
-        addMenuItem(mnuFile, QStringLiteral("mnuNewScenario"), QStringLiteral("New Scenario...")),
-        &QAction::triggered, this, &frmMDIMain::newScenarioCommand);
+    connect(addMenuItem(mnuFile, QStringLiteral("mnuNewScenario"),
+                        QCoreApplication::translate("frmMDIMain", "New Scenario...")),
+            &QAction::triggered, this, &frmMDIMain::newScenarioCommand);
     QAction* mnuOpenScenario =
-        addMenuItem(mnuFile, QStringLiteral("mnuOpenScenario"), QStringLiteral("Open Scenario..."));
+        addMenuItem(mnuFile, QStringLiteral("mnuOpenScenario"),
+                    QCoreApplication::translate("frmMDIMain", "Open Scenario..."));
     mnuOpenScenario->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     connect(mnuOpenScenario, &QAction::triggered, this, &frmMDIMain::openScenarioCommand);
     QAction* mnuSaveScenario =
-        addMenuItem(mnuFile, QStringLiteral("mnuSaveScenario"), QStringLiteral("Save Scenario"));
+        addMenuItem(mnuFile, QStringLiteral("mnuSaveScenario"),
+                    QCoreApplication::translate("frmMDIMain", "Save Scenario"));
     mnuSaveScenario->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(mnuSaveScenario, &QAction::triggered, this, &frmMDIMain::saveScenarioCommand);
     connect(addMenuItem(mnuFile, QStringLiteral("mnuSaveScenarioAs"),
-                        QStringLiteral("Save Scenario As...")),
+                        QCoreApplication::translate("frmMDIMain", "Save Scenario As...")),
             &QAction::triggered, this, &frmMDIMain::saveScenarioAsCommand);
     addSeparator(mnuFile, QStringLiteral("mnuSep1"));
-    connect(
-        addMenuItem(mnuFile, QStringLiteral("mnuPrintData"), QStringLiteral("Print &Data to File")),
-        &QAction::triggered, this, &frmMDIMain::exportDataCommand);
-    connect(addMenuItem(mnuFile, QStringLiteral("mnuPreview"), QStringLiteral("Print Pre&View")),
+    connect(addMenuItem(mnuFile, QStringLiteral("mnuPrintData"),
+                        QCoreApplication::translate("frmMDIMain", "Print &Data to File")),
+            &QAction::triggered, this, &frmMDIMain::exportDataCommand);
+    connect(addMenuItem(mnuFile, QStringLiteral("mnuPreview"),
+                        QCoreApplication::translate("frmMDIMain", "Print Pre&View")),
             &QAction::triggered, this, &frmMDIMain::printPreviewCommand);
-    connect(addMenuItem(mnuFile, QStringLiteral("mnuPrint"), QStringLiteral("&Print")),
+    connect(addMenuItem(mnuFile, QStringLiteral("mnuPrint"),
+                        QCoreApplication::translate("frmMDIMain", "&Print")),
             &QAction::triggered, this, &frmMDIMain::printCommand);
     addSeparator(mnuFile, QStringLiteral("mnuSep2"));
     mnuSepRecent = mnuFile->addSeparator();
     mnuSepRecent->setObjectName(QStringLiteral("mnuSepRecent"));
     connect(mnuFile, &QMenu::aboutToShow, this, &frmMDIMain::listRecentScenarios);
-    QAction* mnuExit = addMenuItem(mnuFile, QStringLiteral("mnuExit"), QStringLiteral("&Exit"));
+    QAction* mnuExit = addMenuItem(mnuFile, QStringLiteral("mnuExit"),
+                                   QCoreApplication::translate("frmMDIMain", "&Exit"));
     mnuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
     connect(mnuExit, &QAction::triggered, this, &frmMDIMain::exitCommand);
 
-    QMenu* mnuOptions = menuBar()->addMenu(QStringLiteral("Options"));
+    QMenu* mnuOptions = menuBar()->addMenu(QCoreApplication::translate("frmMDIMain", "Options"));
     mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
-    connect(addMenuItem(mnuOptions, QStringLiteral("mnuGraph"), QStringLiteral("Graph")),
+    connect(addMenuItem(mnuOptions, QStringLiteral("mnuGraph"),
+                        QCoreApplication::translate("frmMDIMain", "Graph")),
             &QAction::triggered, this, &frmMDIMain::graphOptionsCommand);
-    connect(addMenuItem(mnuOptions, QStringLiteral("mnuDesign"), QStringLiteral("Design...")),
+    connect(addMenuItem(mnuOptions, QStringLiteral("mnuDesign"),
+                        QCoreApplication::translate("frmMDIMain", "Design...")),
             &QAction::triggered, this, &frmMDIMain::designCommand);
 
-    mnuWindows = menuBar()->addMenu(QStringLiteral("Windows"));
+    mnuWindows = menuBar()->addMenu(QCoreApplication::translate("frmMDIMain", "Windows"));
     mnuWindows->setObjectName(QStringLiteral("mnuWindows"));
-    connect(addMenuItem(mnuWindows, QStringLiteral("mnuTile"), QStringLiteral("Tile")),
+    connect(addMenuItem(mnuWindows, QStringLiteral("mnuTile"),
+                        QCoreApplication::translate("frmMDIMain", "Tile")),
             &QAction::triggered, this, &frmMDIMain::tileWindows);
-    connect(addMenuItem(mnuWindows, QStringLiteral("mnuCascade"), QStringLiteral("Cascade")),
+    connect(addMenuItem(mnuWindows, QStringLiteral("mnuCascade"),
+                        QCoreApplication::translate("frmMDIMain", "Cascade")),
             &QAction::triggered, this, &frmMDIMain::cascadeWindows);
     connect(mnuWindows, &QMenu::aboutToShow, this, &frmMDIMain::listWindows);
 
-    QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("Help"));
+    QMenu* mnuHelp = menuBar()->addMenu(QCoreApplication::translate("frmMDIMain", "Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    connect(addMenuItem(mnuHelp, QStringLiteral("mnuContents"), QStringLiteral("Contents")),
+    connect(addMenuItem(mnuHelp, QStringLiteral("mnuContents"),
+                        QCoreApplication::translate("frmMDIMain", "Contents")),
             &QAction::triggered, this, &frmMDIMain::helpContentsCommand);
-    connect(addMenuItem(mnuHelp, QStringLiteral("mnuAbout"), QStringLiteral("About")),
+    connect(addMenuItem(mnuHelp, QStringLiteral("mnuAbout"),
+                        QCoreApplication::translate("frmMDIMain", "About")),
             &QAction::triggered, this, &frmMDIMain::aboutCommand);
 }
 
@@ -171,7 +183,7 @@ void frmMDIMain::addSeparator(QMenu* menu, const QString& name) {
 void frmMDIMain::createBands() {
     tlbMain = new QToolBar(QStringLiteral("tlbMain"), this);
     tlbMain->setObjectName(QStringLiteral("tlbMain"));
-    tlbMain->setAccessibleName(QStringLiteral("Toolbar"));
+    tlbMain->setAccessibleName(QCoreApplication::translate("frmMDIMain", "Toolbar"));
     tlbMain->setAllowedAreas(Qt::TopToolBarArea);
     tlbMain->setFloatable(false);
     tlbMain->setIconSize(QSize(32, 32));
@@ -182,13 +194,13 @@ void frmMDIMain::createBands() {
 
     m_logoBand = new QToolBar(QStringLiteral("clbMain"), this);
     m_logoBand->setObjectName(QStringLiteral("clbMainLogo"));
-    m_logoBand->setAccessibleName(QStringLiteral("Logo"));
+    m_logoBand->setAccessibleName(QCoreApplication::translate("frmMDIMain", "Logo"));
     m_logoBand->setMovable(false);
     m_logoBand->setFloatable(false);
     m_logoBand->setMinimumSize(twipsToPixels(885), twipsToPixels(615));
     auto* picMain = new QLabel(m_logoBand);
     picMain->setObjectName(QStringLiteral("picMain"));
-    picMain->setAccessibleName(QStringLiteral("Ombrix logo"));
+    picMain->setAccessibleName(QCoreApplication::translate("frmMDIMain", "Ombrix logo"));
     picMain->setPixmap(resourceBitmap(ResourceNumbers::Logo));
     picMain->setAlignment(Qt::AlignCenter);
     m_logoBand->addWidget(picMain);
@@ -198,7 +210,7 @@ void frmMDIMain::createBands() {
 void frmMDIMain::createStatusBar() {
     QStatusBar* sbrMain = statusBar();
     sbrMain->setObjectName(QStringLiteral("sbrMain"));
-    sbrMain->setAccessibleName(QStringLiteral("Status"));
+    sbrMain->setAccessibleName(QCoreApplication::translate("frmMDIMain", "Status"));
     auto* messagePanel = new QLabel(sbrMain);
     messagePanel->setObjectName(QStringLiteral("sbrMessage"));
     messagePanel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred); // long texts
@@ -473,9 +485,9 @@ void frmMDIMain::newScenarioCommand() {
 }
 
 void frmMDIMain::openScenarioCommand() {
-    const QString path =
-        QFileDialog::getOpenFileName(this, QStringLiteral("Open Scenario"), QString(),
-                                     QStringLiteral("Ombrix scenarios (*.ombrix);;All files (*)"));
+    const QString path = QFileDialog::getOpenFileName(
+        this, QCoreApplication::translate("frmMDIMain", "Open Scenario"), QString(),
+        QCoreApplication::translate("frmMDIMain", "Ombrix scenarios (*.ombrix);;All files (*)"));
     if (!path.isEmpty())
         openScenarioFile(path);
 }
@@ -492,8 +504,9 @@ frmScenario* frmMDIMain::openScenarioFile(const QString& path) {
     try {
         document = ScenarioDocument::open(canonical);
     } catch (const std::exception& failure) {
-        showFailureMessage(this, QStringLiteral("The scenario was not opened: ") +
-                                     QString::fromUtf8(failure.what()));
+        showFailureMessage(
+            this, QCoreApplication::translate("frmMDIMain", "The scenario was not opened: %1")
+                      .arg(QString::fromUtf8(failure.what())));
         if (!QFileInfo::exists(canonical))
             forgetScenario(path);
         return nullptr;
@@ -549,7 +562,7 @@ void frmMDIMain::helpContentsCommand() {
 void frmMDIMain::aboutCommand() {
     frmAbout about(this);
     about.setWindowIcon(resourceIcon(ResourceNumbers::Program));
-    about.setWindowTitle(QStringLiteral("About Ombrix"));
+    about.setWindowTitle(QCoreApplication::translate("frmMDIMain", "About Ombrix"));
     about.exec();
 }
 

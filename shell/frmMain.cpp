@@ -28,6 +28,7 @@
 #include "soils/OwnSoilsFile.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -44,7 +45,9 @@ constexpr float DesignHeight = 5745.0f; // outer height at design, twips; also t
 constexpr int TimerInterval = 100;      // milliseconds between pointer-watcher polls
 constexpr int VisibleListEntries = 8;   // entries a dropped-down list shows at a time
 constexpr double ListHeight = 315.0;    // twips: a list's height at design, and its least
-const QString SoilLabelTip = QStringLiteral("Double Click to Select Soil Type");
+QString soilLabelTip() {
+    return QCoreApplication::translate("frmMain", "Double Click to Select Soil Type");
+}
 
 QFont designFont() {
     QFont font(QStringLiteral("Verdana"));
@@ -79,6 +82,8 @@ QString readoutNumber(float metres, const DisplayUnits& units) {
 frmMain::frmMain(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Quellan"));
     setFont(designFont());
+    // The design size first: a right-to-left layout mirrors the controls inside it.
+    setTwipsGeometry(this, 0, 0, DesignWidth, DesignHeight);
     SimulationControls::Builder build;
     createSelectionFrames(build);
     createPlacementFrames(build);
@@ -86,11 +91,11 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent) {
     sbrMain = new QStatusBar(this);
     sbrMain->setObjectName(QStringLiteral("sbrMain"));
     sbrMain->setSizeGripEnabled(false);
-    sbrMain->setAccessibleName(QStringLiteral("Pointer position"));
+    sbrMain->setAccessibleName(QCoreApplication::translate("frmMain", "Pointer position"));
     m_controls.append(sbrMain);
     m_deliveryNotice = new QLabel(sbrMain);
     m_deliveryNotice->setTextFormat(Qt::PlainText);
-    m_deliveryNotice->setAccessibleName(QStringLiteral("Emitter delivery"));
+    m_deliveryNotice->setAccessibleName(QCoreApplication::translate("frmMain", "Emitter delivery"));
     sbrMain->addWidget(m_deliveryNotice, 1);
     tmrMain = new QTimer(this);
     tmrMain->setObjectName(QStringLiteral("tmrMain"));
@@ -100,7 +105,6 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent) {
             &frmMain::refreshSoils);
     connect(&OwnSoilsNotices::instance(), &OwnSoilsNotices::soilRecomputed, this,
             &frmMain::redrawRecomputedSoil);
-    setTwipsGeometry(this, 0, 0, DesignWidth, DesignHeight);
     dockStatusBar();
 }
 
@@ -113,9 +117,10 @@ frmMain::~frmMain() {
 }
 
 void frmMain::createSelectionFrames(SimulationControls::Builder& build) {
-    fraSel = addFrame(this, QStringLiteral("fraSel"), QStringLiteral("Select Soil Type"));
+    fraSel = addFrame(this, QStringLiteral("fraSel"),
+                      QCoreApplication::translate("frmMain", "Select Soil Type"));
     setTwipsGeometry(fraSel, 120, 120, 2775, 975);
-    fraSel->setToolTip(QStringLiteral("Click To Select Soil Type"));
+    fraSel->setToolTip(QCoreApplication::translate("frmMain", "Click To Select Soil Type"));
     // From the keyboard the soil is chosen on the frame: it takes the focus, and Return,
     // Enter or Space open the soil picker.
     fraSel->setFocusPolicy(Qt::StrongFocus);
@@ -127,44 +132,49 @@ void frmMain::createSelectionFrames(SimulationControls::Builder& build) {
     lblSoilDes->setFont(bold);
     lblSoilDes->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblSoilDes->setWordWrap(true);
-    lblSoilDes->setToolTip(SoilLabelTip);
+    lblSoilDes->setToolTip(soilLabelTip());
     lblSoilDes->installEventFilter(this);
 
-    QGroupBox* frame1 =
-        addFrame(this, QStringLiteral("Frame1"), QStringLiteral("Select Flow and Time"));
+    QGroupBox* frame1 = addFrame(this, QStringLiteral("Frame1"),
+                                 QCoreApplication::translate("frmMain", "Select Flow and Time"));
     setTwipsGeometry(frame1, 120, 1200, 2775, 1095);
-    QLabel* lblFlow = addLabel(frame1, QStringLiteral("lblFlow"), QStringLiteral("Flow (l/hr)"));
+    QLabel* lblFlow = addLabel(frame1, QStringLiteral("lblFlow"),
+                               QCoreApplication::translate("frmMain", "Flow (l/hr)"));
     setTwipsGeometry(lblFlow, 600, 240, 975, 255);
-    cmbFlow = prepareList(build.flow(frame1), QStringLiteral("Select Flow Rate in litres/hour"));
+    cmbFlow =
+        prepareList(build.flow(frame1),
+                    QCoreApplication::translate("frmMain", "Select Flow Rate in litres/hour"));
     setTwipsGeometry(cmbFlow, 1680, 240, 855, ListHeight);
-    QLabel* lblTime = addLabel(frame1, QStringLiteral("lblTime"), QStringLiteral("Time (hr)"));
+    QLabel* lblTime = addLabel(frame1, QStringLiteral("lblTime"),
+                               QCoreApplication::translate("frmMain", "Time (hr)"));
     setTwipsGeometry(lblTime, 600, 600, 855, 375);
-    cmbTime = prepareList(build.time(frame1),
-                          QStringLiteral("Select maximum time for simulation (hours)"));
+    cmbTime = prepareList(
+        build.time(frame1),
+        QCoreApplication::translate("frmMain", "Select maximum time for simulation (hours)"));
     setTwipsGeometry(cmbTime, 1680, 600, 855, ListHeight);
     nameAfter(cmbFlow, lblFlow);
     nameAfter(cmbTime, lblTime);
 }
 
 void frmMain::createPlacementFrames(SimulationControls::Builder& build) {
-    QGroupBox* emitter =
-        addFrame(this, QStringLiteral("fraEmitter"), QStringLiteral("Select Emitter Type"));
+    QGroupBox* emitter = addFrame(this, QStringLiteral("fraEmitter"),
+                                  QCoreApplication::translate("frmMain", "Select Emitter Type"));
     setTwipsGeometry(emitter, 120, 2400, 2775, 1095);
     QRadioButton* surface = track(build.surface(emitter));
     setTwipsGeometry(surface, 2280, 240, 255, 255);
-    QLabel* lblEmit =
-        addLabel(emitter, QStringLiteral("lblEmit"), QStringLiteral("Surface Emitter"));
+    QLabel* lblEmit = addLabel(emitter, QStringLiteral("lblEmit"),
+                               QCoreApplication::translate("frmMain", "Surface Emitter"));
     setTwipsGeometry(lblEmit, 720, 240, 1455, 375);
     QRadioButton* buried = track(build.buried(emitter));
     setTwipsGeometry(buried, 2280, 600, 255, 255);
-    QLabel* lblBuried =
-        addLabel(emitter, QStringLiteral("lblBuried"), QStringLiteral("Buried Emitter"));
+    QLabel* lblBuried = addLabel(emitter, QStringLiteral("lblBuried"),
+                                 QCoreApplication::translate("frmMain", "Buried Emitter"));
     setTwipsGeometry(lblBuried, 720, 600, 1455, 255);
     nameAfter(surface, lblEmit);
     nameAfter(buried, lblBuried);
 
     QGroupBox* water = addFrame(this, QStringLiteral("fraWaterContents"),
-                                QStringLiteral("Initial Water Conditions"));
+                                QCoreApplication::translate("frmMain", "Initial Water Conditions"));
     setTwipsGeometry(water, 120, 3600, 2775, 1335);
     QRadioButton* const options[] = {track(build.dry(water)), track(build.moist(water)),
                                      track(build.wet(water))};
@@ -172,12 +182,13 @@ void frmMain::createPlacementFrames(SimulationControls::Builder& build) {
         const char* caption;
         int top;
         int width;
-    } waterLabels[] = {{"Dry (10m Suction)", 240, 1695},
-                       {"Moist (6m Suction)", 600, 1815},
-                       {"Wet (3m Suction)", 960, 1695}};
+    } waterLabels[] = {{QT_TRANSLATE_NOOP("frmMain", "Dry (10m Suction)"), 240, 1695},
+                       {QT_TRANSLATE_NOOP("frmMain", "Moist (6m Suction)"), 600, 1815},
+                       {QT_TRANSLATE_NOOP("frmMain", "Wet (3m Suction)"), 960, 1695}};
     for (int index = 0; index < 3; ++index) {
-        QLabel* label = addLabel(water, QStringLiteral("lblWater"),
-                                 QString::fromLatin1(waterLabels[index].caption));
+        QLabel* label =
+            addLabel(water, QStringLiteral("lblWater"),
+                     QCoreApplication::translate("frmMain", waterLabels[index].caption));
         label->setProperty("Index", index);
         setTwipsGeometry(label, 360, waterLabels[index].top, waterLabels[index].width, 255);
         setTwipsGeometry(options[index], 2280, waterLabels[index].top, 255, 255);
@@ -187,7 +198,7 @@ void frmMain::createPlacementFrames(SimulationControls::Builder& build) {
 
 void frmMain::createGraphFrame(SimulationControls::Builder& build) {
     QGroupBox* fraLeft = addFrame(this, QStringLiteral("fraLeft"), QString());
-    fraLeft->setAccessibleName(QStringLiteral("Graph"));
+    fraLeft->setAccessibleName(QCoreApplication::translate("frmMain", "Graph"));
     setTwipsGeometry(fraLeft, 3000, 120, 3135, 4815);
     GraphEllipse1 = track(build.graph(fraLeft));
     setTwipsGeometry(GraphEllipse1, 120, 240, 2895, 4500);
@@ -310,9 +321,10 @@ bool frmMain::leaveARemovedSoil() {
     ignoreStatus(queryLayer()->ReloadSoils()); // a failure of the data arrives raised
     if (!showFirstSoilIfGone())
         return false;
-    showFailureMessage(this, QStringLiteral("The soil '%1' is no longer in the own soils "
-                                            "database. The window shows '%2' instead.")
-                                 .arg(removed, lblSoilDes->text()));
+    showFailureMessage(
+        this, QCoreApplication::translate("frmMain", "The soil '%1' is no longer in the own soils "
+                                                     "database. The window shows '%2' instead.")
+                  .arg(removed, lblSoilDes->text()));
     return true;
 }
 
@@ -330,7 +342,8 @@ bool frmMain::showFirstSoilIfGone() {
 // same for the bundled soils, whose numbers run 1, 2, 3...
 QString frmMain::SelectSoilType() {
     frmSoilDes picker(this);
-    picker.setWindowTitle(QStringLiteral("Select Soil Type For ") + windowTitle());
+    picker.setWindowTitle(
+        QCoreApplication::translate("frmMain", "Select Soil Type For %1").arg(windowTitle()));
     const qint64 number = WindowControls::tag(lblSoilDes).toLongLong();
     if (!runGuarded(this,
                     [this, &picker, number] {
@@ -344,7 +357,7 @@ QString frmMain::SelectSoilType() {
     if (!runGuarded(this, [&] { chosen = queryLayer()->SoilNumberAt(picker.intSelectedIndex); }))
         return QString();
     if (QFontMetrics(font()).horizontalAdvance(picker.strSelectedSoil) > lblSoilDes->width())
-        showUserMessage(this, QStringLiteral("Bigger"));
+        showUserMessage(this, QCoreApplication::translate("frmMain", "Bigger"));
     lblSoilDes->setText(picker.strSelectedSoil);
     WindowControls::setTag(lblSoilDes, QString::number(chosen));
     return QString();
@@ -387,7 +400,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     // The label's tooltip names the model of the soil it shows now, however it came there.
     if (watched == lblSoilDes && event->type() == QEvent::ToolTip)
         lblSoilDes->setToolTip(
-            SoilModelTips::withModel(SoilLabelTip, WindowControls::tag(lblSoilDes).toLongLong()));
+            SoilModelTips::withModel(soilLabelTip(), WindowControls::tag(lblSoilDes).toLongLong()));
     return QWidget::eventFilter(watched, event);
 }
 

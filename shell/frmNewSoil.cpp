@@ -14,6 +14,7 @@
 #include "soils/TextureTriangle.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -32,7 +33,9 @@ QString parameterToolTip(const ParameterLimit& limit) {
 }
 
 constexpr int ProgressSteps = 1000;
-const QString ValueTitle = QStringLiteral("Invalid Value");
+QString valueTitle() {
+    return QCoreApplication::translate("frmNewSoil", "Invalid Value");
+}
 
 const QStringList ParameterLabels{"θr", "θs", "α (1/cm)", "n", "Ks (cm/day)"};
 const QStringList ParameterNames{"txtThetaR", "txtThetaS", "txtAlpha", "txtN", "txtKs"};
@@ -40,7 +43,7 @@ const QStringList ParameterNames{"txtThetaR", "txtThetaS", "txtAlpha", "txtN", "
 // A check across fields failed: the user is told as the field checks tell, and the field
 // takes the focus.
 bool refuse(QWidget* owner, QWidget* field, const QString& message) {
-    showMessage({owner, ValueTitle, message, QMessageBox::Warning});
+    showMessage({owner, valueTitle(), message, QMessageBox::Warning});
     field->setFocus();
     return false;
 }
@@ -52,13 +55,13 @@ QString layersClassification(const SoilProfileEditor::Checked& profile) {
     const QString named = QStringLiteral("layers: ") + SoilLayer::describe(layers);
     return OwnSoilRules::characterCount(named) <= OwnSoilRules::MaxClassificationLength
                ? named
-               : QStringLiteral("layered: %1 layers").arg(layers.size());
+               : QCoreApplication::translate("frmNewSoil", "layered: %1 layers").arg(layers.size());
 }
 } // namespace
 
 frmNewSoil::frmNewSoil(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmNewSoil"));
-    setWindowTitle(QStringLiteral("New Soil"));
+    setWindowTitle(QCoreApplication::translate("frmNewSoil", "New Soil"));
     auto* columns = new QHBoxLayout(this);
     auto* layout = new QVBoxLayout;
     columns->addLayout(layout, 1);
@@ -75,24 +78,25 @@ frmNewSoil::frmNewSoil(QWidget* parent) : QDialog(parent) {
     prgCompute = new QProgressBar(this);
     prgCompute->setObjectName(QStringLiteral("prgCompute"));
     prgCompute->setRange(0, ProgressSteps);
-    prgCompute->setAccessibleName(QStringLiteral("Cases computed"));
+    prgCompute->setAccessibleName(QCoreApplication::translate("frmNewSoil", "Cases computed"));
     layout->addWidget(prgCompute);
     lblProgress = new QLabel(
-        QStringLiteral("Compute runs every case of the soil; it is stored once all have passed "
-                       "their water-balance check."),
+        QCoreApplication::translate(
+            "frmNewSoil", "Compute runs every case of the soil; it is stored once all have passed "
+                          "their water-balance check."),
         this);
     lblProgress->setObjectName(QStringLiteral("lblProgress"));
     lblProgress->setWordWrap(true);
     layout->addWidget(lblProgress);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    cmdCompute = new QPushButton(QStringLiteral("Compute"), this);
+    cmdCompute = new QPushButton(QCoreApplication::translate("frmNewSoil", "Compute"), this);
     cmdCompute->setObjectName(QStringLiteral("cmdCompute"));
     cmdCompute->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel = new QPushButton(QCoreApplication::translate("frmNewSoil", "Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setEnabled(false);
-    cmdClose = new QPushButton(QStringLiteral("Close"), this);
+    cmdClose = new QPushButton(QCoreApplication::translate("frmNewSoil", "Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     for (QPushButton* button : {cmdCompute, cmdCancel, cmdClose}) {
         button->setAutoDefault(false);
@@ -121,25 +125,33 @@ QLineEdit* frmNewSoil::addField(const QString& name, const QString& toolTip) {
 }
 
 QWidget* frmNewSoil::createDescription() {
-    auto* frame = fraSoil = new QGroupBox(QStringLiteral("Soil"), this);
+    auto* frame = fraSoil = new QGroupBox(QCoreApplication::translate("frmNewSoil", "Soil"), this);
     frame->setObjectName(QStringLiteral("fraSoil"));
     auto* form = new QFormLayout(frame);
     txtName = addField(QStringLiteral("txtName"),
-                       QStringLiteral("The soil's name in the soil list, unlike every other's"));
-    txtTexture = addField(QStringLiteral("txtTexture"), QStringLiteral("A short description"));
-    txtClassification = addField(QStringLiteral("txtClassification"),
-                                 QStringLiteral("The soil's classification, as you name it"));
-    form->addRow(QStringLiteral("&Name"), txtName);
-    form->addRow(QStringLiteral("&Texture"), txtTexture);
-    form->addRow(QStringLiteral("C&lassification"), txtClassification);
+                       QCoreApplication::translate(
+                           "frmNewSoil", "The soil's name in the soil list, unlike every other's"));
+    txtTexture = addField(QStringLiteral("txtTexture"),
+                          QCoreApplication::translate("frmNewSoil", "A short description"));
+    txtClassification = addField(
+        QStringLiteral("txtClassification"),
+        QCoreApplication::translate("frmNewSoil", "The soil's classification, as you name it"));
+    form->addRow(QCoreApplication::translate("frmNewSoil", "&Name"), txtName);
+    form->addRow(QCoreApplication::translate("frmNewSoil", "&Texture"), txtTexture);
+    form->addRow(QCoreApplication::translate("frmNewSoil", "C&lassification"), txtClassification);
     auto* composition = new QHBoxLayout;
-    txtSand = addField(QStringLiteral("txtSand"), QStringLiteral("Sand content, percent"));
-    txtSilt = addField(QStringLiteral("txtSilt"), QStringLiteral("Silt content, percent"));
-    txtClay = addField(QStringLiteral("txtClay"),
-                       QStringLiteral("Clay content, percent: shown in the soil list"));
-    for (auto [caption, field] : {std::pair{"&Sand (%)", txtSand}, std::pair{"S&ilt (%)", txtSilt},
-                                  std::pair{"&Clay (%)", txtClay}}) {
-        auto* label = new QLabel(QString::fromUtf8(caption), frame);
+    txtSand = addField(QStringLiteral("txtSand"),
+                       QCoreApplication::translate("frmNewSoil", "Sand content, percent"));
+    txtSilt = addField(QStringLiteral("txtSilt"),
+                       QCoreApplication::translate("frmNewSoil", "Silt content, percent"));
+    txtClay = addField(
+        QStringLiteral("txtClay"),
+        QCoreApplication::translate("frmNewSoil", "Clay content, percent: shown in the soil list"));
+    for (auto [caption, field] :
+         {std::pair{QT_TRANSLATE_NOOP("frmNewSoil", "&Sand (%)"), txtSand},
+          std::pair{QT_TRANSLATE_NOOP("frmNewSoil", "S&ilt (%)"), txtSilt},
+          std::pair{QT_TRANSLATE_NOOP("frmNewSoil", "&Clay (%)"), txtClay}}) {
+        auto* label = new QLabel(QCoreApplication::translate("frmNewSoil", caption), frame);
         label->setBuddy(field);
         composition->addWidget(label);
         composition->addWidget(field);
@@ -148,10 +160,11 @@ QWidget* frmNewSoil::createDescription() {
     auto* texture = new QHBoxLayout;
     lblTextureClass = new QLabel(frame);
     lblTextureClass->setObjectName(QStringLiteral("lblTextureClass"));
-    cmdUseClass = new QPushButton(QStringLiteral("Use Class &Values"), frame);
+    cmdUseClass =
+        new QPushButton(QCoreApplication::translate("frmNewSoil", "Use Class &Values"), frame);
     cmdUseClass->setObjectName(QStringLiteral("cmdUseClass"));
-    cmdUseClass->setToolTip(
-        QStringLiteral("Start from the parameters of the bundled soil of this texture class"));
+    cmdUseClass->setToolTip(QCoreApplication::translate(
+        "frmNewSoil", "Start from the parameters of the bundled soil of this texture class"));
     texture->addWidget(lblTextureClass, 1);
     texture->addWidget(cmdUseClass);
     form->addRow(texture);
@@ -163,19 +176,21 @@ QWidget* frmNewSoil::createDescription() {
 }
 
 QWidget* frmNewSoil::createParameters() {
-    auto* frame = fraParameters =
-        new QGroupBox(QStringLiteral("Hydraulic Parameters (van Genuchten-Mualem)"), this);
+    auto* frame = fraParameters = new QGroupBox(
+        QCoreApplication::translate("frmNewSoil", "Hydraulic Parameters (van Genuchten-Mualem)"),
+        this);
     frame->setObjectName(QStringLiteral("fraParameters"));
     auto* column = new QVBoxLayout(frame);
     auto* grid = new QGridLayout;
     column->addLayout(grid);
     auto* start = new QHBoxLayout;
-    auto* startLabel = new QLabel(QStringLiteral("Start &from"), frame);
+    auto* startLabel = new QLabel(QCoreApplication::translate("frmNewSoil", "Start &from"), frame);
     cmbBundled = new QComboBox(frame);
     cmbBundled->setObjectName(QStringLiteral("cmbBundled"));
-    cmbBundled->setToolTip(QStringLiteral("A bundled soil whose parameters to start from"));
+    cmbBundled->setToolTip(
+        QCoreApplication::translate("frmNewSoil", "A bundled soil whose parameters to start from"));
     startLabel->setBuddy(cmbBundled);
-    cmdUseSoil = new QPushButton(QStringLiteral("&Use Values"), frame);
+    cmdUseSoil = new QPushButton(QCoreApplication::translate("frmNewSoil", "&Use Values"), frame);
     cmdUseSoil->setObjectName(QStringLiteral("cmdUseSoil"));
     start->addWidget(startLabel);
     start->addWidget(cmbBundled, 1);
@@ -205,7 +220,7 @@ void frmNewSoil::createModelChoice(QWidget* frame, QVBoxLayout* column) {
     cmbModel->setObjectName(QStringLiteral("cmbModel"));
     addModel(0.0);
     addModel(settings.airEntryHead);
-    auto* label = new QLabel(QStringLiteral("&Model"), frame);
+    auto* label = new QLabel(QCoreApplication::translate("frmNewSoil", "&Model"), frame);
     label->setBuddy(cmbModel);
     auto* rule = new QLabel(SoilModel::rule(settings), frame);
     rule->setObjectName(QStringLiteral("lblModelRule"));
@@ -221,8 +236,9 @@ void frmNewSoil::createModelChoice(QWidget* frame, QVBoxLayout* column) {
 // A model to choose: its air-entry head as its data, its name and references as its tooltip.
 void frmNewSoil::addModel(double airEntryHead) {
     cmbModel->addItem(airEntryHead == 0
-                          ? QStringLiteral("Standard functions")
-                          : QStringLiteral("Air-entry head of %1 cm").arg(airEntryHead),
+                          ? QCoreApplication::translate("frmNewSoil", "Standard functions")
+                          : QCoreApplication::translate("frmNewSoil", "Air-entry head of %1 cm")
+                                .arg(airEntryHead),
                       airEntryHead);
     cmbModel->setItemData(cmbModel->count() - 1, SoilModel::name(airEntryHead), Qt::ToolTipRole);
 }
@@ -243,17 +259,19 @@ double frmNewSoil::chosenAirEntry() const {
 
 // A layered soil instead of the parameters: its layers, each a soil already listed.
 QWidget* frmNewSoil::createLayers() {
-    fraLayers = new QGroupBox(QStringLiteral("La&yers"), this);
+    fraLayers = new QGroupBox(QCoreApplication::translate("frmNewSoil", "La&yers"), this);
     fraLayers->setObjectName(QStringLiteral("fraLayers"));
     fraLayers->setCheckable(true);
     fraLayers->setChecked(false);
-    fraLayers->setToolTip(QStringLiteral(
+    fraLayers->setToolTip(QCoreApplication::translate(
+        "frmNewSoil",
         "Tick to make a layered soil: its layers' soils give its hydraulic parameters"));
     auto* layout = new QVBoxLayout(fraLayers);
-    auto* hint = new QLabel(QStringLiteral("Up to four layers from the surface down, each of a "
-                                           "listed soil from its top to the next layer's top. "
-                                           "The first layer's soil gives the texture and the "
-                                           "clay where none are typed."),
+    auto* hint = new QLabel(QCoreApplication::translate(
+                                "frmNewSoil", "Up to four layers from the surface down, each of a "
+                                              "listed soil from its top to the next layer's top. "
+                                              "The first layer's soil gives the texture and the "
+                                              "clay where none are typed."),
                             fraLayers);
     hint->setWordWrap(true);
     layout->addWidget(hint);
@@ -286,9 +304,23 @@ void frmNewSoil::createChecks() {
     text(txtName, nameProblem);
     text(txtTexture, textureProblem);
     text(txtClassification, classificationProblem);
-    numberField(txtSand, {QStringLiteral("Sand (%)"), 0, true, 100.0, true, std::nullopt, {}},
+    numberField(txtSand,
+                {QCoreApplication::translate("frmNewSoil", "Sand (%)"),
+                 0,
+                 true,
+                 100.0,
+                 true,
+                 std::nullopt,
+                 {}},
                 true);
-    numberField(txtSilt, {QStringLiteral("Silt (%)"), 0, true, 100.0, true, std::nullopt, {}},
+    numberField(txtSilt,
+                {QCoreApplication::translate("frmNewSoil", "Silt (%)"),
+                 0,
+                 true,
+                 100.0,
+                 true,
+                 std::nullopt,
+                 {}},
                 true);
     numberField(txtClay, clayLimit(), false);
     for (int i = 0; i < txtParameters.size(); ++i)
@@ -313,8 +345,8 @@ void frmNewSoil::Load() {
     for (QWidget* control : QList<QWidget*>{cmbBundled, cmdUseSoil, cmdUseClass, fraLayers})
         control->setEnabled(m_bundled.hasParameters);
     if (!m_bundled.hasParameters)
-        cmbBundled->setToolTip(
-            QStringLiteral("The bundled database holds no parameters to start from"));
+        cmbBundled->setToolTip(QCoreApplication::translate(
+            "frmNewSoil", "The bundled database holds no parameters to start from"));
     else
         ctlProfile->setSoils(layerSoils());
     showTextureClass();
@@ -327,15 +359,20 @@ std::optional<double> frmNewSoil::number(const QLineEdit* field) const {
 }
 
 // The texture class of the contents as typed, as soon as they make a composition.
-void frmNewSoil::showTextureClass() {
+QString frmNewSoil::typedTextureClass() const {
     const auto sand = number(txtSand), silt = number(txtSilt), clay = number(txtClay);
-    const QString texture =
-        sand && silt && clay ? TextureTriangle::textureClass(*sand, *silt, *clay) : QString();
+    return sand && silt && clay ? TextureTriangle::textureClass(*sand, *silt, *clay) : QString();
+}
+
+void frmNewSoil::showTextureClass() {
+    const QString texture = typedTextureClass();
     lblTextureClass->setText(
         texture.isEmpty()
-            ? QStringLiteral("USDA texture class: none yet (sand, silt and clay summing to "
-                             "100 give it)")
-            : QStringLiteral("USDA texture class: ") + texture);
+            ? QCoreApplication::translate(
+                  "frmNewSoil", "USDA texture class: none yet (sand, silt and clay summing to "
+                                "100 give it)")
+            : QCoreApplication::translate("frmNewSoil", "USDA texture class: %1")
+                  .arg(TextureTriangle::displayName(texture)));
     cmdUseClass->setEnabled(!texture.isEmpty() && m_bundled.soil(texture));
 }
 
@@ -363,7 +400,7 @@ void frmNewSoil::showCurves() {
 
 void frmNewSoil::Edit(const OwnSoil& soil) {
     setObjectName(QStringLiteral("frmEditSoil"));
-    setWindowTitle(QStringLiteral("Edit Soil"));
+    setWindowTitle(QCoreApplication::translate("frmNewSoil", "Edit Soil"));
     m_edited = soil.number;
     const SoilRecord& record = soil.record;
     txtName->setText(record.name);
@@ -384,10 +421,10 @@ void frmNewSoil::Edit(const OwnSoil& soil) {
         ctlProfile->setLayers(layers);
         fraLayers->setChecked(true);
     }
-    lblProgress->setText(
-        QStringLiteral("Compute runs every case of the soil again; its rows are replaced once "
-                       "all have passed their water-balance check, and windows that show it "
-                       "draw it anew."));
+    lblProgress->setText(QCoreApplication::translate(
+        "frmNewSoil", "Compute runs every case of the soil again; its rows are replaced once "
+                      "all have passed their water-balance check, and windows that show it "
+                      "draw it anew."));
 }
 
 void frmNewSoil::fillFrom(const SoilRecord& soil) {
@@ -451,8 +488,7 @@ void frmNewSoil::cmdUseSoil_Click() {
 }
 
 void frmNewSoil::cmdUseClass_Click() {
-    const QString prefix = QStringLiteral("USDA texture class: ");
-    if (const SoilRecord* soil = m_bundled.soil(lblTextureClass->text().mid(prefix.size())))
+    if (const SoilRecord* soil = m_bundled.soil(typedTextureClass()))
         fillFrom(*soil);
 }
 
@@ -461,10 +497,13 @@ bool frmNewSoil::checkComposition() {
     if (!sand && !silt)
         return true;
     if (!sand || !silt)
-        return refuse(this, sand ? txtSilt : txtSand,
-                      QStringLiteral("Give both sand and silt (%), or neither."));
+        return refuse(
+            this, sand ? txtSilt : txtSand,
+            QCoreApplication::translate("frmNewSoil", "Give both sand and silt (%), or neither."));
     if (!TextureTriangle::isComposition(*number(txtSand), *number(txtSilt), *number(txtClay)))
-        return refuse(this, txtSand, QStringLiteral("Sand, silt and clay (%) must sum to 100."));
+        return refuse(
+            this, txtSand,
+            QCoreApplication::translate("frmNewSoil", "Sand, silt and clay (%) must sum to 100."));
     return true;
 }
 
@@ -511,8 +550,9 @@ bool frmNewSoil::takeProfile(SoilRecord& soil) {
         return refuse(this, profile.field, profile.problem);
     if (profile.below.empty())
         return refuse(this, ctlProfile,
-                      QStringLiteral("A layered soil needs a second layer: add one, or untick "
-                                     "Layers for a soil of one layer."));
+                      QCoreApplication::translate(
+                          "frmNewSoil", "A layered soil needs a second layer: add one, or untick "
+                                        "Layers for a soil of one layer."));
     soil.parameters = profile.surface.parameters;
     soil.surfaceSoil = profile.surface.name;
     soil.layers = profile.below;
@@ -530,7 +570,8 @@ bool frmNewSoil::acceptUnusual() {
         const NumberField* field = m_numbers[parameter];
         if (!field->isUnusual())
             continue;
-        lines << QStringLiteral("%1 of %2 is above %3, the most a soil usually has.")
+        lines << QCoreApplication::translate("frmNewSoil",
+                                             "%1 of %2 is above %3, the most a soil usually has.")
                      .arg(field->limit().field, parameter->text().trimmed(),
                           NumberField::text(*field->limit().usualHigh));
         first = first ? first : parameter;
@@ -538,9 +579,9 @@ bool frmNewSoil::acceptUnusual() {
     if (!first)
         return true;
     const UserMessage question{this,
-                               QStringLiteral("Unusual Value"),
-                               lines.join(QLatin1Char('\n')) +
-                                   QStringLiteral("\n\nContinue anyway?"),
+                               QCoreApplication::translate("frmNewSoil", "Unusual Value"),
+                               QCoreApplication::translate("frmNewSoil", "%1\n\nContinue anyway?")
+                                   .arg(lines.join(QLatin1Char('\n'))),
                                QMessageBox::Question,
                                QMessageBox::Yes | QMessageBox::No,
                                QMessageBox::No};
@@ -577,8 +618,9 @@ void frmNewSoil::followComputation() {
     if (!m_showing || !computation.isRunning())
         return;
     prgCompute->setValue(qRound(computation.fraction() * ProgressSteps));
-    lblProgress->setText(computation.progressText() +
-                         QStringLiteral(" (closing this window lets it go on)"));
+    lblProgress->setText(
+        QCoreApplication::translate("frmNewSoil", "%1 (closing this window lets it go on)")
+            .arg(computation.progressText()));
     cmdCancel->setEnabled(!computation.isStopping());
 }
 
@@ -595,11 +637,13 @@ void frmNewSoil::computationEnded(OwnSoilAddition::Outcome outcome, const QStrin
         accept();
         return;
     case OwnSoilAddition::Outcome::Stopped:
-        showIdle(QStringLiteral("Cancelled: nothing was stored."));
+        showIdle(QCoreApplication::translate("frmNewSoil", "Cancelled: nothing was stored."));
         return;
     case OwnSoilAddition::Outcome::Failed:
-        showIdle(QStringLiteral("Nothing was stored."));
-        showFailureMessage(this, QStringLiteral("The soil was not stored: ") + failure);
+        showIdle(QCoreApplication::translate("frmNewSoil", "Nothing was stored."));
+        showFailureMessage(
+            this,
+            QCoreApplication::translate("frmNewSoil", "The soil was not stored: %1").arg(failure));
         return;
     }
 }

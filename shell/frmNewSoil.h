@@ -71,6 +71,7 @@ private:
     void cmdUseClass_Click();
     void cmdCompute_Click();
     void cmdCancel_Click();
+    QString typedTextureClass() const;
     void showTextureClass();
     void fillFrom(const SoilRecord& soil);
     void showLayered();

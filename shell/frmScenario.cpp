@@ -20,6 +20,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
@@ -53,7 +54,9 @@ constexpr int InputsWidth = 380; // pixels of the inputs' column: a soil profile
 const QSize GraphMinimum(240, 200);
 constexpr int TableRowsShown = 3;
 const QString DocumentSuffix = QStringLiteral(".ombrix");
-const QString DocumentFilter = QStringLiteral("Ombrix scenarios (*.ombrix)");
+QString documentFilter() {
+    return QCoreApplication::translate("frmScenario", "Ombrix scenarios (*.ombrix)");
+}
 const QColor ProblemColour(160, 0, 0);
 constexpr double PlanDepthStep = 0.05;
 
@@ -81,7 +84,7 @@ QString hoursText(const std::vector<int>& hours) {
 
 frmScenario::frmScenario(int number, QWidget* parent) : QWidget(parent), m_number(number) {
     setObjectName(QStringLiteral("frmScenario"));
-    setWindowTitle(QStringLiteral("Ombrix Scenario %1[*]").arg(number));
+    setWindowTitle(QCoreApplication::translate("frmScenario", "Ombrix Scenario %1[*]").arg(number));
     setWindowIcon(resourceIcon(ResourceNumbers::Program));
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(createInputsColumn());
@@ -108,13 +111,15 @@ QWidget* frmScenario::createInputsColumn() {
     connect(m_inputs, &ScenarioInputsPanel::changed, this, &frmScenario::inputsChanged);
 
     auto* buttons = new QHBoxLayout;
-    cmdCompute = new QPushButton(QStringLiteral("Compute"), column);
+    cmdCompute = new QPushButton(QCoreApplication::translate("frmScenario", "Compute"), column);
     cmdCompute->setObjectName(QStringLiteral("cmdCompute"));
-    cmdCompute->setToolTip(QStringLiteral("Compute the scenario on a thread of its own"));
+    cmdCompute->setToolTip(
+        QCoreApplication::translate("frmScenario", "Compute the scenario on a thread of its own"));
     cmdCompute->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), column);
+    cmdCancel = new QPushButton(QCoreApplication::translate("frmScenario", "Cancel"), column);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setToolTip(QStringLiteral("Stop computing; nothing of it is kept"));
+    cmdCancel->setToolTip(
+        QCoreApplication::translate("frmScenario", "Stop computing; nothing of it is kept"));
     cmdCancel->setEnabled(false);
     buttons->addWidget(cmdCompute);
     buttons->addWidget(cmdCancel);
@@ -125,7 +130,7 @@ QWidget* frmScenario::createInputsColumn() {
     prgCompute = new QProgressBar(column);
     prgCompute->setObjectName(QStringLiteral("prgCompute"));
     prgCompute->setRange(0, ProgressSteps);
-    prgCompute->setAccessibleName(QStringLiteral("Hours computed"));
+    prgCompute->setAccessibleName(QCoreApplication::translate("frmScenario", "Hours computed"));
     prgCompute->hide();
     lblProgress = new QLabel(column);
     lblProgress->setObjectName(QStringLiteral("lblProgress"));
@@ -136,7 +141,8 @@ QWidget* frmScenario::createInputsColumn() {
     layout->addWidget(prgCompute);
     layout->addWidget(lblProgress);
     layout->addWidget(lblStatus);
-    setStatus(QStringLiteral("Enter the scenario and press Compute."), false);
+    setStatus(QCoreApplication::translate("frmScenario", "Enter the scenario and press Compute."),
+              false);
     return column;
 }
 
@@ -151,13 +157,13 @@ QWidget* frmScenario::createResultColumn() {
     connect(GraphEllipse1, &GraphEllipse::DblClick, this, &frmScenario::GraphEllipse1_DblClick);
 
     auto* view = new QHBoxLayout;
-    view->addWidget(new QLabel(QStringLiteral("Hour"), top));
+    view->addWidget(new QLabel(QCoreApplication::translate("frmScenario", "Hour"), top));
     sldHour = new QSlider(Qt::Horizontal, top);
     sldHour->setObjectName(QStringLiteral("sldHour"));
-    sldHour->setAccessibleName(QStringLiteral("Hour shown"));
+    sldHour->setAccessibleName(QCoreApplication::translate("frmScenario", "Hour shown"));
     spnHour = new QSpinBox(top);
     spnHour->setObjectName(QStringLiteral("spnHour"));
-    spnHour->setAccessibleName(QStringLiteral("Hour shown"));
+    spnHour->setAccessibleName(QCoreApplication::translate("frmScenario", "Hour shown"));
     spnHour->setSpecialValueText(QStringLiteral("-")); // before a computation
     for (QWidget* control : std::initializer_list<QWidget*>{sldHour, spnHour})
         control->setEnabled(false);
@@ -168,20 +174,22 @@ QWidget* frmScenario::createResultColumn() {
     view->addWidget(spnHour);
     cmbQuantity = new QComboBox(top);
     cmbQuantity->setObjectName(QStringLiteral("cmbQuantity"));
-    cmbQuantity->setAccessibleName(QStringLiteral("Colour map"));
-    cmbQuantity->addItem(QStringLiteral("Water content"), int(FieldQuantity::WaterContent));
-    cmbQuantity->addItem(QStringLiteral("Degree of saturation"), int(FieldQuantity::Saturation));
+    cmbQuantity->setAccessibleName(QCoreApplication::translate("frmScenario", "Colour map"));
+    cmbQuantity->addItem(QCoreApplication::translate("frmScenario", "Water content"),
+                         int(FieldQuantity::WaterContent));
+    cmbQuantity->addItem(QCoreApplication::translate("frmScenario", "Degree of saturation"),
+                         int(FieldQuantity::Saturation));
     connect(cmbQuantity, &QComboBox::currentIndexChanged, this, [this] { redraw(); });
     view->addWidget(cmbQuantity);
     layout->addLayout(view);
 
     auto* outlines = new QHBoxLayout;
-    auto* label = new QLabel(QStringLiteral("Outlines at hours"), top);
+    auto* label = new QLabel(QCoreApplication::translate("frmScenario", "Outlines at hours"), top);
     txtOutlines = new QLineEdit(top);
     txtOutlines->setObjectName(QStringLiteral("txtOutlines"));
     txtOutlines->setAccessibleName(label->text());
-    txtOutlines->setToolTip(
-        QStringLiteral("Whole hours, separated by commas; the hour shown is always outlined"));
+    txtOutlines->setToolTip(QCoreApplication::translate(
+        "frmScenario", "Whole hours, separated by commas; the hour shown is always outlined"));
     label->setBuddy(txtOutlines);
     connect(txtOutlines, &QLineEdit::editingFinished, this, &frmScenario::readOutlines);
     outlines->addWidget(label);
@@ -191,11 +199,16 @@ QWidget* frmScenario::createResultColumn() {
 
     tblHours = new QTableWidget(0, 7, splitter);
     tblHours->setObjectName(QStringLiteral("tblHours"));
-    tblHours->setAccessibleName(QStringLiteral("Results of every hour"));
+    tblHours->setAccessibleName(
+        QCoreApplication::translate("frmScenario", "Results of every hour"));
     tblHours->setHorizontalHeaderLabels(
-        {QStringLiteral("Hour"), QStringLiteral("r (m)"), QStringLiteral("Depth below (m)"),
-         QStringLiteral("Extent above (m)"), QStringLiteral("Applied (L)"),
-         QStringLiteral("Stored (L)"), QStringLiteral("Drained (L)")});
+        {QCoreApplication::translate("frmScenario", "Hour"),
+         QCoreApplication::translate("frmScenario", "r (m)"),
+         QCoreApplication::translate("frmScenario", "Depth below (m)"),
+         QCoreApplication::translate("frmScenario", "Extent above (m)"),
+         QCoreApplication::translate("frmScenario", "Applied (L)"),
+         QCoreApplication::translate("frmScenario", "Stored (L)"),
+         QCoreApplication::translate("frmScenario", "Drained (L)")});
     tblHours->verticalHeader()->hide();
     tblHours->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tblHours->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -221,18 +234,20 @@ QWidget* frmScenario::createRowViews(QWidget* parent) {
     fraRowViews->setObjectName(QStringLiteral("fraRowViews"));
     auto* layout = new QHBoxLayout(fraRowViews);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* label = new QLabel(QStringLiteral("View"), fraRowViews);
+    auto* label = new QLabel(QCoreApplication::translate("frmScenario", "View"), fraRowViews);
     cmbSection = new QComboBox(fraRowViews);
     cmbSection->setObjectName(QStringLiteral("cmbSection"));
-    cmbSection->setAccessibleName(QStringLiteral("View of the row"));
+    cmbSection->setAccessibleName(QCoreApplication::translate("frmScenario", "View of the row"));
     for (RowSection section :
          {RowSection::AtEmitter, RowSection::AtMidpoint, RowSection::Along, RowSection::Plan})
         cmbSection->addItem(RowSections::name(section), int(section));
     label->setBuddy(cmbSection);
     spnPlanDepth = new QDoubleSpinBox(fraRowViews);
     spnPlanDepth->setObjectName(QStringLiteral("spnPlanDepth"));
-    spnPlanDepth->setAccessibleName(QStringLiteral("Depth of the plan (m)"));
-    spnPlanDepth->setToolTip(QStringLiteral("The depth below the surface the plan shows"));
+    spnPlanDepth->setAccessibleName(
+        QCoreApplication::translate("frmScenario", "Depth of the plan (m)"));
+    spnPlanDepth->setToolTip(
+        QCoreApplication::translate("frmScenario", "The depth below the surface the plan shows"));
     spnPlanDepth->setRange(0, RowSections::mostPlanDepth);
     spnPlanDepth->setSingleStep(PlanDepthStep);
     spnPlanDepth->setDecimals(2);
@@ -265,9 +280,12 @@ QString frmScenario::mergedText() const {
     if (!m_document || !isRow(*m_document))
         return {};
     const int merged = m_document->row.mergedHour;
-    return merged > 0 ? QStringLiteral("Neighbouring bulbs meet by hour %1.").arg(merged)
-                      : QStringLiteral("Neighbouring bulbs do not meet within %1 h.")
-                            .arg(m_document->inputs.hours);
+    return merged > 0
+               ? QCoreApplication::translate("frmScenario", "Neighbouring bulbs meet by hour %1.")
+                     .arg(merged)
+               : QCoreApplication::translate("frmScenario",
+                                             "Neighbouring bulbs do not meet within %1 h.")
+                     .arg(m_document->inputs.hours);
 }
 
 void frmScenario::setSection(RowSection section) {
@@ -280,7 +298,7 @@ void frmScenario::setPlanDepth(double metres) {
 
 void frmScenario::Load() {
     if (!runGuarded(this, [this] { m_inputs->loadSoils(); }))
-        setStatus(QStringLiteral("The soils could not be read."), true);
+        setStatus(QCoreApplication::translate("frmScenario", "The soils could not be read."), true);
 }
 
 void frmScenario::setStatus(const QString& text, bool problem) {
@@ -313,7 +331,8 @@ void frmScenario::compute() {
     prgCompute->setValue(0);
     prgCompute->show();
     lblProgress->setText(
-        QStringLiteral("Computing %1 h; estimating the time left...").arg(inputs.hours));
+        QCoreApplication::translate("frmScenario", "Computing %1 h; estimating the time left...")
+            .arg(inputs.hours));
     m_follow->start();
 }
 
@@ -322,7 +341,7 @@ void frmScenario::cancel() {
         return;
     m_run->requestStop();
     cmdCancel->setEnabled(false);
-    lblProgress->setText(QStringLiteral("Stopping..."));
+    lblProgress->setText(QCoreApplication::translate("frmScenario", "Stopping..."));
 }
 
 void frmScenario::follow() {
@@ -336,9 +355,11 @@ void frmScenario::follow() {
     prgCompute->setValue(qRound(p.fraction * ProgressSteps));
     const QString done = QStringLiteral("%1 %").arg(qRound(p.fraction * 100));
     lblProgress->setText(
-        p.secondsLeft ? QStringLiteral("%1 computed, about %2 left")
-                            .arg(done, OwnSoilAddition::durationText(*p.secondsLeft))
-                      : QStringLiteral("%1 computed; estimating the time left...").arg(done));
+        p.secondsLeft
+            ? QCoreApplication::translate("frmScenario", "%1 computed, about %2 left")
+                  .arg(done, OwnSoilAddition::durationText(*p.secondsLeft))
+            : QCoreApplication::translate("frmScenario", "%1 computed; estimating the time left...")
+                  .arg(done));
 }
 
 // The computation has ended: its document is shown, or why it failed; a stop keeps nothing.
@@ -357,9 +378,12 @@ void frmScenario::finishRun() {
     prgCompute->hide();
     lblProgress->clear();
     if (outcome == ScenarioRun::Outcome::Stopped) {
-        setStatus(QStringLiteral("Cancelled: nothing was kept."), false);
+        setStatus(QCoreApplication::translate("frmScenario", "Cancelled: nothing was kept."),
+                  false);
     } else if (outcome == ScenarioRun::Outcome::Failed) {
-        const QString message = QStringLiteral("The scenario was not computed: ") + failure;
+        const QString message =
+            QCoreApplication::translate("frmScenario", "The scenario was not computed: %1")
+                .arg(failure);
         setStatus(message, true);
         showFailureMessage(this, message);
     } else {
@@ -396,19 +420,27 @@ void frmScenario::showDocument(ScenarioDocument document) {
 void frmScenario::fillTable() {
     const ScenarioDocument& d = *m_document;
     const bool row = isRow(d), line = d.inputs.emitters == ScenarioInputs::Emitters::Line;
-    QStringList titles{QStringLiteral("Hour")};
+    QStringList titles{QCoreApplication::translate("frmScenario", "Hour")};
     if (row)
-        titles << QStringLiteral("x along (m)") << QStringLiteral("y across, emitter (m)")
-               << QStringLiteral("y across, midpoint (m)")
-               << QStringLiteral("Depth below, emitter (m)")
-               << QStringLiteral("Depth below, midpoint (m)");
+        titles << QCoreApplication::translate("frmScenario", "x along (m)")
+               << QCoreApplication::translate("frmScenario", "y across, emitter (m)")
+               << QCoreApplication::translate("frmScenario", "y across, midpoint (m)")
+               << QCoreApplication::translate("frmScenario", "Depth below, emitter (m)")
+               << QCoreApplication::translate("frmScenario", "Depth below, midpoint (m)");
     else
-        titles << (line ? QStringLiteral("y across (m)") : QStringLiteral("r (m)"))
-               << QStringLiteral("Depth below (m)");
+        titles << (line ? QCoreApplication::translate("frmScenario", "y across (m)")
+                        : QCoreApplication::translate("frmScenario", "r (m)"))
+               << QCoreApplication::translate("frmScenario", "Depth below (m)");
     const int extents = int(titles.size()); // with the extent above
-    const QString water = line ? QStringLiteral(" (L/m)") : QStringLiteral(" (L)");
-    titles << QStringLiteral("Extent above (m)") << QStringLiteral("Applied") + water
-           << QStringLiteral("Stored") + water << QStringLiteral("Drained") + water;
+    titles << QCoreApplication::translate("frmScenario", "Extent above (m)");
+    if (line)
+        titles << QCoreApplication::translate("frmScenario", "Applied (L/m)")
+               << QCoreApplication::translate("frmScenario", "Stored (L/m)")
+               << QCoreApplication::translate("frmScenario", "Drained (L/m)");
+    else
+        titles << QCoreApplication::translate("frmScenario", "Applied (L)")
+               << QCoreApplication::translate("frmScenario", "Stored (L)")
+               << QCoreApplication::translate("frmScenario", "Drained (L)");
     const std::vector<HourResult>& hours = d.result.summary.hours;
     const QSignalBlocker block(tblHours);
     tblHours->setColumnCount(int(titles.size()));
@@ -437,11 +469,14 @@ void frmScenario::fillTable() {
 QString frmScenario::resultText() const {
     const CaseResult& summary = m_document->result.summary;
     const ScenarioInputs& in = m_document->inputs;
-    QString text = QStringLiteral("Computed in %1 s; the water balance closes within %2 %.")
+    QString text = QCoreApplication::translate(
+                       "frmScenario", "Computed in %1 s; the water balance closes within %2 %.")
                        .arg(summary.seconds, 0, 'f', 1)
                        .arg(summary.worstMassBalance * 100, 0, 'g', 2);
     if (in.buried)
-        text += QStringLiteral(" The buried dripper: inlet head %1 m, exponent %2.")
+        text += QLatin1Char(' ') +
+                QCoreApplication::translate("frmScenario",
+                                            "The buried dripper: inlet head %1 m, exponent %2.")
                     .arg(QLocale().toString(in.inletHead), QLocale().toString(in.emitterExponent));
     return text;
 }
@@ -477,8 +512,10 @@ void frmScenario::readOutlines() {
         bool whole = false;
         const int h = part.trimmed().toInt(&whole);
         if (!whole || h < 1 || h > last) {
-            setStatus(QStringLiteral("Outlines at hours: \"%1\" is not an hour of the scenario; "
-                                     "give whole hours from 1 to %2, separated by commas.")
+            setStatus(QCoreApplication::translate(
+                          "frmScenario",
+                          "Outlines at hours: \"%1\" is not an hour of the scenario; "
+                          "give whole hours from 1 to %2, separated by commas.")
                           .arg(part.trimmed())
                           .arg(last),
                       true);
@@ -487,7 +524,8 @@ void frmScenario::readOutlines() {
         hours.push_back(h);
     }
     if (int(hours.size()) > MostTimeSteps) {
-        setStatus(QStringLiteral("Outlines at hours: the graph outlines at most %1 hours.")
+        setStatus(QCoreApplication::translate(
+                      "frmScenario", "Outlines at hours: the graph outlines at most %1 hours.")
                       .arg(MostTimeSteps),
                   true);
         return;
@@ -518,7 +556,9 @@ void frmScenario::redraw() {
 void frmScenario::inputsChanged() {
     if (!m_document)
         return;
-    setStatus(QStringLiteral("The inputs have changed: press Compute to see them."), false);
+    setStatus(QCoreApplication::translate("frmScenario",
+                                          "The inputs have changed: press Compute to see them."),
+              false);
     m_inputsDiffer = true;
     emit shownChanged();
 }
@@ -543,8 +583,10 @@ void frmScenario::showOpened(const QString& path, ScenarioDocument document) {
 }
 
 void frmScenario::updateTitle() {
-    setWindowTitle(m_path.isEmpty() ? QStringLiteral("Ombrix Scenario %1[*]").arg(m_number)
-                                    : QFileInfo(m_path).fileName() + QStringLiteral("[*]"));
+    setWindowTitle(
+        m_path.isEmpty()
+            ? QCoreApplication::translate("frmScenario", "Ombrix Scenario %1[*]").arg(m_number)
+            : QFileInfo(m_path).fileName() + QStringLiteral("[*]"));
 }
 
 bool frmScenario::saveTo(const QString& path) {
@@ -553,8 +595,9 @@ bool frmScenario::saveTo(const QString& path) {
     try {
         m_document->save(path);
     } catch (const std::exception& failure) {
-        showFailureMessage(this, QStringLiteral("The scenario was not saved: ") +
-                                     QString::fromUtf8(failure.what()));
+        showFailureMessage(
+            this, QCoreApplication::translate("frmScenario", "The scenario was not saved: %1")
+                      .arg(QString::fromUtf8(failure.what())));
         return false;
     }
     m_path = path;
@@ -586,8 +629,9 @@ QString frmScenario::suggestedPath() const {
 bool frmScenario::saveAs() {
     if (!m_document)
         return false;
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save Scenario As"),
-                                                suggestedPath(), DocumentFilter);
+    QString path = QFileDialog::getSaveFileName(
+        this, QCoreApplication::translate("frmScenario", "Save Scenario As"), suggestedPath(),
+        documentFilter());
     if (path.isEmpty())
         return false;
     if (QFileInfo(path).suffix().isEmpty())
@@ -598,13 +642,14 @@ bool frmScenario::saveAs() {
 bool frmScenario::mayClose() {
     if (!isWindowModified() || !m_document)
         return true;
-    const UserMessage question{this,
-                               QString::fromLatin1(ApplicationTitle),
-                               QStringLiteral("The scenario of '%1' is not saved. Save it?")
-                                   .arg(QString(windowTitle()).remove(QStringLiteral("[*]"))),
-                               QMessageBox::Question,
-                               QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-                               QMessageBox::Save};
+    const UserMessage question{
+        this,
+        QString::fromLatin1(ApplicationTitle),
+        QCoreApplication::translate("frmScenario", "The scenario of '%1' is not saved. Save it?")
+            .arg(QString(windowTitle()).remove(QStringLiteral("[*]"))),
+        QMessageBox::Question,
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+        QMessageBox::Save};
     const QMessageBox::StandardButton answer = showMessage(question);
     if (answer == QMessageBox::Save)
         return save();

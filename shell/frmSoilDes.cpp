@@ -20,6 +20,7 @@
 #include "soils/OwnSoilsStore.h"
 #include "soils/SoilFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -42,46 +43,51 @@ qint16 twipsOf(int pixels) {
 
 frmSoilDes::frmSoilDes(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-    setWindowTitle(QStringLiteral("Select SoilType"));
+    setWindowTitle(QCoreApplication::translate("frmSoilDes", "Select SoilType"));
+    // The design size first: a right-to-left layout mirrors the controls inside it.
+    resize(twipsToPixels(MinWidth), twipsToPixels(MinHeight));
     lvSoil = new QTreeWidget(this);
     lvSoil->setObjectName(QStringLiteral("lvSoil"));
     lvSoil->setRootIsDecorated(false);
     lvSoil->setUniformRowHeights(true);
     lvSoil->setSelectionMode(QAbstractItemView::SingleSelection);
     lvSoil->header()->setStretchLastSection(false);
-    lvSoil->setToolTip(QStringLiteral("Select SoilType by clicking on the desired row."));
-    lvSoil->setAccessibleName(QStringLiteral("Soil types"));
+    lvSoil->setToolTip(QCoreApplication::translate(
+        "frmSoilDes", "Select SoilType by clicking on the desired row."));
+    lvSoil->setAccessibleName(QCoreApplication::translate("frmSoilDes", "Soil types"));
     new ElidedTextTips(lvSoil); // a long own soil's name is shortened: its tooltip shows it
     setTwipsGeometry(lvSoil, 120, 120, 6495, 2535);
     auto* frame1 = new QGroupBox(this);
     frame1->setObjectName(QStringLiteral("Frame1"));
-    frame1->setAccessibleName(QStringLiteral("Hint"));
+    frame1->setAccessibleName(QCoreApplication::translate("frmSoilDes", "Hint"));
     setTwipsGeometry(frame1, 120, 2760, 6495, 975);
-    auto* label1 =
-        new QLabel(QStringLiteral("Select SoilType by clicking on appropriate row."), frame1);
+    auto* label1 = new QLabel(QCoreApplication::translate(
+                                  "frmSoilDes", "Select SoilType by clicking on appropriate row."),
+                              frame1);
     label1->setObjectName(QStringLiteral("Label1"));
     label1->setWordWrap(true);
     label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTwipsGeometry(label1, 360, 240, 2655, 495);
-    cmdReturn = new QPushButton(QStringLiteral("Return"), this);
+    cmdReturn = new QPushButton(QCoreApplication::translate("frmSoilDes", "Return"), this);
     cmdReturn->setObjectName(QStringLiteral("cmdReturn"));
-    cmdReturn->setToolTip(QStringLiteral("Click to Return to Simulator"));
+    cmdReturn->setToolTip(
+        QCoreApplication::translate("frmSoilDes", "Click to Return to Simulator"));
     cmdReturn->setDefault(true);
     setTwipsGeometry(cmdReturn, 5280, 3120, 975, 375);
-    cmdNewSoil = new QPushButton(QStringLiteral("New Soil..."), this);
+    cmdNewSoil = new QPushButton(QCoreApplication::translate("frmSoilDes", "New Soil..."), this);
     cmdNewSoil->setObjectName(QStringLiteral("cmdNewSoil"));
-    cmdNewSoil->setToolTip(QStringLiteral("Compute a soil of your own"));
+    cmdNewSoil->setToolTip(QCoreApplication::translate("frmSoilDes", "Compute a soil of your own"));
     cmdNewSoil->setAutoDefault(false);
     setTwipsGeometry(cmdNewSoil, 3240, 2880, 1935, 375);
-    cmdRemoveSoil = new QPushButton(QStringLiteral("Remove Soil"), this);
+    cmdRemoveSoil = new QPushButton(QCoreApplication::translate("frmSoilDes", "Remove Soil"), this);
     cmdRemoveSoil->setObjectName(QStringLiteral("cmdRemoveSoil"));
-    cmdRemoveSoil->setToolTip(QStringLiteral("Remove the selected soil of your own"));
+    cmdRemoveSoil->setToolTip(
+        QCoreApplication::translate("frmSoilDes", "Remove the selected soil of your own"));
     cmdRemoveSoil->setAutoDefault(false);
     cmdRemoveSoil->setEnabled(false);
     setTwipsGeometry(cmdRemoveSoil, 3240, 3300, 1935, 375);
     createOwnSoilsMenu();
     m_controls = {lvSoil, frame1, label1, cmdReturn, cmdNewSoil, cmdRemoveSoil, cmdOwnSoils};
-    resize(twipsToPixels(MinWidth), twipsToPixels(MinHeight));
     connect(cmdReturn, &QPushButton::clicked, this, &frmSoilDes::cmdReturn_Click);
     connect(lvSoil, &QTreeWidget::itemDoubleClicked, this, &frmSoilDes::lvSoil_DblClick);
     connect(cmdNewSoil, &QPushButton::clicked, this, &frmSoilDes::cmdNewSoil_Click);
@@ -94,32 +100,40 @@ frmSoilDes::frmSoilDes(QWidget* parent)
 // The commands on own soils beyond new and remove: on a menu button below them, and, with
 // those two, on the list's context menu.
 void frmSoilDes::createOwnSoilsMenu() {
-    cmdOwnSoils = new QPushButton(QStringLiteral("&Own Soils"), this);
+    cmdOwnSoils = new QPushButton(QCoreApplication::translate("frmSoilDes", "&Own Soils"), this);
     cmdOwnSoils->setObjectName(QStringLiteral("cmdOwnSoils"));
-    cmdOwnSoils->setToolTip(QStringLiteral("Edit, duplicate, export or import a soil of your own"));
+    cmdOwnSoils->setToolTip(QCoreApplication::translate(
+        "frmSoilDes", "Edit, duplicate, export or import a soil of your own"));
     cmdOwnSoils->setAutoDefault(false);
     setTwipsGeometry(cmdOwnSoils, 3240, 3720, 1935, 375);
     mnuOwnSoils = new QMenu(cmdOwnSoils);
     mnuOwnSoils->setObjectName(QStringLiteral("mnuOwnSoils"));
     const auto add = [this](const char* name, const char* caption, void (frmSoilDes::*slot)()) {
-        QAction* action = mnuOwnSoils->addAction(QString::fromUtf8(caption));
+        QAction* action =
+            mnuOwnSoils->addAction(QCoreApplication::translate("frmSoilDes", caption));
         action->setObjectName(QString::fromLatin1(name));
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
     m_selectedSoilActions = {
-        add("mnuEditSoil", "&Edit Soil...", &frmSoilDes::mnuEditSoil_Click),
-        add("mnuDuplicateSoil", "&Duplicate Soil...", &frmSoilDes::mnuDuplicateSoil_Click),
-        add("mnuExportSoil", "E&xport Soil...", &frmSoilDes::mnuExportSoil_Click)};
+        add("mnuEditSoil", QT_TRANSLATE_NOOP("frmSoilDes", "&Edit Soil..."),
+            &frmSoilDes::mnuEditSoil_Click),
+        add("mnuDuplicateSoil", QT_TRANSLATE_NOOP("frmSoilDes", "&Duplicate Soil..."),
+            &frmSoilDes::mnuDuplicateSoil_Click),
+        add("mnuExportSoil", QT_TRANSLATE_NOOP("frmSoilDes", "E&xport Soil..."),
+            &frmSoilDes::mnuExportSoil_Click)};
     mnuOwnSoils->addSeparator();
-    add("mnuImportSoil", "&Import Soil...", &frmSoilDes::mnuImportSoil_Click);
+    add("mnuImportSoil", QT_TRANSLATE_NOOP("frmSoilDes", "&Import Soil..."),
+        &frmSoilDes::mnuImportSoil_Click);
     cmdOwnSoils->setMenu(mnuOwnSoils);
     lvSoil->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(lvSoil, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         QMenu menu(this);
-        menu.addAction(QStringLiteral("&New Soil..."), this, &frmSoilDes::cmdNewSoil_Click);
+        menu.addAction(QCoreApplication::translate("frmSoilDes", "&New Soil..."), this,
+                       &frmSoilDes::cmdNewSoil_Click);
         menu.addActions(m_selectedSoilActions);
-        menu.addAction(QStringLiteral("&Remove Soil"), this, &frmSoilDes::cmdRemoveSoil_Click)
+        menu.addAction(QCoreApplication::translate("frmSoilDes", "&Remove Soil"), this,
+                       &frmSoilDes::cmdRemoveSoil_Click)
             ->setEnabled(cmdRemoveSoil->isEnabled());
         menu.addSeparator();
         menu.addActions(mnuOwnSoils->actions().mid(m_selectedSoilActions.size() + 1));
@@ -225,14 +239,16 @@ void frmSoilDes::cmdRemoveSoil_Click() {
     const QString name = selectedOwnSoil();
     if (name.isEmpty())
         return;
-    const UserMessage question{this,
-                               QString::fromLatin1(ApplicationTitle),
-                               QStringLiteral("Remove the soil '%1' and its wetting patterns? A "
-                                              "window that shows it goes back to the first soil.")
-                                   .arg(name),
-                               QMessageBox::Question,
-                               QMessageBox::Yes | QMessageBox::No,
-                               QMessageBox::No};
+    const UserMessage question{
+        this,
+        QString::fromLatin1(ApplicationTitle),
+        QCoreApplication::translate("frmSoilDes",
+                                    "Remove the soil '%1' and its wetting patterns? A "
+                                    "window that shows it goes back to the first soil.")
+            .arg(name),
+        QMessageBox::Question,
+        QMessageBox::Yes | QMessageBox::No,
+        QMessageBox::No};
     if (showMessage(question) != QMessageBox::Yes)
         return;
     try {
@@ -271,13 +287,14 @@ void frmSoilDes::mnuDuplicateSoil_Click() {
     QString copy;
     const bool done = runGuarded(this, [this, &name, &copy] {
         OwnSoilsStore store = OwnSoilsStore::ofProgram();
-        SoilNamePrompt::runWithName(this, QStringLiteral("Duplicate Soil"),
-                                    QStringLiteral("Name of the copy of '%1':").arg(name),
-                                    name + QStringLiteral(" copy"),
-                                    [&store, &name, &copy](const QString& newName) {
-                                        store.duplicate(name, newName);
-                                        copy = newName;
-                                    });
+        SoilNamePrompt::runWithName(
+            this, QCoreApplication::translate("frmSoilDes", "Duplicate Soil"),
+            QCoreApplication::translate("frmSoilDes", "Name of the copy of '%1':").arg(name),
+            QCoreApplication::translate("frmSoilDes", "%1 copy").arg(name),
+            [&store, &name, &copy](const QString& newName) {
+                store.duplicate(name, newName);
+                copy = newName;
+            });
     });
     if (!done || copy.isEmpty())
         return;
@@ -290,22 +307,24 @@ void frmSoilDes::mnuExportSoil_Click() {
     if (name.isEmpty())
         return;
     const QString file = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Export Soil"),
+        this, QCoreApplication::translate("frmSoilDes", "Export Soil"),
         QDir(QDir::homePath()).filePath(name + SoilFile::suffix()), SoilFile::filterText());
     if (file.isEmpty())
         return;
     runGuarded(this, [this, &name, &file] {
         OwnSoilsStore::ofProgram().exportSoil(name, file);
-        showUserMessage(this,
-                        QStringLiteral("The soil '%1' was exported to '%2'.").arg(name, file));
+        showUserMessage(
+            this, QCoreApplication::translate("frmSoilDes", "The soil '%1' was exported to '%2'.")
+                      .arg(name, file));
     });
 }
 
 // A soil file's soil stored among the own soils; a name that is taken (or that the rules
 // refuse) asks for another.
 void frmSoilDes::mnuImportSoil_Click() {
-    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Import Soil"),
-                                                      QDir::homePath(), SoilFile::filterText());
+    const QString file =
+        QFileDialog::getOpenFileName(this, QCoreApplication::translate("frmSoilDes", "Import Soil"),
+                                     QDir::homePath(), SoilFile::filterText());
     if (file.isEmpty())
         return;
     QString imported;
@@ -319,10 +338,11 @@ void frmSoilDes::mnuImportSoil_Click() {
         try {
             take(offered);
         } catch (const RefusedName& refused) {
-            SoilNamePrompt::runWithName(this, QStringLiteral("Import Soil"),
-                                        QString::fromUtf8(refused.what()) +
-                                            QStringLiteral("\nName of the imported soil:"),
-                                        offered, take);
+            SoilNamePrompt::runWithName(
+                this, QCoreApplication::translate("frmSoilDes", "Import Soil"),
+                QCoreApplication::translate("frmSoilDes", "%1\nName of the imported soil:")
+                    .arg(QString::fromUtf8(refused.what())),
+                offered, take);
         }
     });
     if (!done || imported.isEmpty())

@@ -8,6 +8,7 @@
 #include "shell/WindowColours.h"
 #include "shell/basGlobals.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -32,7 +33,8 @@ frmSplash::frmSplash(QWidget* parent)
     addPicture(this, QStringLiteral("imgOmbrix"), nameArtwork(),
                QString::fromLatin1(ApplicationTitle), 120, 0, 3570, 1740);
     auto* label1 = new QLabel(
-        QStringLiteral("A software tool to display approximate wetting patterns from drippers"),
+        QCoreApplication::translate(
+            "frmSplash", "A software tool to display approximate wetting patterns from drippers"),
         this);
     label1->setObjectName(QStringLiteral("Label1"));
     label1->setAlignment(Qt::AlignCenter);
@@ -49,7 +51,7 @@ frmSplash::frmSplash(QWidget* parent)
     txtDisclaimer = new QPlainTextEdit(this);
     txtDisclaimer->setObjectName(QStringLiteral("txtDisclaimer"));
     txtDisclaimer->setReadOnly(true);
-    txtDisclaimer->setAccessibleName(QStringLiteral("Disclaimer"));
+    txtDisclaimer->setAccessibleName(QCoreApplication::translate("frmSplash", "Disclaimer"));
     txtDisclaimer->setPlainText(readOptionalTextFile(QStringLiteral("\\Splash.txt"))
                                     .value_or(QString::fromLatin1(BuiltInDisclaimer)));
     setTwipsGeometry(txtDisclaimer, 120, 1920, 7215, 1455);
@@ -61,11 +63,11 @@ frmSplash::frmSplash(QWidget* parent)
     addPicture(this, QStringLiteral("Image3"), makerLogo(3), makerLogoName(3), 3000, 4180, 2835,
                825);
 
-    auto* cmdAgree = new QPushButton(QStringLiteral("&OK"), this);
+    auto* cmdAgree = new QPushButton(QCoreApplication::translate("frmSplash", "&OK"), this);
     cmdAgree->setObjectName(QStringLiteral("cmdAgree"));
     cmdAgree->setDefault(true);
     setTwipsGeometry(cmdAgree, 6120, 3720, 1095, 495);
-    auto* cmdDisagree = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cmdDisagree = new QPushButton(QCoreApplication::translate("frmSplash", "Cancel"), this);
     cmdDisagree->setObjectName(QStringLiteral("cmdDisagree"));
     setTwipsGeometry(cmdDisagree, 6120, 4320, 1095, 495);
     // Enter presses the button that has the focus, and OK when none has.

@@ -1,5 +1,6 @@
 #include "platform/widgets/UserMessage.h"
 #include "shell/CommandLine.h"
+#include "shell/ProgramLanguage.h"
 #include "shell/basGlobals.h"
 #include "shell/basMain.h"
 #include "shell/frmMDIMain.h"
@@ -25,6 +26,7 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> refused = CommandLine::refuseUnknown(arguments))
         return *refused;
     QApplication app(argc, argv);
+    static_cast<void>(ProgramLanguage::install()); // none: every text as written
     QCoreApplication::setApplicationName(QString::fromLatin1(ApplicationTitle));
     // The desktop entry the windows belong to, for the desktop's icon and task list.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.ombrix.Ombrix"));

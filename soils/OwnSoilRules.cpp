@@ -3,6 +3,7 @@
 #include "physics/Conductivity.h"
 #include "physics/WetgenSettings.h"
 
+#include <QCoreApplication>
 #include <QTextBoundaryFinder>
 
 namespace {
@@ -37,12 +38,14 @@ bool hasInvisible(const QString& text) {
 // the spaces around it, which are not kept; anything invisible counts wherever it is.
 QString textProblem(const QString& text, const QString& field, int maxLength) {
     if (hasInvisible(text))
-        return QStringLiteral("The %1 may not hold control characters, tabs, line breaks or "
-                              "invisible characters.")
+        return QCoreApplication::translate(
+                   "OwnSoilRules", "The %1 may not hold control characters, tabs, line breaks or "
+                                   "invisible characters.")
             .arg(field);
     const int count = OwnSoilRules::characterCount(text.trimmed());
     if (count > maxLength)
-        return QStringLiteral("The %1 may have at most %2 characters; this one has %3.")
+        return QCoreApplication::translate(
+                   "OwnSoilRules", "The %1 may have at most %2 characters; this one has %3.")
             .arg(field)
             .arg(maxLength)
             .arg(count);
@@ -56,7 +59,7 @@ QString layersProblem(const std::vector<SoilLayer>& layers) {
     for (size_t index = 0; index < layers.size(); ++index)
         if (const QString problem = AcceptedRanges::soilProblem(layers[index].soil);
             !problem.isEmpty())
-            return QStringLiteral("layer %1 (%2): %3")
+            return QCoreApplication::translate("OwnSoilRules", "layer %1 (%2): %3")
                 .arg(index + 2)
                 .arg(layers[index].name, problem);
     return {};
@@ -84,8 +87,13 @@ const std::vector<ParameterLimit>& OwnSoilRules::parameterLimits() {
 }
 
 const ParameterLimit& OwnSoilRules::clayLimit() {
-    static const ParameterLimit clay{
-        QStringLiteral("Clay (%)"), 0, true, 100.0, true, std::nullopt, {}};
+    static const ParameterLimit clay{QCoreApplication::translate("OwnSoilRules", "Clay (%)"),
+                                     0,
+                                     true,
+                                     100.0,
+                                     true,
+                                     std::nullopt,
+                                     {}};
     return clay;
 }
 
@@ -100,24 +108,29 @@ VanGenuchtenParameters OwnSoilRules::parameters(const std::vector<double>& value
 
 QString OwnSoilRules::nameProblem(const QString& name) {
     if (name.trimmed().isEmpty())
-        return QStringLiteral("The soil needs a name.");
-    const QString text = textProblem(name, QStringLiteral("name"), MaxNameLength);
+        return QCoreApplication::translate("OwnSoilRules", "The soil needs a name.");
+    const QString text =
+        textProblem(name, QCoreApplication::translate("OwnSoilRules", "name"), MaxNameLength);
     if (!text.isEmpty())
         return text;
     bool whole = false;
     static_cast<void>(nameKey(name).toLongLong(&whole));
     if (whole)
-        return QStringLiteral("The name may not be a whole number: a number chooses the soil "
-                              "of that number.");
+        return QCoreApplication::translate(
+            "OwnSoilRules", "The name may not be a whole number: a number chooses the soil "
+                            "of that number.");
     return {};
 }
 
 QString OwnSoilRules::textureProblem(const QString& texture) {
-    return textProblem(texture, QStringLiteral("texture"), MaxTextureLength);
+    return textProblem(texture, QCoreApplication::translate("OwnSoilRules", "texture"),
+                       MaxTextureLength);
 }
 
 QString OwnSoilRules::classificationProblem(const QString& classification) {
-    return textProblem(classification, QStringLiteral("classification"), MaxClassificationLength);
+    return textProblem(classification,
+                       QCoreApplication::translate("OwnSoilRules", "classification"),
+                       MaxClassificationLength);
 }
 
 QString OwnSoilRules::problem(const SoilRecord& soil) {

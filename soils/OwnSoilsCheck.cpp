@@ -6,6 +6,7 @@
 #include "soils/OwnSoilsFile.h"
 #include "soils/SqliteStatement.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 namespace {
@@ -30,8 +31,9 @@ QString soundness(sqlite3* connection, const QString& schema) {
                           QStringLiteral("PRAGMA %1.quick_check(1)").arg(quotedIdentifier(schema)),
                           Context);
     const QString result = check.next() ? check.value(0).toString() : QString();
-    return result == QLatin1String("ok") ? QString()
-                                         : QStringLiteral("is damaged (%1)").arg(result);
+    return result == QLatin1String("ok")
+               ? QString()
+               : QCoreApplication::translate("OwnSoilsCheck", "is damaged (%1)").arg(result);
 }
 
 // Rows are read from tables alone: a view may compute without end.
@@ -52,12 +54,15 @@ QString missingPart(sqlite3* connection, const QString& schema, OwnSoilsVerdict&
     for (const QString& table : tables) {
         const QStringList columns = tableColumns(connection, schema, table, Context);
         if (columns.isEmpty())
-            return QStringLiteral("has no table %1").arg(table);
+            return QCoreApplication::translate("OwnSoilsCheck", "has no table %1").arg(table);
         if (!isTable(connection, schema, table))
-            return QStringLiteral("has %1 as a view, not as a table").arg(table);
+            return QCoreApplication::translate("OwnSoilsCheck", "has %1 as a view, not as a table")
+                .arg(table);
         for (const QString& column : requiredColumns(table))
             if (!columns.contains(column))
-                return QStringLiteral("has no column %1 in its table %2").arg(column, table);
+                return QCoreApplication::translate("OwnSoilsCheck",
+                                                   "has no column %1 in its table %2")
+                    .arg(column, table);
         verdict.columns.insert(table, columns);
     }
     return {};
@@ -70,11 +75,13 @@ QString differentLists(sqlite3* connection, const QString& schema, const Bundled
                                            "FlowRateNo")
                                 .arg(in),
                             Context) != bundled.flowRates)
-        return QStringLiteral("was computed for other flow rates than the bundled database's");
+        return QCoreApplication::translate(
+            "OwnSoilsCheck", "was computed for other flow rates than the bundled database's");
     if (firstColumn<int>(connection,
                          QStringLiteral("SELECT Time FROM %1.TimeData ORDER BY ID").arg(in),
                          Context) != bundled.times)
-        return QStringLiteral("was computed for other times than the bundled database's");
+        return QCoreApplication::translate(
+            "OwnSoilsCheck", "was computed for other times than the bundled database's");
     return {};
 }
 
@@ -90,7 +97,8 @@ QString lowNumbers(sqlite3* connection, const QString& schema) {
                             Context);
         low.bind(1, OwnSoilsFile::FirstSoilNumber);
         if (low.next() && low.value(0).toLongLong() > 0)
-            return QStringLiteral("holds soil numbers below %1 in its table %2")
+            return QCoreApplication::translate("OwnSoilsCheck",
+                                               "holds soil numbers below %1 in its table %2")
                 .arg(OwnSoilsFile::FirstSoilNumber)
                 .arg(table);
     }
@@ -134,18 +142,23 @@ OwnSoilsVerdict OwnSoilsVerdict::check(sqlite3* connection, const QString& schem
         if (verdict.problem.isEmpty())
             findHiddenSoils(connection, schema, bundled, verdict);
     } catch (const NumberedError& error) {
-        verdict.problem = QStringLiteral("cannot be read (%1)").arg(error.description());
+        verdict.problem = QCoreApplication::translate("OwnSoilsCheck", "cannot be read (%1)")
+                              .arg(error.description());
     }
     return verdict;
 }
 
 QString OwnSoilsVerdict::notice(const QString& file) const {
     if (!usable())
-        return QStringLiteral("The own soils database '%1' %2. Only the bundled soils are listed.")
+        return QCoreApplication::translate(
+                   "OwnSoilsCheck",
+                   "The own soils database '%1' %2. Only the bundled soils are listed.")
             .arg(file, problem);
     if (!hiddenNames.isEmpty())
-        return QStringLiteral("The own soils database '%1' holds soils whose names other soils "
-                              "have already; they are left out: %2.")
+        return QCoreApplication::translate(
+                   "OwnSoilsCheck",
+                   "The own soils database '%1' holds soils whose names other soils "
+                   "have already; they are left out: %2.")
             .arg(file, hiddenNames.join(QStringLiteral(", ")));
     return {};
 }

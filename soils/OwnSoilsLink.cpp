@@ -6,6 +6,7 @@
 #include "soils/OwnSoilsFile.h"
 #include "soils/SqliteStatement.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -174,8 +175,10 @@ void OwnSoilsLink::join(sqlite3* connection, const QString& bundledFile, const Q
     if (!own.exists) {
         const bool wasThere = link.seenPath == own.path;
         if (wasThere && !link.missingTold)
-            tell(QStringLiteral("The own soils database '%1' is missing. Only the bundled soils "
-                                "are listed.")
+            tell(QCoreApplication::translate(
+                     "OwnSoilsLink",
+                     "The own soils database '%1' is missing. Only the bundled soils "
+                     "are listed.")
                      .arg(own.path));
         link.missingTold = wasThere;
         link.last.reset();
@@ -212,8 +215,9 @@ void OwnSoilsLink::join(sqlite3* connection, const QString& bundledFile, const Q
     } catch (const NumberedError& error) {
         leaveOut(connection);
         if (!known)
-            tell(QStringLiteral("The own soils database '%1' cannot be read (%2). Only the "
-                                "bundled soils are listed.")
+            tell(QCoreApplication::translate(
+                     "OwnSoilsLink", "The own soils database '%1' cannot be read (%2). Only the "
+                                     "bundled soils are listed.")
                      .arg(own.path, error.description()));
         link.last = Joining{own, bundled, false, {}};
     }

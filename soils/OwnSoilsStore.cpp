@@ -11,6 +11,7 @@
 #include "soils/SoilFile.h"
 #include "soils/SqliteStatement.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <cstring>
@@ -58,7 +59,9 @@ QByteArray serialized(sqlite3* connection, const QString& path) {
     sqlite3_int64 size = 0;
     unsigned char* data = sqlite3_serialize(connection, "main", &size, 0);
     if (!data)
-        refuse(QStringLiteral("The soil of '%1' could not be copied in memory.").arg(path));
+        refuse(QCoreApplication::translate("OwnSoilsStore",
+                                           "The soil of '%1' could not be copied in memory.")
+                   .arg(path));
     QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     sqlite3_free(data);
     return bytes;
@@ -73,7 +76,7 @@ SqliteHandle inMemory(const QByteArray& bytes, const QString& path) {
         raiseSqliteError(raw, opened, QStringLiteral("copying ") + context(path));
     auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(sqlite3_uint64(bytes.size())));
     if (!copy)
-        refuse(QStringLiteral("No memory to copy '%1'.").arg(path));
+        refuse(QCoreApplication::translate("OwnSoilsStore", "No memory to copy '%1'.").arg(path));
     std::memcpy(copy, bytes.constData(), size_t(bytes.size()));
     const int rc =
         sqlite3_deserialize(raw, "main", copy, bytes.size(), bytes.size(),
@@ -85,7 +88,9 @@ SqliteHandle inMemory(const QByteArray& bytes, const QString& path) {
 
 // The own-soils database cannot be written at the path: why.
 [[noreturn]] void refuseWriting(const QString& path, const QString& problem) {
-    refuse(QStringLiteral("The own soils database '%1' cannot be written: %2.").arg(path, problem));
+    refuse(QCoreApplication::translate("OwnSoilsStore",
+                                       "The own soils database '%1' cannot be written: %2.")
+               .arg(path, problem));
 }
 
 // The bytes of a database written as a new file that appears whole; "" or why not. `taken`
@@ -132,7 +137,8 @@ OwnSoil OwnSoilsStore::soil(const QString& name) const {
     const std::vector<OwnSoil> soils = list();
     if (const OwnSoil* found = named(soils, name))
         return *found;
-    refuse(QStringLiteral("No own soil in '%1' is named '%2'.").arg(m_path, name));
+    refuse(QCoreApplication::translate("OwnSoilsStore", "No own soil in '%1' is named '%2'.")
+               .arg(m_path, name));
 }
 
 void OwnSoilsStore::requireFreeName(const QString& name) const {
@@ -170,7 +176,7 @@ void OwnSoilsStore::requireWritable(const SoilRecord& soil) const {
 
 qint64 OwnSoilsStore::add(const BuildResult& computed) {
     if (computed.plan.soils.size() != 1)
-        refuse(QStringLiteral("An own soil is added one at a time."));
+        refuse(QCoreApplication::translate("OwnSoilsStore", "An own soil is added one at a time."));
     requireAcceptable(computed.plan.soils.front());
     if (!QFileInfo::exists(m_path)) {
         const qint64 created = create(computed);
@@ -182,7 +188,8 @@ qint64 OwnSoilsStore::add(const BuildResult& computed) {
 
 void OwnSoilsStore::replace(qint64 number, const BuildResult& computed) {
     if (computed.plan.soils.size() != 1)
-        refuse(QStringLiteral("An own soil is recomputed one at a time."));
+        refuse(QCoreApplication::translate("OwnSoilsStore",
+                                           "An own soil is recomputed one at a time."));
     requireAcceptable(computed.plan.soils.front(), number);
     static_cast<void>(storeComputed(computed, number));
 }
@@ -219,7 +226,9 @@ qint64 OwnSoilsStore::storeComputed(const BuildResult& computed, std::optional<q
         ::requireFreeName(name, m_bundled, soils, replacing);
         if (replacing) {
             if (!numbered(soils, *replacing))
-                refuse(QStringLiteral("The own soil %1 is no longer in '%2'; nothing was stored.")
+                refuse(QCoreApplication::translate(
+                           "OwnSoilsStore",
+                           "The own soil %1 is no longer in '%2'; nothing was stored.")
                            .arg(*replacing)
                            .arg(m_path));
             number = *replacing;
@@ -243,7 +252,8 @@ qint64 OwnSoilsStore::storeComputed(const BuildResult& computed, std::optional<q
 
 qint64 OwnSoilsStore::duplicate(const QString& name, const QString& newName) {
     if (!QFileInfo(m_path).isFile())
-        refuse(QStringLiteral("There is no own soils database '%1'.").arg(m_path));
+        refuse(QCoreApplication::translate("OwnSoilsStore", "There is no own soils database '%1'.")
+                   .arg(m_path));
     if (const QString problem = OwnSoilRules::nameProblem(newName); !problem.isEmpty())
         throw RefusedName(problem.toStdString());
     const SqliteHandle own = openOwn(m_path, m_bundled, true);
@@ -251,7 +261,8 @@ qint64 OwnSoilsStore::duplicate(const QString& name, const QString& newName) {
     const std::vector<OwnSoil> soils = soilsOf(own.get(), QStringLiteral("main"), m_path);
     const OwnSoil* original = named(soils, name);
     if (!original)
-        refuse(QStringLiteral("No own soil in '%1' is named '%2'.").arg(m_path, name));
+        refuse(QCoreApplication::translate("OwnSoilsStore", "No own soil in '%1' is named '%2'.")
+                   .arg(m_path, name));
     ::requireFreeName(newName, m_bundled, soils);
     const qint64 number = nextNumber(own.get(), soils, m_path);
     copySoil(own.get(), QStringLiteral("main"), original->number, number, newName.trimmed(),
@@ -262,13 +273,15 @@ qint64 OwnSoilsStore::duplicate(const QString& name, const QString& newName) {
 
 void OwnSoilsStore::remove(const QString& name) {
     if (!QFileInfo(m_path).isFile())
-        refuse(QStringLiteral("There is no own soils database '%1'.").arg(m_path));
+        refuse(QCoreApplication::translate("OwnSoilsStore", "There is no own soils database '%1'.")
+                   .arg(m_path));
     const SqliteHandle own = openOwn(m_path, m_bundled, true);
     WriteTransaction transaction(own.get(), m_path);
     const std::vector<OwnSoil> soils = soilsOf(own.get(), QStringLiteral("main"), m_path);
     const OwnSoil* soil = named(soils, name);
     if (!soil)
-        refuse(QStringLiteral("No own soil in '%1' is named '%2'.").arg(m_path, name));
+        refuse(QCoreApplication::translate("OwnSoilsStore", "No own soil in '%1' is named '%2'.")
+                   .arg(m_path, name));
     deleteSoil(own.get(), soil->number, m_path);
     keepNumberUsed(own.get(), soil->number, m_path);
     transaction.commit();
@@ -298,7 +311,9 @@ void OwnSoilsStore::exportSoil(const QString& name, const QString& file) const {
     if (problem.isEmpty())
         problem = target.commit();
     if (!problem.isEmpty())
-        refuse(QStringLiteral("The soil file '%1' cannot be written: %2.").arg(file, problem));
+        refuse(QCoreApplication::translate("OwnSoilsStore",
+                                           "The soil file '%1' cannot be written: %2.")
+                   .arg(file, problem));
 }
 
 // An own-soils database without soils, laid out as the soil file: the first import makes it.
@@ -328,7 +343,9 @@ qint64 OwnSoilsStore::importSoil(const QString& file, const QString& name) {
     } catch (const RefusedName&) {
         throw;
     } catch (const std::exception& error) {
-        refuse(QStringLiteral("The soil file '%1' was not imported: %2").arg(file, error.what()));
+        refuse(
+            QCoreApplication::translate("OwnSoilsStore", "The soil file '%1' was not imported: %2")
+                .arg(file, error.what()));
     }
     if (!QFileInfo::exists(m_path))
         createEmptyFrom(file);

@@ -6,6 +6,7 @@
 #include "soils/OwnSoilsTables.h"
 #include "soils/SqliteStatement.h"
 
+#include <QCoreApplication>
 #include <QMap>
 #include <stdexcept>
 
@@ -14,8 +15,9 @@ namespace {
 const QString Table = QStringLiteral("SoilFile");
 
 [[noreturn]] void refuse(const QString& path, const QString& problem) {
-    throw std::runtime_error(
-        QStringLiteral("The soil file '%1' %2.").arg(path, problem).toStdString());
+    throw std::runtime_error(QCoreApplication::translate("SoilFile", "The soil file '%1' %2.")
+                                 .arg(path, problem)
+                                 .toStdString());
 }
 
 QString what(const QString& path) {
@@ -38,15 +40,17 @@ QMap<QString, QString> formatOf(sqlite3* connection, const QString& schema, cons
 void requireFormat(sqlite3* connection, const QString& schema, const QString& path) {
     const QMap<QString, QString> format = formatOf(connection, schema, path);
     if (format.value(QStringLiteral("Format")) != SoilFile::formatName())
-        refuse(path, QStringLiteral("is not a soil file of Ombrix"));
+        refuse(path, QCoreApplication::translate("SoilFile", "is not a soil file of Ombrix"));
     bool whole = false;
     const int version = format.value(QStringLiteral("Version")).toInt(&whole);
     if (!whole || version < 1)
-        refuse(path, QStringLiteral("is damaged (its format version '%1' is no version)")
+        refuse(path, QCoreApplication::translate(
+                         "SoilFile", "is damaged (its format version '%1' is no version)")
                          .arg(format.value(QStringLiteral("Version"))));
     if (version > SoilFile::Version)
-        refuse(path, QStringLiteral("was written by a newer version of Ombrix (soil file format "
-                                    "%1; this version reads format %2 and older)")
+        refuse(path, QCoreApplication::translate(
+                         "SoilFile", "was written by a newer version of Ombrix (soil file format "
+                                     "%1; this version reads format %2 and older)")
                          .arg(version)
                          .arg(SoilFile::Version));
 }
@@ -70,7 +74,8 @@ void requireEveryRow(sqlite3* connection, const QString& schema, const OwnSoil& 
                                      .arg(soil.number),
                                  path);
         if (all != expected || own != expected)
-            refuse(path, QStringLiteral("is damaged (its table %1 has %2 rows of the soil's %3)")
+            refuse(path, QCoreApplication::translate(
+                             "SoilFile", "is damaged (its table %1 has %2 rows of the soil's %3)")
                              .arg(table)
                              .arg(own)
                              .arg(expected));
@@ -84,7 +89,7 @@ QString SoilFile::suffix() {
 }
 
 QString SoilFile::filterText() {
-    return QStringLiteral("Soil files (*%1)").arg(suffix());
+    return QCoreApplication::translate("SoilFile", "Soil files (*%1)").arg(suffix());
 }
 
 QString SoilFile::formatName() {
@@ -93,12 +98,13 @@ QString SoilFile::formatName() {
 
 OwnSoil SoilFile::read(const QString& path, const BundledDatabase& bundled) {
     if (databaseFormat(path) != DatabaseFormat::SQLite)
-        refuse(path, QStringLiteral("is not a soil file of Ombrix"));
+        refuse(path, QCoreApplication::translate("SoilFile", "is not a soil file of Ombrix"));
     try {
         const SqliteHandle connection = OwnSoilsTables::openFile(path, false, what(path));
         return checkAttached(connection.get(), QStringLiteral("main"), path, bundled);
     } catch (const NumberedError& error) {
-        refuse(path, QStringLiteral("cannot be read (%1)").arg(error.description()));
+        refuse(path, QCoreApplication::translate("SoilFile", "cannot be read (%1)")
+                         .arg(error.description()));
     }
 }
 
@@ -118,7 +124,8 @@ OwnSoil SoilFile::checkAttached(sqlite3* connection, const QString& schema, cons
         requireEveryRow(connection, schema, soils.front(), path, bundled);
         return soils.front();
     } catch (const NumberedError& error) {
-        refuse(path, QStringLiteral("cannot be read (%1)").arg(error.description()));
+        refuse(path, QCoreApplication::translate("SoilFile", "cannot be read (%1)")
+                         .arg(error.description()));
     }
 }
 

@@ -12,4 +12,6 @@ public:
     static bool isComposition(double sand, double silt, double clay);
     // The class of a composition; empty for anything that is not one.
     static QString textureClass(double sand, double silt, double clay);
+    // A class's name in the user's language (the class itself names the bundled soil).
+    static QString displayName(const QString& textureClass);
 };

@@ -6,6 +6,7 @@
 #include "validation/basValueText.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -87,7 +88,8 @@ bool CTextBox::ValidateMsg(const QString& msg) {
     if (Validate(false))
         return true;
     QWidget* parent = m_control ? m_control->window() : nullptr;
-    showMessage({parent, QStringLiteral("Invalid Value"), msg, QMessageBox::Warning});
+    showMessage({parent, QCoreApplication::translate("CTextBox", "Invalid Value"), msg,
+                 QMessageBox::Warning});
     if (m_control)
         m_control->setFocus(Qt::OtherFocusReason);
     return false;

@@ -2,6 +2,7 @@
 
 #include "platform/core/NumberText.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -77,5 +78,7 @@ std::optional<UnitSystem> DisplayUnits::fromSettingsText(const QString& text) {
 }
 
 QString DisplayUnits::displayName(UnitSystem system) {
-    return system == UnitSystem::Metric ? QStringLiteral("Metric") : QStringLiteral("US customary");
+    return system == UnitSystem::Metric
+               ? QCoreApplication::translate("DisplayUnits", "Metric")
+               : QCoreApplication::translate("DisplayUnits", "US customary");
 }

@@ -69,10 +69,10 @@ bool labelClipsText(const QLabel* label) {
 QStringList clippedTexts(const QWidget* window) {
     QStringList clipped;
     for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
-        if (!button->text().isEmpty() && buttonClipsText(button))
+        if (button->isVisibleTo(window) && !button->text().isEmpty() && buttonClipsText(button))
             clipped << button->objectName() + QStringLiteral(": ") + button->text();
     for (const QLabel* label : window->findChildren<QLabel*>())
-        if (labelClipsText(label))
+        if (label->isVisibleTo(window) && labelClipsText(label))
             clipped << label->objectName() + QStringLiteral(": ") + label->text();
     return clipped;
 }

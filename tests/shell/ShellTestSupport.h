@@ -37,8 +37,8 @@ private:
     QList<QString> m_messages;
 };
 
-// The buttons, labels and option boxes of a window whose text does not fit inside them, each
-// as "name: text".
+// The shown buttons, labels and option boxes of a window whose text does not fit inside them,
+// each as "name: text".
 QStringList clippedTexts(const QWidget* window);
 
 // A dark desktop palette (light text on dark grey) in force while it lives.
