@@ -1,5 +1,7 @@
 #include "physics/HydraulicTable.h"
 
+#include "physics/CubicHermite.h"
+
 #include <cmath>
 
 HydraulicTable::HydraulicTable(const HydraulicModel& closedForm)
@@ -39,19 +41,11 @@ HydraulicState HydraulicTable::evaluate(double h) const {
     const double t = x - i;
     const Node& a = nodes[i];
     const Node& b = nodes[i + 1];
-    // Cubic Hermite basis on [0, 1] and its derivative.
-    const double t2 = t * t, t3 = t2 * t;
-    const double h00 = 2 * t3 - 3 * t2 + 1, h10 = t3 - 2 * t2 + t, h01 = -2 * t3 + 3 * t2,
-                 h11 = t3 - t2;
-    const double d00 = 6 * t2 - 6 * t, d10 = 3 * t2 - 4 * t + 1, d01 = -d00, d11 = 3 * t2 - 2 * t;
-    const double theta =
-        h00 * a.theta + h10 * du * a.thetaSlope + h01 * b.theta + h11 * du * b.thetaSlope;
-    const double thetaSlope =
-        (d00 * a.theta + d01 * b.theta) / du + d10 * a.thetaSlope + d11 * b.thetaSlope;
-    const double logK =
-        h00 * a.logK + h10 * du * a.logKSlope + h01 * b.logK + h11 * du * b.logKSlope;
-    const double logKSlope =
-        (d00 * a.logK + d01 * b.logK) / du + d10 * a.logKSlope + d11 * b.logKSlope;
+    const CubicHermite cubic(t);
+    const double theta = cubic.value(a.theta, a.thetaSlope, b.theta, b.thetaSlope, du);
+    const double thetaSlope = cubic.slope(a.theta, a.thetaSlope, b.theta, b.thetaSlope, du);
+    const double logK = cubic.value(a.logK, a.logKSlope, b.logK, b.logKSlope, du);
+    const double logKSlope = cubic.slope(a.logK, a.logKSlope, b.logK, b.logKSlope, du);
     const double K = std::exp(logK);
     return {theta, K, thetaSlope / h, K * logKSlope / h};
 }

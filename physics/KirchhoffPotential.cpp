@@ -1,5 +1,6 @@
 #include "physics/KirchhoffPotential.h"
 
+#include "physics/CubicHermite.h"
 #include "physics/HydraulicTable.h"
 
 #include <algorithm>
@@ -89,14 +90,9 @@ KirchhoffPotential::Value KirchhoffPotential::fromTable(double h) const {
     const double t = x - i;
     const Node& a = nodes[i];
     const Node& b = nodes[i + 1];
-    const double t2 = t * t, t3 = t2 * t;
-    const double h00 = 2 * t3 - 3 * t2 + 1, h10 = t3 - 2 * t2 + t, h01 = -2 * t3 + 3 * t2,
-                 h11 = t3 - t2;
-    const double d00 = 6 * t2 - 6 * t, d10 = 3 * t2 - 4 * t + 1, d01 = -d00, d11 = 3 * t2 - 2 * t;
-    const double logPhi =
-        h00 * a.logPhi + h10 * du * a.logPhiSlope + h01 * b.logPhi + h11 * du * b.logPhiSlope;
-    const double slope =
-        (d00 * a.logPhi + d01 * b.logPhi) / du + d10 * a.logPhiSlope + d11 * b.logPhiSlope;
+    const CubicHermite cubic(t);
+    const double logPhi = cubic.value(a.logPhi, a.logPhiSlope, b.logPhi, b.logPhiSlope, du);
+    const double slope = cubic.slope(a.logPhi, a.logPhiSlope, b.logPhi, b.logPhiSlope, du);
     const double phi = std::exp(logPhi);
     return {phi, phi * slope / h};
 }
