@@ -6,6 +6,7 @@
 #include "shell/basGlobals.h"
 #include "shell/basMDIMain.h"
 #include "shell/frmMDIMain.h"
+#include "shell/frmScenario.h"
 #include "tests/shell/SimulationDatabase.h"
 #include "tests/support/FixtureFolder.h"
 
@@ -15,6 +16,8 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -196,7 +199,7 @@ QStringList unnamedControls(QWidget* window) {
 }
 
 QString showMainFrame(std::unique_ptr<FixtureFolder>& folder, std::unique_ptr<frmMDIMain>& frame,
-                      bool bundledDatabase) {
+                      bool bundledDatabase, QSize size) {
     folder = std::make_unique<FixtureFolder>();
     if (!bundledDatabase)
         writeSimulationDatabase(folder->filePath("trickle.mdb"));
@@ -208,11 +211,17 @@ QString showMainFrame(std::unique_ptr<FixtureFolder>& folder, std::unique_ptr<fr
     const QString problem = InitMainFrame(frame.get());
     if (!problem.isEmpty())
         return problem;
-    frame->resize(1000, 800);
+    frame->resize(size);
     frame->show();
     return QTest::qWaitForWindowExposed(frame.get())
                ? QString()
                : QStringLiteral("the main frame is not shown");
+}
+
+frmScenario* newScenarioWindow(frmMDIMain& frame) {
+    frame.menuItem("mnuNewScenario")->trigger();
+    QMdiSubWindow* current = frame.mdiArea()->currentSubWindow();
+    return current ? qobject_cast<frmScenario*>(current->widget()) : nullptr;
 }
 
 QStringList pageTexts(const PrintDocument& document, int page) {

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPalette>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -10,6 +11,7 @@ class FixtureFolder;
 class PrintDocument;
 class QWidget;
 class frmMDIMain;
+class frmScenario;
 
 // The program's pauses read a tick count that runs 25 milliseconds on at each reading while
 // this lives: the start-up pause ends after a score of turns of the event loop, as the real
@@ -63,10 +65,13 @@ QStringList unnamedControls(QWidget* window);
 
 // A fresh fixture folder holding the simulation database (or a copy of the bundled one, whose
 // soils a scenario computes with) into folder, and the program's main frame on it into frame,
-// shown at 1000 x 800 with no simulation window counted yet; what went wrong, empty when the
-// frame is shown.
+// shown at `size` with no simulation window counted yet; what went wrong, empty when the frame
+// is shown.
 QString showMainFrame(std::unique_ptr<FixtureFolder>& folder, std::unique_ptr<frmMDIMain>& frame,
-                      bool bundledDatabase = false);
+                      bool bundledDatabase = false, QSize size = {1000, 800});
+
+// A new scenario window opened from the frame's File menu; null when none opened.
+frmScenario* newScenarioWindow(frmMDIMain& frame);
 
 // The texts a composed print document puts on a page (1 the first).
 QStringList pageTexts(const PrintDocument& document, int page);

@@ -111,15 +111,7 @@ private:
 };
 
 void TestShellScenario::init() {
-    m_folder = std::make_unique<FixtureFolder>();
-    QVERIFY(QFile::copy(QStringLiteral(OMBRIX_SOURCE_DIR "/tools/wetgen/trickle.mdb"),
-                        m_folder->databasePath()));
-    intSimWindowCount = 0;
-    m_frame = std::make_unique<frmMDIMain>();
-    QCOMPARE(InitMainFrame(m_frame.get()), QString());
-    m_frame->resize(1200, 900);
-    m_frame->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
+    QCOMPARE(showMainFrame(m_folder, m_frame, true, {1200, 900}), QString());
 }
 
 void TestShellScenario::cleanup() {
@@ -131,9 +123,7 @@ frmScenario* TestShellScenario::openScenario() {
     QAction* item = m_frame->menuItem("mnuNewScenario");
     if (!item || item->text() != "New Scenario...")
         return nullptr;
-    item->trigger();
-    QMdiSubWindow* current = m_frame->mdiArea()->currentSubWindow();
-    return current ? qobject_cast<frmScenario*>(current->widget()) : nullptr;
+    return newScenarioWindow(*m_frame);
 }
 
 void TestShellScenario::enterShortCase(frmScenario* window) {

@@ -20,8 +20,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QtTest>
 #include <memory>
@@ -80,9 +78,7 @@ void TestShellScenarioDesign::cleanup() {
 }
 
 frmScenario* TestShellScenarioDesign::computedScenario(double spacing) {
-    m_frame->menuItem("mnuNewScenario")->trigger();
-    QMdiSubWindow* current = m_frame->mdiArea()->currentSubWindow();
-    auto* window = current ? qobject_cast<frmScenario*>(current->widget()) : nullptr;
+    frmScenario* window = newScenarioWindow(*m_frame);
     if (!window)
         return nullptr;
     auto* soil = window->findChild<QComboBox*>("cmbScenarioSoil");
@@ -116,8 +112,7 @@ double TestShellScenarioDesign::depthAfterTheWatering(const frmScenario* window)
 // Before a computation the panel asks for one; then it answers from the table, with the
 // water the one hour of watering applied, though D is reached after it.
 void TestShellScenarioDesign::designCommandAnswersFromTheHourTable() {
-    m_frame->menuItem("mnuNewScenario")->trigger();
-    auto* empty = qobject_cast<frmScenario*>(m_frame->mdiArea()->currentSubWindow()->widget());
+    frmScenario* empty = newScenarioWindow(*m_frame);
     QVERIFY(m_frame->menuItem("mnuDesign")->isEnabled());
     QVERIFY(m_frame->toolbarButton("design")->isEnabled());
     frmDesign* waiting = openPanel(empty);

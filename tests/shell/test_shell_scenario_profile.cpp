@@ -3,8 +3,6 @@
 // refused naming the layer, and a shown scenario keeps the layers of a soil no longer offered.
 #include "scenario/ScenarioDocument.h"
 #include "shell/ScenarioInputsPanel.h"
-#include "shell/basGlobals.h"
-#include "shell/basMDIMain.h"
 #include "shell/frmMDIMain.h"
 #include "shell/frmScenario.h"
 #include "tests/shell/ShellTestSupport.h"
@@ -13,8 +11,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QProcess>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -43,15 +39,7 @@ private:
 };
 
 void TestShellScenarioProfile::init() {
-    m_folder = std::make_unique<FixtureFolder>();
-    QVERIFY(QFile::copy(QStringLiteral(OMBRIX_SOURCE_DIR "/tools/wetgen/trickle.mdb"),
-                        m_folder->databasePath()));
-    intSimWindowCount = 0;
-    m_frame = std::make_unique<frmMDIMain>();
-    QCOMPARE(InitMainFrame(m_frame.get()), QString());
-    m_frame->resize(1200, 900);
-    m_frame->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
+    QCOMPARE(showMainFrame(m_folder, m_frame, true, {1200, 900}), QString());
 }
 
 void TestShellScenarioProfile::cleanup() {
@@ -60,9 +48,7 @@ void TestShellScenarioProfile::cleanup() {
 }
 
 frmScenario* TestShellScenarioProfile::openLayered(const QString& below, const QString& top) {
-    m_frame->menuItem("mnuNewScenario")->trigger();
-    QMdiSubWindow* current = m_frame->mdiArea()->currentSubWindow();
-    auto* window = current ? qobject_cast<frmScenario*>(current->widget()) : nullptr;
+    frmScenario* window = newScenarioWindow(*m_frame);
     if (!window)
         return nullptr;
     auto* soil = window->findChild<QComboBox*>("cmbScenarioSoil");
